@@ -1,0 +1,1 @@
+// The entry points of libTesmarn.so.
