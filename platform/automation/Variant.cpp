@@ -1,0 +1,333 @@
+#include "platform/automation/Variant.h"
+
+#include <cmath>
+#include <limits>
+
+namespace automation {
+
+namespace {
+
+// Days between the old runtime's date origin (30 December 1899) and the epoch.
+constexpr double kEpochOffsetDays = 25569.0;
+
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value); // the default rounding mode is to nearest, ties to even
+}
+
+template <typename T>
+T wholeInRange(double value)
+{
+    if (std::isnan(value))
+        throw runtimeError(ErrorNumber::Overflow);
+    const double rounded = roundHalfEven(value);
+    if (rounded < double(std::numeric_limits<T>::min()) || rounded > double(std::numeric_limits<T>::max()))
+        throw runtimeError(ErrorNumber::Overflow);
+    return static_cast<T>(rounded);
+}
+
+// Text to number as the old runtime's coercion read it: blanks around, an
+// optional sign, digits with an optional point and exponent.
+double parseNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || std::isinf(value) || std::isnan(value))
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    return value;
+}
+
+} // namespace
+
+Variant::Variant(const QDateTime& value)
+    : m_type(VarType::Date)
+    , m_value(double(value.toMSecsSinceEpoch()) / 86400000.0 + kEpochOffsetDays)
+{
+}
+
+Variant Variant::null()
+{
+    Variant v;
+    v.m_type = VarType::Null;
+    return v;
+}
+
+Variant Variant::fromByte(std::uint8_t value)
+{
+    Variant v{std::int32_t(value)};
+    v.m_type = VarType::Byte;
+    return v;
+}
+
+Variant Variant::array(int lower, int upper)
+{
+    auto data = std::make_shared<ArrayData>();
+    data->dimensions = 1;
+    data->lower[0] = lower;
+    data->count[0] = std::max(0, upper - lower + 1);
+    data->cells.resize(std::size_t(data->count[0]));
+    Variant v;
+    v.m_type = VarType::Array;
+    v.m_value = std::move(data);
+    return v;
+}
+
+Variant Variant::array(int lower1, int upper1, int lower2, int upper2)
+{
+    auto data = std::make_shared<ArrayData>();
+    data->dimensions = 2;
+    data->lower[0] = lower1;
+    data->lower[1] = lower2;
+    data->count[0] = std::max(0, upper1 - lower1 + 1);
+    data->count[1] = std::max(0, upper2 - lower2 + 1);
+    data->cells.resize(std::size_t(data->count[0]) * std::size_t(data->count[1]));
+    Variant v;
+    v.m_type = VarType::Array;
+    v.m_value = std::move(data);
+    return v;
+}
+
+bool Variant::isNumeric() const
+{
+    switch (m_type) {
+    case VarType::Boolean:
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Double:
+    case VarType::Empty:
+        return true;
+    case VarType::String: {
+        bool ok = false;
+        const QString t = std::get<QString>(m_value).trimmed();
+        t.toDouble(&ok);
+        return ok && !t.isEmpty();
+    }
+    default:
+        return false;
+    }
+}
+
+QString Variant::typeName() const
+{
+    switch (m_type) {
+    case VarType::Empty: return QStringLiteral("Empty");
+    case VarType::Null: return QStringLiteral("Null");
+    case VarType::Boolean: return QStringLiteral("Boolean");
+    case VarType::Byte: return QStringLiteral("Byte");
+    case VarType::Integer: return QStringLiteral("Integer");
+    case VarType::Long: return QStringLiteral("Long");
+    case VarType::Double: return QStringLiteral("Double");
+    case VarType::Date: return QStringLiteral("Date");
+    case VarType::String: return QStringLiteral("String");
+    case VarType::Array: return QStringLiteral("Variant()");
+    }
+    return {};
+}
+
+double Variant::toDouble() const
+{
+    switch (m_type) {
+    case VarType::Empty: return 0.0;
+    case VarType::Null: throw runtimeError(ErrorNumber::InvalidUseOfNull);
+    case VarType::Boolean: return std::get<bool>(m_value) ? -1.0 : 0.0;
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long: return double(std::get<std::int32_t>(m_value));
+    case VarType::Double:
+    case VarType::Date: return std::get<double>(m_value);
+    case VarType::String: {
+        const QString& s = std::get<QString>(m_value);
+        const QString t = s.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return -1.0;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return 0.0;
+        return parseNumber(s);
+    }
+    case VarType::Array: throw runtimeError(ErrorNumber::TypeMismatch);
+    }
+    return 0.0;
+}
+
+bool Variant::toBool() const
+{
+    if (m_type == VarType::Boolean)
+        return std::get<bool>(m_value);
+    return toDouble() != 0.0;
+}
+
+std::uint8_t Variant::toByte() const
+{
+    return wholeInRange<std::uint8_t>(toDouble());
+}
+
+std::int16_t Variant::toInteger() const
+{
+    if (m_type == VarType::Integer || m_type == VarType::Byte)
+        return std::int16_t(std::get<std::int32_t>(m_value));
+    return wholeInRange<std::int16_t>(toDouble());
+}
+
+std::int32_t Variant::toLong() const
+{
+    if (m_type == VarType::Long || m_type == VarType::Integer || m_type == VarType::Byte)
+        return std::get<std::int32_t>(m_value);
+    return wholeInRange<std::int32_t>(toDouble());
+}
+
+QString Variant::toString() const
+{
+    switch (m_type) {
+    case VarType::Empty: return QString();
+    case VarType::Null: throw runtimeError(ErrorNumber::InvalidUseOfNull);
+    case VarType::Boolean: return std::get<bool>(m_value) ? QStringLiteral("True") : QStringLiteral("False");
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long: return QString::number(std::get<std::int32_t>(m_value));
+    case VarType::Double: return numberText(std::get<double>(m_value));
+    case VarType::Date: return toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case VarType::String: return std::get<QString>(m_value);
+    case VarType::Array: throw runtimeError(ErrorNumber::TypeMismatch);
+    }
+    return QString();
+}
+
+QDateTime Variant::toDate() const
+{
+    if (m_type == VarType::Null)
+        throw runtimeError(ErrorNumber::InvalidUseOfNull);
+    if (m_type == VarType::String) {
+        const QString t = std::get<QString>(m_value).trimmed();
+        for (const char* format : {"dd/MM/yyyy", "d/M/yyyy", "yyyy/MM/dd", "yyyy-MM-dd", "dd/MM/yyyy hh:mm:ss"}) {
+            const QDateTime parsed = QDateTime::fromString(t, QString::fromLatin1(format));
+            if (parsed.isValid())
+                return parsed;
+        }
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    }
+    const double days = toDouble();
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((days - kEpochOffsetDays) * 86400000.0)));
+}
+
+const ArrayData& Variant::arrayData() const
+{
+    if (m_type != VarType::Array)
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    return *std::get<std::shared_ptr<ArrayData>>(m_value);
+}
+
+ArrayData& Variant::mutableArray()
+{
+    if (m_type != VarType::Array)
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    auto& data = std::get<std::shared_ptr<ArrayData>>(m_value);
+    if (data.use_count() > 1) // arrays copy by value, as in the old runtime
+        data = std::make_shared<ArrayData>(*data);
+    return *data;
+}
+
+int Variant::dimensions() const
+{
+    return arrayData().dimensions;
+}
+
+int Variant::lbound(int dimension) const
+{
+    const ArrayData& a = arrayData();
+    if (dimension < 1 || dimension > a.dimensions)
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    return a.lower[dimension - 1];
+}
+
+int Variant::ubound(int dimension) const
+{
+    const ArrayData& a = arrayData();
+    if (dimension < 1 || dimension > a.dimensions)
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    return a.lower[dimension - 1] + a.count[dimension - 1] - 1;
+}
+
+int Variant::cellIndex(const ArrayData& a, int i, int j, int dims) const
+{
+    if (a.dimensions != dims)
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    const int oi = i - a.lower[0];
+    const int oj = dims == 2 ? j - a.lower[1] : 0;
+    if (oi < 0 || oi >= a.count[0] || oj < 0 || oj >= a.count[1])
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    return oj * a.count[0] + oi;
+}
+
+const Variant& Variant::at(int i) const
+{
+    const ArrayData& a = arrayData();
+    return a.cells[std::size_t(cellIndex(a, i, 0, 1))];
+}
+
+Variant& Variant::at(int i)
+{
+    ArrayData& a = mutableArray();
+    return a.cells[std::size_t(cellIndex(a, i, 0, 1))];
+}
+
+const Variant& Variant::at(int i, int j) const
+{
+    const ArrayData& a = arrayData();
+    return a.cells[std::size_t(cellIndex(a, i, j, 2))];
+}
+
+Variant& Variant::at(int i, int j)
+{
+    ArrayData& a = mutableArray();
+    return a.cells[std::size_t(cellIndex(a, i, j, 2))];
+}
+
+void Variant::redimPreserve(int upper)
+{
+    ArrayData& a = mutableArray();
+    if (a.dimensions != 1)
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    a.count[0] = std::max(0, upper - a.lower[0] + 1);
+    a.cells.resize(std::size_t(a.count[0]));
+}
+
+bool Variant::operator==(const Variant& other) const
+{
+    if (m_type != other.m_type)
+        return false;
+    if (m_type == VarType::Array) {
+        const ArrayData& a = arrayData();
+        const ArrayData& b = other.arrayData();
+        return a.dimensions == b.dimensions && a.lower[0] == b.lower[0] && a.lower[1] == b.lower[1]
+            && a.count[0] == b.count[0] && a.count[1] == b.count[1] && a.cells == b.cells;
+    }
+    return m_value == other.m_value;
+}
+
+const Variant& argument(const Arguments& args, int index)
+{
+    static const Variant missing;
+    return index < args.size() ? args[index] : missing;
+}
+
+QString numberText(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e18)
+        return QString::number(qint64(value));
+    QString text = QString::number(value, 'f', 15);
+    // Keep 15 significant digits at most, then drop trailing zeros.
+    const QString shortest = QString::number(value, 'g', 15);
+    if (!shortest.contains(QLatin1Char('e')))
+        return shortest;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace automation

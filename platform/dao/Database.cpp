@@ -1,0 +1,242 @@
+#include "platform/dao/Database.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace dao {
+
+using automation::Variant;
+using automation::VarType;
+
+namespace {
+
+void bindValue(sqlite3* db, sqlite3_stmt* statement, int index, const Variant& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.type()) {
+    case VarType::Empty:
+    case VarType::Null:
+        rc = sqlite3_bind_null(statement, index);
+        break;
+    case VarType::Boolean:
+        rc = sqlite3_bind_int(statement, index, value.toBool() ? -1 : 0);
+        break;
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long:
+        rc = sqlite3_bind_int64(statement, index, value.toLong());
+        break;
+    case VarType::Double:
+    case VarType::Date: {
+        const double d = value.toDouble();
+        // Whole numbers (amounts in hundredths among them) are stored exactly.
+        if (d == std::trunc(d) && std::fabs(d) < 9.0e15)
+            rc = sqlite3_bind_int64(statement, index, sqlite3_int64(d));
+        else
+            rc = sqlite3_bind_double(statement, index, d);
+        break;
+    }
+    case VarType::String: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        rc = sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case VarType::Array:
+        throw automation::runtimeError(automation::ErrorNumber::TypeMismatch);
+    }
+    if (rc != SQLITE_OK)
+        throw engineError(db, rc);
+}
+
+Variant columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(statement, column);
+        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+            return Variant(std::int32_t(v));
+        return Variant(double(v));
+    }
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return Variant::null();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return Variant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    }
+}
+
+// Leaves the cached statement ready for its next use on every path.
+struct StatementReset
+{
+    sqlite3_stmt* statement;
+    ~StatementReset()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+Database Database::open(const QString& path, OpenMode mode)
+{
+    Database db;
+    db.m_connection = connectionFor(path, mode);
+    return db;
+}
+
+const QString& Database::path() const
+{
+    static const QString none;
+    return m_connection ? m_connection->path() : none;
+}
+
+sqlite3* Database::handle() const
+{
+    if (!m_connection)
+        throw automation::runtimeError(automation::ErrorNumber::ObjectVariableNotSet);
+    return m_connection->handle();
+}
+
+sqlite3_stmt* Database::bound(const QString& sql, const automation::Arguments& params)
+{
+    if (!m_connection)
+        throw automation::runtimeError(automation::ErrorNumber::ObjectVariableNotSet);
+    sqlite3_stmt* statement = m_connection->prepare(sql);
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != params.size()) {
+        throw engineError(ErrorNumber::EngineError,
+                          QStringLiteral("Expected %1 parameters, %2 given.").arg(expected).arg(params.size()));
+    }
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(handle(), statement, i + 1, params[i]);
+    return statement;
+}
+
+void Database::execute(const QString& sql, const automation::Arguments& params)
+{
+    sqlite3_stmt* statement = bound(sql, params);
+    StatementReset reset{statement};
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        throw engineError(handle(), rc);
+}
+
+void Database::forEachRow(const QString& sql, const automation::Arguments& params,
+                          const std::function<void(const std::vector<Variant>&)>& row)
+{
+    sqlite3_stmt* statement = bound(sql, params);
+    StatementReset reset{statement};
+    const int columns = sqlite3_column_count(statement);
+    std::vector<Variant> values;
+    values.resize(std::size_t(columns));
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            values[std::size_t(c)] = columnValue(statement, c);
+        row(values);
+    }
+    if (rc != SQLITE_DONE)
+        throw engineError(handle(), rc);
+}
+
+Recordset Database::openRecordset(const QString& sql, const automation::Arguments& params)
+{
+    sqlite3_stmt* statement = bound(sql, params);
+    StatementReset reset{statement};
+    const int columns = sqlite3_column_count(statement);
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(statement, c));
+    std::vector<std::vector<Variant>> rows;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::vector<Variant> values;
+        values.reserve(std::size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            values.push_back(columnValue(statement, c));
+        rows.push_back(std::move(values));
+    }
+    if (rc != SQLITE_DONE)
+        throw engineError(handle(), rc);
+    return Recordset(std::move(names), std::move(rows));
+}
+
+Variant Database::scalar(const QString& sql, const automation::Arguments& params)
+{
+    sqlite3_stmt* statement = bound(sql, params);
+    StatementReset reset{statement};
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        return columnValue(statement, 0);
+    if (rc != SQLITE_DONE)
+        throw engineError(handle(), rc);
+    return Variant();
+}
+
+qint64 Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(handle());
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(handle());
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(handle()) == 0;
+}
+
+bool Database::hasTable(const QString& table)
+{
+    const Variant found = scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                                 {table});
+    return found.toLong() > 0;
+}
+
+QList<ColumnInfo> Database::columns(const QString& table)
+{
+    QList<ColumnInfo> result;
+    forEachRow(QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?)"), {table},
+               [&](const std::vector<Variant>& row) {
+                   ColumnInfo info;
+                   info.name = row[0].toString();
+                   info.type = row[1].toString();
+                   info.notNull = row[2].toLong() != 0;
+                   info.defaultValue = row[3].isNull() ? QString() : row[3].toString();
+                   result.append(info);
+               });
+    return result;
+}
+
+Transaction::Transaction(Database& db)
+    : m_db(db)
+    , m_nested(db.inTransaction())
+{
+    db.execute(m_nested ? QStringLiteral("SAVEPOINT nested") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    const char* undo = m_nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK";
+    sqlite3_exec(m_db.handle(), undo, nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    m_db.execute(m_nested ? QStringLiteral("RELEASE nested") : QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
+} // namespace dao
