@@ -1,0 +1,55 @@
+#include "data/CargarBuffer.h"
+
+namespace tesmarn {
+
+using automation::Variant;
+
+namespace {
+const QChar kApostrophe = QLatin1Char('\'');
+const QChar kAcute = QChar(0x00B4);
+} // namespace
+
+QString QuitarComillas(const QString& text)
+{
+    QString result = text;
+    return result.replace(kApostrophe, kAcute);
+}
+
+QString PonerComillas(const Variant& value)
+{
+    if (value.isNull())
+        return QString();
+    QString result = value.toString();
+    return result.replace(kAcute, kApostrophe);
+}
+
+Variant CargarBuffer(dao::Recordset& rs, int forma)
+{
+    if (rs.recordCount() < 1)
+        return Variant::null();
+    rs.moveLast();
+    rs.moveFirst();
+    const int rows = rs.recordCount();
+    const int columns = rs.fieldCount();
+
+    if (forma == FormaPrimeraColumna) {
+        Variant result = Variant::array(0, rows - 1);
+        for (int r = 0; r < rows; ++r, rs.moveNext())
+            result.at(r) = PonerComillas(rs.field(0));
+        return result;
+    }
+    if (forma == FormaUnaFila) {
+        Variant result = Variant::array(0, columns);
+        for (int c = 0; c < columns; ++c)
+            result.at(c) = PonerComillas(rs.field(c));
+        return result;
+    }
+    Variant result = Variant::array(0, columns, 0, rows);
+    for (int r = 1; r <= rows; ++r, rs.moveNext()) {
+        for (int c = 0; c < columns; ++c)
+            result.at(c, r) = PonerComillas(rs.field(c));
+    }
+    return result;
+}
+
+} // namespace tesmarn
