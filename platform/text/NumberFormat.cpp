@@ -84,6 +84,10 @@ double roundHalfAwayFromZero(double value, int decimals)
         invalidArgument();
     if (!std::isfinite(value) || value == 0.0)
         return value == 0.0 ? 0.0 : value;
+    // Past the smallest double's places every digit is already kept; the cap
+    // also keeps the digit count below from overflowing.
+    if (decimals > 400)
+        return value;
 
     const bool negative = value < 0;
     const DecimalDigits d = decimalDigits(std::fabs(value));

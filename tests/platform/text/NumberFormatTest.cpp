@@ -34,12 +34,14 @@ TEST(NumberFormat, RoundsHalvesAwayFromZeroOnTheDecimalValue)
         {"already whole", 42, 0, 42},
         {"large whole", 1e17, 0, 1e17},
         {"more decimals than held", 0.1, 20, 0.1},
+        {"absurd decimals", 0.1, std::numeric_limits<int>::max(), 0.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(roundHalfAwayFromZero(c.value, c.decimals), c.expected);
     }
     EXPECT_FALSE(std::signbit(roundHalfAwayFromZero(-0.4)));
+    EXPECT_THROW(roundHalfAwayFromZero(1.5, -1), automation::Error);
 }
 
 TEST(NumberFormat, FormatsDigitPatterns)
