@@ -1,0 +1,192 @@
+#include "shell/TablaCadenas.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QString>
+
+#include <iostream>
+
+namespace {
+
+constexpr int primerId = 101;
+constexpr int ultimoId = 402;
+constexpr int desplazamientoEuskera = 10000;
+
+const TablaCadenas& tabla()
+{
+    return TablaCadenas::instancia();
+}
+
+QString cadena(int id)
+{
+    return tabla().texto(id);
+}
+
+struct TextoEsperado {
+    const char* name;
+    int id;
+    const char* texto;
+};
+
+TEST(TablaCadenas, HoldsBothHalvesWithoutGapsAndNothingElse)
+{
+    EXPECT_EQ(tabla().cantidad(), 604);
+    for (int id = primerId; id <= ultimoId; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(cadena(id).isEmpty());
+        EXPECT_FALSE(cadena(id + desplazamientoEuskera).isEmpty());
+    }
+}
+
+TEST(TablaCadenas, LanguageOffsetSwitchesTheText)
+{
+    EXPECT_EQ(cadena(105), QStringLiteral("Aceptar"));
+    EXPECT_EQ(cadena(105 + desplazamientoEuskera), QStringLiteral("Ados"));
+}
+
+// Texts that other texts or values are joined to: their blanks and
+// placeholders are part of the text.
+TEST(TablaCadenas, JoinedTextsKeepTheirBlanksAndPlaceholders)
+{
+    const TextoEsperado casos[] = {
+        {"year range, Spanish", 150, "El ejercicio no se encuentra dentro del rango permitido. "},
+        {"year range, Basque", 10150, "Ekitaldia ez dago tarte baimenduaren barruan: "},
+        {"year bound", 147, "El ejercicio anterior o igual a "},
+        {"NIF placeholder, Spanish", 156, "El NIF .......... es erroneo o carece de dígito de control "},
+        {"NIF placeholder, Basque", 10156,
+         ".......... IFZ honek ez du kontrol digiturik edo kontrol digitua okerra da."},
+        {"existing declarant, Basque", 10286,
+         "Lehenagotik badago ........... zk.ko IFZ duen aitortzaile bat"},
+        {"delete declarant, first half", 312, "¿Está seguro que desea eliminar el declarante: "},
+        {"delete declarant, second half", 313, " con todas las declaraciones que pudiera tener?"},
+        {"delete declarant, Basque first half", 10312, "Ziur al zaude "},
+        {"delete declarant, Basque second half", 10313,
+         " aitortzailea deuseztatu nahi duzula, izan ditzakeen aitorpen guztiekin batera?"},
+        {"print screen title", 191, "Grabar e Imprimir declaraciones "},
+        {"import error", 268, "Se ha producido un error durante la importación de declarantes. "},
+        {"no connection", 339,
+         "No dispone de conexión a Internet en estos momentos o el servidor se encuentra inactivo "},
+        {"no connection, Basque", 10339,
+         "Momentu honetan ez daukazu Interneterako konexiorik edo zerbitzaria ez dago atzigarri"},
+        {"double blank inside", 385,
+         "Los importes trimestres no pueden ser distintos de cero al tratarse de  una operación de caja"},
+        {"date layout, Spanish", 124, "dd/mm/yyyy"},
+        {"date layout, Basque", 10124, "yyyy/mm/dd"},
+        {"access key", 325, "&Preferencias"},
+        {"quarter heading, Basque", 10361, "1.H erag zenbate"},
+        {"stays in Spanish", 10215,
+         "La operación de arrendamiento no puede ser ´X´, al ser la operación ´C´,´D´ o ´E´"},
+        {"last id", 402, "Caracteres erróneos"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cadena(c.id), QString::fromUtf8(c.texto));
+    }
+    EXPECT_EQ(cadena(156).indexOf(QStringLiteral("..........")), 7);
+    EXPECT_EQ(cadena(10156).indexOf(QStringLiteral("..........")), 0);
+}
+
+TEST(TablaCadenas, ImportNoticeIsOneLineOfFiveQuotedSentences)
+{
+    for (int id : {213, 213 + desplazamientoEuskera}) {
+        SCOPED_TRACE(id);
+        const QString texto = cadena(id);
+        EXPECT_FALSE(texto.contains(u'\n'));
+        EXPECT_EQ(texto.count(u'\''), 10);
+        EXPECT_TRUE(texto.startsWith(u'\''));
+        EXPECT_TRUE(texto.endsWith(u'\''));
+    }
+}
+
+// Ids whose Basque text is fixed elsewhere and does not end as the Spanish one
+// does; nothing is joined after them.
+const QSet<int> finalLibre = {156, 339};
+
+TEST(TablaCadenas, BasqueKeepsTheBlanksAndAccessKeysOfTheSpanish)
+{
+    for (int id = primerId; id <= ultimoId; ++id) {
+        SCOPED_TRACE(id);
+        const QString es = cadena(id);
+        const QString eu = cadena(id + desplazamientoEuskera);
+        if (es.startsWith(u' ')) {
+            EXPECT_TRUE(eu.startsWith(u' '));
+        }
+        if (es.endsWith(u' ') && !finalLibre.contains(id)) {
+            EXPECT_TRUE(eu.endsWith(u' '));
+        }
+        EXPECT_EQ(es.contains(u'&'), eu.contains(u'&'));
+    }
+}
+
+TEST(TablaCadenas, TextsStayWithinLatin1)
+{
+    for (int id = primerId; id <= ultimoId; ++id) {
+        for (int clave : {id, id + desplazamientoEuskera}) {
+            SCOPED_TRACE(clave);
+            for (QChar c : cadena(clave))
+                EXPECT_LE(c.unicode(), 0xFF);
+        }
+    }
+}
+
+// Texts that are the same in both languages, or that the Basque half keeps in
+// Spanish on purpose.
+const QSet<int> igualesConocidos = {107, 161, 218, 384, 385, 386, 387, 388, 389};
+
+TEST(TablaCadenas, BasqueHalfIsTranslated)
+{
+    QList<int> iguales;
+    for (int id = primerId; id <= ultimoId; ++id) {
+        if (cadena(id) == cadena(id + desplazamientoEuskera))
+            iguales.append(id);
+    }
+    for (int id : iguales) {
+        if (!igualesConocidos.contains(id))
+            std::cout << "[ warning  ] Basque text " << id + desplazamientoEuskera
+                      << " is the same as the Spanish one\n";
+    }
+    // A handful may read the same; a wholesale copy of the Spanish half may not.
+    EXPECT_LE(iguales.size(), igualesConocidos.size() + 3);
+}
+
+TEST(TablaCadenas, ParsesTheStoredForm)
+{
+    const TablaCadenas leida(QStringLiteral(
+        "1\tplain\n"
+        "2\t  blanks kept  \r\n"
+        "3\ttwo\\nlines\\r\\tand \\\\ backslash\n"
+        "4\tunknown \\x escape and trailing \\\n"
+        "\n"
+        "no tab here\n"
+        "x5\tbad id\n"
+        "6\tfirst\n"
+        "6\tsecond\n"
+        "7\t\n"));
+    const TextoEsperado casos[] = {
+        {"plain", 1, "plain"},
+        {"blanks", 2, "  blanks kept  "},
+        {"escapes", 3, "two\nlines\r\tand \\ backslash"},
+        {"unknown escape", 4, "unknown \\x escape and trailing \\"},
+        {"repeated id", 6, "first"},
+        {"empty text", 7, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(leida.texto(c.id), QString::fromUtf8(c.texto));
+    }
+    EXPECT_EQ(leida.cantidad(), 6);
+}
+
+TEST(TablaCadenas, UnknownIdIsAProgrammingError)
+{
+    const TablaCadenas vacia{QString()};
+    EXPECT_EQ(vacia.cantidad(), 0);
+#ifdef QT_NO_DEBUG
+    EXPECT_TRUE(vacia.texto(105).isEmpty());
+#else
+    EXPECT_DEATH(vacia.texto(105), "TablaCadenas");
+#endif
+}
+
+} // namespace
