@@ -1,0 +1,115 @@
+#include "engine/validators/ReglasArrendamiento.h"
+
+#include "engine/validators/ComprobacionesCampo.h"
+#include "platform/text/BasicStrings.h"
+
+#include <array>
+
+namespace tesmarn::Importacion::detalle {
+
+using text::Trim;
+
+namespace {
+
+enum Fila
+{
+    NifPre = 5,
+    Pais = 9,
+    Municipio = 10,
+};
+
+struct Estado
+{
+    const BufferValores& b;
+    const ParametrosValidacion& p;
+    ListaErroresImportacion& lista;
+    ServiciosValidacion& servicios;
+    GeneracionArrendamiento generacion;
+
+    QString t(int fila) const { return b.Texto(fila); }
+};
+
+void reglasProvincia(Estado& e, int fila)
+{
+    const QString prov = e.t(fila);
+    const QString nif = e.t(NifPre);
+    const QString pais = e.t(Pais);
+    const bool sinNif = EsBlanco(nif);
+    if (e.generacion == GeneracionArrendamiento::Antes2008) {
+        if (sinNif) {
+            ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, 27);
+            ComprobarNumerico(pais, e.lista, 28);
+            return; // a lessee without NIF: no province or municipality rule
+        }
+        if (NifErroneo(nif, e.servicios))
+            e.lista.Agregar(32, Trim(nif));
+        ComprobarNumerico(pais, e.lista, 28);
+        if (pais != QLatin1String("000"))
+            e.lista.Agregar(35, pais);
+        ReglasCodigoProvincia(prov, e.lista, e.servicios);
+        ComprobarObligatorioSinValor(e.t(Municipio), e.lista, 7);
+        return;
+    }
+    if (sinNif) {
+        ComprobarObligatorioSinValor(pais, e.lista, 27);
+    } else {
+        if (NifErroneo(nif, e.servicios))
+            e.lista.Agregar(32, Trim(nif));
+        if (!EsBlanco(pais))
+            e.lista.Agregar(35, pais);
+    }
+    ReglasCodigoProvincia(prov, e.lista, e.servicios);
+}
+
+void reglaImporte(Estado& e, int fila)
+{
+    const QString v = e.t(fila);
+    if (e.generacion == GeneracionArrendamiento::Desde2014) {
+        ComprobarNumerico(v.mid(1, 15), e.lista, 36);
+        ComprobarSigno(v, e.lista);
+    } else {
+        ComprobarNumerico(v, e.lista, 36);
+        ComprobarNoNegativo(v, e.lista, 37);
+    }
+    ComprobarObligatorio(v, e.lista, 41);
+}
+
+struct Regla
+{
+    const char* nombre;
+    void (*aplicar)(Estado&, int fila);
+};
+
+const std::array<Regla, 8> reglas{{
+    {"Modelo", [](Estado& e, int f) { ReglaModelo(e.t(f), e.lista); }},
+    {"Ejercicio", [](Estado& e, int f) { ReglaEjercicio(e.t(f), e.lista, e.p); }},
+    {"Prov", reglasProvincia},
+    {"Nombre", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, 1); }},
+    {"Importe", reglaImporte},
+    {"Via",
+     [](Estado& e, int f) { ComprobarObligatorioSinValor(e.servicios.ObtenerDescriVia(e.t(f)), e.lista, 2); }},
+    {"Domicilio", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, 3); }},
+    {"Numero", [](Estado& e, int f) { ComprobarNumerico(e.t(f), e.lista, 19); }},
+}};
+
+} // namespace
+
+ListaErroresImportacion ValidarArrendamiento(const BufferValores& buffer, const ParametrosValidacion& p,
+                                             ServiciosValidacion& servicios, GeneracionArrendamiento generacion)
+{
+    ListaErroresImportacion lista;
+    if (!ComprobarLongitudRegistro(buffer, lista, p.limite, 24))
+        return lista;
+    Estado e{buffer, p, lista, servicios, generacion};
+    for (int fila = 1; fila <= buffer.UltimaFila(); ++fila) {
+        for (const Regla& regla : reglas) {
+            if (buffer.Nombre(fila) == QLatin1String(regla.nombre)) {
+                regla.aplicar(e, fila);
+                break;
+            }
+        }
+    }
+    return lista;
+}
+
+} // namespace tesmarn::Importacion::detalle

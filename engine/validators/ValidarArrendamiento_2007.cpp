@@ -1,0 +1,15 @@
+#include "engine/validators/ValidarArrendamiento_2007.h"
+
+#include "engine/validators/ReglasArrendamiento.h"
+
+namespace tesmarn::Importacion {
+
+ListaErroresImportacion ValidarArrendamiento_2007(const BufferValores& buffer, const ParametrosValidacion& p,
+                                                 ServiciosValidacion& servicios)
+{
+    return ConFuente("ValidarArrendamiento_2007", [&] {
+        return detalle::ValidarArrendamiento(buffer, p, servicios, detalle::GeneracionArrendamiento::Antes2008);
+    });
+}
+
+} // namespace tesmarn::Importacion

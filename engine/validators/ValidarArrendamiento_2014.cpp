@@ -1,0 +1,15 @@
+#include "engine/validators/ValidarArrendamiento_2014.h"
+
+#include "engine/validators/ReglasArrendamiento.h"
+
+namespace tesmarn::Importacion {
+
+ListaErroresImportacion ValidarArrendamiento_2014(const BufferValores& buffer, const ParametrosValidacion& p,
+                                                 ServiciosValidacion& servicios)
+{
+    return ConFuente("ValidarArrendamiento_2014", [&] {
+        return detalle::ValidarArrendamiento(buffer, p, servicios, detalle::GeneracionArrendamiento::Desde2014);
+    });
+}
+
+} // namespace tesmarn::Importacion

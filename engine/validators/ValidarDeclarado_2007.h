@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/validators/BufferValores.h"
+#include "engine/validators/ListaErroresImportacion.h"
+#include "engine/validators/ReglasImportacion.h"
+
+namespace tesmarn::Importacion {
+
+// Judges a declared-party record of a declaration before 2008.
+ListaErroresImportacion ValidarDeclarado_2007(const BufferValores& buffer, const ParametrosValidacion& p,
+                                              ServiciosValidacion& servicios);
+
+} // namespace tesmarn::Importacion
