@@ -59,11 +59,13 @@ void* tesmarnSymbol(const char* name)
 
 Object CreateObject(const QString& progId)
 {
-    if (DispatchInterface* local = ClassRegistry::create(progId))
-        return Object(std::shared_ptr<DispatchInterface>(local));
-
-    if (!progId.startsWith(QLatin1String("Tesmarn."), Qt::CaseInsensitive))
+    // The library's classes always come from the loaded library, also in a
+    // binary that holds copies of them: one path, the program's.
+    if (!progId.startsWith(QLatin1String("Tesmarn."), Qt::CaseInsensitive)) {
+        if (DispatchInterface* local = ClassRegistry::create(progId))
+            return Object(std::shared_ptr<DispatchInterface>(local));
         throw cannotCreate(progId, QString());
+    }
 
     LoadedLibrary& library = tesmarnLibrary();
     if (!library.handle)

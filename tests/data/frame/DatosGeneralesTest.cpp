@@ -1,0 +1,133 @@
+#include "platform/automation/CreateObject.h"
+#include "support/TempTablas.h"
+
+#include <gtest/gtest.h>
+
+using automation::Variant;
+
+namespace {
+
+automation::Object datosGenerales(const TempTablas& tablas)
+{
+    automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
+    o.put(QStringLiteral("mdbmod"), tablas.mod());
+    o.put(QStringLiteral("mdblec"), tablas.lec());
+    return o;
+}
+
+Variant I(int v)
+{
+    return Variant(std::int32_t(v));
+}
+
+} // namespace
+
+TEST(DatosGenerales, DescriptionsByCodeAndLanguage)
+{
+    TempTablas tablas;
+    automation::Object o = datosGenerales(tablas);
+    struct Case
+    {
+        const char* name;
+        const char* member;
+        automation::Arguments args;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"province in Spanish", "ObtenerNombreProvincia", {"20", I(0)}, QStringLiteral("GIPUZKOA")},
+        {"province in Basque", "ObtenerNombreProvincia", {"28", I(10000)}, QStringLiteral("MADRIL")},
+        {"language 1 is Basque too", "ObtenerNombreProvincia", {"28", I(1)}, QStringLiteral("MADRIL")},
+        {"unknown province", "ObtenerNombreProvincia", {"99", I(0)}, QString()},
+        {"street type, lower-case code", "ObtenerDescriVia", {"cl", I(0)}, QStringLiteral("CALLE")},
+        {"key, any currency", "ObtenerDesClave", {"A", "P", I(0)}, QStringLiteral("ADQUISICIONES DE BIENES Y SERVICIOS")},
+        {"country by number", "ObtenerDesPais", {I(4), I(0)}, QStringLiteral("ALEMANIA")},
+        {"EU prefix", "ObtenerNombrePaisIntra", {"FR", I(0)}, QStringLiteral("FRANCIA")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        automation::Arguments args = c.args;
+        EXPECT_EQ(o.call(QString::fromLatin1(c.member), args).toString(), c.expected);
+    }
+}
+
+TEST(DatosGenerales, CountryCodeOutsideSixteenBitsOverflowsBeforeReading)
+{
+    TempTablas tablas;
+    automation::Object o = datosGenerales(tablas);
+    try {
+        o.call(QStringLiteral("ObtenerDesPais"), {I(70000), I(0)});
+        ADD_FAILURE();
+    } catch (const automation::Error& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+}
+
+TEST(DatosGenerales, ListsComeAsResultTables)
+{
+    TempTablas tablas;
+    automation::Object o = datosGenerales(tablas);
+    const Variant keys = o.call(QStringLiteral("ObtenerDescripciones"), {I(0)});
+    ASSERT_TRUE(keys.isArray());
+    EXPECT_EQ(keys.ubound(1), 2); // two columns and the empty one
+    EXPECT_EQ(keys.ubound(2), 7); // A to G
+    EXPECT_TRUE(keys.at(0, 0).isEmpty());
+    EXPECT_TRUE(keys.at(2, 1).isEmpty());
+    EXPECT_EQ(keys.at(0, 1).toString(), QStringLiteral("A"));
+
+    const Variant none = o.call(QStringLiteral("CargarResultado"),
+                                {"SELECT PRO_ID FROM TPROVINCIAS WHERE PRO_ID = '00'"});
+    EXPECT_TRUE(none.isNull());
+    try {
+        o.call(QStringLiteral("CargarResultado"), {"DELETE FROM TPROVINCIAS"});
+        ADD_FAILURE();
+    } catch (const automation::Error& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+}
+
+TEST(DatosGenerales, SettingsLiveInTheWorkingDatabase)
+{
+    TempTablas tablas;
+    automation::Object o = datosGenerales(tablas);
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), -1);
+    o.call(QStringLiteral("CambiarIdioma"), {"E"});
+    EXPECT_TRUE(o.call(QStringLiteral("GuardarActOnline"), {Variant(std::int16_t(1))}).isEmpty());
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), 1);
+    EXPECT_EQ(o.call(QStringLiteral("NumeroDeclarantes")).toLong(), 0);
+}
+
+TEST(DatosGenerales, ServiceAddresses)
+{
+    TempTablas tablas;
+    automation::Object o = datosGenerales(tablas);
+    const QString first = o.call(QStringLiteral("RecogerRutaURL"), {Variant::fromByte(1)}).toString();
+    const QString second = o.call(QStringLiteral("RecogerRutaURL"), {Variant::fromByte(2)}).toString();
+    EXPECT_TRUE(first.startsWith(QLatin1String("https://")));
+    EXPECT_TRUE(second.startsWith(QLatin1String("https://")));
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(o.call(QStringLiteral("ObtenerURLAct")).toString().startsWith(QLatin1String("https://")));
+}
+
+TEST(DatosGenerales, NifChecksGoThroughTheOutsideComponent)
+{
+    automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
+    EXPECT_TRUE(o.call(QStringLiteral("ValidaNifCif"), {"12345678Z"}).toBool());
+    EXPECT_FALSE(o.call(QStringLiteral("ValidaNifCif"), {"12345678A"}).toBool());
+    EXPECT_TRUE(o.call(QStringLiteral("ValidaNifIntra"), {"136695976", "DE"}).toBool());
+}
+
+TEST(DatosGenerales, AMissingDatabaseFailsWithTheEnginesError)
+{
+    TempTablas tablas;
+    automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
+    o.put(QStringLiteral("mdbmod"), tablas.path(QStringLiteral("nada.mdb")));
+    try {
+        o.call(QStringLiteral("ObtenerIdioma"));
+        ADD_FAILURE();
+    } catch (const automation::Error& e) {
+        EXPECT_EQ(e.number(), 3024);
+    }
+    EXPECT_FALSE(QFile::exists(tablas.path(QStringLiteral("nada.mdb"))));
+}

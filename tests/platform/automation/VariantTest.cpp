@@ -1,0 +1,88 @@
+#include "platform/automation/Variant.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using automation::Variant;
+namespace Err = automation::ErrorNumber;
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const automation::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Variant, ConversionsFollowTheOldRuntime)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> conversion;
+        int error;
+    };
+    const Case cases[] = {
+        {"null to text", [] { (void)Variant::null().toString(); }, Err::InvalidUseOfNull},
+        {"null to long", [] { (void)Variant::null().toLong(); }, Err::InvalidUseOfNull},
+        {"letters to long", [] { (void)Variant("12a").toLong(); }, Err::TypeMismatch},
+        {"empty text to integer", [] { (void)Variant("").toInteger(); }, Err::TypeMismatch},
+        {"integer overflow", [] { (void)Variant(std::int32_t(40000)).toInteger(); }, Err::Overflow},
+        {"long overflow", [] { (void)Variant(3e9).toLong(); }, Err::Overflow},
+        {"byte below zero", [] { (void)Variant(std::int32_t(-1)).toByte(); }, Err::Overflow},
+        {"array to text", [] { (void)Variant::array(0, 1).toString(); }, Err::TypeMismatch},
+        {"index out of range", [] { (void)Variant::array(1, 3).at(0); }, Err::SubscriptOutOfRange},
+        {"two indexes on one dimension", [] { (void)Variant::array(0, 3).at(0, 0); }, Err::SubscriptOutOfRange},
+        {"blank-padded number", [] { (void)Variant(" 42 ").toLong(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf(c.conversion), c.error);
+    }
+}
+
+TEST(Variant, WholeConversionsRoundHalvesToEven)
+{
+    EXPECT_EQ(Variant(2.5).toInteger(), 2);
+    EXPECT_EQ(Variant(3.5).toInteger(), 4);
+    EXPECT_EQ(Variant(-2.5).toLong(), -2);
+    EXPECT_EQ(Variant(" 7 ").toLong(), 7);
+    EXPECT_EQ(Variant(true).toLong(), -1);
+    EXPECT_EQ(Variant().toLong(), 0);
+}
+
+TEST(Variant, NumbersHaveOneTextForm)
+{
+    EXPECT_EQ(Variant(110.0).toString(), QStringLiteral("110"));
+    EXPECT_EQ(Variant(123456789012.0).toString(), QStringLiteral("123456789012"));
+    EXPECT_EQ(Variant(0.1 + 0.2).toString(), QStringLiteral("0.3"));
+    EXPECT_EQ(Variant(-12.5).toString(), QStringLiteral("-12.5"));
+    EXPECT_EQ(Variant(true).toString(), QStringLiteral("True"));
+    EXPECT_EQ(Variant().toString(), QString());
+}
+
+TEST(Variant, ArraysKeepTheirBoundsAndCopyByValue)
+{
+    Variant table = Variant::array(0, 3, 0, 2);
+    EXPECT_EQ(table.dimensions(), 2);
+    EXPECT_EQ(table.ubound(1), 3);
+    EXPECT_EQ(table.ubound(2), 2);
+    table.at(2, 1) = Variant("x");
+    Variant copy = table;
+    copy.at(2, 1) = Variant("y");
+    EXPECT_EQ(table.at(2, 1).toString(), QStringLiteral("x"));
+    EXPECT_TRUE(table.at(3, 2).isEmpty());
+
+    Variant list = Variant::array(1, 2);
+    list.at(2) = Variant(std::int32_t(5));
+    list.redimPreserve(4);
+    EXPECT_EQ(list.ubound(), 4);
+    EXPECT_EQ(list.at(2).toLong(), 5);
+}

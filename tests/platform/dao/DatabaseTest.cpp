@@ -1,0 +1,149 @@
+#include "platform/dao/Database.h"
+#include "platform/dao/DaoError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using automation::Variant;
+
+namespace {
+
+QString makeDatabase(const QTemporaryDir& dir, const char* name = "prueba.db")
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE t (k INTEGER PRIMARY KEY AUTOINCREMENT, nombre TEXT COLLATE NOCASE, importe INTEGER);"
+                 "INSERT INTO t (nombre, importe) VALUES ('UNO', 100), ('DOS', NULL);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return path;
+}
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const automation::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Database, OpeningWhatIsNoDatabaseFailsAndLeavesTheFile)
+{
+    QTemporaryDir dir;
+    QFile text(dir.filePath(QStringLiteral("texto.mdb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("esto no es una base de datos, solo texto que ocupa una pagina entera............");
+    text.close();
+    const QByteArray before = [&] { QFile f(text.fileName()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    struct Case
+    {
+        const char* name;
+        QString path;
+        int number;
+    };
+    const Case cases[] = {
+        {"missing file", dir.filePath(QStringLiteral("nada.mdb")), dao::ErrorNumber::FileNotFound},
+        {"folder", dir.path(), dao::ErrorNumber::FileNotFound},
+        {"empty path", QString(), dao::ErrorNumber::FileNotFound},
+        {"text file", text.fileName(), dao::ErrorNumber::NotADatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf([&] { dao::Database::open(c.path); }), c.number);
+    }
+    QFile after(text.fileName());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nada.mdb"))));
+}
+
+TEST(Database, ValuesAreBoundNeverSpliced)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    const QString hostile = QStringLiteral("O'BRIEN'; DROP TABLE t;--");
+    db.execute(QStringLiteral("INSERT INTO t (nombre, importe) VALUES (?, ?)"), {hostile, Variant(123456.0)});
+    const qint64 key = db.lastInsertId();
+    dao::Recordset rs = db.openRecordset(QStringLiteral("SELECT nombre, importe FROM t WHERE k = ?"), {Variant(std::int32_t(key))});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field(QStringLiteral("NOMBRE")).toString(), hostile);
+    EXPECT_EQ(rs.field(1).type(), automation::VarType::Long);
+    EXPECT_EQ(rs.field(1).toLong(), 123456);
+    EXPECT_TRUE(db.hasTable(QStringLiteral("T")));
+}
+
+TEST(Database, RecordsetMovesAndReportsMissingRowsAndFields)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    dao::Recordset rs = db.openRecordset(QStringLiteral("SELECT nombre, importe FROM t ORDER BY k"));
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.moveLast();
+    EXPECT_TRUE(rs.field(1).isNull());
+    rs.moveFirst();
+    EXPECT_EQ(rs.field(0).toString(), QStringLiteral("UNO"));
+    rs.moveNext();
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { (void)rs.field(0); }), dao::ErrorNumber::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.moveFirst(); (void)rs.field(QStringLiteral("nada")); }), dao::ErrorNumber::NoSuchField);
+    EXPECT_EQ(errorOf([&] { db.openRecordset(QStringLiteral("SELECT * FROM nada")); }), dao::ErrorNumber::NoSuchTable);
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    {
+        dao::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM t"));
+        {
+            dao::Transaction inner(db);
+            db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('TRES')"));
+        }
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 2);
+    {
+        dao::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM t WHERE nombre = ?"), {QStringLiteral("uno")});
+        EXPECT_EQ(db.changes(), 1); // text compares without case
+        t.commit();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 1);
+}
+
+TEST(Database, AReplacedFileIsOpenedAfresh)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    dao::Database::open(path).execute(QStringLiteral("DELETE FROM t"));
+    dao::closeCachedHandles(path);
+    ASSERT_TRUE(QFile::remove(path));
+    makeDatabase(dir);
+    EXPECT_EQ(dao::Database::open(path).scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 2);
+
+    // Replaced behind the cache's back: the stale handle is not reused.
+    const QString other = makeDatabase(dir, "otra.db");
+    dao::Database::open(other).execute(QStringLiteral("DELETE FROM t WHERE k = 1"));
+    dao::closeCachedHandles(other);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));
+    EXPECT_EQ(dao::Database::open(path).scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 1);
+}
+
+TEST(Database, ReadOnlyOpeningRefusesWrites)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir), dao::OpenMode::ReadOnly);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM t")); }), dao::ErrorNumber::CouldNotUpdate);
+}
