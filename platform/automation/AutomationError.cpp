@@ -27,7 +27,7 @@ Error runtimeError(int number)
     case ErrorNumber::PathNotFound: text = QStringLiteral("Path not found"); break;
     case ErrorNumber::InvalidUseOfNull: text = QStringLiteral("Invalid use of Null"); break;
     case ErrorNumber::ObjectVariableNotSet: text = QStringLiteral("Object variable or With block variable not set"); break;
-    case ErrorNumber::CannotCreateObject: text = QStringLiteral("ActiveX component can't create object"); break;
+    case ErrorNumber::CannotCreateObject: text = QStringLiteral("Cannot create object"); break;
     case ErrorNumber::WrongArgumentCount: text = QStringLiteral("Wrong number of arguments or invalid property assignment"); break;
     case ErrorNumber::MemberNotFound: text = QStringLiteral("Object doesn't support this property or method"); break;
     default: text = QStringLiteral("Application-defined or object-defined error"); break;
