@@ -1,0 +1,34 @@
+#include "engine/ParserCampos.h"
+
+#include "engine/validators/ComprobacionesCampo.h"
+
+#include <cmath>
+
+namespace tesmarn {
+
+QString LeerCampo(const QString& linea, const DisenoRegistro& diseno, std::string_view campo)
+{
+    const CampoRegistro& c = diseno.campo(campo);
+    if (c.desplazamiento() >= linea.size())
+        return QString();
+    return linea.mid(c.desplazamiento(), c.ancho);
+}
+
+void LlenarBuffer(const QString& linea, const DisenoRegistro& diseno, std::span<const FilaParser> filas,
+                  BufferValores& buffer)
+{
+    int fila = 1;
+    for (const FilaParser& f : filas)
+        buffer.Poner(fila++, LeerCampo(linea, diseno, f.campoDiseno), QString::fromLatin1(f.nombre));
+}
+
+automation::Variant ImporteEnPesetas(const QString& texto, bool convertir)
+{
+    if (convertir) {
+        if (const std::optional<double> pesetas = Importacion::LeerNumero(texto))
+            return automation::Variant(std::nearbyint(*pesetas / 166.386));
+    }
+    return automation::Variant(texto);
+}
+
+} // namespace tesmarn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/layouts/DisenoRegistro.h"
+#include "engine/validators/BufferValores.h"
+
+#include <QString>
+
+#include <span>
+
+namespace tesmarn {
+
+// One row a parser fills: the name the validators know it by and the field
+// of the record layout whose columns it reads.
+struct FilaParser
+{
+    const char* nombre;
+    std::string_view campoDiseno;
+};
+
+// The characters of a layout field as the line holds them: shorter, or
+// empty, where the line ends early.
+QString LeerCampo(const QString& linea, const DisenoRegistro& diseno, std::string_view campo);
+
+// Fills rows 1, 2, ... of the buffer with the layout fields listed, untrimmed.
+void LlenarBuffer(const QString& linea, const DisenoRegistro& diseno, std::span<const FilaParser> filas,
+                  BufferValores& buffer);
+
+// A peseta amount of the old layouts: when converting and the text reads as
+// a number, that number in euros rounded to a whole number (halves to even);
+// otherwise the text unchanged.
+automation::Variant ImporteEnPesetas(const QString& texto, bool convertir);
+
+} // namespace tesmarn
