@@ -1,0 +1,485 @@
+#include "engine/cImpExp.h"
+
+#include "data/cDeclaraciones.h"
+#include "engine/AlmacenImportacion.h"
+#include "engine/ConversorEstatal.h"
+#include "engine/ParserArrendamiento.h"
+#include "engine/ParserDeclarado.h"
+#include "engine/ParserDeclarante.h"
+#include "engine/RegistrosImportacion.h"
+#include "engine/cTImpExp.h"
+#include "engine/layouts/FormatoEjercicio.h"
+#include "engine/validators/ComprobacionesCampo.h"
+#include "engine/validators/ComprobacionesLinea.h"
+#include "engine/validators/ServiciosBiblioteca.h"
+#include "engine/validators/ValidarArrendamiento_2007.h"
+#include "engine/validators/ValidarArrendamiento_2008.h"
+#include "engine/validators/ValidarArrendamiento_2014.h"
+#include "engine/validators/ValidarDeclarado_2007.h"
+#include "engine/validators/ValidarDeclarado_2008.h"
+#include "engine/validators/ValidarDeclarado_2011.h"
+#include "engine/validators/ValidarDeclarado_2014.h"
+#include "engine/validators/ValidarDte.h"
+#include "platform/automation/ClassRegistry.h"
+#include "platform/text/BasicStrings.h"
+
+namespace tesmarn {
+
+using automation::Arguments;
+using automation::CallKind;
+using automation::requiredArgument;
+using automation::Variant;
+using text::Trim;
+
+AUTOMATION_CLASS(cImpExp, "Tesmarn.cImpExp");
+
+namespace {
+
+// The limits of the summed field lengths each validator accepts.
+constexpr int LimiteDeclarante = 164;
+constexpr int LimiteDeclarado180 = 164;
+constexpr int LimiteDeclarado500 = 500;
+constexpr int LimiteArrendamiento = 174;
+
+bool opcional(const Variant& v)
+{
+    return v.isEmpty() ? false : v.toBool();
+}
+
+ListaErroresImportacion unaEntrada(qint32 codigo, const QString& valor)
+{
+    ListaErroresImportacion lista;
+    lista.Agregar(codigo, valor);
+    return lista;
+}
+
+} // namespace
+
+const std::vector<automation::Member<cImpExp>>& cImpExp::members()
+{
+    using Self = cImpExp;
+    static const auto list = MiembrosConRutas<Self>({
+        {"EjercicioMax", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.EjercicioMax); }},
+        {"EjercicioMax", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.EjercicioMax = requiredArgument(a, 0).toLong(); return Variant(); }},
+        {"EjercicioMin", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.EjercicioMin); }},
+        {"EjercicioMin", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.EjercicioMin = requiredArgument(a, 0).toLong(); return Variant(); }},
+        {"Declaracion", CallKind::PropertyGet,
+         [](Self& s, Arguments&) { return Variant(QString::number(s.Declaracion)); }},
+        {"Declaracion", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.Declaracion = requiredArgument(a, 0).toLong(); return Variant(); }},
+        {"Resultado", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant::fromByte(s.Resultado); }},
+        {"Resultado", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.Resultado = requiredArgument(a, 0).toByte(); return Variant(); }},
+        {"RechazarDeclaracion", CallKind::PropertyGet,
+         [](Self& s, Arguments&) { return Variant(s.RechazarDeclaracion); }},
+        {"RechazarDeclaracion", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.RechazarDeclaracion = requiredArgument(a, 0).toBool(); return Variant(); }},
+        {"Convertir", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.Convertir); }},
+        {"Convertir", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.Convertir = requiredArgument(a, 0).toBool(); return Variant(); }},
+        {"Sujeto", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant::fromByte(s.Sujeto); }},
+        {"ObtenerDeclarantes", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             requiredArgument(a, 1);
+             return s.ObtenerDeclarantes(a[0], a[1]);
+         }},
+        {"importDte", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             const QString linea = requiredArgument(a, 0).toString();
+             requiredArgument(a, 2);
+             return Variant::fromByte(s.importDte(linea, a[1], a[2]));
+         }},
+        {"importSpte", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             QString linea = requiredArgument(a, 0).toString();
+             requiredArgument(a, 1);
+             s.importSpte(linea, a[1], opcional(automation::argument(a, 2)));
+             a[0] = Variant(linea);
+             return Variant();
+         }},
+        {"importOpeArr", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             QString linea = requiredArgument(a, 0).toString();
+             const quint8 arrOpe = requiredArgument(a, 4).toByte();
+             const quint8 r = s.importOpeArr(linea, a[1], a[2], requiredArgument(a, 3).toBool(), arrOpe);
+             a[0] = Variant(linea);
+             return Variant::fromByte(r);
+         }},
+        {"ImportarDte_Cion", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             const QString linea = requiredArgument(a, 0).toString();
+             requiredArgument(a, 2);
+             return Variant::fromByte(s.ImportarDte_Cion(linea, a[1], a[2]));
+         }},
+        {"ComprobarDeclaracion", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             requiredArgument(a, 1);
+             return Variant(s.ComprobarDeclaracion(a[0], a[1]));
+         }},
+    });
+    return list;
+}
+
+bool EsTipoRegistroValido(const QString& linea)
+{
+    if (linea.isEmpty())
+        return false;
+    const QChar c = linea.at(0);
+    return c >= QLatin1Char('0') && c <= QLatin1Char('3');
+}
+
+Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
+{
+    return ConEtiqueta("cImpExp.ObtenerDeclarantes ", [&] {
+        qint32 ejercicio = lngEjercicio.toLong();
+        QString moneda = strMoneda.toString();
+        if (ejercicio == 0 && Trim(moneda).isEmpty()) {
+            cDeclaraciones declaraciones;
+            declaraciones.mdbmod = mdbmod;
+            const Variant ultima = declaraciones.MaxEjerMon(false);
+            // No declaration at all: the latest one cannot be asked for.
+            if (ultima.isNull() || ultima.isEmpty())
+                throw automation::runtimeError(automation::ErrorNumber::InvalidUseOfNull);
+            ejercicio = ultima.at(0, ultima.lbound(2)).toLong();
+            moneda = ultima.at(1, ultima.lbound(2)).toString();
+            lngEjercicio = Variant(ejercicio);
+            strMoneda = Variant(moneda);
+        }
+        Peticion peticion(bd347mod, mdbmod);
+        Variant lista = cTImpExp().ObtenerDeclarantes(ejercicio, moneda);
+        peticion.Cerrar();
+        return lista;
+    });
+}
+
+quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
+{
+    const ListaErroresImportacion caracteres = Importacion::ComprobarCaracteres(linea);
+    vBufferErrores = caracteres.ComoVariant();
+    if (caracteres.TieneErrores())
+        return 6;
+    const BufferValores buffer = CargarBufferDeclarante(linea);
+    vBufferValores = buffer.ComoVariant();
+    ServiciosBiblioteca servicios(mdblec, mdbmod);
+    const ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return 3;
+    Variant registro = RegistroDeclarante(buffer);
+    AlmacenImportacion almacen(mdbmod);
+    const qint32 existente = almacen.BuscarDeclarante(registro.at(1).toString());
+    if (existente > 0) {
+        registro.at(0) = Variant(existente);
+        vBufferValores = registro;
+        return 1;
+    }
+    vBufferValores = registro;
+    almacen.AltaDeclarante(registro);
+    return 0;
+}
+
+bool cImpExp::ComprobarDeclaracion(const Variant& vBufferValores, Variant& vBufferErrores)
+{
+    ListaErroresImportacion errores;
+    const bool valida = ComprobarDeclaracion(BufferValores::DesdeVariant(vBufferValores), errores);
+    if (!valida)
+        vBufferErrores = errores.ComoVariant();
+    return valida;
+}
+
+bool cImpExp::ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImportacion& errores)
+{
+    const QString textoEjercicio = buffer.Texto(18);
+    const std::optional<qint64> ejercicio = Importacion::LeerDigitos(textoEjercicio);
+    if (!ejercicio || *ejercicio < EjercicioMin || *ejercicio > EjercicioMax) {
+        errores = unaEntrada(44, textoEjercicio);
+        return false;
+    }
+    AlmacenImportacion almacen(mdbmod);
+    const qint32 declarante = almacen.BuscarDeclarante(Trim(buffer.Texto(1)));
+    if (declarante > 0 && almacen.DeclaracionDelEjercicio(declarante, qint32(*ejercicio)) > 0) {
+        errores = unaEntrada(31, textoEjercicio);
+        return false;
+    }
+    return true;
+}
+
+quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
+{
+    const ListaErroresImportacion caracteres = Importacion::ComprobarCaracteres(linea);
+    vBufferErrores = caracteres.ComoVariant();
+    if (caracteres.TieneErrores()) {
+        RechazarDeclaracion = true;
+        return 6;
+    }
+    const BufferValores buffer = CargarBufferDeclaranteSoporte(linea);
+    vBufferValores = buffer.ComoVariant();
+    ServiciosBiblioteca servicios(mdblec, mdbmod);
+    ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores()) {
+        RechazarDeclaracion = true;
+        return 3;
+    }
+    if (!ComprobarDeclaracion(buffer, errores)) {
+        vBufferErrores = errores.ComoVariant();
+        RechazarDeclaracion = true;
+        return 4;
+    }
+    RechazarDeclaracion = false;
+    const qint32 ejercicio = qint32(Importacion::LeerDigitos(buffer.Texto(18)).value_or(0));
+    Variant registro = RegistroDeclarante(buffer);
+    registro.redimPreserve(18);
+    registro.at(18) = Variant(ejercicio);
+    vBufferValores = registro;
+
+    AlmacenImportacion almacen(mdbmod);
+    const QString nif = registro.at(1).toString();
+    const qint32 existente = almacen.BuscarDeclarante(nif);
+    if (existente == 0) {
+        Declaracion = almacen.AltaDeclaranteYDeclaracion(registro, ejercicio);
+        return 0;
+    }
+    registro.at(0) = Variant(existente);
+    vBufferValores = registro;
+    if (nif.size() == 9) {
+        // The line carries only the NIF and the name: the stored address,
+        // phones and contact are kept.
+        Declaracion = almacen.AltaDeclaracion(existente, ejercicio, registro.at(2).toString());
+        return 1;
+    }
+    Declaracion = almacen.AltaDeclaracion(existente, ejercicio, std::nullopt);
+    return 2;
+}
+
+bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
+{
+    Resultado = 0;
+    AlmacenImportacion almacen(mdbmod);
+    const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
+    const QString moneda = declaracion ? declaracion->moneda : QString();
+    const bool pesetas = linea.mid(179, 1) == QLatin1String("P");
+    if (!pesetas) {
+        if (!declaracion || moneda == QLatin1String("P")) {
+            vBufferErrores = unaEntrada(46, moneda).ComoVariant();
+            Resultado = 4;
+            RechazarDeclaracion = true;
+        }
+        return false;
+    }
+    return moneda == QLatin1String("E");
+}
+
+quint8 cImpExp::SujetoEstatal(const QString& linea) const
+{
+    const QString tipo = linea.left(1);
+    if (tipo == QLatin1String("0"))
+        return 0;
+    if (tipo == QLatin1String("1"))
+        return 1;
+    if (tipo == QLatin1String("2")) {
+        const QString hoja = linea.mid(75, 1);
+        if (hoja == QLatin1String("D"))
+            return 3;
+        if (hoja == QLatin1String("I"))
+            return 4;
+    }
+    return 5;
+}
+
+bool cImpExp::ConvertirEstatal(QString& linea, Variant& vBufferErrores)
+{
+    const QString textoEjercicio = linea.mid(4, 4);
+    const std::optional<double> ejercicio = Importacion::LeerNumero(textoEjercicio);
+    if (!ejercicio || *ejercicio != qint32(*ejercicio)) {
+        vBufferErrores = unaEntrada(43, textoEjercicio).ComoVariant();
+        return false;
+    }
+    linea = ConvertirRegistroEstatal(linea, qint32(*ejercicio));
+    return true;
+}
+
+void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstatal)
+{
+    if (blnEstatal && !ConvertirEstatal(linea, vBufferErrores)) {
+        // A state line whose year cannot be read is a fault of that line.
+        Sujeto = SujetoEstatal(linea);
+        if (Sujeto == 1) {
+            Resultado = 6;
+            RechazarDeclaracion = true;
+            Convertir = false;
+        } else if ((Sujeto == 3 || Sujeto == 4) && !RechazarDeclaracion) {
+            Resultado = 6;
+        }
+        return;
+    }
+    if (!EsTipoRegistroValido(linea)) {
+        Sujeto = 5;
+        return;
+    }
+    Variant valores;
+    switch (linea.at(0).unicode()) {
+    case '0': Sujeto = 0; break;
+    case '1':
+        Sujeto = 1;
+        Resultado = ImportarDte_Cion(linea, valores, vBufferErrores);
+        // Worked out after every declarant line, so that the amounts of the
+        // lines that follow are never stored unconverted nor divided twice.
+        if (Resultado <= 2 && !RechazarDeclaracion) {
+            const quint8 resultado = Resultado;
+            Convertir = ComprobarMoneda(linea, vBufferErrores);
+            Resultado = resultado;
+        } else {
+            Convertir = false;
+        }
+        break;
+    case '2':
+        Sujeto = 3;
+        if (!RechazarDeclaracion)
+            Resultado = ImportarDeclarado(linea, valores, vBufferErrores);
+        break;
+    default:
+        Sujeto = 4;
+        if (!RechazarDeclaracion)
+            Resultado = ImportarArrendamiento(linea, valores, vBufferErrores);
+        break;
+    }
+}
+
+quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& vBufferErrores, bool blnEstatal,
+                             quint8 ArrOpe)
+{
+    const bool declarados = ArrOpe == 0 || ArrOpe == 2;
+    const bool arrendamientos = ArrOpe == 1 || ArrOpe == 2;
+    if (blnEstatal && !ConvertirEstatal(linea, vBufferErrores)) {
+        Sujeto = SujetoEstatal(linea);
+        if (Sujeto == 1) {
+            Resultado = 6;
+            RechazarDeclaracion = true;
+        } else if (Sujeto == 3 || Sujeto == 4) {
+            const bool elegido = Sujeto == 3 ? declarados : arrendamientos;
+            Resultado = elegido && !RechazarDeclaracion ? 6 : 2;
+        }
+        return 0;
+    }
+    if (!EsTipoRegistroValido(linea)) {
+        Sujeto = 5;
+        return 0;
+    }
+    switch (linea.at(0).unicode()) {
+    case '0': Sujeto = 0; break;
+    case '1':
+        Sujeto = 1;
+        Convertir = ComprobarMoneda(linea, vBufferErrores);
+        break;
+    case '2':
+        Sujeto = 3;
+        Resultado = declarados && !RechazarDeclaracion ? ImportarDeclarado(linea, vBufferValores, vBufferErrores) : 2;
+        break;
+    default:
+        Sujeto = 4;
+        Resultado =
+            arrendamientos && !RechazarDeclaracion ? ImportarArrendamiento(linea, vBufferValores, vBufferErrores) : 2;
+        break;
+    }
+    return 0;
+}
+
+quint8 cImpExp::ImportarDeclarado(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
+{
+    ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return 6;
+    AlmacenImportacion almacen(mdbmod);
+    const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
+    // No declaration to receive the line (a party before any declarant): it
+    // is refused as not of the declaration's year, and the run goes on.
+    const QString ejercicio = declaracion ? QString::number(declaracion->ejercicio) : QString();
+    errores = Importacion::ComprobarEjercicio(linea, ejercicio);
+    vBufferErrores = errores.ComoVariant();
+    if (!declaracion || errores.TieneErrores()) {
+        if (!declaracion && !errores.TieneErrores())
+            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
+        return 6;
+    }
+    const FormatoEjercicio formato = FormatoDeEjercicio(declaracion->ejercicio);
+    ServiciosBiblioteca servicios(mdblec, mdbmod);
+    ParametrosValidacion p{0, EjercicioMax, EjercicioMin, Declaracion};
+    BufferValores buffer;
+    switch (formato) {
+    case FormatoEjercicio::Hasta2007:
+        buffer = CargarBufferDeclarado_2007(linea, Convertir);
+        p.limite = LimiteDeclarado180;
+        errores = Importacion::ValidarDeclarado_2007(buffer, p, servicios);
+        break;
+    case FormatoEjercicio::De2008a2010:
+        buffer = CargarBufferDeclarado_2008(linea, Convertir);
+        p.limite = LimiteDeclarado180;
+        errores = Importacion::ValidarDeclarado_2008(buffer, p, servicios);
+        break;
+    case FormatoEjercicio::De2011a2013:
+        buffer = CargarBufferDeclarado_2011(linea);
+        p.limite = LimiteDeclarado500;
+        errores = Importacion::ValidarDeclarado_2011(buffer, p, servicios);
+        break;
+    case FormatoEjercicio::Desde2014:
+        buffer = CargarBufferDeclarado_2014(linea);
+        p.limite = LimiteDeclarado500;
+        errores = Importacion::ValidarDeclarado_2014(buffer, p, servicios);
+        break;
+    }
+    vBufferValores = buffer.ComoVariant();
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return 3;
+    almacen.AltaDeclarado(RegistroDeclarado(buffer, formato, Declaracion));
+    return 0;
+}
+
+quint8 cImpExp::ImportarArrendamiento(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
+{
+    ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return 6;
+    AlmacenImportacion almacen(mdbmod);
+    const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
+    const QString ejercicio = declaracion ? QString::number(declaracion->ejercicio) : QString();
+    errores = Importacion::ComprobarEjercicio(linea, ejercicio);
+    vBufferErrores = errores.ComoVariant();
+    if (!declaracion || errores.TieneErrores()) {
+        if (!declaracion && !errores.TieneErrores())
+            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
+        return 6;
+    }
+    const FormatoEjercicio formato = FormatoDeEjercicio(declaracion->ejercicio);
+    ServiciosBiblioteca servicios(mdblec, mdbmod);
+    const ParametrosValidacion p{LimiteArrendamiento, EjercicioMax, EjercicioMin, Declaracion};
+    BufferValores buffer;
+    switch (formato) {
+    case FormatoEjercicio::Hasta2007:
+        buffer = CargarBufferArrendamiento_2007(linea, Convertir);
+        errores = Importacion::ValidarArrendamiento_2007(buffer, p, servicios);
+        break;
+    case FormatoEjercicio::De2008a2010:
+    case FormatoEjercicio::De2011a2013:
+        buffer = CargarBufferArrendamiento_2008(linea, Convertir);
+        errores = Importacion::ValidarArrendamiento_2008(buffer, p, servicios);
+        break;
+    case FormatoEjercicio::Desde2014:
+        buffer = CargarBufferArrendamiento_2014(linea, Convertir);
+        errores = Importacion::ValidarArrendamiento_2014(buffer, p, servicios);
+        break;
+    }
+    vBufferValores = buffer.ComoVariant();
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return 3;
+    almacen.AltaArrendamiento(RegistroArrendamiento(buffer, formato, Declaracion));
+    return 0;
+}
+
+} // namespace tesmarn

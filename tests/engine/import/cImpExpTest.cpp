@@ -1,0 +1,279 @@
+#include "LineasImportacion.h"
+#include "engine/validators/ListaErroresImportacion.h"
+#include "support/ImportacionServiciosFalsos.h"
+#include "support/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+using automation::Variant;
+using tesmarn::ListaErroresImportacion;
+
+namespace {
+
+// The import state the program carries from line to line.
+struct Estado
+{
+    QString declaracion = QStringLiteral("0");
+    quint8 resultado = 0;
+    bool convertir = false;
+    bool rechazar = false;
+    quint8 sujeto = 0;
+};
+
+class ImportacionTest : public StoreFixture
+{
+protected:
+    automation::Object Importador() const
+    {
+        automation::Object o = Fachada("cImpExp");
+        o.put(QStringLiteral("EjercicioMax"), qint32(2017));
+        o.put(QStringLiteral("EjercicioMin"), qint32(1996));
+        o.put(QStringLiteral("Declaracion"), m_estado.declaracion);
+        o.put(QStringLiteral("Resultado"), Variant::fromByte(m_estado.resultado));
+        o.put(QStringLiteral("Convertir"), m_estado.convertir);
+        o.put(QStringLiteral("RechazarDeclaracion"), m_estado.rechazar);
+        return o;
+    }
+
+    void Leer(automation::Object& o)
+    {
+        m_estado.declaracion = o.get(QStringLiteral("Declaracion")).toString();
+        m_estado.resultado = o.get(QStringLiteral("Resultado")).toByte();
+        m_estado.convertir = o.get(QStringLiteral("Convertir")).toBool();
+        m_estado.rechazar = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
+        m_estado.sujeto = o.get(QStringLiteral("Sujeto")).toByte();
+    }
+
+    // One submission-file line as the program hands it; answers its faults.
+    ListaEsperada Spte(QString linea, bool estatal = false)
+    {
+        automation::Object o = Importador();
+        automation::Arguments args{Variant(linea), Variant(), Variant(estatal), Variant(QStringLiteral("x.txt"))};
+        o.call(QStringLiteral("importSpte"), args);
+        m_lineaDevuelta = args[0].toString();
+        Leer(o);
+        return Pares(ListaErroresImportacion::DesdeVariant(args[1]));
+    }
+
+    ListaEsperada OpeArr(QString linea, quint8 arrOpe, bool estatal = false)
+    {
+        automation::Object o = Importador();
+        automation::Arguments args{Variant(linea), Variant(), Variant(), Variant(estatal), Variant::fromByte(arrOpe)};
+        o.call(QStringLiteral("importOpeArr"), args);
+        Leer(o);
+        return Pares(ListaErroresImportacion::DesdeVariant(args[2]));
+    }
+
+    Estado m_estado;
+    QString m_lineaDevuelta;
+};
+
+const QString nifDeclarante = QStringLiteral("87654321X");
+const QString nifDeclarado = QStringLiteral("12345678Z");
+
+TEST_F(ImportacionTest, DeclarantThenPartiesIntoTheNewDeclaration)
+{
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA")), ListaEsperada{});
+    EXPECT_EQ(m_estado.sujeto, 1);
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_FALSE(m_estado.rechazar);
+    EXPECT_FALSE(m_estado.convertir);
+    const qint32 declaracion = m_estado.declaracion.toInt();
+    EXPECT_GT(declaracion, 0);
+    EXPECT_EQ(Escalar("SELECT ejercicio || moneda FROM TDeclaraciones WHERE coddecla = ?", {declaracion}).toString(),
+              QStringLiteral("2015E"));
+
+    // An amount above 32 bits is stored whole.
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado, 5000000000LL)), ListaEsperada{});
+    EXPECT_EQ(m_estado.sujeto, 3);
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Escalar("SELECT importe FROM tOperadores WHERE coddeclar = ?", {declaracion}).toDouble(), 5000000000.0);
+
+    // The same party again is a duplicate.
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado, 5000000000LL)), (ListaEsperada{{30, QString()}}));
+    EXPECT_EQ(m_estado.resultado, 3);
+    // A line of another year is refused before it is parsed.
+    EXPECT_EQ(Spte(LineaDeclarado2014("2014", nifDeclarado)), (ListaEsperada{{48, QStringLiteral("2014 - 2015")}}));
+    EXPECT_EQ(m_estado.resultado, 6);
+    EXPECT_EQ(Filas("tOperadores"), 1);
+}
+
+TEST_F(ImportacionTest, PartyBeforeAnyDeclarantIsRefusedAndTheRunGoesOn)
+{
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado)), (ListaEsperada{{48, QStringLiteral("2015 - ")}}));
+    EXPECT_EQ(m_estado.sujeto, 3);
+    EXPECT_EQ(m_estado.resultado, 6);
+    EXPECT_EQ(Filas("tOperadores"), 0);
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA")), ListaEsperada{});
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado)), ListaEsperada{});
+    EXPECT_EQ(Filas("tOperadores"), 1);
+}
+
+TEST_F(ImportacionTest, RejectedDeclarantLeavesItsPartiesAlone)
+{
+    const qint32 declarante = NuevoDeclarante(nifDeclarante, QStringLiteral("GUARDADO"));
+    NuevaDeclaracion(declarante, 2015);
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA")), (ListaEsperada{{31, QStringLiteral("2015")}}));
+    EXPECT_EQ(m_estado.resultado, 4);
+    EXPECT_TRUE(m_estado.rechazar);
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado)), ListaEsperada{});
+    EXPECT_EQ(m_estado.sujeto, 3);
+    EXPECT_EQ(m_estado.resultado, 4) << "not looked at";
+    EXPECT_EQ(Filas("tOperadores"), 0);
+
+    EXPECT_EQ(Spte(LineaDeclarante("2018", nifDeclarante, "EMPRESA")), (ListaEsperada{{44, QStringLiteral("2018")}}));
+    EXPECT_EQ(m_estado.resultado, 4);
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA").replace(30, 1, QStringLiteral("|"))),
+              (ListaEsperada{{47, QStringLiteral("|")}}));
+    EXPECT_EQ(m_estado.resultado, 6);
+    EXPECT_EQ(Spte(LineaDeclarante("2015", QStringLiteral("87654321A"), "EMPRESA")),
+              (ListaEsperada{{0, QStringLiteral("87654321A")}}));
+    EXPECT_EQ(m_estado.resultado, 3);
+    EXPECT_TRUE(m_estado.rechazar);
+}
+
+TEST_F(ImportacionTest, ExistingDeclarantKeepsAddressAndGetsTheFilesName)
+{
+    const qint32 declarante = NuevoDeclarante(nifDeclarante, QStringLiteral("VIEJO"));
+    const QVariant cp = Escalar("SELECT codpostald FROM TDeclarante WHERE coddec = ?", {declarante}).toLong();
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "NUEVO")), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 1);
+    EXPECT_EQ(Filas("TDeclarante"), 1);
+    EXPECT_EQ(Escalar("SELECT nombred FROM TDeclarante WHERE coddec = ?", {declarante}).toString(), QStringLiteral("NUEVO"));
+    EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante WHERE coddec = ?", {declarante}).toLong(), cp.toInt());
+    EXPECT_EQ(Escalar("SELECT coddecr FROM TDeclaraciones WHERE coddecla = ?", {m_estado.declaracion.toInt()}).toLong(),
+              declarante);
+
+}
+
+TEST_F(ImportacionTest, OnlyTheExactNifIsTheSameDeclarant)
+{
+    // Same first eight characters, another control letter: another declarant.
+    const qint32 otro = NuevoDeclarante(QStringLiteral("87654321Y"), QStringLiteral("OTRO"));
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA")), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Filas("TDeclarante"), 2);
+    EXPECT_EQ(Escalar("SELECT nombred FROM TDeclarante WHERE coddec = ?", {otro}).toString(), QStringLiteral("OTRO"));
+}
+
+TEST_F(ImportacionTest, NotRecords)
+{
+    struct Caso
+    {
+        const char* name;
+        QString linea;
+        quint8 sujeto;
+    };
+    const Caso casos[] = {
+        {"presenter", QStringLiteral("0347201548"), 0}, {"letter", QStringLiteral("A347"), 5},
+        {"blank", QStringLiteral(" 347"), 5},           {"digit 4", QStringLiteral("4347"), 5},
+        {"empty", QString(), 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        m_estado.resultado = 3;
+        Spte(c.linea);
+        EXPECT_EQ(m_estado.sujeto, c.sujeto);
+        EXPECT_EQ(m_estado.resultado, 3);
+    }
+    EXPECT_EQ(Filas("TDeclarante"), 0);
+}
+
+TEST_F(ImportacionTest, StateFormatLinesAreConvertedFirst)
+{
+    const QString dte = LineaColumnas(400, {{1, QStringLiteral("13472012") + nifDeclarante}, {18, QStringLiteral("EMPRESA")}});
+    EXPECT_EQ(Spte(dte, true), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(m_lineaDevuelta.left(19), QStringLiteral("1347201248") + nifDeclarante);
+
+    const QString parte = LineaColumnas(400, {{1, QStringLiteral("23472012") + nifDeclarante},
+                                             {18, nifDeclarado},
+                                             {36, QStringLiteral("PROVEEDOR")},
+                                             {76, QStringLiteral("D48")},
+                                             {82, QStringLiteral("A")},
+                                             {83, Importe16(12345)},
+                                             {136, Importe16(12345)}});
+    EXPECT_EQ(Spte(parte, true), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Escalar("SELECT importe FROM tOperadores").toDouble(), 12345.0);
+
+    const QString sinEjercicio = LineaColumnas(400, {{1, QStringLiteral("234720X2")}, {76, QStringLiteral("D")}});
+    EXPECT_EQ(Spte(sinEjercicio, true), (ListaEsperada{{43, QStringLiteral("20X2")}}));
+    EXPECT_EQ(m_estado.sujeto, 3);
+    EXPECT_EQ(m_estado.resultado, 6);
+    EXPECT_EQ(Filas("tOperadores"), 1);
+}
+
+TEST_F(ImportacionTest, PartiesAndLeasesIntoAnExistingDeclaration)
+{
+    const qint32 declarante = NuevoDeclarante(nifDeclarante);
+    m_estado.declaracion = QString::number(NuevaDeclaracion(declarante, 2005));
+
+    // A peseta file into a euro declaration converts the amounts.
+    EXPECT_EQ(OpeArr(LineaColumnas(180, {{1, QStringLiteral("1347200548") + nifDeclarante}, {180, QStringLiteral("P")}}), 2),
+              ListaEsperada{});
+    EXPECT_EQ(m_estado.sujeto, 1);
+    EXPECT_TRUE(m_estado.convertir);
+
+    const QString parte = LineaColumnas(180, {{1, QStringLiteral("2347200548") + nifDeclarante + QStringLiteral("A") + nifDeclarado},
+                                             {30, QStringLiteral("PROVEEDOR")},
+                                             {71, QStringLiteral("48000")},
+                                             {76, QString::number(16638600).rightJustified(15, QLatin1Char('0'))}});
+    EXPECT_EQ(OpeArr(parte, 1), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 2) << "parties not chosen";
+    EXPECT_EQ(OpeArr(parte, 0), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Escalar("SELECT importe FROM tOperadores").toDouble(), 100000.0);
+
+    const QString arrendamiento = LineaColumnas(180, {{1, QStringLiteral("3347200548") + nifDeclarante + nifDeclarado},
+                                                     {29, QStringLiteral("INQUILINO")},
+                                                     {69, QString::number(16638600).rightJustified(15, QLatin1Char('0'))},
+                                                     {84, QStringLiteral("48000")},
+                                                     {89, QStringLiteral("BILBAO")},
+                                                     {138, QStringLiteral("CL")},
+                                                     {140, QStringLiteral("MAYOR")},
+                                                     {165, QStringLiteral("00001")}});
+    EXPECT_EQ(OpeArr(arrendamiento, 0), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 2);
+    EXPECT_EQ(OpeArr(arrendamiento, 2), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Escalar("SELECT importe FROM TArrendamientos").toDouble(), 100000.0);
+    EXPECT_EQ(Escalar("SELECT prova FROM TArrendamientos").toLong(), 48);
+
+    // A euro line onto a peseta declaration is refused with 46.
+    m_estado.declaracion = QString::number(NuevaDeclaracion(declarante, 2001, QStringLiteral("P")));
+    EXPECT_EQ(OpeArr(LineaColumnas(180, {{1, QStringLiteral("1347200148") + nifDeclarante}, {180, QStringLiteral("E")}}), 2),
+              (ListaEsperada{{46, QStringLiteral("P")}}));
+    EXPECT_EQ(m_estado.resultado, 4);
+    EXPECT_TRUE(m_estado.rechazar);
+}
+
+TEST_F(ImportacionTest, DeclarantsFile)
+{
+    const QString linea = LineaColumnas(162, {{1, nifDeclarante}, {10, QStringLiteral("EMPRESA")}, {50, QStringLiteral("CL")},
+                                              {52, QStringLiteral("MAYOR")}, {72, QStringLiteral("7")}, {86, QStringLiteral("48")},
+                                              {88, QStringLiteral("BILBAO")}, {100, QStringLiteral("001")},
+                                              {103, QStringLiteral("94")}, {106, QStringLiteral("1234567")}});
+    auto importar = [&](const QString& l, Variant& valores, ListaEsperada& errores) {
+        automation::Object o = Fachada("cImpExp");
+        automation::Arguments args{Variant(l), Variant(), Variant()};
+        const quint8 r = o.call(QStringLiteral("importDte"), args).toByte();
+        valores = args[1];
+        errores = Pares(ListaErroresImportacion::DesdeVariant(args[2]));
+        return r;
+    };
+    Variant valores;
+    ListaEsperada errores;
+    EXPECT_EQ(importar(linea, valores, errores), 0);
+    EXPECT_EQ(errores, ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante").toLong(), 1);
+    EXPECT_EQ(importar(linea, valores, errores), 1);
+    EXPECT_EQ(valores.at(0).toLong(), Escalar("SELECT coddec FROM TDeclarante").toLong());
+    EXPECT_EQ(valores.at(1).toString(), nifDeclarante);
+    EXPECT_EQ(Filas("TDeclarante"), 1);
+    EXPECT_EQ(importar(QString(linea).replace(87, 12, QString(12, QLatin1Char(' '))), valores, errores), 3);
+    EXPECT_EQ(errores, (ListaEsperada{{7, QString()}}));
+    EXPECT_EQ(importar(QStringLiteral("\t"), valores, errores), 6);
+}
+
+} // namespace
