@@ -1,3 +1,4 @@
+#include "platform/automation/CreateObject.h"
 #include "data/Hooks.h"
 #include "support/StoreFixture.h"
 
@@ -73,6 +74,14 @@ int capturarMensaje(const QString& text, int, const QString&)
     return 1;
 }
 
+// The upgrade runs inside the loaded library: its hook is the library's.
+void instalarMensajes(tesmarn::MessageHook hook)
+{
+    auto set = reinterpret_cast<void (*)(tesmarn::MessageHook)>(automation::tesmarnSymbol("tesmarn_set_message_hook"));
+    ASSERT_NE(set, nullptr);
+    set(hook);
+}
+
 class Traspaso : public ::testing::Test
 {
 protected:
@@ -80,11 +89,11 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         g_mensajes.clear();
-        tesmarn::setMessageHook(&capturarMensaje);
+        instalarMensajes(&capturarMensaje);
     }
     void TearDown() override
     {
-        tesmarn::setMessageHook(nullptr);
+        instalarMensajes(nullptr);
         dao::closeCachedHandles();
     }
 
