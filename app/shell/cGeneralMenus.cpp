@@ -168,13 +168,14 @@ void Aplicar(MDI347& ventana, const EstadoMenus& estado)
 
     // The recent declarants: only as many rows as the table holds, even when
     // the count says more (another copy of the program may have added some).
+    // Result tables hold their rows from 1 (row 0 is empty).
     int filas = 0;
-    if (estado.ultimos.isArray() && estado.ultimos.dimensions() == 2)
-        filas = estado.ultimos.ubound(2) - estado.ultimos.lbound(2) + 1;
+    if (estado.ultimos.isArray() && estado.ultimos.dimensions() == 2 && estado.ultimos.ubound(1) >= 2)
+        filas = estado.ultimos.ubound(2);
     const int mostrados = std::min({estado.NumDecla, qint32(4), qint32(filas)});
     for (int k = 1; k <= mostrados; ++k) {
         QAction* a = ventana.elemento(QStringLiteral("mnuD%1").arg(k));
-        const int fila = estado.ultimos.lbound(2) + k - 1;
+        const int fila = k;
         const QString clave = estado.ultimos.at(0, fila).toString();
         const QString nif = estado.ultimos.at(1, fila).toString();
         const QString nombre = estado.ultimos.at(2, fila).toString();
