@@ -1,7 +1,9 @@
 #include "shell/Arranque.h"
 
 #include "shell/Globales.h"
+#include "shell/Automatizacion.h"
 #include "shell/Idioma.h"
+#include "shell/cGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/frmInicio_347.h"
 
@@ -116,7 +118,7 @@ void InicializarTodo()
 void CargarPreferencias()
 {
     Idioma::LeerIdioma(automation::programFolder());
-    Idioma::ObtenerDescripciones();
+    cGeneral::instancia().ObtenerDescripciones();
 }
 
 bool Traspaso()
@@ -148,6 +150,7 @@ int Main()
     try {
         // Held until the program ends; a second copy runs all the same.
         static sys::NamedMutex marca(QStringLiteral("Ulmora"));
+        InstalarGanchosBiblioteca();
         InicializarTodo();
         CargarPreferencias();
         if (Traspaso())

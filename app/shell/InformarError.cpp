@@ -1,9 +1,10 @@
 #include "shell/InformarError.h"
 
+#include "shell/frmGestErrores_347.h"
+
 #include "platform/automation/AutomationError.h"
 
 #include <QApplication>
-#include <QtDebug>
 
 namespace General {
 
@@ -12,7 +13,7 @@ void informar(const QString& ventana, const QString& manejador, const QString& d
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    qWarning().noquote() << ventana + QLatin1Char('.') + manejador << descripcion;
+    MostrarError(ventana, ventana + QLatin1Char('.') + manejador, descripcion);
 }
 } // namespace
 
@@ -22,11 +23,11 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
         accion();
         return true;
     } catch (const automation::Error& e) {
-        informar(ventana, manejador, QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+        informar(ventana, manejador, QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
     } catch (const std::exception& e) {
         informar(ventana, manejador, QString::fromUtf8(e.what()));
     } catch (...) {
-        informar(ventana, manejador, QStringLiteral("?"));
+        informar(ventana, manejador, QStringLiteral("Error inesperado"));
     }
     return false;
 }

@@ -6,9 +6,11 @@
 #include "shell/InformarError.h"
 #include "shell/LogoAutoridad.h"
 #include "shell/MostrarAyuda.h"
+#include "shell/cGeneral.h"
 #include "shell/cGeneralMenus.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/ui/ImageList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
+#include <QIcon>
 #include <QTimer>
 #include <QToolBar>
 
@@ -77,15 +79,12 @@ struct Boton
 {
     const char* key;
     const char* accion; // the menu item it stands for
-    QStyle::StandardPixmap icono;
 };
 
+// Button k draws picture k of the small image list.
 const Boton kBotones[] = {
-    {"Nuevo", "mnuNueDec", QStyle::SP_FileIcon},
-    {"Abrir", "mnuAbrDec", QStyle::SP_DirOpenIcon},
-    {"Eliminar", "mnuEliDec", QStyle::SP_TrashIcon},
-    {"Ayuda", "mnuConInd", QStyle::SP_DialogHelpButton},
-    {"Salir", "mnuSalir", QStyle::SP_DialogCloseButton},
+    {"Nuevo", "mnuNueDec"}, {"Abrir", "mnuAbrDec"}, {"Eliminar", "mnuEliDec"},
+    {"Ayuda", "mnuConInd"}, {"Salir", "mnuSalir"},
 };
 
 // The working database's six tables: a file without them is no backup of it.
@@ -200,9 +199,10 @@ void MDI347::crearBarra()
     m_tlbMDI->setMovable(false);
     m_tlbMDI->setIconSize(QSize(16, 16));
     m_tlbMDI->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    int imagen = 0;
     for (const Boton& b : kBotones) {
         const QString key = QLatin1String(b.key);
-        QAction* boton = m_tlbMDI->addAction(style()->standardIcon(b.icono), QString());
+        QAction* boton = m_tlbMDI->addAction(QIcon(ui::smallImages().image(++imagen)), QString());
         boton->setObjectName(key);
         boton->setProperty("Key", key);
         connect(boton, &QAction::triggered, this, [this, key] { tlbMDI_ButtonClick(key); });
@@ -250,7 +250,7 @@ void MDI347::tlbMDI_ButtonClick(const QString& key)
 
 void MDI347::mnuConInd_Click()
 {
-    General::MostrarAyuda(General::RutaAyuda(Idioma::IDI()), this);
+    General::MostrarAyuda(General::RutaAyuda(cGeneral::instancia().IDI()), this);
 }
 
 void MDI347::mnuBackup_Click()

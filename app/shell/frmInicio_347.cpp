@@ -1,6 +1,7 @@
 #include "shell/frmInicio_347.h"
 
 #include "shell/Arranque.h"
+#include "shell/GeneralEstilo.h"
 #include "shell/LogoAutoridad.h"
 #include "shell/TablaCadenas.h"
 
@@ -78,6 +79,7 @@ frmInicio_347::frmInicio_347(QWidget* parent)
 void frmInicio_347::Cargar(int milisegundos)
 {
     show();
+    General::AplicarEstilo(this);
     // The splash shows both languages together, so its ids take no offset.
     lblTitulo->setText(ambos(317));
     lblTitulo1->setText(ambos(323));

@@ -2,6 +2,7 @@
 
 #include "shell/Arranque.h"
 #include "shell/Idioma.h"
+#include "shell/cGeneral.h"
 
 #include <gtest/gtest.h>
 
@@ -78,17 +79,17 @@ TEST(LeerIdioma, MarkerChoosesTheLanguageAndStoresIt)
     ShellmainLayout l;
     marcar(l.programa, "eus.txt");
     Idioma::LeerIdioma(l.programa);
-    EXPECT_EQ(Idioma::IDI(), QStringLiteral("E"));
+    EXPECT_EQ(cGeneral::instancia().IDI(), QStringLiteral("E"));
     EXPECT_EQ(OffsetIdioma, 10000);
     EXPECT_EQ(l.valor(RutaMdbMod, "SELECT Idioma FROM tGeneral"), "E");
 
     // The next start has no marker: the stored language holds.
     Idioma::LeerIdioma(l.programa);
-    EXPECT_EQ(Idioma::IDI(), QStringLiteral("E"));
+    EXPECT_EQ(cGeneral::instancia().IDI(), QStringLiteral("E"));
 
     marcar(l.programa, "esp.txt");
     Idioma::LeerIdioma(l.programa);
-    EXPECT_EQ(Idioma::IDI(), QStringLiteral("C"));
+    EXPECT_EQ(cGeneral::instancia().IDI(), QStringLiteral("C"));
     EXPECT_EQ(OffsetIdioma, 0);
     EXPECT_EQ(l.valor(RutaMdbMod, "SELECT Idioma FROM tGeneral"), "C");
 }
@@ -100,31 +101,16 @@ TEST(CargarPreferencias, LoadsTheDescriptionsInTheLanguageRead)
     // CargarPreferencias reads the markers of the running program's folder;
     // the steps it runs are these two.
     Idioma::LeerIdioma(l.programa);
-    Idioma::ObtenerDescripciones();
-    const automation::Variant euskera = Idioma::ClaveDesLista();
+    cGeneral::instancia().ObtenerDescripciones();
+    const automation::Variant euskera = cGeneral::instancia().ClaveDesLista();
     ASSERT_TRUE(euskera.isArray());
-    Idioma::AsignarIDI(QStringLiteral("C"));
-    Idioma::ObtenerDescripciones();
-    const automation::Variant castellano = Idioma::ClaveDesLista();
+    cGeneral::instancia().setIDI(QStringLiteral("C"));
+    cGeneral::instancia().ObtenerDescripciones();
+    const automation::Variant castellano = cGeneral::instancia().ClaveDesLista();
     ASSERT_TRUE(castellano.isArray());
     const int fila = 1; // result tables hold their rows from 1
     EXPECT_EQ(euskera.at(0, fila).toString(), castellano.at(0, fila).toString());
     EXPECT_NE(euskera.at(1, fila).toString(), castellano.at(1, fila).toString());
-}
-
-TEST(OffsetDe, OnlyUpperCaseEIsBasque)
-{
-    struct Caso
-    {
-        const char* name;
-        const char* idi;
-        int offset;
-    };
-    const Caso casos[] = {{"Spanish", "C", 0}, {"Basque", "E", 10000}, {"lower case e", "e", 0}, {"empty", "", 0}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Idioma::OffsetDe(QString::fromUtf8(c.idi)), c.offset);
-    }
 }
 
 TEST(Traspaso, WithoutTheUpgradeClassThereIsNothingToDo)

@@ -1,6 +1,7 @@
 #include "support/ShellmainLayout.h"
 
 #include "shell/Idioma.h"
+#include "shell/cGeneral.h"
 #include "shell/MDI347.h"
 
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
@@ -58,7 +59,7 @@ class Copias : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Idioma::AsignarIDI(QStringLiteral("C"));
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
         l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'ORIGINAL')");
         ventana = std::make_unique<MDI347>();
     }
@@ -135,7 +136,7 @@ TEST_F(Copias, RestoreReplacesTheDatabaseAndReloadsItsLanguage)
     ventana->mnuRestore_Click();
     EXPECT_EQ(dialogos.errores, 0);
     EXPECT_EQ(declarante(RutaMdbMod), "RESTAURADO");
-    EXPECT_EQ(Idioma::IDI(), QStringLiteral("E"));
+    EXPECT_EQ(cGeneral::instancia().IDI(), QStringLiteral("E"));
     EXPECT_EQ(ventana->windowTitle(), Idioma::Texto(222));
     EXPECT_EQ(OffsetIdioma, 10000);
     // Confirmed: the replaced file is gone.

@@ -1,6 +1,7 @@
 #include "support/ShellmainLayout.h"
 
 #include "shell/Idioma.h"
+#include "shell/cGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/TablaCadenas.h"
 #include "shell/cGeneralMenus.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -36,7 +41,7 @@ class MainWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Idioma::AsignarIDI(QStringLiteral("C"));
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
         ventana = std::make_unique<MDI347>();
     }
     void TearDown() override
@@ -95,14 +100,14 @@ TEST_F(MainWindow, EveryMenuItemIsReachableByNameWithItsCaption)
 
 TEST_F(MainWindow, LanguageSwitchRecaptionsTheWindow)
 {
-    Idioma::AsignarIDI(QStringLiteral("E"));
+    cGeneral::instancia().setIDI(QStringLiteral("E"));
     ventana->AnadirCaptions();
     EXPECT_EQ(ventana->windowTitle(), TablaCadenas::instancia().texto(10222));
     EXPECT_EQ(item("mnuSalir")->text(), TablaCadenas::instancia().texto(10261));
     EXPECT_EQ(item("mnuDeclarante")->text(), TablaCadenas::instancia().texto(10131));
     EXPECT_EQ(l.valor(RutaMdbMod, "SELECT Idioma FROM tGeneral"), "E");
 
-    Idioma::AsignarIDI(QStringLiteral("C"));
+    cGeneral::instancia().setIDI(QStringLiteral("C"));
     ventana->AnadirCaptions();
     EXPECT_EQ(item("mnuSalir")->text(), TablaCadenas::instancia().texto(261));
 }
@@ -235,8 +240,31 @@ TEST_F(MainWindow, WorkingScreenSweepLeavesOnlyHelp)
     EXPECT_TRUE(enabled("mnuAbrDec"));
 }
 
+// Closes every error report that opens while it lives, keeping its event.
+class InformesDeError
+{
+public:
+    InformesDeError()
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("frmGestErrores_347"))
+                return;
+            eventos << modal->findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
+            QFile::remove(modal->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
+            modal->close();
+        });
+        m_reloj.start(10);
+    }
+    QStringList eventos;
+
+private:
+    QTimer m_reloj;
+};
+
 TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
 {
+    InformesDeError informes;
     int corridas = 0;
     ventana->asignarAccion(QStringLiteral("mnuNueDec"), [&] {
         ++corridas;
@@ -245,6 +273,8 @@ TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
     item("mnuNueDec")->trigger();
     ventana->tlbMDI_ButtonClick(QStringLiteral("Nuevo"));
     EXPECT_EQ(corridas, 2);
+    EXPECT_EQ(informes.eventos,
+              (QStringList{QStringLiteral("MDI347.mnuNueDec_Click"), QStringLiteral("MDI347.tlbMDI_ButtonClick")}));
     EXPECT_TRUE(ventana->isEnabled());
     // A key that names no button does nothing.
     ventana->tlbMDI_ButtonClick(QStringLiteral("Otro"));
@@ -263,7 +293,7 @@ TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)
                           {"Basque", "E", "qrc:/help/Laguntza/sarrera.htm"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
-        Idioma::AsignarIDI(QString::fromLatin1(c.idi));
+        cGeneral::instancia().setIDI(QString::fromLatin1(c.idi));
         ventana->tlbMDI_ButtonClick(QStringLiteral("Ayuda"));
         sys::HelpWindow* ayuda = sys::HelpWindow::current();
         ASSERT_NE(ayuda, nullptr);
