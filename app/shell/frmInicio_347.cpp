@@ -73,7 +73,7 @@ frmInicio_347::frmInicio_347(QWidget* parent)
 
     setStyleSheet(QStringLiteral("frmInicio_347 { background: #ffffff; border: 2px solid #2e6b3a; }"));
     setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(560, 300);
+    setFixedSize(600, 380);
 }
 
 void frmInicio_347::Cargar(int milisegundos)
