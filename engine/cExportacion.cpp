@@ -1,0 +1,246 @@
+#include "engine/cExportacion.h"
+
+#include "engine/DatosExportacion.h"
+#include "engine/LineaDeclarante.h"
+#include "engine/RanurasCarga.h"
+#include "engine/RegistroArrendamiento.h"
+#include "engine/RegistroDeclarado.h"
+#include "engine/RegistroDeclarante.h"
+#include "engine/RegistroPresentador.h"
+#include "engine/cTImpExp.h"
+#include "engine/layouts/FormatoEjercicio.h"
+#include "platform/automation/ClassRegistry.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace tesmarn {
+
+using automation::Arguments;
+using automation::CallKind;
+using automation::requiredArgument;
+using automation::Variant;
+
+AUTOMATION_CLASS(cExportacion, "Tesmarn.cExportacion");
+
+namespace {
+
+using Reg0 = QString (*)(const Variant&, qint32, qint32, qint32);
+using Reg1 = QString (*)(Ranuras, const GruposClave&, const QString&, qint32);
+using RegDetalle = QString (*)(qint32, Ranuras, Ranuras, const QString&);
+
+// The writers of each generation, in the order FormatoEjercicio lists them.
+constexpr Reg0 Escritores0[] = {ExportarReg0_2007, ExportarReg0_2007, ExportarReg0_2011, ExportarReg0_2014};
+constexpr Reg1 Escritores1[] = {ExportarReg1_2007, ExportarReg1_2008, ExportarReg1_2011, ExportarReg1_2014};
+constexpr RegDetalle Escritores2[] = {ExportarReg2_2007, ExportarReg2_2008, ExportarReg2_2014, ExportarReg2_2014};
+constexpr RegDetalle Escritores3[] = {ExportarReg3_2007, ExportarReg3_2008, ExportarReg3_2011, ExportarReg3_2014};
+
+int generacion(qint32 ejercicio)
+{
+    return int(FormatoDeEjercicio(ejercicio));
+}
+
+qint32 claveEn(const Variant& vBufferDeclarantes, qint32 indice)
+{
+    return vBufferDeclarantes.at(indice).toLong();
+}
+
+// Who and what a writer's refusal is about, in front of its description.
+QString etiqueta(Ranuras declarante, qint32 coddec, int tipo)
+{
+    return QStringLiteral("Declarante %1 (clave %2), registro de tipo %3: ")
+        .arg(TextoDe(declarante[ranuras::Declarante::Nif]).trimmed())
+        .arg(coddec)
+        .arg(tipo);
+}
+
+QString etiquetaDetalle(Ranuras declarante, qint32 coddec, int tipo, const QString& nif, const Variant& clave)
+{
+    return QStringLiteral("Declarante %1 (clave %2), registro de tipo %3 de %4 (clave %5): ")
+        .arg(TextoDe(declarante[ranuras::Declarante::Nif]).trimmed())
+        .arg(coddec)
+        .arg(tipo)
+        .arg(nif.trimmed().isEmpty() ? QStringLiteral("NIF en blanco") : nif.trimmed(), TextoDe(clave));
+}
+
+qint32 sumarLineas(qint32 cuenta, qint64 lineas)
+{
+    const qint64 total = qint64(cuenta) + lineas;
+    if (total > std::numeric_limits<qint32>::max())
+        throw automation::runtimeError(automation::ErrorNumber::Overflow);
+    return qint32(total);
+}
+
+// The lines of the declared parties (tipo 2) or leases (tipo 3) of the
+// declaration, at 1 to n; Empty when there is none.
+template <class Recorrer>
+Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intIndex, int tipo, int claveSlot,
+                 int nifSlot, RegDetalle escritor, Recorrer recorrer)
+{
+    const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
+    std::vector<QString> lineas;
+    {
+        Peticion peticion(bd347mod, e.mdbmod);
+        DatosExportacion datos(Conexion().BaseDatos());
+        const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
+        (datos.*recorrer)(e.Declaracion, [&](Ranuras fila) {
+            try {
+                lineas.push_back(escritor(e.Ejercicio, fila, declarante, e.Moneda));
+            } catch (const automation::Error& error) {
+                throw error.withLabel(
+                    etiquetaDetalle(declarante, coddec, tipo, TextoDe(fila[std::size_t(nifSlot)]), fila[std::size_t(claveSlot)]));
+            }
+        });
+        peticion.Cerrar();
+    }
+    if (lineas.empty())
+        return Variant();
+    e.NoTotalDeclArren = sumarLineas(e.NoTotalDeclArren, qint64(lineas.size()));
+    Variant resultado = Variant::array(0, int(lineas.size()));
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        resultado.at(int(i) + 1) = Variant(std::move(lineas[i]));
+    return resultado;
+}
+
+} // namespace
+
+const std::vector<automation::Member<cExportacion>>& cExportacion::members()
+{
+    using Self = cExportacion;
+    static const auto list = MiembrosConRutas<Self>({
+        {"Declaracion", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) {
+             s.Declaracion = requiredArgument(a, 0).toLong();
+             return Variant();
+         }},
+        {"Declaracion", CallKind::PropertyGet,
+         [](Self& s, Arguments&) { return Variant(QString::number(s.Declaracion)); }},
+        {"mdblec", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.mdblec); }},
+        {"mdbmod", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.mdbmod); }},
+        {"Ejercicio", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) {
+             s.Ejercicio = requiredArgument(a, 0).toLong();
+             return Variant();
+         }},
+        {"Ejercicio", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.Ejercicio); }},
+        {"Moneda", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) {
+             s.Moneda = requiredArgument(a, 0).toString();
+             return Variant();
+         }},
+        {"Moneda", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.Moneda); }},
+        {"NoTotalDeclArren", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) {
+             s.NoTotalDeclArren = requiredArgument(a, 0).toLong();
+             return Variant();
+         }},
+        {"NoTotalDeclArren", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.NoTotalDeclArren); }},
+        {"ExportarDtes", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             return Variant(s.ExportarDtes(requiredArgument(a, 0).toString(), requiredArgument(a, 1)));
+         }},
+        {"TotalDeclarados", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             return Variant(s.TotalDeclarados(requiredArgument(a, 0).toLong(), requiredArgument(a, 1).toString(),
+                                              requiredArgument(a, 2).toString()));
+         }},
+        {"ExportarReg0", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             return Variant(s.ExportarReg0(requiredArgument(a, 0), requiredArgument(a, 1).toLong(),
+                                           requiredArgument(a, 2).toLong(), requiredArgument(a, 3).toLong()));
+         }},
+        {"ExportarReg1", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             return Variant(s.ExportarReg1(requiredArgument(a, 0), requiredArgument(a, 1).toLong()));
+         }},
+        {"ExportarReg2", CallKind::Method,
+         [](Self& s, Arguments& a) { return s.ExportarReg2(requiredArgument(a, 0), requiredArgument(a, 1).toLong()); }},
+        {"ExportarReg3", CallKind::Method,
+         [](Self& s, Arguments& a) { return s.ExportarReg3(requiredArgument(a, 0), requiredArgument(a, 1).toLong()); }},
+    });
+    return list;
+}
+
+bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDeclarantes)
+{
+    QFile fichero(strRuta);
+    try {
+        if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        if (vBufferDeclarantes.isArray()) {
+            Peticion peticion(bd347mod, mdbmod);
+            DatosExportacion datos(Conexion().BaseDatos());
+            for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
+                EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
+            peticion.Cerrar();
+        } else if (!vBufferDeclarantes.isEmpty()) {
+            return false;
+        }
+        // A line that could not reach the disk is a failed export.
+        if (!fichero.flush())
+            return false;
+        fichero.close();
+        return fichero.error() == QFileDevice::NoError;
+    } catch (...) {
+        // The caller reports the failure; the file keeps the lines written so far.
+        return false;
+    }
+}
+
+qint32 cExportacion::TotalDeclarados(qint32 lngEjercicio, const QString& strMoneda, const QString& strDtes)
+{
+    return ConEtiqueta("cImpExp.TotalDeclarados ", [&] {
+        Peticion peticion(bd347mod, mdbmod);
+        const qint32 total = cTImpExp().TotalDeclarados(lngEjercicio, strMoneda, strDtes);
+        peticion.Cerrar();
+        return total;
+    });
+}
+
+QString cExportacion::ExportarReg0(const Variant& vBufferPresentador, qint32 lngNoTotalDtes, qint32 lngNoTotalDos,
+                                   qint32 lngEjercicio)
+{
+    try {
+        return Escritores0[generacion(Ejercicio)](vBufferPresentador, lngNoTotalDtes, lngNoTotalDos, lngEjercicio);
+    } catch (const automation::Error& error) {
+        throw error.withLabel(QStringLiteral("Presentador, registro de tipo 0: "));
+    }
+}
+
+QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 intIndex)
+{
+    // A failure below must not leave the previous declarant's declaration for
+    // the calls that follow.
+    Declaracion = 0;
+    const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
+    Peticion peticion(bd347mod, mdbmod);
+    DatosExportacion datos(Conexion().BaseDatos());
+    const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
+    const qint32 declaracion = datos.ObtenerDeclaracion(coddec, Ejercicio);
+    const GruposClave totales = declaracion == 0 ? GruposClave() : datos.Totales(declaracion);
+    peticion.Cerrar();
+    QString linea;
+    try {
+        linea = Escritores1[generacion(Ejercicio)](declarante, totales, Moneda, Ejercicio);
+    } catch (const automation::Error& error) {
+        throw error.withLabel(etiqueta(declarante, coddec, 1));
+    }
+    Declaracion = declaracion;
+    return linea;
+}
+
+Variant cExportacion::ExportarReg2(const Variant& vBufferDeclarantes, qint32 intIndex)
+{
+    return detalles(*this, vBufferDeclarantes, intIndex, 2, ranuras::Declarado::Cuenta, ranuras::Declarado::Nifo,
+                    Escritores2[generacion(Ejercicio)], &DatosExportacion::RecorrerDeclarados);
+}
+
+Variant cExportacion::ExportarReg3(const Variant& vBufferDeclarantes, qint32 intIndex)
+{
+    return detalles(*this, vBufferDeclarantes, intIndex, 3, ranuras::Arrendamiento::Cuenta,
+                    ranuras::Arrendamiento::Nifa, Escritores3[generacion(Ejercicio)],
+                    &DatosExportacion::RecorrerArrendamientos);
+}
+
+} // namespace tesmarn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/Fachada.h"
+
+namespace tesmarn {
+
+// The export facade: hands the program the records of the submission file one
+// declarant at a time, in the layouts of the run's year, and writes the
+// declarants file itself. Holds no database between calls.
+class cExportacion : public automation::DispatchObject<cExportacion>, public RutasBD
+{
+public:
+    static const std::vector<automation::Member<cExportacion>>& members();
+
+    qint32 Declaracion = 0;      // set by ExportarReg1, read by ExportarReg2 and ExportarReg3
+    qint32 Ejercicio = 0;        // chooses the layouts
+    QString Moneda;              // "E" or "P"
+    qint32 NoTotalDeclArren = 0; // lines of kinds 2 and 3 since the caller last set it
+
+    // True when every declarant was written; any failure gives False.
+    bool ExportarDtes(const QString& strRuta, const automation::Variant& vBufferDeclarantes);
+    qint32 TotalDeclarados(qint32 lngEjercicio, const QString& strMoneda, const QString& strDtes);
+    QString ExportarReg0(const automation::Variant& vBufferPresentador, qint32 lngNoTotalDtes, qint32 lngNoTotalDos,
+                         qint32 lngEjercicio);
+    QString ExportarReg1(const automation::Variant& vBufferDeclarantes, qint32 intIndex);
+    // Empty when the declaration has none; otherwise lines at 1 to n, 0 empty.
+    automation::Variant ExportarReg2(const automation::Variant& vBufferDeclarantes, qint32 intIndex);
+    automation::Variant ExportarReg3(const automation::Variant& vBufferDeclarantes, qint32 intIndex);
+};
+
+} // namespace tesmarn
