@@ -1,5 +1,6 @@
 #include "engine/DatosExportacion.h"
 
+#include "data/CargarBuffer.h"
 #include "platform/dao/DaoError.h"
 
 namespace tesmarn {
@@ -8,15 +9,9 @@ using automation::Variant;
 
 namespace {
 
-// Names are stored with their apostrophes as acute accents; the load forms
-// give them back as apostrophes.
-#define TEXTO(col) "replace(" col ", '´', '''')"
-
 const QString SqlDeclarante = QStringLiteral(
-    "SELECT coddec, " TEXTO("dni_cifd") ", " TEXTO("nombred") ", " TEXTO("viad") ", " TEXTO("domiciliod")
-    ", numerod, " TEXTO("letrad") ", " TEXTO("escalerad") ", " TEXTO("pisod") ", " TEXTO("manod")
-    ", cod, codpostald, " TEXTO("municipiod") ", prefijod, " TEXTO("telefonod") ", " TEXTO("nombrepd")
-    ", prefijopd, " TEXTO("telefonopd") " FROM TDeclarante WHERE coddec = ?");
+    "SELECT coddec, dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, cod, "
+    "codpostald, municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd FROM TDeclarante WHERE coddec = ?");
 
 const QString SqlDeclaracion = QStringLiteral(
     "SELECT coddecla FROM TDeclaraciones WHERE coddecr = ? AND ejercicio = ? ORDER BY coddecla LIMIT 1");
@@ -26,26 +21,42 @@ const QString SqlTotales = QStringLiteral(
     "GROUP BY claveopo ORDER BY claveopo");
 
 const QString SqlDeclarados = QStringLiteral(
-    "SELECT coddeclar, provo, " TEXTO("paiso") ", " TEXTO("nifo") ", " TEXTO("razon") ", " TEXTO("claveopo")
-    ", importe, impmet, impinm, " TEXTO("claverep") ", " TEXTO("opeseg") ", " TEXTO("opearr")
-    ", impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, "
-    TEXTO("siglaspaisintra") ", " TEXTO("nifpaisintra") ", " TEXTO("opeivacaja") ", " TEXTO("opeinvsujpas")
-    ", " TEXTO("operegposadu") ", impanudevopecaj, codope FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
+    "SELECT coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
+    "impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, siglaspaisintra, "
+    "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope "
+    "FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 
 const QString SqlArrendamientos = QStringLiteral(
-    "SELECT coddeclar, provi, " TEXTO("paiso") ", " TEXTO("nifa") ", " TEXTO("razon") ", importe, "
-    TEXTO("municipioa") ", " TEXTO("refcat") ", " TEXTO("viaa") ", " TEXTO("domicilioa") ", numeroa, "
-    TEXTO("escaleraa") ", " TEXTO("pisoa") ", " TEXTO("puertaa") ", prova, codarr "
-    "FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr");
+    "SELECT coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
+    "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr");
 
-#undef TEXTO
+// Names are stored with their apostrophes as acute accents; the load forms
+// give them back as apostrophes. Rows without one pass as they are.
+void conComillas(const std::vector<Variant>& fila, const std::function<void(Ranuras)>& destino)
+{
+    const QChar agudo(0x00B4);
+    for (const Variant& v : fila) {
+        if (v.type() == automation::VarType::String && v.toString().contains(agudo)) {
+            std::vector<Variant> copia = fila;
+            for (Variant& c : copia) {
+                if (c.type() == automation::VarType::String)
+                    c = Variant(PonerComillas(c));
+            }
+            destino(copia);
+            return;
+        }
+    }
+    destino(fila);
+}
 
 } // namespace
 
 std::vector<Variant> DatosExportacion::CargarDeclarante(qint32 coddec)
 {
     std::vector<Variant> fila;
-    m_db.forEachRow(SqlDeclarante, {coddec}, [&](const std::vector<Variant>& r) { fila = r; });
+    m_db.forEachRow(SqlDeclarante, {coddec}, [&](const std::vector<Variant>& r) {
+        conComillas(r, [&](Ranuras valores) { fila.assign(valores.begin(), valores.end()); });
+    });
     if (fila.empty()) {
         throw automation::Error(dao::ErrorNumber::NoCurrentRecord, QStringLiteral("Tesmarn"),
                                 QStringLiteral("No hay ningún declarante con la clave %1.").arg(coddec));
@@ -74,12 +85,12 @@ GruposClave DatosExportacion::Totales(qint32 coddecla)
 
 void DatosExportacion::RecorrerDeclarados(qint32 coddecla, const std::function<void(Ranuras)>& fila)
 {
-    m_db.forEachRow(SqlDeclarados, {coddecla}, [&](const std::vector<Variant>& r) { fila(Ranuras(r)); });
+    m_db.forEachRow(SqlDeclarados, {coddecla}, [&](const std::vector<Variant>& r) { conComillas(r, fila); });
 }
 
 void DatosExportacion::RecorrerArrendamientos(qint32 coddecla, const std::function<void(Ranuras)>& fila)
 {
-    m_db.forEachRow(SqlArrendamientos, {coddecla}, [&](const std::vector<Variant>& r) { fila(Ranuras(r)); });
+    m_db.forEachRow(SqlArrendamientos, {coddecla}, [&](const std::vector<Variant>& r) { conComillas(r, fila); });
 }
 
 } // namespace tesmarn

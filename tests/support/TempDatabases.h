@@ -15,6 +15,7 @@ public:
     QString folder() const; // ends with '/'
     QString mod() const { return folder() + QStringLiteral("347Mod.mdb"); }
     QString lec() const { return folder() + QStringLiteral("347Lec.mdb"); }
+    QString path(const QString& name) const { return folder() + name; }
 
 private:
     QTemporaryDir m_dir;

@@ -1,4 +1,4 @@
-#include "support/TempTablas.h"
+#include "support/TempDatabases.h"
 
 #include <QProcess>
 
@@ -24,7 +24,7 @@ Outcome run(const QStringList& args)
 
 TEST(TesmarnCall, PrintsResultArgumentsAndErrorsAsOneJsonLine)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     const QString lec = QStringLiteral("mdblec=\"%1\"").arg(tablas.lec());
     const QString mod = QStringLiteral("mdbmod=\"%1\"").arg(tablas.mod());
     struct Case
@@ -58,7 +58,7 @@ TEST(TesmarnCall, PrintsResultArgumentsAndErrorsAsOneJsonLine)
 
 TEST(TesmarnCall, ArraysAndPropertiesAfterTheCall)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     const Outcome o = run({"Tesmarn.cDatosGenerales", QStringLiteral("mdblec=\"%1\"").arg(tablas.lec()), "CargarResultado",
                            "\"SELECT PRO_ID FROM TPROVINCIAS WHERE PRO_ID IN ('01','48') ORDER BY PRO_ID\""});
     EXPECT_EQ(o.exitCode, 0);

@@ -1,5 +1,5 @@
 #include "platform/automation/CreateObject.h"
-#include "support/TempTablas.h"
+#include "support/TempDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ using automation::Variant;
 
 namespace {
 
-automation::Object datosGenerales(const TempTablas& tablas)
+automation::Object datosGenerales(const TempDatabases& tablas)
 {
     automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
     o.put(QStringLiteral("mdbmod"), tablas.mod());
@@ -24,7 +24,7 @@ Variant I(int v)
 
 TEST(DatosGenerales, DescriptionsByCodeAndLanguage)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     automation::Object o = datosGenerales(tablas);
     struct Case
     {
@@ -52,7 +52,7 @@ TEST(DatosGenerales, DescriptionsByCodeAndLanguage)
 
 TEST(DatosGenerales, CountryCodeOutsideSixteenBitsOverflowsBeforeReading)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     automation::Object o = datosGenerales(tablas);
     try {
         o.call(QStringLiteral("ObtenerDesPais"), {I(70000), I(0)});
@@ -64,7 +64,7 @@ TEST(DatosGenerales, CountryCodeOutsideSixteenBitsOverflowsBeforeReading)
 
 TEST(DatosGenerales, ListsComeAsResultTables)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     automation::Object o = datosGenerales(tablas);
     const Variant keys = o.call(QStringLiteral("ObtenerDescripciones"), {I(0)});
     ASSERT_TRUE(keys.isArray());
@@ -87,7 +87,7 @@ TEST(DatosGenerales, ListsComeAsResultTables)
 
 TEST(DatosGenerales, SettingsLiveInTheWorkingDatabase)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     automation::Object o = datosGenerales(tablas);
     EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("C"));
     EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), -1);
@@ -100,7 +100,7 @@ TEST(DatosGenerales, SettingsLiveInTheWorkingDatabase)
 
 TEST(DatosGenerales, ServiceAddresses)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     automation::Object o = datosGenerales(tablas);
     const QString first = o.call(QStringLiteral("RecogerRutaURL"), {Variant::fromByte(1)}).toString();
     const QString second = o.call(QStringLiteral("RecogerRutaURL"), {Variant::fromByte(2)}).toString();
@@ -120,7 +120,7 @@ TEST(DatosGenerales, NifChecksGoThroughTheOutsideComponent)
 
 TEST(DatosGenerales, AMissingDatabaseFailsWithTheEnginesError)
 {
-    TempTablas tablas;
+    TempDatabases tablas;
     automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
     o.put(QStringLiteral("mdbmod"), tablas.path(QStringLiteral("nada.mdb")));
     try {

@@ -1,0 +1,139 @@
+// Writes the submission-file records of one declarant with 100,000 declared
+// parties and 1,000 leases (2015 layout) through the export facade, as the
+// program calls it, to a file; prints records per second and peak memory.
+#include "platform/automation/CreateObject.h"
+#include "platform/dao/Database.h"
+#include "platform/text/Windows1252.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+using automation::Variant;
+
+namespace {
+
+constexpr int Declarados = 100000;
+constexpr int Arrendamientos = 1000;
+constexpr qint32 Ejercicio = 2015;
+
+long picoMemoriaKB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+qint32 llenar(const QString& ruta)
+{
+    dao::Database db = dao::Database::open(ruta);
+    dao::Transaction t(db);
+    db.execute(QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, cod, codpostald, "
+                              "municipiod, prefijod, telefonod) VALUES ('B12345678', 'EMPRESA DE PRUEBA SA', 'CL', "
+                              "'MAYOR', 1, 48, 5, 'BILBAO', 94, '4123456')"));
+    const qint32 dte = qint32(db.lastInsertId());
+    db.execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (?, ?, 'E')"),
+               {dte, Ejercicio});
+    const qint32 dcion = qint32(db.lastInsertId());
+    const char* claves = "ABCDEFG";
+    for (int i = 0; i < Declarados; ++i) {
+        const qint32 importe = (i % 7 == 0 ? -1 : 1) * (300000 + i);
+        db.execute(QStringLiteral("INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, "
+                                  "impmet, impinm, claverep, opeseg, opearr, ejerimpmet, impopet1, impopet2, impopet3, "
+                                  "impopet4, siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, "
+                                  "impanudevopecaj) VALUES (?, 48, ' ', ?, ?, ?, ?, 0, 0, ' ', ' ', ' ', 0, ?, ?, ?, ?, "
+                                  "' ', ' ', ' ', ' ', ' ', 0)"),
+                   {dcion, QStringLiteral("%1Z").arg(i, 8, 10, QLatin1Char('0')),
+                    QStringLiteral("CLIENTE NUMERO %1").arg(i), QString(QLatin1Char(claves[i % 7])), importe,
+                    importe / 4, importe / 4, importe / 4, importe - 3 * (importe / 4)});
+    }
+    for (int i = 0; i < Arrendamientos; ++i) {
+        db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, prova, provi, paiso, nifa, razon, importe, "
+                                  "municipioa, refcat, viaa, domicilioa, numeroa, escaleraa, pisoa, puertaa) VALUES "
+                                  "(?, 48, 48, ' ', ?, 'ARRENDATARIO', ?, 'BILBAO', '1234567AB1234C0001XY', 'CL', "
+                                  "'GRAN VIA', ?, ' ', '1', 'A')"),
+                   {dcion, QStringLiteral("%1X").arg(i, 8, 10, QLatin1Char('0')), 120000 + i, i % 200});
+    }
+    t.commit();
+    return dte;
+}
+
+// The program's side: each line in Windows-1252 with CR LF.
+void escribir(QFile& fichero, const QString& linea)
+{
+    bool ok = true;
+    QByteArray bytes = text::encodeWindows1252(linea, &ok);
+    if (!ok)
+        throw std::runtime_error("character outside Windows-1252");
+    bytes.append("\r\n", 2);
+    fichero.write(bytes);
+}
+
+qint64 escribirLista(QFile& fichero, const Variant& lineas)
+{
+    if (!lineas.isArray())
+        return 0;
+    for (int i = 1; i <= lineas.ubound(); ++i)
+        escribir(fichero, lineas.at(i).toString());
+    return lineas.ubound();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("347Mod.mdb"));
+    if (!QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta)) {
+        std::fprintf(stderr, "no working database in Tablas/\n");
+        return 1;
+    }
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    try {
+        const qint32 dte = llenar(ruta);
+        const long antes = picoMemoriaKB();
+
+        QElapsedTimer reloj;
+        reloj.start();
+        automation::Object e = automation::CreateObject(QStringLiteral("Tesmarn.cExportacion"));
+        e.put(QStringLiteral("mdbmod"), ruta);
+        e.put(QStringLiteral("Ejercicio"), Variant(Ejercicio));
+        e.put(QStringLiteral("Moneda"), QStringLiteral("E"));
+        Variant claves = Variant::array(0, 0);
+        claves.at(0) = Variant(dte);
+        QFile fichero(dir.filePath(QStringLiteral("soporte.txt")));
+        if (!fichero.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot create the output file");
+
+        const qint32 total = e.call(QStringLiteral("TotalDeclarados"), {Variant(Ejercicio), "E", QString::number(dte)}).toLong();
+        e.put(QStringLiteral("NoTotalDeclArren"), Variant(0));
+        escribir(fichero, e.call(QStringLiteral("ExportarReg0"), {Variant::array(0, 17), Variant(1), Variant(total), Variant(Ejercicio)}).toString());
+        escribir(fichero, e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)}).toString());
+        qint64 registros = 2;
+        registros += escribirLista(fichero, e.call(QStringLiteral("ExportarReg2"), {claves, Variant(0)}));
+        registros += escribirLista(fichero, e.call(QStringLiteral("ExportarReg3"), {claves, Variant(0)}));
+        fichero.close();
+        const double segundos = double(reloj.nsecsElapsed()) / 1e9;
+
+        std::printf("records written:          %lld (count reported %d)\n", registros,
+                    e.get(QStringLiteral("NoTotalDeclArren")).toLong());
+        std::printf("file size:                %lld bytes\n", static_cast<long long>(fichero.size()));
+        std::printf("time:                     %.3f s\n", segundos);
+        std::printf("records per second:       %.0f\n", double(registros) / segundos);
+        std::printf("peak memory before export: %ld KB\n", antes);
+        std::printf("peak memory after export:  %ld KB\n", picoMemoriaKB());
+    } catch (const automation::Error& err) {
+        std::fprintf(stderr, "%s\n", err.what());
+        return 1;
+    } catch (const std::exception& err) {
+        std::fprintf(stderr, "%s\n", err.what());
+        return 1;
+    }
+    return 0;
+}
