@@ -139,11 +139,12 @@ Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
             cDeclaraciones declaraciones;
             declaraciones.mdbmod = mdbmod;
             const Variant ultima = declaraciones.MaxEjerMon(false);
-            // No declaration at all: the latest one cannot be asked for.
+            // Row 1 of the table holds the latest year and its currency. With no
+            // declaration at all there is no latest one to ask for.
             if (ultima.isNull() || ultima.isEmpty())
                 throw automation::runtimeError(automation::ErrorNumber::InvalidUseOfNull);
-            ejercicio = ultima.at(0, ultima.lbound(2)).toLong();
-            moneda = ultima.at(1, ultima.lbound(2)).toString();
+            ejercicio = ultima.at(0, 1).toLong();
+            moneda = ultima.at(1, 1).toString();
             lngEjercicio = Variant(ejercicio);
             strMoneda = Variant(moneda);
         }

@@ -277,3 +277,45 @@ TEST_F(ImportacionTest, DeclarantsFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportacionTest, ObtenerDeclarantesTakesTheLatestYearWhenAskedForNone)
+{
+    const qint32 a = NuevoDeclarante(QStringLiteral("87654321X"), QStringLiteral("A"));
+    const qint32 b = NuevoDeclarante(QStringLiteral("12345678Z"), QStringLiteral("B"));
+    NuevaDeclaracion(a, 2014);
+    NuevaDeclaracion(b, 2016);
+    automation::Object o = Fachada("cImpExp");
+    automation::Arguments args{Variant(qint32(0)), Variant(QStringLiteral(" "))};
+    const Variant lista = o.call(QStringLiteral("ObtenerDeclarantes"), args);
+    EXPECT_EQ(args[0].toLong(), 2016);
+    EXPECT_EQ(args[1].toString(), QStringLiteral("E"));
+    ASSERT_TRUE(lista.isArray());
+    EXPECT_EQ(lista.at(0, 1).toLong(), b);
+
+    automation::Object vacio = Fachada("cImpExp");
+    Base().execute(QStringLiteral("DELETE FROM TDeclaraciones"));
+    automation::Arguments otra{Variant(qint32(0)), Variant(QString())};
+    try {
+        vacio.call(QStringLiteral("ObtenerDeclarantes"), otra);
+        FAIL() << "no declaration, no latest year";
+    } catch (const automation::Error& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("cImpExp.ObtenerDeclarantes")));
+    }
+}
+
+TEST_F(ImportacionTest, DeclarationAsTextOnTheInterface)
+{
+    automation::Object o = Fachada("cImpExp");
+    o.put(QStringLiteral("Declaracion"), QStringLiteral("42"));
+    EXPECT_EQ(o.get(QStringLiteral("Declaracion")), Variant(QStringLiteral("42")));
+    try {
+        o.put(QStringLiteral("Declaracion"), QStringLiteral("abc"));
+        FAIL() << "not a number";
+    } catch (const automation::Error& e) {
+        EXPECT_EQ(e.number(), automation::ErrorNumber::TypeMismatch);
+    }
+}
+
+} // namespace
