@@ -2,6 +2,7 @@
 
 #include "data/Fachada.h"
 #include "data/cDatosGenerales.h"
+#include "data/cDeclarado.h"
 #include "platform/automation/CreateObject.h"
 
 namespace tesmarn {
@@ -16,12 +17,6 @@ bool preguntarAlComponente(const char* miembro, const QString& primero, const Va
     automation::Object miscelaneos = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
     Arguments args{Variant(primero), segundo};
     return miscelaneos.call(QString::fromLatin1(miembro), args).toBool();
-}
-
-// The store keeps an empty text as one blank.
-QString comoSeGuarda(const QString& texto)
-{
-    return texto.isEmpty() ? QStringLiteral(" ") : texto;
 }
 
 } // namespace
@@ -64,18 +59,13 @@ QString ServiciosBiblioteca::ObtenerDesPais(qint32 codigo)
 
 bool ServiciosBiblioteca::DeclaradosCoincidentes(const DatosCoincidencia& d)
 {
-    Peticion peticion(bd347mod, m_mdbmod);
-    dao::Recordset rs = Conexion().openRecordset(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM tOperadores WHERE coddeclar = ? AND ejerimpmet = ? "
-                       "AND nifo = ? AND claveopo = ? AND opearr = ? AND opeseg = ? AND claverep = ? "
-                       "AND opeivacaja = ? AND opeinvsujpas = ? AND operegposadu = ? LIMIT 1)"),
-        {Variant(d.declaracion), Variant(d.ejercicioMetalico), Variant(comoSeGuarda(d.nif)),
-         Variant(comoSeGuarda(d.claveOpe)), Variant(comoSeGuarda(d.opeArr)), Variant(comoSeGuarda(d.opeSeg)),
-         Variant(comoSeGuarda(d.claveRep)), Variant(comoSeGuarda(d.opeIvaCaja)),
-         Variant(comoSeGuarda(d.opeInvSujPas)), Variant(comoSeGuarda(d.opeRegPosAdu))});
-    const bool hay = rs.field(0).toLong() > 0;
-    peticion.Cerrar();
-    return hay;
+    cDeclarado declarado;
+    declarado.mdbmod = m_mdbmod;
+    declarado.mdblec = m_mdblec;
+    // Key 0: every stored party of the declaration counts.
+    return declarado.DeclaradosCoincidentes(QString::number(d.declaracion), d.nif, d.claveOpe, d.opeArr, d.opeSeg,
+                                            d.claveRep, 0, d.ejercicioMetalico, d.opeIvaCaja, d.opeInvSujPas,
+                                            d.opeRegPosAdu);
 }
 
 } // namespace tesmarn

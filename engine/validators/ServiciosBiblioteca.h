@@ -6,7 +6,7 @@ namespace tesmarn {
 
 // The validators' lookups served by the library itself: the outside
 // component created for each identity check, the catalogue through
-// cDatosGenerales and the working database for the duplicate test.
+// cDatosGenerales and the stored parties through cDeclarado.
 class ServiciosBiblioteca : public ServiciosValidacion
 {
 public:
