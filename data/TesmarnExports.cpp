@@ -1,8 +1,10 @@
 // The entry points of libTesmarn.so: the class factory and the hooks through
 // which the program lends the library its busy cursor and message boxes.
 #include "data/Hooks.h"
+#include "data/cConexionDAO.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/automation/LibraryFactory.h"
+#include "platform/dao/Connection.h"
 
 using namespace automation;
 
@@ -24,4 +26,20 @@ extern "C" __attribute__((visibility("default"))) void tesmarn_set_busy_cursor_h
 extern "C" __attribute__((visibility("default"))) void tesmarn_set_message_hook(tesmarn::MessageHook hook)
 {
     tesmarn::setMessageHook(hook);
+}
+
+// Closes the library's cached database handles, so that the program can copy
+// or replace a database file (backup and restore).
+extern "C" __attribute__((visibility("default"))) void tesmarn_close_databases()
+{
+    // A save request leaves its database open in the connection until the
+    // next request: close both slots too, or the cache would not let go.
+    tesmarn::cConexionDAO& conexion = tesmarn::Conexion();
+    const QString seleccion = conexion.Ddname;
+    conexion.mdb(tesmarn::bd347mod);
+    conexion.Cerrar();
+    conexion.mdb(tesmarn::bd347lec);
+    conexion.Cerrar();
+    conexion.Ddname = seleccion;
+    dao::closeCachedHandles();
 }

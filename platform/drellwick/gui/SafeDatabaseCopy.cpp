@@ -1,0 +1,150 @@
+#include "platform/drellwick/gui/SafeDatabaseCopy.h"
+
+#include "platform/automation/CreateObject.h"
+#include "platform/dao/Connection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace drellwick {
+
+namespace {
+
+// An sqlite3 handle closed on every path.
+class Handle
+{
+public:
+    Handle(const QString& path, int flags)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+            m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~Handle() { sqlite3_close(m_db); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    sqlite3* get() const { return m_db; }
+    const QString& error() const { return m_error; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_error;
+};
+
+bool setProblem(QString* problem, const QString& text)
+{
+    if (problem)
+        *problem = text;
+    return false;
+}
+
+bool hasSqliteHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
+void closeAllDatabaseHandles()
+{
+    dao::closeCachedHandles();
+    using CloseFunction = void (*)();
+    if (auto close = reinterpret_cast<CloseFunction>(automation::tesmarnSymbol("tesmarn_close_databases")))
+        close();
+}
+
+bool isUsableDatabase(const QString& path, const QStringList& requiredTables, QString* problem)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return setProblem(problem, QStringLiteral("not a readable file"));
+    // The header first: SQLite would take an empty file for an empty database.
+    if (!hasSqliteHeader(path))
+        return setProblem(problem, QStringLiteral("not an SQLite database"));
+
+    Handle db(path, SQLITE_OPEN_READONLY);
+    if (!db.get())
+        return setProblem(problem, db.error());
+
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK)
+        return setProblem(problem, QString::fromUtf8(sqlite3_errmsg(db.get())));
+    const bool intact = sqlite3_step(statement) == SQLITE_ROW
+                        && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    if (!intact)
+        return setProblem(problem, QStringLiteral("damaged database"));
+
+    QSet<QString> tables;
+    if (sqlite3_prepare_v2(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr)
+        != SQLITE_OK)
+        return setProblem(problem, QString::fromUtf8(sqlite3_errmsg(db.get())));
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).toLower());
+    sqlite3_finalize(statement);
+    for (const QString& table : requiredTables) {
+        if (!tables.contains(table.toLower()))
+            return setProblem(problem, QStringLiteral("missing table ") + table);
+    }
+    return true;
+}
+
+bool copyDatabase(const QString& source, const QString& target, QString* problem)
+{
+    Handle from(source, SQLITE_OPEN_READONLY);
+    if (!from.get())
+        return setProblem(problem, from.error());
+
+    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return setProblem(problem, temporary.errorString());
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+
+    bool copied = false;
+    {
+        Handle to(temporaryPath, SQLITE_OPEN_READWRITE);
+        if (!to.get()) {
+            setProblem(problem, to.error());
+        } else if (sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main")) {
+            const int step = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            copied = step == SQLITE_DONE;
+            if (!copied)
+                setProblem(problem, QString::fromUtf8(sqlite3_errstr(step)));
+        } else {
+            setProblem(problem, QString::fromUtf8(sqlite3_errmsg(to.get())));
+        }
+        // The copy leaves no log behind: its whole content is in the file.
+        if (copied)
+            sqlite3_exec(to.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
+    removeDatabaseCompanions(temporaryPath);
+    if (copied && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0)
+        copied = setProblem(problem, QStringLiteral("cannot rename the copy into place"));
+    if (!copied)
+        QFile::remove(temporaryPath);
+    return copied;
+}
+
+void removeDatabaseCompanions(const QString& path)
+{
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+} // namespace drellwick

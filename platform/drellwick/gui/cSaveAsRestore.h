@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/automation/DispatchObject.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace drellwick {
+
+// The outside component's backup and restore of a database file: our own
+// save-as and open dialogs and a safe copy. A restore replaces the file only
+// with a database that passes the checks, and keeps the replaced file until
+// the caller confirms (ConfirmarRestore) or undoes (DeshacerRestore) it.
+class cSaveAsRestore : public automation::DispatchObject<cSaveAsRestore>
+{
+public:
+    // The windows the component shows. Tests replace them.
+    struct Dialogos
+    {
+        // The file to write; empty when the user cancels.
+        std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& name,
+                              const QString& filter)>
+            guardarComo;
+        // The file to read; empty when the user cancels.
+        std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& filter)>
+            abrir;
+        std::function<void(QWidget* parent, const QString& title, const QString& text, bool error)> aviso;
+    };
+    // Installs `dialogos` and answers the ones that were in place.
+    static Dialogos instalarDialogos(Dialogos dialogos);
+
+    static const std::vector<automation::Member<cSaveAsRestore>>& members();
+
+    ~cSaveAsRestore() override = default;
+
+    bool CrearBackup();
+    bool CrearRestore();
+    // After a restore: forget the replaced file, or put it back.
+    void ConfirmarRestore();
+    bool DeshacerRestore();
+
+    QString ArchivoOrigen;
+    QString ArchivoDestino;
+    QString RutaOrigen;
+    QString RutaDestino;
+    QString Filtro;
+    qint32 idioma = 0;
+    qintptr Parent = 0;
+    QString BDLectura;
+    QString BDTabla;
+    QString BDCampo;
+    // Tables a file must hold to be accepted by a restore.
+    QStringList TablasExigidas;
+
+private:
+    QString texto(int mensaje) const;
+    QWidget* ventana() const;
+
+    QString m_restaurado; // the file a restore replaced
+    QString m_anterior;   // where the replaced file is kept meanwhile
+};
+
+// Turns the old dialogs' filter ("description|*.a;*.b|...") into Qt's.
+QString filtroQt(const QString& filtro);
+
+} // namespace drellwick

@@ -1,0 +1,12 @@
+#include "platform/system/ComputerName.h"
+
+#include <QSysInfo>
+
+namespace sys {
+
+QString computerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+} // namespace sys

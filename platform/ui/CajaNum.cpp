@@ -1,0 +1,92 @@
+#include "platform/ui/CajaNum.h"
+
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/NumericBoxValidator.h"
+
+CajaNum::CajaNum(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    updateValidator();
+}
+
+void CajaNum::setEnteros(int digits)
+{
+    m_enteros = qBound(1, digits, 15);
+    updateValidator();
+}
+
+void CajaNum::setDecimales(int digits)
+{
+    m_decimales = qBound(0, digits, 6);
+    updateValidator();
+}
+
+void CajaNum::setSigno(bool allowed)
+{
+    m_signo = allowed;
+    updateValidator();
+}
+
+void CajaNum::setFormato(bool grouped)
+{
+    m_formato = grouped;
+    showGrouped(grouped && !hasFocus());
+}
+
+void CajaNum::setAppearance(int value)
+{
+    m_appearance = value;
+    setFrame(value != 0);
+}
+
+double CajaNum::valor() const
+{
+    double value = 0;
+    if (!text::parseSpanish(text().remove(u'.'), &value))
+        return 0;
+    return value;
+}
+
+void CajaNum::setValor(double value)
+{
+    setText(textoMostrado(value, m_decimales, m_formato && !hasFocus()));
+}
+
+QString CajaNum::textoValor() const
+{
+    return text().trimmed().isEmpty() ? QString() : text::numberText(valor());
+}
+
+QString CajaNum::textoMostrado(double value, int decimals, bool grouped)
+{
+    const QString shown = text::formatSpanish(value, decimals);
+    return grouped ? shown : QString(shown).remove(u'.');
+}
+
+void CajaNum::focusInEvent(QFocusEvent* event)
+{
+    showGrouped(false);
+    QLineEdit::focusInEvent(event);
+}
+
+void CajaNum::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    showGrouped(m_formato);
+}
+
+void CajaNum::updateValidator()
+{
+    auto* old = validator();
+    setValidator(new ui::NumericBoxValidator(m_enteros, m_decimales, m_signo, this));
+    delete old;
+}
+
+void CajaNum::showGrouped(bool grouped)
+{
+    if (text().trimmed().isEmpty() || text() == u"-")
+        return;
+    const QString shown = textoMostrado(valor(), m_decimales, grouped);
+    if (shown != text())
+        setText(shown);
+}
