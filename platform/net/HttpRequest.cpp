@@ -167,11 +167,16 @@ bool HttpRequest::send(const QByteArray& body)
         d->stop(Failure::Timeout, QStringLiteral("no complete answer within %1 ms").arg(d->timeout.count()));
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this] { d->readAvailable(); });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [this, reply](const QUrl& to) {
-        if (d->redirectAllowed(reply->url(), to))
+    // reply->url() already names the target when this is asked, so the
+    // address we are coming from is kept here.
+    QUrl current = d->url;
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [this, reply, &current](const QUrl& to) {
+        if (d->redirectAllowed(current, to)) {
+            current = to;
             emit reply->redirectAllowed();
-        else
+        } else {
             d->stop(Failure::InsecureRedirect, QStringLiteral("redirect refused: %1").arg(to.toString()));
+        }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 

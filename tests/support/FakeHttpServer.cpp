@@ -1,6 +1,11 @@
 #include "support/FakeHttpServer.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -27,20 +32,52 @@ QByteArray FakeHttpServer::Request::header(const QByteArray& name) const
     return {};
 }
 
-FakeHttpServer::FakeHttpServer()
+namespace {
+
+QByteArray fixture(const char* name)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
-        ADD_FAILURE() << "fake server cannot listen: " << m_server.errorString().toStdString();
-    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onConnection);
+    QFile file(QStringLiteral(ULMORA_SOURCE_DIR "/tests/fixtures/net/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << name;
+    return file.readAll();
+}
+
+} // namespace
+
+FakeHttpServer::FakeHttpServer() : m_server(std::make_unique<QTcpServer>()) { listen(); }
+
+FakeHttpServer::FakeHttpServer(Tls) : m_tls(true)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(testCertificate());
+    configuration.setPrivateKey(QSslKey(fixture("loopback-test.key"), QSsl::Rsa));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone); // the client needs no certificate
+    server->setSslConfiguration(configuration);
+    m_server = std::move(server);
+    listen();
 }
 
 FakeHttpServer::~FakeHttpServer() = default;
 
-quint16 FakeHttpServer::port() const { return m_server.serverPort(); }
+QSslCertificate FakeHttpServer::testCertificate() { return QSslCertificate(fixture("loopback-test.crt")); }
+
+void FakeHttpServer::listen()
+{
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        ADD_FAILURE() << "fake server cannot listen: " << m_server->errorString().toStdString();
+    // A TLS server queues a connection only once its handshake is done.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FakeHttpServer::onConnection);
+}
+
+quint16 FakeHttpServer::port() const { return m_server->serverPort(); }
 
 QString FakeHttpServer::url(const QString& pathAndQuery) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(pathAndQuery);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port())
+        .arg(pathAndQuery);
 }
 
 void FakeHttpServer::serve(const QByteArray& path, const Response& response) { m_responses[path] = response; }
@@ -61,17 +98,19 @@ void FakeHttpServer::redirect(const QByteArray& path, const QString& location, i
     serve(path, response);
 }
 
-void FakeHttpServer::stop() { m_server.close(); }
+void FakeHttpServer::stop() { m_server->close(); }
 
 void FakeHttpServer::onConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_pending.remove(socket);
             socket->deleteLater();
         });
+        if (socket->bytesAvailable() > 0)
+            onData(socket);
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <memory>
+
+class QSslCertificate;
 class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for network tests. It answers from
@@ -40,10 +43,16 @@ public:
     };
 
     FakeHttpServer();
+    // Speaks TLS with the test certificate of tests/fixtures/net (issued to
+    // 127.0.0.1, trusted by nobody unless a test trusts it).
+    struct Tls {};
+    explicit FakeHttpServer(Tls);
     ~FakeHttpServer() override;
 
+    static QSslCertificate testCertificate();
+
     quint16 port() const;
-    // "http://127.0.0.1:<port>" followed by pathAndQuery.
+    // "http[s]://127.0.0.1:<port>" followed by pathAndQuery.
     QString url(const QString& pathAndQuery) const;
 
     // The answer for a path (the query is not looked at). Unknown paths get 404.
@@ -61,7 +70,10 @@ private:
     void onData(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
 
-    QTcpServer m_server;
+    void listen();
+
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     QHash<QByteArray, Response> m_responses;
     QHash<QTcpSocket*, QByteArray> m_pending;
     QList<Request> m_requests;
