@@ -1,1 +1,13 @@
-int main() { return 0; }
+#include "shell/Arranque.h"
+#include "shell/AsistenciaEnLinea.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ulmora"));
+    QApplication::setOrganizationName(QStringLiteral("Ulmora"));
+    AsistenciaEnLinea::Instalar();
+    return General::Main();
+}

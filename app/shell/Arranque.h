@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+// The program's start-up (module General): folders, settings, schema upgrade,
+// splash and main window, in that order.
+namespace General {
+
+// The folders and databases that every later library request uses.
+struct Carpetas
+{
+    QString telematica; // no trailing separator
+    QString tablas;     // ends in a separator
+    QString mdbMod;
+    QString mdbLec;
+};
+
+// The tables folder of a program folder: beside the first folder of the path
+// whose name begins with "cliente" (any case), else inside the program folder.
+QString CarpetaTablas(const QString& carpetaPrograma);
+
+// The working folder for exchanged files: "telematica" in the user's home
+// folder, or in the program folder when that one cannot be created. The
+// chosen folder is created when missing.
+QString CarpetaTelematica(const QString& carpetaPersonal, const QString& carpetaPrograma);
+
+Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpetaPersonal);
+
+// The language a marker file in the program folder asks for: "C" for
+// "esp.txt" (looked at first), "E" for "eus.txt", empty when there is none.
+// The marker used is deleted; a marker that cannot be deleted raises an error.
+QString IdiomaDeMarcador(const QString& carpetaPrograma);
+
+// The program's own version: major, minor and revision joined by points.
+QString ObtenerVersionPrograma();
+
+// Fills RutaTelematica, RutaTablas, RutaMdbMod and RutaMdbLec from the
+// program's folder and the user's home folder.
+void InicializarTodo();
+
+// Loads the settings of the working database: the language first, then the
+// operation-key descriptions in that language.
+void CargarPreferencias();
+
+// The library's schema upgrade of the working database. True when the
+// library could not take its safety copy and the program must end. A library
+// without the upgrade class has nothing to upgrade.
+bool Traspaso();
+
+// The whole start-up; answers the program's exit code once the main window
+// closes.
+int Main();
+
+} // namespace General

@@ -1,0 +1,355 @@
+#include "shell/MDI347.h"
+
+#include "shell/Arranque.h"
+#include "shell/Globales.h"
+#include "shell/Idioma.h"
+#include "shell/InformarError.h"
+#include "shell/LogoAutoridad.h"
+#include "shell/MostrarAyuda.h"
+#include "shell/cGeneral.h"
+#include "shell/cGeneralMenus.h"
+
+#include "platform/automation/CreateObject.h"
+#include "platform/ui/ImageList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QIcon>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+MDI347* g_actual = nullptr;
+
+enum class Clase { Menu, Elemento, Separador, Reciente };
+
+struct ElementoMenu
+{
+    const char* nombre;
+    const char* padre; // nullptr: in the menu bar
+    Clase clase;
+    int cadena;        // Spanish string id of the caption; 0 none
+};
+
+// The menu tree in display order.
+const ElementoMenu kMenus[] = {
+    {"mnuDeclarante", nullptr, Clase::Menu, 131},
+    {"mnuNueDec", "mnuDeclarante", Clase::Elemento, 240},
+    {"mnuAbrDec", "mnuDeclarante", Clase::Elemento, 104},
+    {"mnuEliDec", "mnuDeclarante", Clase::Elemento, 167},
+    {"mnuSep2", "mnuDeclarante", Clase::Separador, 0},
+    {"mnuD1", "mnuDeclarante", Clase::Reciente, 0},
+    {"mnuD2", "mnuDeclarante", Clase::Reciente, 0},
+    {"mnuD3", "mnuDeclarante", Clase::Reciente, 0},
+    {"mnuD4", "mnuDeclarante", Clase::Reciente, 0},
+    {"mnuSep3", "mnuDeclarante", Clase::Separador, 0},
+    {"mnuSalir", "mnuDeclarante", Clase::Elemento, 261},
+    {"mnuPresentador", nullptr, Clase::Elemento, 256},
+    {"mnuUtilidades", nullptr, Clase::Menu, 282},
+    {"mnuExpDec", "mnuUtilidades", Clase::Elemento, 180},
+    {"mnuImpDec", "mnuUtilidades", Clase::Elemento, 198},
+    {"mnuImpDecArr", "mnuUtilidades", Clase::Elemento, 204},
+    {"mnuImpSop", "mnuUtilidades", Clase::Elemento, 205},
+    {"mnuGraImpOfi", "mnuUtilidades", Clase::Elemento, 192},
+    {"mnuSep", "mnuUtilidades", Clase::Separador, 0},
+    {"mnuTelPar", "mnuUtilidades", Clase::Elemento, 281},
+    {"mnuTelGes", "mnuUtilidades", Clase::Elemento, 280},
+    {"separador", "mnuUtilidades", Clase::Separador, 0},
+    {"mnuBackup", "mnuUtilidades", Clase::Elemento, 347},
+    {"mnuRestore", "mnuUtilidades", Clase::Elemento, 348},
+    {"separa1", "mnuUtilidades", Clase::Separador, 0},
+    {"mnuPreferencias", "mnuUtilidades", Clase::Elemento, 325},
+    {"mnuAsistenciaOnline", nullptr, Clase::Menu, 349},
+    {"mnuDescripAsisOnline", "mnuAsistenciaOnline", Clase::Elemento, 350},
+    {"mnuAsisOnline", "mnuAsistenciaOnline", Clase::Elemento, 349},
+    {"mnuAyuda", nullptr, Clase::Menu, 109},
+    {"mnuConInd", "mnuAyuda", Clase::Elemento, 116},
+    {"mnuAcerca", "mnuAyuda", Clase::Elemento, 106},
+};
+
+struct Boton
+{
+    const char* key;
+    const char* accion; // the menu item it stands for
+};
+
+// Button k draws picture k of the small image list.
+const Boton kBotones[] = {
+    {"Nuevo", "mnuNueDec"}, {"Abrir", "mnuAbrDec"}, {"Eliminar", "mnuEliDec"},
+    {"Ayuda", "mnuConInd"}, {"Salir", "mnuSalir"},
+};
+
+// The working database's six tables: a file without them is no backup of it.
+const char* const kTablasDeTrabajo = "TDeclarante;TPresentador;TDeclaraciones;tOperadores;TArrendamientos;tGeneral";
+const char* const kFiltro = "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb";
+
+QString carpetaCopias()
+{
+    return automation::programFolder() + QStringLiteral("/backups/");
+}
+
+automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, const QString& destino,
+                                    const QString& rutaDestino, const QString& rutaOrigen)
+{
+    automation::Object o = automation::CreateObject(QStringLiteral("Drellwick.cSaveAsRestore"));
+    o.put(QStringLiteral("ArchivoOrigen"), origen);
+    o.put(QStringLiteral("ArchivoDestino"), destino);
+    o.put(QStringLiteral("RutaDestino"), rutaDestino);
+    o.put(QStringLiteral("RutaOrigen"), rutaOrigen);
+    o.put(QStringLiteral("Filtro"), QString::fromLatin1(kFiltro));
+    o.put(QStringLiteral("idioma"), OffsetIdioma);
+    o.put(QStringLiteral("Parent"), double(ventana.winId()));
+    o.put(QStringLiteral("BDLectura"), RutaMdbLec);
+    o.put(QStringLiteral("BDTabla"), QStringLiteral("TGENERAL"));
+    o.put(QStringLiteral("BDCampo"), QStringLiteral("BACKUP_TVC"));
+    return o;
+}
+
+} // namespace
+
+MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this))
+{
+    g_actual = this;
+    setObjectName(QStringLiteral("MDI347"));
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setBackground(QColor(0x8f, 0xa8, 0x96));
+    setCentralWidget(m_area);
+
+    m_logo = new QLabel(m_area->viewport());
+    m_logo->setObjectName(QStringLiteral("Logo"));
+    m_logo->setPixmap(LogoAutoridad(128));
+    m_logo->lower();
+    m_area->viewport()->installEventFilter(this);
+
+    crearMenus();
+    crearBarra();
+    // Loading: the toolbar's pictures, the captions, and the first
+    // activation still to come.
+    AnadirCaptions();
+    m_primeraActivacion = true;
+
+    asignarAccion(QStringLiteral("mnuSalir"), [this] { close(); });
+    asignarAccion(QStringLiteral("mnuConInd"), [this] { mnuConInd_Click(); });
+    asignarAccion(QStringLiteral("mnuBackup"), [this] { mnuBackup_Click(); });
+    asignarAccion(QStringLiteral("mnuRestore"), [this] { mnuRestore_Click(); });
+    asignarAccion(QStringLiteral("mnuAsisOnline"), [this] { mnuAsisOnline_Click(); });
+    asignarAccion(QStringLiteral("mnuDescripAsisOnline"), [this] { mnuDescripAsisOnline_Click(); });
+
+    resize(900, 640);
+}
+
+MDI347::~MDI347()
+{
+    if (g_actual == this)
+        g_actual = nullptr;
+}
+
+MDI347* MDI347::actual()
+{
+    return g_actual;
+}
+
+void MDI347::crearMenus()
+{
+    QHash<QString, QMenu*> menus;
+    for (const ElementoMenu& e : kMenus) {
+        const QString nombre = QLatin1String(e.nombre);
+        QMenu* padre = e.padre ? menus.value(QLatin1String(e.padre)) : nullptr;
+        QAction* accion = nullptr;
+        switch (e.clase) {
+        case Clase::Menu: {
+            QMenu* menu = menuBar()->addMenu(QString());
+            menu->setObjectName(nombre);
+            menus.insert(nombre, menu);
+            accion = menu->menuAction();
+            break;
+        }
+        case Clase::Separador:
+            accion = padre->addSeparator();
+            break;
+        case Clase::Elemento:
+        case Clase::Reciente:
+            accion = padre ? padre->addAction(QString()) : menuBar()->addAction(QString());
+            connect(accion, &QAction::triggered, this, [this, nombre] { ejecutar(nombre); });
+            break;
+        }
+        accion->setObjectName(nombre);
+        if (e.clase == Clase::Reciente)
+            accion->setVisible(false);
+        m_elementos.insert(nombre.toLower(), accion);
+    }
+    elemento(QStringLiteral("mnuSep3"))->setVisible(false);
+
+    // The recent declarants open that declarant's declarations: a command of
+    // the declarations screen, connected when it arrives.
+}
+
+void MDI347::crearBarra()
+{
+    m_tlbMDI = addToolBar(QString());
+    m_tlbMDI->setObjectName(QStringLiteral("tlbMDI"));
+    m_tlbMDI->setMovable(false);
+    m_tlbMDI->setIconSize(QSize(16, 16));
+    m_tlbMDI->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    int imagen = 0;
+    for (const Boton& b : kBotones) {
+        const QString key = QLatin1String(b.key);
+        QAction* boton = m_tlbMDI->addAction(QIcon(ui::smallImages().image(++imagen)), QString());
+        boton->setObjectName(key);
+        boton->setProperty("Key", key);
+        connect(boton, &QAction::triggered, this, [this, key] { tlbMDI_ButtonClick(key); });
+    }
+}
+
+QAction* MDI347::elemento(const QString& nombre) const
+{
+    return m_elementos.value(nombre.toLower());
+}
+
+void MDI347::AnadirCaptions()
+{
+    setWindowTitle(Idioma::Texto(222));
+    for (const ElementoMenu& e : kMenus) {
+        if (e.cadena == 0)
+            continue;
+        elemento(QLatin1String(e.nombre))->setText(Idioma::Texto(e.cadena));
+    }
+}
+
+void MDI347::asignarAccion(const QString& nombre, std::function<void()> accion)
+{
+    m_acciones.insert(nombre.toLower(), std::move(accion));
+}
+
+void MDI347::ejecutar(const QString& nombre, const QString& etiqueta)
+{
+    const auto accion = m_acciones.constFind(nombre.toLower());
+    if (accion == m_acciones.cend())
+        return;
+    General::Protegido(QStringLiteral("MDI347"), etiqueta.isEmpty() ? nombre + QStringLiteral("_Click") : etiqueta,
+                       *accion);
+}
+
+void MDI347::tlbMDI_ButtonClick(const QString& key)
+{
+    for (const Boton& b : kBotones) {
+        if (key == QLatin1String(b.key)) {
+            ejecutar(QLatin1String(b.accion), QStringLiteral("tlbMDI_ButtonClick"));
+            return;
+        }
+    }
+}
+
+void MDI347::mnuConInd_Click()
+{
+    General::MostrarAyuda(General::RutaAyuda(cGeneral::instancia().IDI()), this);
+}
+
+void MDI347::mnuBackup_Click()
+{
+    automation::Object copia = copiaDeSeguridad(*this, QStringLiteral("347Mod.mdb"), QStringLiteral("347Mod_bak.mdb"),
+                                                carpetaCopias(), RutaTablas);
+    copia.call(QStringLiteral("CrearBackup"));
+}
+
+void MDI347::mnuRestore_Click()
+{
+    automation::Object copia = copiaDeSeguridad(*this, QStringLiteral("347Mod_bak.mdb"), QStringLiteral("347Mod.mdb"),
+                                                RutaTablas, carpetaCopias());
+    copia.put(QStringLiteral("TablasExigidas"), QString::fromLatin1(kTablasDeTrabajo));
+    if (!copia.call(QStringLiteral("CrearRestore")).toBool())
+        return;
+    // The replaced file is kept until the restored one has been upgraded and
+    // its settings read; otherwise it goes back in place.
+    try {
+        if (General::Traspaso())
+            throw automation::Error(automation::ErrorNumber::InvalidProcedureCall, QStringLiteral("ulmora"),
+                                    Idioma::Texto(348));
+        General::CargarPreferencias();
+    } catch (...) {
+        copia.call(QStringLiteral("DeshacerRestore"));
+        try {
+            General::CargarPreferencias();
+        } catch (...) {
+        }
+        throw;
+    }
+    copia.call(QStringLiteral("ConfirmarRestore"));
+    AnadirCaptions();
+    MenusPorEstado::HabilitarMenu();
+}
+
+void MDI347::mnuAsisOnline_Click()
+{
+    automation::Object o = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
+    o.put(QStringLiteral("idioma"), OffsetIdioma);
+    o.call(QStringLiteral("AccesoAyuOnline"));
+}
+
+void MDI347::mnuDescripAsisOnline_Click()
+{
+    automation::Object o = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
+    o.put(QStringLiteral("idioma"), OffsetIdioma);
+    o.put(QStringLiteral("Parent"), double(winId()));
+    o.call(QStringLiteral("MostrarOnlineInfo"));
+}
+
+bool MDI347::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && m_primeraActivacion)
+        primeraActivacion();
+    else if (e->type() == QEvent::Show && m_primeraActivacion)
+        // Some window systems never activate a window they did not focus.
+        QTimer::singleShot(0, this, [this] {
+            if (m_primeraActivacion)
+                primeraActivacion();
+        });
+    return QMainWindow::event(e);
+}
+
+void MDI347::primeraActivacion()
+{
+    m_primeraActivacion = false;
+    General::Protegido(QStringLiteral("MDI347"), QStringLiteral("MDIForm_Activate"),
+                       [] { MenusPorEstado::HabilitarMenu(); });
+}
+
+void MDI347::closeEvent(QCloseEvent* e)
+{
+    // Every working screen closes first, each with its own closing; one that
+    // refuses keeps the program open.
+    m_area->closeAllSubWindows();
+    if (!m_area->subWindowList().isEmpty()) {
+        e->ignore();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    e->accept();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+bool MDI347::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == m_area->viewport() && e->type() == QEvent::Resize)
+        colocarLogo();
+    return QMainWindow::eventFilter(objeto, e);
+}
+
+void MDI347::colocarLogo()
+{
+    const QSize tamano = m_logo->sizeHint();
+    const QRect zona = m_area->viewport()->rect();
+    m_logo->setGeometry(zona.right() - tamano.width() - 24, zona.bottom() - tamano.height() - 24, tamano.width(),
+                        tamano.height());
+}

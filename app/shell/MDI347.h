@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+// The main window: a multiple-document frame in which every working screen
+// opens, with the menus and the toolbar that start every action.
+class MDI347 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MDI347(QWidget* parent = nullptr);
+    ~MDI347() override;
+
+    // The main window of the program, or nullptr while there is none.
+    static MDI347* actual();
+
+    // Title and menu captions in the language in force.
+    void AnadirCaptions();
+
+    QMdiArea* area() const { return m_area; }
+    QToolBar* tlbMDI() const { return m_tlbMDI; }
+    // A menu item (or separator) by its name, compared without case.
+    QAction* elemento(const QString& nombre) const;
+
+    // The command of a menu item. Screens of other parts of the program
+    // connect theirs here as they arrive; an item without one does nothing.
+    void asignarAccion(const QString& nombre, std::function<void()> accion);
+    // Runs the command of a menu item; any error is reported and the program
+    // goes on.
+    void ejecutar(const QString& nombre, const QString& etiqueta = QString());
+
+    // The toolbar's button `key` ("Nuevo", "Abrir", "Eliminar", "Ayuda",
+    // "Salir"); any other key does nothing.
+    void tlbMDI_ButtonClick(const QString& key);
+
+    // The commands of this window.
+    void mnuConInd_Click();
+    void mnuBackup_Click();
+    void mnuRestore_Click();
+    void mnuAsisOnline_Click();
+    void mnuDescripAsisOnline_Click();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void crearMenus();
+    void crearBarra();
+    void primeraActivacion();
+    void colocarLogo();
+
+    QMdiArea* m_area;
+    QToolBar* m_tlbMDI;
+    QLabel* m_logo;
+    QHash<QString, QAction*> m_elementos; // by lower-case name
+    QHash<QString, std::function<void()>> m_acciones;
+    bool m_primeraActivacion = true;
+};

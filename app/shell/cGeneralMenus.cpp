@@ -1,0 +1,200 @@
+#include "shell/cGeneralMenus.h"
+
+#include "shell/Globales.h"
+#include "shell/MDI347.h"
+
+#include "platform/automation/CreateObject.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace {
+
+using automation::Variant;
+
+bool esElementoDeMenu(const QString& nombre)
+{
+    return nombre.startsWith(QLatin1String("mnu"), Qt::CaseInsensitive)
+           && !nombre.startsWith(QLatin1String("mnusep"), Qt::CaseInsensitive);
+}
+
+QList<QAction*> elementosDeMenu(MDI347& ventana)
+{
+    QList<QAction*> elementos;
+    for (QAction* a : ventana.findChildren<QAction*>()) {
+        if (esElementoDeMenu(a->objectName()))
+            elementos << a;
+    }
+    return elementos;
+}
+
+// The toolbar's buttons, 1 to the count, as the sweeps address them.
+QList<QAction*> botones(MDI347& ventana)
+{
+    QList<QAction*> lista;
+    for (QToolBar* barra : ventana.findChildren<QToolBar*>()) {
+        if (!barra->objectName().startsWith(QLatin1String("tlb"), Qt::CaseInsensitive))
+            continue;
+        for (QAction* a : barra->actions()) {
+            if (!a->isSeparator())
+                lista << a;
+        }
+    }
+    return lista;
+}
+
+void habilitarTodo(bool habilitado)
+{
+    MDI347* ventana = MDI347::actual();
+    if (!ventana)
+        return;
+    for (QAction* a : elementosDeMenu(*ventana))
+        a->setEnabled(habilitado);
+    for (QAction* b : botones(*ventana))
+        b->setEnabled(habilitado);
+}
+
+// A library request whose class may not be in this build of the library yet:
+// a missing class (429) or member (438) answers Null, as "nothing stored".
+Variant consultaOpcional(const char* clase, const char* miembro, std::initializer_list<Variant> argumentos)
+{
+    automation::Object o;
+    try {
+        o = automation::CreateObject(QLatin1String(clase));
+        o.put(QStringLiteral("mdbmod"), RutaMdbMod);
+        return o.call(QLatin1String(miembro), argumentos);
+    } catch (const automation::Error& e) {
+        if (e.number() == automation::ErrorNumber::CannotCreateObject
+            || e.number() == automation::ErrorNumber::MemberNotFound)
+            return Variant::null();
+        throw;
+    }
+}
+
+qint32 g_numDecla = 0;
+
+} // namespace
+
+namespace General {
+
+void HabilitarTodosLosMenus()
+{
+    habilitarTodo(true);
+}
+
+void DeshabilitarTodosLosMenus()
+{
+    habilitarTodo(false);
+}
+
+void DeshabilitarMenus()
+{
+    MDI347* ventana = MDI347::actual();
+    if (!ventana)
+        return;
+    for (QAction* a : elementosDeMenu(*ventana)) {
+        const QString nombre = a->objectName();
+        const bool ayuda = nombre.compare(QLatin1String("mnuAyuda"), Qt::CaseInsensitive) == 0
+                           || nombre.compare(QLatin1String("mnuConInd"), Qt::CaseInsensitive) == 0
+                           || nombre.compare(QLatin1String("mnuAcerca"), Qt::CaseInsensitive) == 0;
+        if (!ayuda)
+            a->setEnabled(false);
+    }
+    const QList<QAction*> lista = botones(*ventana);
+    for (int k = 0; k < lista.size() - 2; ++k)
+        lista.at(k)->setEnabled(false);
+}
+
+} // namespace General
+
+namespace MenusPorEstado {
+
+qint32 NumDecla()
+{
+    return g_numDecla;
+}
+
+void InicializarContadores()
+{
+    try {
+        automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
+        o.put(QStringLiteral("mdbmod"), RutaMdbMod);
+        g_numDecla = o.call(QStringLiteral("NumeroDeclarantes")).toLong();
+    } catch (const automation::Error& e) {
+        throw automation::Error(e.number(), e.source(),
+                                QStringLiteral("cGeneral.InicializarContadores\n") + e.description());
+    }
+}
+
+EstadoMenus LeerEstado()
+{
+    EstadoMenus estado;
+    estado.NumDecla = g_numDecla;
+    estado.ultimos = consultaOpcional("Tesmarn.cDeclarante", "ObtenerUltimosDeclarantes", {});
+    if (estado.NumDecla >= 1) {
+        const Variant declaraciones =
+            consultaOpcional("Tesmarn.cDeclaraciones", "MaxEjerMon", {Variant(false), Variant(std::int16_t(0))});
+        estado.hayDeclaraciones = !declaraciones.isNull() && !declaraciones.isEmpty();
+    }
+    return estado;
+}
+
+void Aplicar(MDI347& ventana, const EstadoMenus& estado)
+{
+    General::HabilitarTodosLosMenus();
+    for (const char* nombre : {"mnuD1", "mnuD2", "mnuD3", "mnuD4", "mnuSep3"}) {
+        if (QAction* a = ventana.elemento(QLatin1String(nombre)))
+            a->setVisible(false);
+    }
+
+    auto habilitar = [&](std::initializer_list<const char*> nombres, bool habilitado) {
+        for (const char* nombre : nombres) {
+            if (QAction* a = ventana.elemento(QLatin1String(nombre)))
+                a->setEnabled(habilitado);
+        }
+    };
+    const QList<QAction*> lista = botones(ventana);
+    if (estado.NumDecla < 1) {
+        for (int k = 0; k < lista.size(); ++k)
+            lista.at(k)->setEnabled(k != 1 && k != 2);
+        habilitar({"mnuAbrDec", "mnuEliDec", "mnuGraImpOfi", "mnuExpDec", "mnuTelPar", "mnuTelGes", "mnuImpDecArr"},
+                  false);
+    } else {
+        for (QAction* b : lista)
+            b->setEnabled(true);
+        habilitar({"mnuAbrDec", "mnuEliDec", "mnuExpDec"}, true);
+        habilitar({"mnuGraImpOfi", "mnuTelPar", "mnuTelGes", "mnuImpDecArr"}, estado.hayDeclaraciones);
+    }
+
+    // The recent declarants: only as many rows as the table holds, even when
+    // the count says more (another copy of the program may have added some).
+    // Result tables hold their rows from 1 (row 0 is empty).
+    int filas = 0;
+    if (estado.ultimos.isArray() && estado.ultimos.dimensions() == 2 && estado.ultimos.ubound(1) >= 2)
+        filas = estado.ultimos.ubound(2);
+    const int mostrados = std::min({estado.NumDecla, qint32(4), qint32(filas)});
+    for (int k = 1; k <= mostrados; ++k) {
+        QAction* a = ventana.elemento(QStringLiteral("mnuD%1").arg(k));
+        const int fila = k;
+        const QString clave = estado.ultimos.at(0, fila).toString();
+        const QString nif = estado.ultimos.at(1, fila).toString();
+        const QString nombre = estado.ultimos.at(2, fila).toString();
+        a->setProperty("Tag", clave);
+        // A literal "&" in a name is no shortcut mark.
+        a->setText(QString(nif + QStringLiteral(" - ") + nombre).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setVisible(true);
+    }
+    if (estado.NumDecla >= 1)
+        ventana.elemento(QStringLiteral("mnuSep3"))->setVisible(true);
+}
+
+void HabilitarMenu()
+{
+    InicializarContadores();
+    MDI347* ventana = MDI347::actual();
+    const EstadoMenus estado = LeerEstado();
+    if (ventana)
+        Aplicar(*ventana, estado);
+}
+
+} // namespace MenusPorEstado

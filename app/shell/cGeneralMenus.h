@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/automation/Variant.h"
+
+class MDI347;
+
+// The menu state of the main window, worked out from the stored data.
+namespace General {
+
+// The three sweeps over the main window's menu items (names beginning with
+// "mnu" but not "mnuSep") and toolbar buttons. They change enabled state only.
+void HabilitarTodosLosMenus();
+void DeshabilitarTodosLosMenus();
+// What every working screen runs when it opens: only the help stays usable.
+void DeshabilitarMenus();
+
+} // namespace General
+
+// What the menus depend on.
+struct EstadoMenus
+{
+    qint32 NumDecla = 0;
+    // Up to four declarants, highest keys first: (column, row) key, NIF,
+    // name, rows from 1; Null when there is none.
+    automation::Variant ultimos = automation::Variant::null();
+    bool hayDeclaraciones = false;
+};
+
+namespace MenusPorEstado {
+
+// The number of declarants in the working database (cGeneral.NumDecla).
+qint32 NumDecla();
+void InicializarContadores();
+
+// Asks the library for the state.
+EstadoMenus LeerEstado();
+
+// Enables and fills the main window's menus for `estado`.
+void Aplicar(MDI347& ventana, const EstadoMenus& estado);
+
+// cGeneral.HabilitarMenu: counts, reads the state and applies it to the main
+// window. Errors reach the caller.
+void HabilitarMenu();
+
+} // namespace MenusPorEstado

@@ -1,0 +1,20 @@
+#include "data/ErroresAlmacen.h"
+
+#include "platform/dao/DaoError.h"
+
+namespace tesmarn {
+
+automation::Error RegistroInexistente(const char* tabla, qint64 clave)
+{
+    return dao::engineError(dao::ErrorNumber::NoCurrentRecord,
+                            QStringLiteral("No current record: %1 has no row with the key %2.")
+                                .arg(QString::fromLatin1(tabla))
+                                .arg(clave));
+}
+
+automation::Error ArgumentoNoValido(const QString& descripcion)
+{
+    return automation::Error(automation::ErrorNumber::InvalidProcedureCall, QStringLiteral("Tesmarn"), descripcion);
+}
+
+} // namespace tesmarn

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/automation/AutomationError.h"
+
+namespace tesmarn {
+
+// A save or a load of a key that matches no row: the row was deleted
+// meanwhile, or the key was never given. Numbered as the old engine's
+// "no current record", so callers that tested that number still see it.
+automation::Error RegistroInexistente(const char* tabla, qint64 clave);
+
+// A request that cannot run with what it was given (a copy from a source
+// declaration that does not exist, an empty list of declarants).
+automation::Error ArgumentoNoValido(const QString& descripcion);
+
+} // namespace tesmarn

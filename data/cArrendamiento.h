@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/Fachada.h"
+
+namespace tesmarn {
+
+// Leases of business premises of a declaration.
+class cArrendamiento : public automation::DispatchObject<cArrendamiento>, public RutasBD
+{
+public:
+    static const std::vector<automation::Member<cArrendamiento>>& members();
+
+    // The import's save for the layouts before 2008: the same as GuardarArrendamiento.
+    qint32 GuardarArrendamiento_2007(const automation::Variant& vBufferResultado);
+    // Slot 0 equal to 0 inserts; any other key updates its row. Answers the key.
+    qint32 GuardarArrendamiento(const automation::Variant& vBufferResultado);
+    automation::Variant ObtenerArrendamientos(qint32 lngDeclaracion);
+    automation::Variant ObtenerTodosLosArr(qint32 lngDeclaracion);
+    automation::Variant CargarArrendamiento(qint32 lngArrenamiento);
+    void EliminarArrendamiento(qint32 lngArrendamiento);
+};
+
+} // namespace tesmarn

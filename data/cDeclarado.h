@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/Fachada.h"
+
+namespace tesmarn {
+
+// Declared parties of a declaration: save, load, list, delete, and the
+// duplicate test of the screens and the import.
+class cDeclarado : public automation::DispatchObject<cDeclarado>, public RutasBD
+{
+public:
+    static const std::vector<automation::Member<cDeclarado>>& members();
+
+    bool DeclaradosCoincidentes(const QString& strCodDecl, const QString& strNif, const QString& strClaveOp,
+                                const QString& strOptArr, const QString& strOptSeg, const QString& strOptRep,
+                                qint32 lngCodOpe, qint32 lngEjerImp, const QString& opeivacaja,
+                                const QString& opeinvsujpas, const QString& operegposadu);
+    // Slot 0 equal to 0 inserts; any other key updates its row. Answers the key.
+    qint32 GuardarDeclarado(const automation::Variant& vBufferResultado);
+    automation::Variant ObtenerDeclarados(qint32 lngDeclaracion);
+    automation::Variant ObtenerDeclaradosOpe(qint32 lngDeclaracion);
+    automation::Variant CargarDeclarado(qint32 lngDeclarado);
+    void EliminarDeclarado(qint32 lngDeclarado);
+    bool SeImportanTodos(qint32 lngDeclaracion);
+    automation::Variant ObtenerDeclaradosSinValoresEnCamposNuevos2014(qint32 lngDeclaracion);
+};
+
+} // namespace tesmarn

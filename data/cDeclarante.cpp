@@ -1,0 +1,108 @@
+#include "data/cDeclarante.h"
+
+#include "data/cTDeclaraciones.h"
+#include "data/cTDeclarante.h"
+#include "platform/automation/ClassRegistry.h"
+
+namespace tesmarn {
+
+using automation::Arguments;
+using automation::CallKind;
+using automation::requiredArgument;
+using automation::Variant;
+
+AUTOMATION_CLASS(cDeclarante, "Tesmarn.cDeclarante");
+
+const std::vector<automation::Member<cDeclarante>>& cDeclarante::members()
+{
+    using Self = cDeclarante;
+    static const auto list = MiembrosConRutas<Self>({
+        {"CargarDeclarante", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             const qint32 clave = requiredArgument(a, 0).toLong();
+             requiredArgument(a, 1);
+             s.CargarDeclarante(clave, a[1]);
+             return Variant();
+         }},
+        {"GuardarDeclarante", CallKind::Method,
+         [](Self& s, Arguments& a) { return Variant(s.GuardarDeclarante(requiredArgument(a, 0))); }},
+        {"EliminarDeclarante", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             const qint32 clave = requiredArgument(a, 0).toLong();
+             const Variant& todas = automation::argument(a, 1);
+             s.EliminarDeclarante(clave, todas.isEmpty() ? false : todas.toBool());
+             return Variant();
+         }},
+        {"ObtenerUltimosDeclarantes", CallKind::Method,
+         [](Self& s, Arguments&) { return s.ObtenerUltimosDeclarantes(); }},
+        {"NifRepetido", CallKind::Method,
+         [](Self& s, Arguments& a) { return Variant(s.NifRepetido(requiredArgument(a, 0).toString())); }},
+        {"ObtenerDeclarantes", CallKind::Method, [](Self& s, Arguments&) { return s.ObtenerDeclarantes(); }},
+    });
+    return list;
+}
+
+void cDeclarante::CargarDeclarante(qint32 lngCoddec, Variant& vBufferResultado)
+{
+    Peticion peticion(bd347mod, mdbmod);
+    cTDeclarante tabla;
+    tabla.datTDeclarante_coddec(lngCoddec);
+    tabla.Seleccionar();
+    vBufferResultado = tabla.Fila().ARegistro();
+    peticion.Cerrar();
+}
+
+qint32 cDeclarante::GuardarDeclarante(const Variant& vBufferResultado)
+{
+    Peticion peticion(bd347mod, mdbmod);
+    cTDeclarante tabla;
+    tabla.Fila().DesdeRegistro(vBufferResultado);
+    return GuardarPersona(tabla.Fila());
+}
+
+void cDeclarante::EliminarDeclarante(qint32 SecDte, bool bDeclaraciones)
+{
+    ConEtiqueta("cDeclarante.EliminarDeclarante ", [&] {
+        Peticion peticion(bd347mod, mdbmod);
+        dao::Transaction transaccion(Conexion().BaseDatos());
+        cTDeclarante tabla;
+        tabla.datTDeclarante_coddec(SecDte);
+        if (bDeclaraciones)
+            cTDeclaraciones().BorrarTodas(SecDte);
+        tabla.Borrar();
+        transaccion.commit();
+        peticion.Cerrar();
+    });
+}
+
+Variant cDeclarante::ObtenerUltimosDeclarantes()
+{
+    return ConEtiqueta("cDeclarante.ObtenerUltimosDeclarantes ", [&] {
+        Peticion peticion(bd347mod, mdbmod);
+        Variant lista = cTDeclarante().ObtenerUltimosDeclarantes();
+        peticion.Cerrar();
+        return lista;
+    });
+}
+
+qint32 cDeclarante::NifRepetido(const QString& strNif)
+{
+    Peticion peticion(bd347mod, mdbmod);
+    cTDeclarante tabla;
+    tabla.datTDeclarante_dni_cifd(strNif);
+    const qint32 clave = tabla.ExisteNif();
+    peticion.Cerrar();
+    return clave;
+}
+
+Variant cDeclarante::ObtenerDeclarantes()
+{
+    return ConEtiqueta("cDeclarante.ObtenerDeclarantes ", [&] {
+        Peticion peticion(bd347mod, mdbmod);
+        Variant lista = cTDeclarante().ObtenerDeclarantes();
+        peticion.Cerrar();
+        return lista;
+    });
+}
+
+} // namespace tesmarn

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/Fachada.h"
+
+namespace tesmarn {
+
+// Declarants: load, save, delete (with their declarations), list, and the
+// NIF lookup of the import.
+class cDeclarante : public automation::DispatchObject<cDeclarante>, public RutasBD
+{
+public:
+    static const std::vector<automation::Member<cDeclarante>>& members();
+
+    // Replaces vBufferResultado with the 18-value DatosDeclarante of the key.
+    void CargarDeclarante(qint32 lngCoddec, automation::Variant& vBufferResultado);
+    qint32 GuardarDeclarante(const automation::Variant& vBufferResultado);
+    // With bDeclaraciones, the declarant's declarations with their parties
+    // and leases go too; all of it or nothing.
+    void EliminarDeclarante(qint32 SecDte, bool bDeclaraciones = false);
+    automation::Variant ObtenerUltimosDeclarantes();
+    qint32 NifRepetido(const QString& strNif);
+    automation::Variant ObtenerDeclarantes();
+};
+
+} // namespace tesmarn

@@ -1,0 +1,76 @@
+#include "data/cPresentador.h"
+
+#include "data/cTPresentador.h"
+#include "platform/automation/ClassRegistry.h"
+
+namespace tesmarn {
+
+using automation::Arguments;
+using automation::CallKind;
+using automation::requiredArgument;
+using automation::Variant;
+
+AUTOMATION_CLASS(cPresentador, "Tesmarn.cPresentador");
+
+const std::vector<automation::Member<cPresentador>>& cPresentador::members()
+{
+    using Self = cPresentador;
+    static const auto list = MiembrosConRutas<Self>({
+        {"CargarPresentador", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             requiredArgument(a, 0);
+             s.CargarPresentador(a[0]);
+             return Variant();
+         }},
+        {"GuardarPresentador", CallKind::Method,
+         [](Self& s, Arguments& a) { return Variant(s.GuardarPresentador(requiredArgument(a, 0))); }},
+        {"EliminarPresentador", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             s.EliminarPresentador(requiredArgument(a, 0).toLong());
+             return Variant();
+         }},
+        {"NifRepetido", CallKind::Method,
+         [](Self& s, Arguments& a) { return Variant(s.NifRepetido(requiredArgument(a, 0).toString())); }},
+    });
+    return list;
+}
+
+void cPresentador::CargarPresentador(Variant& vBufferResultado)
+{
+    Peticion peticion(bd347mod, mdbmod);
+    cTPresentador tabla;
+    tabla.Seleccionar();
+    vBufferResultado = tabla.Fila().ARegistro();
+    peticion.Cerrar();
+}
+
+qint32 cPresentador::GuardarPresentador(const Variant& vBufferResultado)
+{
+    Peticion peticion(bd347mod, mdbmod);
+    cTPresentador tabla;
+    tabla.Fila().DesdeRegistro(vBufferResultado);
+    return GuardarPersona(tabla.Fila());
+}
+
+void cPresentador::EliminarPresentador(qint32 lngCodpres)
+{
+    ConEtiqueta("cPresentador.EliminarPresentador ", [&] {
+        Peticion peticion(bd347mod, mdbmod);
+        cTPresentador tabla;
+        tabla.datTPresentador_codpres(lngCodpres);
+        tabla.Borrar();
+        peticion.Cerrar();
+    });
+}
+
+qint32 cPresentador::NifRepetido(const QString& strNif)
+{
+    Peticion peticion(bd347mod, mdbmod);
+    cTPresentador tabla;
+    tabla.datTPresentador_dni_cif(strNif);
+    const qint32 clave = tabla.ExisteNif();
+    peticion.Cerrar();
+    return clave;
+}
+
+} // namespace tesmarn

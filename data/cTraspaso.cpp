@@ -1,0 +1,280 @@
+#include "data/cTraspaso.h"
+
+#include "data/CodigoProvinciaPropia.h"
+#include "data/Hooks.h"
+#include "data/cConexionDAO.h"
+#include "platform/automation/ClassRegistry.h"
+#include "platform/dao/DaoError.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tesmarn {
+
+using automation::Arguments;
+using automation::CallKind;
+using automation::requiredArgument;
+using automation::Variant;
+
+AUTOMATION_CLASS(cTraspaso, "Tesmarn.cTraspaso");
+
+namespace {
+
+constexpr int kCriticoAceptar = 16; // critical icon, OK button
+
+const QString kCopiaFallidaEs = QString::fromUtf8(
+    "Se ha producido un error en la copia de seguridad. La aplicación no puede ser utilizada ya que de lo contrario "
+    "podría perderse información");
+const QString kCopiaFallidaEu = QString::fromUtf8(
+    "Akatsa gertatu da segurtasun kopia egitean. Aplikazioa ezin da erabili, bestela informazioa gal liteke");
+const QString kPasoFallidoEs = QString::fromUtf8(
+    "Se ha producido un error al crear los nuevos campos de la tabla %1. No se ha cambiado la tabla; se conserva la "
+    "copia de seguridad %2");
+const QString kPasoFallidoEu = QString::fromUtf8(
+    "Akatsa gertatu da %1 taulako eremu berriak sortzean. Taula ez da aldatu; segurtasun kopia gordeta dago: %2");
+
+bool TieneColumna(dao::Database& db, const QString& tabla, const char* marcador)
+{
+    for (const dao::ColumnInfo& columna : db.columns(tabla)) {
+        if (columna.name.toUpper() == QLatin1String(marcador))
+            return true;
+    }
+    return false;
+}
+
+// Text affinity, as SQLite decides it from the declared type.
+bool EsTexto(const QString& tipo)
+{
+    const QString t = tipo.toUpper();
+    return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT"));
+}
+
+} // namespace
+
+const std::vector<automation::Member<cTraspaso>>& cTraspaso::members()
+{
+    using Self = cTraspaso;
+    static const std::vector<automation::Member<Self>> list{
+        {"mdbmod", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.mdbmod = requiredArgument(a, 0).toString(); return Variant(); }},
+        {"mdbPath", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.mdbPath = requiredArgument(a, 0).toString(); return Variant(); }},
+        {"mdblec", CallKind::PropertyPut,
+         [](Self& s, Arguments& a) { s.mdblec = requiredArgument(a, 0).toString(); return Variant(); }},
+        {"Traspaso", CallKind::Method, [](Self& s, Arguments&) { return Variant(s.Traspaso()); }},
+    };
+    return list;
+}
+
+QString cTraspaso::RutaCopia() const
+{
+    return mdbPath + NombreCopia();
+}
+
+void cTraspaso::Abrir()
+{
+    m_db = dao::Database::open(mdbmod);
+}
+
+void cTraspaso::Cerrar()
+{
+    m_db.close();
+}
+
+bool cTraspaso::Traspaso()
+{
+    if (!QFileInfo(mdbmod).isFile())
+        throw dao::fileNotFound(mdbmod);
+    Abrir();
+    // Checked before anything changes: a foreign file is never half-upgraded.
+    for (const char* tabla : {"tOperadores", "TArrendamientos"}) {
+        if (!m_db.hasTable(QString::fromLatin1(tabla))) {
+            Cerrar();
+            throw dao::engineError(dao::ErrorNumber::NoSuchTable,
+                                   QStringLiteral("%1 is not a working database: the table %2 is missing.")
+                                       .arg(mdbmod, QString::fromLatin1(tabla)));
+        }
+    }
+
+    struct PasoDef
+    {
+        const char* tabla;
+        const char* marcador;
+        void (cTraspaso::*cambios)();
+    };
+    const PasoDef pasos[] = {
+        {"tOperadores", "IMPMET", &cTraspaso::AgregarCamposImpMet},
+        {"tOperadores", "EJERIMPMET", &cTraspaso::AgregarCamposEjerImpMet},
+        {"tOperadores", "SIGLASPAISINTRA", &cTraspaso::AgregarCamposPaisIntra},
+        {"TArrendamientos", "PROVI", &cTraspaso::AgregarCamposProvi},
+    };
+    bool algunoFallido = false;
+    for (const PasoDef& paso : pasos) {
+        const Resultado resultado = Paso(QString::fromLatin1(paso.tabla), paso.marcador, paso.cambios);
+        if (resultado == Resultado::SinCopia) {
+            Cerrar();
+            BorrarCopiaSeguridad();
+            return true;
+        }
+        algunoFallido = algunoFallido || resultado == Resultado::Fallido;
+    }
+    {
+        dao::Transaction transaccion(m_db);
+        CorregirProvArrendamientos();
+        transaccion.commit();
+    }
+    Cerrar();
+    // After a failed step the copy holds the database as it was: kept.
+    if (!algunoFallido)
+        BorrarCopiaSeguridad();
+    return false;
+}
+
+cTraspaso::Resultado cTraspaso::Paso(const QString& tabla, const char* marcador, void (cTraspaso::*cambios)())
+{
+    if (TieneColumna(m_db, tabla, marcador))
+        return Resultado::Omitido;
+    if (CopiaSeguridad() == Copia::Fallida)
+        return Resultado::SinCopia;
+    try {
+        dao::Transaction transaccion(m_db);
+        (this->*cambios)();
+        transaccion.commit();
+        return Resultado::Hecho;
+    } catch (const automation::Error&) {
+        const QString texto = EnEuskera() ? kPasoFallidoEu : kPasoFallidoEs;
+        showMessage(texto.arg(tabla, RutaCopia()), kCriticoAceptar, QString());
+        return Resultado::Fallido;
+    }
+}
+
+void cTraspaso::AgregarCamposImpMet()
+{
+    m_db.execute(QStringLiteral("ALTER TABLE tOperadores ADD COLUMN impmet INTEGER DEFAULT 0"));
+    m_db.execute(QStringLiteral("ALTER TABLE tOperadores ADD COLUMN impinm INTEGER DEFAULT 0"));
+    ReconstruirPaiso(QStringLiteral("tOperadores"));
+    m_db.execute(QStringLiteral("UPDATE tOperadores SET impmet = 0, impinm = 0"));
+}
+
+void cTraspaso::AgregarCamposEjerImpMet()
+{
+    for (const char* columna : {"ejerimpmet", "impopet1", "impopet2", "impopet3", "impopet4", "impmobt1", "impmobt2",
+                                "impmobt3", "impmobt4"}) {
+        m_db.execute(QStringLiteral("ALTER TABLE tOperadores ADD COLUMN %1 INTEGER DEFAULT 0").arg(QLatin1String(columna)));
+    }
+    m_db.execute(QStringLiteral("UPDATE tOperadores SET ejerimpmet = 0, impopet1 = 0, impopet2 = 0, impopet3 = 0,"
+                                " impopet4 = 0, impmobt1 = 0, impmobt2 = 0, impmobt3 = 0, impmobt4 = 0"));
+    m_db.execute(QStringLiteral("UPDATE tOperadores SET claverep = 'R' WHERE claverep = 'X'"));
+}
+
+void cTraspaso::AgregarCamposPaisIntra()
+{
+    // SQLite adds a required column only with a default; the rows get the
+    // values below at once.
+    for (const char* columna : {"siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu"}) {
+        m_db.execute(QStringLiteral("ALTER TABLE tOperadores ADD COLUMN %1 TEXT NOT NULL DEFAULT '' COLLATE NOCASE")
+                         .arg(QLatin1String(columna)));
+    }
+    m_db.execute(QStringLiteral("ALTER TABLE tOperadores ADD COLUMN impanudevopecaj INTEGER DEFAULT 0"));
+    m_db.execute(QStringLiteral("UPDATE tOperadores SET siglaspaisintra = '', nifpaisintra = '', opeivacaja = ' ',"
+                                " opeinvsujpas = ' ', operegposadu = ' ', impanudevopecaj = 0"));
+}
+
+void cTraspaso::AgregarCamposProvi()
+{
+    m_db.execute(QStringLiteral("ALTER TABLE TArrendamientos ADD COLUMN provi INTEGER NOT NULL DEFAULT 0"));
+    m_db.execute(QStringLiteral("UPDATE TArrendamientos SET provi = prova"));
+    m_db.execute(QStringLiteral("UPDATE TArrendamientos SET provi = ?, prova = 0 WHERE prova = 99"),
+                 {Variant(QString::fromLatin1(CodigoProvinciaPropia)).toLong()});
+    ReconstruirPaiso(QStringLiteral("TArrendamientos"));
+}
+
+void cTraspaso::CorregirProvArrendamientos()
+{
+    m_db.execute(QStringLiteral("UPDATE TArrendamientos SET prova = 0 WHERE prova = 99"));
+}
+
+void cTraspaso::ReconstruirPaiso(const QString& tabla)
+{
+    // The table name is one of two constants, never input.
+    QString tipo;
+    bool existe = false;
+    for (const dao::ColumnInfo& columna : m_db.columns(tabla)) {
+        if (columna.name.toUpper() == QLatin1String("PAISO")) {
+            tipo = columna.type;
+            existe = true;
+        }
+    }
+    if (!existe || EsTexto(tipo))
+        return;
+    // A numeric country column cannot hold the letter codes: it becomes text
+    // of the number's digits, 0 becoming a blank.
+    m_db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN temp TEXT COLLATE NOCASE").arg(tabla));
+    m_db.execute(QStringLiteral("UPDATE %1 SET temp = CASE"
+                                " WHEN typeof(paiso) = 'real' AND paiso = CAST(paiso AS INTEGER)"
+                                " THEN CAST(CAST(paiso AS INTEGER) AS TEXT)"
+                                " ELSE CAST(paiso AS TEXT) END")
+                     .arg(tabla));
+    m_db.execute(QStringLiteral("UPDATE %1 SET temp = ' ' WHERE temp = '0'").arg(tabla));
+    m_db.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN paiso").arg(tabla));
+    m_db.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN temp TO paiso").arg(tabla));
+}
+
+cTraspaso::Copia cTraspaso::CopiaSeguridad()
+{
+    if (m_copiaHecha && QFileInfo::exists(RutaCopia()))
+        return Copia::YaExistia;
+    bool hecha = false;
+    if (QFileInfo::exists(RutaCopia())) {
+        // A copy left by an earlier run is kept aside, under its date.
+        const QString fecha = QFileInfo(RutaCopia()).lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString apartada = mdbPath + QStringLiteral("CopSeg347Mod-%1.mdb").arg(fecha);
+        for (int n = 2; QFileInfo::exists(apartada); ++n)
+            apartada = mdbPath + QStringLiteral("CopSeg347Mod-%1-%2.mdb").arg(fecha).arg(n);
+        if (!QFile::rename(RutaCopia(), apartada)) {
+            showMessage(EnEuskera() ? kCopiaFallidaEu : kCopiaFallidaEs, kCriticoAceptar, QString());
+            return Copia::Fallida;
+        }
+    }
+    {
+        // Every handle on the file is closed first, so that the log is
+        // written back into it and the copy is whole.
+        const bool euskera = EnEuskera();
+        Cerrar();
+        Conexion().mdb(bd347mod);
+        Conexion().Cerrar();
+        dao::closeCachedHandles(mdbmod);
+        hecha = QFile::copy(mdbmod, RutaCopia());
+        Abrir();
+        if (!hecha) {
+            showMessage(euskera ? kCopiaFallidaEu : kCopiaFallidaEs, kCriticoAceptar, QString());
+            return Copia::Fallida;
+        }
+    }
+    m_copiaHecha = true;
+    return Copia::Hecha;
+}
+
+void cTraspaso::BorrarCopiaSeguridad()
+{
+    if (!m_copiaHecha)
+        return;
+    QFile copia(RutaCopia());
+    copia.setPermissions(copia.permissions() | QFileDevice::WriteOwner);
+    copia.remove();
+}
+
+bool cTraspaso::EnEuskera()
+{
+    try {
+        if (!m_db.isOpen() || !m_db.hasTable(QStringLiteral("tGeneral")))
+            return false;
+        const Variant idioma = m_db.scalar(QStringLiteral("SELECT Idioma FROM tGeneral"));
+        return !idioma.isEmpty() && !idioma.isNull() && idioma.toString().trimmed().toUpper() == QLatin1String("E");
+    } catch (const automation::Error&) {
+        return false;
+    }
+}
+
+} // namespace tesmarn

@@ -1,0 +1,97 @@
+#include "support/StoreFixture.h"
+
+using automation::Variant;
+
+namespace {
+
+class Arrendamiento : public StoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        m_declaracion = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("A1")), 2015);
+    }
+    qint32 Guardar(const Variant& r, const char* member = "GuardarArrendamiento")
+    {
+        return Fachada("cArrendamiento").call(QString::fromLatin1(member), {r}).toLong();
+    }
+    qint32 m_declaracion = 0;
+};
+
+TEST_F(Arrendamiento, SavesLoadsAndListsBySlot)
+{
+    Variant r = RegistroArrendamiento(0, m_declaracion, QStringLiteral("N'1"), QStringLiteral("ZOE'S"), 1000.4);
+    r.at(12) = QString();
+    const qint32 clave = Guardar(r);
+    const Variant cargado = Fachada("cArrendamiento").call(QStringLiteral("CargarArrendamiento"), {clave});
+    ASSERT_EQ(cargado.ubound(), 15);
+    struct Case
+    {
+        const char* name;
+        int slot;
+        Variant expected;
+    };
+    const Case cases[] = {
+        {"declaration", 0, QString::number(m_declaracion)},
+        {"province of the premises", 1, QStringLiteral("48")},
+        {"empty country stays empty", 2, QString()},
+        {"NIF keeps its apostrophe", 3, QStringLiteral("N'1")},
+        {"name", 4, QStringLiteral("ZOE'S")},
+        {"amount rounded", 5, QStringLiteral("1000")},
+        {"empty staircase is a blank", 11, QStringLiteral(" ")},
+        {"lessor's province last", 14, QStringLiteral("48")},
+        {"slot 15 empty", 15, Variant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cargado.at(c.slot), c.expected);
+    }
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT nifa || razon FROM TArrendamientos")), Variant(QString::fromUtf8("N'1ZOE\u00B4S")));
+
+    Guardar(RegistroArrendamiento(0, m_declaracion, QStringLiteral("N2"), QStringLiteral("ABEL"), 5), "GuardarArrendamiento_2007");
+    const Variant porClave = Fachada("cArrendamiento").call(QStringLiteral("ObtenerArrendamientos"), {m_declaracion});
+    ASSERT_EQ(porClave.ubound(2), 2);
+    EXPECT_EQ(porClave.at(0, 1), Variant(QString::number(clave)));
+    const Variant porNombre = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {m_declaracion});
+    EXPECT_EQ(porNombre.ubound(1), 15);
+    EXPECT_EQ(porNombre.at(5, 1), Variant(QStringLiteral("ABEL")));
+    EXPECT_EQ(Fachada("cDeclaraciones").call(QStringLiteral("ObtenerTotalArrendamientos"), {m_declaracion}), Variant(qint32(2)));
+}
+
+TEST_F(Arrendamiento, MissingKeysAnswerNullOrFailWithoutChanges)
+{
+    const qint32 clave = Guardar(RegistroArrendamiento(0, m_declaracion, QStringLiteral("N1"), QStringLiteral("R"), 1));
+    EXPECT_TRUE(Fachada("cArrendamiento").call(QStringLiteral("CargarArrendamiento"), {qint32(0)}).isNull());
+    EXPECT_TRUE(Fachada("cArrendamiento").call(QStringLiteral("ObtenerArrendamientos"), {qint32(-1)}).isNull());
+    EXPECT_TRUE(Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {qint32(777)}).isNull());
+    Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave + 5});
+    Variant malo = RegistroArrendamiento(0, m_declaracion, QStringLiteral("N1"), QStringLiteral("R"), 1);
+    malo.at(6) = QStringLiteral("mucho");
+    struct Case
+    {
+        const char* name;
+        Variant registro;
+        int error;
+    };
+    const Case cases[] = {
+        {"key without a row", RegistroArrendamiento(clave + 9, m_declaracion, QStringLiteral("N"), QStringLiteral("R"), 1), 3021},
+        {"negative key", RegistroArrendamiento(-2, m_declaracion, QStringLiteral("N"), QStringLiteral("R"), 1), 3021},
+        {"amount not a number", malo, 13},
+        {"too short", Registro({qint32(0), m_declaracion, qint32(48)}), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Guardar(c.registro);
+            ADD_FAILURE() << "no error";
+        } catch (const automation::Error& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
+    EXPECT_EQ(Filas("TArrendamientos"), 1);
+    Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave});
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include "data/Hooks.h"
+#include "support/StoreFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+using automation::Variant;
+
+namespace {
+
+// The working database of each earlier release, before the columns that
+// each upgrade step adds.
+const char* const kComunes = R"(
+CREATE TABLE TDeclarante (coddec INTEGER PRIMARY KEY AUTOINCREMENT, dni_cifd TEXT, nombred TEXT);
+CREATE TABLE TDeclaraciones (coddecla INTEGER PRIMARY KEY AUTOINCREMENT, coddecr INTEGER, ejercicio INTEGER, moneda TEXT);
+CREATE TABLE tGeneral (Idioma TEXT, ActOnline INTEGER);
+INSERT INTO tGeneral VALUES ('C', -1);
+)";
+
+const char* const kOperadores1999 = R"(
+CREATE TABLE tOperadores (codope INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, provo INTEGER,
+  paiso INTEGER, nifo TEXT, razon TEXT, claveopo TEXT, importe INTEGER, claverep TEXT, opeseg TEXT, opearr TEXT);
+INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, claverep, opeseg, opearr)
+  VALUES (1, 99, 724, 'N1', 'UNO', 'A', 1000, 'X', ' ', ' '), (1, 48, 0, 'N2', 'DOS', 'B', 2000, 'R', ' ', ' ');
+)";
+
+const char* const kOperadores2008 = R"(
+CREATE TABLE tOperadores (codope INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, provo INTEGER,
+  paiso TEXT, nifo TEXT, razon TEXT, claveopo TEXT, importe INTEGER, impmet INTEGER DEFAULT 0, impinm INTEGER DEFAULT 0,
+  claverep TEXT, opeseg TEXT, opearr TEXT);
+INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr)
+  VALUES (1, 99, '724', 'N1', 'UNO', 'A', 1000, 5, 6, 'X', ' ', ' '), (1, 48, ' ', 'N2', 'DOS', 'B', 2000, 0, 0, 'R', ' ', ' ');
+)";
+
+const char* const kOperadores2011 = R"(
+CREATE TABLE tOperadores (codope INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, provo INTEGER,
+  paiso TEXT, nifo TEXT, razon TEXT, claveopo TEXT, importe INTEGER, impmet INTEGER, impinm INTEGER,
+  claverep TEXT, opeseg TEXT, opearr TEXT, ejerimpmet INTEGER, impopet1 INTEGER, impopet2 INTEGER, impopet3 INTEGER,
+  impopet4 INTEGER, impmobt1 INTEGER, impmobt2 INTEGER, impmobt3 INTEGER, impmobt4 INTEGER);
+INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg,
+  opearr, ejerimpmet, impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4)
+  VALUES (1, 99, '724', 'N1', 'UNO', 'A', 1000, 5, 6, 'R', ' ', ' ', 2010, 1, 2, 3, 4, 5, 6, 7, 8),
+         (1, 48, ' ', 'N2', 'DOS', 'B', 2000, 0, 0, 'R', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0);
+)";
+
+const char* const kArrendamientosSinProvi = R"(
+CREATE TABLE TArrendamientos (codarr INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, prova INTEGER, paiso INTEGER,
+  nifa TEXT, razon TEXT, importe INTEGER, municipioa TEXT, refcat TEXT, viaa TEXT, domicilioa TEXT, numeroa INTEGER,
+  escaleraa TEXT, pisoa TEXT, puertaa TEXT);
+INSERT INTO TArrendamientos (coddeclar, prova, paiso, nifa, razon, importe) VALUES (1, 99, 724, 'A1', 'FUERA', 10),
+  (1, 20, 0, 'A2', 'DENTRO', 20);
+)";
+
+struct Release
+{
+    const char* name;
+    const char* operadores;
+};
+
+const Release kReleases[] = {
+    {"release before 2008", kOperadores1999},
+    {"release of 2008", kOperadores2008},
+    {"release of 2011", kOperadores2011},
+};
+
+QStringList g_mensajes;
+
+int capturarMensaje(const QString& text, int, const QString&)
+{
+    g_mensajes << text;
+    return 1;
+}
+
+class Traspaso : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        g_mensajes.clear();
+        tesmarn::setMessageHook(&capturarMensaje);
+    }
+    void TearDown() override
+    {
+        tesmarn::setMessageHook(nullptr);
+        dao::closeCachedHandles();
+    }
+
+    QString Ruta() const { return m_dir.path() + QStringLiteral("/347Mod.mdb"); }
+    QString Carpeta() const { return m_dir.path() + QLatin1Char('/'); }
+
+    void Crear(std::initializer_list<const char*> scripts)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(Ruta()).constData(), &db), SQLITE_OK);
+        for (const char* script : scripts) {
+            char* error = nullptr;
+            const int rc = sqlite3_exec(db, script, nullptr, nullptr, &error);
+            EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+            sqlite3_free(error);
+        }
+        sqlite3_close(db);
+    }
+
+    bool Ejecutar(const QString& carpeta = QString())
+    {
+        automation::Object traspaso = automation::CreateObject(QStringLiteral("Tesmarn.cTraspaso"));
+        traspaso.put(QStringLiteral("mdbmod"), Ruta());
+        traspaso.put(QStringLiteral("mdbPath"), carpeta.isEmpty() ? Carpeta() : carpeta);
+        return traspaso.call(QStringLiteral("Traspaso")).toBool();
+    }
+
+    dao::Database Base() const { return dao::Database::open(Ruta()); }
+    Variant Escalar(const QString& sql) const { return Base().scalar(sql); }
+    QStringList Columnas(const char* tabla) const
+    {
+        QStringList nombres;
+        for (const dao::ColumnInfo& c : Base().columns(QString::fromLatin1(tabla)))
+            nombres << c.name.toLower();
+        return nombres;
+    }
+    QStringList Copias() const
+    {
+        return QDir(m_dir.path()).entryList({QStringLiteral("CopSeg*")}, QDir::Files);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Traspaso, EveryEarlierReleaseGainsTheCurrentColumnsAndKeepsItsRows)
+{
+    const QStringList operadores = {"impmet", "impinm", "ejerimpmet", "impopet1", "impopet4", "impmobt1", "impmobt4",
+                                    "siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu",
+                                    "impanudevopecaj", "paiso"};
+    for (const Release& release : kReleases) {
+        SCOPED_TRACE(release.name);
+        QFile::remove(Ruta());
+        g_mensajes.clear();
+        Crear({kComunes, release.operadores, kArrendamientosSinProvi});
+        EXPECT_FALSE(Ejecutar());
+        EXPECT_TRUE(g_mensajes.isEmpty()) << g_mensajes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Copias().isEmpty());
+        for (const QString& columna : operadores)
+            EXPECT_TRUE(Columnas("tOperadores").contains(columna)) << columna.toStdString();
+        EXPECT_TRUE(Columnas("TArrendamientos").contains(QStringLiteral("provi")));
+
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT count(*) FROM tOperadores")), Variant(qint32(2)));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE claverep = 'X'")), Variant(qint32(0)));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT paiso FROM tOperadores WHERE nifo = 'N1'")), Variant(QStringLiteral("724")));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT paiso FROM tOperadores WHERE nifo = 'N2'")), Variant(QStringLiteral(" ")));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT siglaspaisintra || '|' || nifpaisintra || '|' || opeivacaja || '|' ||"
+                                         " opeinvsujpas || '|' || operegposadu FROM tOperadores WHERE nifo = 'N1'")),
+                  Variant(QStringLiteral("|| | | ")));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT importe FROM tOperadores WHERE nifo = 'N1'")), Variant(qint32(1000)));
+
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT provi || '/' || prova FROM TArrendamientos WHERE nifa = 'A1'")),
+                  Variant(QStringLiteral("48/0")));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT provi || '/' || prova FROM TArrendamientos WHERE nifa = 'A2'")),
+                  Variant(QStringLiteral("20/20")));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT paiso FROM TArrendamientos WHERE nifa = 'A1'")),
+                  Variant(QStringLiteral("724")));
+        dao::closeCachedHandles();
+    }
+}
+
+TEST_F(Traspaso, StepsAlreadyMadeKeepTheirData)
+{
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi});
+    EXPECT_FALSE(Ejecutar());
+    // The 2011 columns were there: their values stay.
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT impmet || '/' || ejerimpmet || '/' || impmobt4 FROM tOperadores WHERE nifo = 'N1'")),
+              Variant(QStringLiteral("5/2010/8")));
+}
+
+TEST_F(Traspaso, ACurrentDatabaseOnlyHasItsLeasesCorrected)
+{
+    TempDatabases bases;
+    ASSERT_TRUE(bases.isValid());
+    QFile::copy(bases.mod(), Ruta());
+    Base().execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, prova, provi) VALUES (1, 99, 48)"));
+    dao::closeCachedHandles();
+    const QDateTime antes = QFileInfo(Ruta()).lastModified();
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty());
+    EXPECT_TRUE(Copias().isEmpty());
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT prova FROM TArrendamientos")), Variant(qint32(0)));
+    EXPECT_GE(QFileInfo(Ruta()).lastModified(), antes);
+}
+
+TEST_F(Traspaso, AMarkerInAnotherCaseCounts)
+{
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi,
+           "ALTER TABLE tOperadores ADD COLUMN ImpMet INTEGER;"});
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_FALSE(Columnas("tOperadores").contains(QStringLiteral("impinm")));
+    EXPECT_TRUE(Columnas("tOperadores").contains(QStringLiteral("ejerimpmet")));
+}
+
+TEST_F(Traspaso, AFailedStepLeavesNoMarkerKeepsTheCopyAndIsRetried)
+{
+    // A view on the numeric country column keeps it from being dropped.
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi,
+           "CREATE VIEW vPais AS SELECT paiso FROM tOperadores;"});
+    EXPECT_FALSE(Ejecutar());
+    ASSERT_EQ(g_mensajes.size(), 1);
+    EXPECT_TRUE(g_mensajes[0].contains(QStringLiteral("tOperadores")));
+    EXPECT_TRUE(g_mensajes[0].contains(Carpeta() + QStringLiteral("CopSeg347Mod.mdb")));
+    EXPECT_TRUE(Copias().contains(QStringLiteral("CopSeg347Mod.mdb")));
+    EXPECT_FALSE(Columnas("tOperadores").contains(QStringLiteral("impmet")));
+    // The later steps ran.
+    EXPECT_TRUE(Columnas("tOperadores").contains(QStringLiteral("siglaspaisintra")));
+    EXPECT_TRUE(Columnas("TArrendamientos").contains(QStringLiteral("provi")));
+
+    Base().execute(QStringLiteral("DROP VIEW vPais"));
+    dao::closeCachedHandles();
+    g_mensajes.clear();
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty());
+    EXPECT_TRUE(Columnas("tOperadores").contains(QStringLiteral("impmet")));
+    // The copy of the first run was set aside under its date; this run's copy is gone.
+    const QStringList copias = Copias();
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(copias[0].startsWith(QStringLiteral("CopSeg347Mod-")));
+}
+
+TEST_F(Traspaso, ACopyLeftByAnEarlierRunIsSetAsideNotOverwritten)
+{
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi});
+    {
+        QFile vieja(Carpeta() + QStringLiteral("CopSeg347Mod.mdb"));
+        ASSERT_TRUE(vieja.open(QIODevice::WriteOnly));
+        vieja.write("earlier copy");
+    }
+    EXPECT_FALSE(Ejecutar());
+    const QStringList copias = Copias();
+    ASSERT_EQ(copias.size(), 1);
+    QFile apartada(Carpeta() + copias[0]);
+    ASSERT_TRUE(apartada.open(QIODevice::ReadOnly));
+    EXPECT_EQ(apartada.readAll(), QByteArray("earlier copy"));
+}
+
+TEST_F(Traspaso, WhenTheCopyFailsNothingChangesAndTheProgramMustStop)
+{
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi});
+    EXPECT_TRUE(Ejecutar(Carpeta() + QStringLiteral("no/such/folder/")));
+    ASSERT_EQ(g_mensajes.size(), 1);
+    EXPECT_TRUE(g_mensajes[0].startsWith(QStringLiteral("Se ha producido un error en la copia de seguridad.")));
+    EXPECT_FALSE(Columnas("tOperadores").contains(QStringLiteral("impmet")));
+    EXPECT_FALSE(Columnas("TArrendamientos").contains(QStringLiteral("provi")));
+}
+
+TEST_F(Traspaso, AFileThatIsNoWorkingDatabaseIsReportedAndLeftAlone)
+{
+    struct Case
+    {
+        const char* name;
+        const char* script;
+        const char* presente;
+    };
+    const Case cases[] = {
+        {"no declared parties", "CREATE TABLE TArrendamientos (codarr INTEGER, prova INTEGER);", "TArrendamientos"},
+        {"no leases", kOperadores1999, "tOperadores"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Ruta());
+        Crear({c.script});
+        const QStringList antes = Columnas(c.presente);
+        dao::closeCachedHandles();
+        try {
+            Ejecutar();
+            ADD_FAILURE() << "no error";
+        } catch (const automation::Error& e) {
+            EXPECT_EQ(e.number(), 3078);
+        }
+        EXPECT_EQ(Columnas(c.presente), antes);
+        EXPECT_TRUE(Copias().isEmpty());
+        dao::closeCachedHandles();
+    }
+    QFile::remove(Ruta());
+    try {
+        Ejecutar();
+        ADD_FAILURE() << "no error";
+    } catch (const automation::Error& e) {
+        EXPECT_EQ(e.number(), 3024);
+    }
+}
+
+TEST_F(Traspaso, AnUpgradedDatabaseServesTheStores)
+{
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi});
+    EXPECT_FALSE(Ejecutar());
+    automation::Object declarado = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarado"));
+    declarado.put(QStringLiteral("mdbmod"), Ruta());
+    const qint32 clave = declarado.call(QStringLiteral("GuardarDeclarado"),
+                                        {RegistroDeclarado(0, 1, QStringLiteral("N3"), QStringLiteral("A"), 300)})
+                             .toLong();
+    const Variant cargado = declarado.call(QStringLiteral("CargarDeclarado"), {clave});
+    ASSERT_TRUE(cargado.isArray());
+    EXPECT_EQ(cargado.at(3), Variant(QStringLiteral("N3")));
+    const Variant totales = declarado.call(QStringLiteral("ObtenerDeclarados"), {qint32(1)});
+    EXPECT_EQ(totales.ubound(2), 3);
+}
+
+} // namespace
