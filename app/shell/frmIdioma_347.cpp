@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QRect twips(int x, int y, int w, int h)
@@ -44,7 +46,6 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
 
     shpMarco2_Borde = new ui::Shape(this);
     shpMarco2_Borde->setObjectName(QStringLiteral("shpMarco2_Borde"));
-    shpMarco2_Borde->setGeometry(0, 0, width(), height() - ui::twipsToPixels(50));
     shpMarco2_Borde->setBorderColor(kVerdeOscuro);
 
     imgLogo = new QLabel(this);
@@ -76,6 +77,12 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
         this);
     chkActOnline->setObjectName(QStringLiteral("chkActOnline"));
     chkActOnline->setGeometry(twips(240, 1860, 8520, 420));
+    // The long question stays on one line: the window widens to hold it.
+    const int ancho = std::max(width(), chkActOnline->sizeHint().width() + 2 * ui::twipsToPixels(240));
+    if (ancho > width()) {
+        setFixedWidth(ancho);
+        chkActOnline->resize(chkActOnline->sizeHint().width(), chkActOnline->height());
+    }
 
     cmdVerInf = new QToolButton(this);
     cmdVerInf->setObjectName(QStringLiteral("cmdVerInf"));
@@ -106,6 +113,12 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
     connect(cmdEuskara, &QPushButton::clicked, this, [this] { cmdEuskara_Click(); });
     connect(cmdVerInf, &QToolButton::clicked, this, [this] { cmdVerInf_Click(); });
     connect(chkActOnline, &QCheckBox::toggled, this, [this] { chkActOnline_Click(); });
+
+    shpMarco2_Borde->setGeometry(0, 0, width(), height() - ui::twipsToPixels(50));
+    shpMarco2_Borde->lower();
+    lblVersion->move(width() - lblVersion->width() - ui::twipsToPixels(240), lblVersion->y());
+    lnLinea->resize(width() - ui::twipsToPixels(240), lnLinea->height());
+    txtVerInfo->resize(width() - ui::twipsToPixels(480), txtVerInfo->height());
 
     // Loading.
     lblVersion->setText(QStringLiteral("v") + VersionPrograma);
