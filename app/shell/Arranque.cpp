@@ -1,6 +1,8 @@
 #include "shell/Arranque.h"
 
 #include "shell/Globales.h"
+#include "shell/ActualizacionOnline.h"
+#include "shell/cActOnline.h"
 #include "shell/Automatizacion.h"
 #include "shell/Idioma.h"
 #include "shell/cGeneral.h"
@@ -97,11 +99,6 @@ QString IdiomaDeMarcador(const QString& carpetaPrograma)
     return QString();
 }
 
-QString ObtenerVersionPrograma()
-{
-    return QStringLiteral("%1.%2.%3").arg(ULMORA_VERSION_MAJOR).arg(ULMORA_VERSION_MINOR).arg(ULMORA_VERSION_PATCH);
-}
-
 void InicializarTodo()
 {
     try {
@@ -117,7 +114,9 @@ void InicializarTodo()
 
 void CargarPreferencias()
 {
+    cActOnline::instancia().ObtenerURLAct();
     Idioma::LeerIdioma(automation::programFolder());
+    cActOnline::instancia().LeerActOnline();
     cGeneral::instancia().ObtenerDescripciones();
 }
 
@@ -151,6 +150,7 @@ int Main()
         // Held until the program ends; a second copy runs all the same.
         static sys::NamedMutex marca(QStringLiteral("Ulmora"));
         InstalarGanchosBiblioteca();
+        ObtenerVersionPrograma();
         InicializarTodo();
         CargarPreferencias();
         if (Traspaso())

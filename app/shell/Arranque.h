@@ -31,15 +31,12 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
 // The marker used is deleted; a marker that cannot be deleted raises an error.
 QString IdiomaDeMarcador(const QString& carpetaPrograma);
 
-// The program's own version: major, minor and revision joined by points.
-QString ObtenerVersionPrograma();
-
 // Fills RutaTelematica, RutaTablas, RutaMdbMod and RutaMdbLec from the
 // program's folder and the user's home folder.
 void InicializarTodo();
 
-// Loads the settings of the working database: the language first, then the
-// operation-key descriptions in that language.
+// Loads the settings: the update service's address, the language, the
+// update-check setting, then the operation-key descriptions in that language.
 void CargarPreferencias();
 
 // The library's schema upgrade of the working database. True when the

@@ -8,6 +8,11 @@
 #include "shell/MostrarAyuda.h"
 #include "shell/cGeneral.h"
 #include "shell/cGeneralMenus.h"
+#include "shell/VentanaModal.h"
+#include "shell/cActOnline.h"
+#include "shell/frmAbout_347.h"
+#include "shell/frmIdioma_347.h"
+#include "shell/frmPreferencias_347.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/ui/ImageList.h"
@@ -142,6 +147,16 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     asignarAccion(QStringLiteral("mnuRestore"), [this] { mnuRestore_Click(); });
     asignarAccion(QStringLiteral("mnuAsisOnline"), [this] { mnuAsisOnline_Click(); });
     asignarAccion(QStringLiteral("mnuDescripAsisOnline"), [this] { mnuDescripAsisOnline_Click(); });
+    asignarAccion(QStringLiteral("mnuPreferencias"), [this] {
+        frmPreferencias_347 preferencias(this);
+        General::MostrarModal(preferencias);
+    });
+    asignarAccion(QStringLiteral("mnuAcerca"), [this] {
+        General::DeshabilitarTodosLosMenus();
+        frmAbout_347 acerca(this);
+        General::MostrarModal(acerca);
+        MenusPorEstado::HabilitarMenu();
+    });
 
     resize(900, 640);
 }
@@ -318,8 +333,14 @@ bool MDI347::event(QEvent* e)
 void MDI347::primeraActivacion()
 {
     m_primeraActivacion = false;
-    General::Protegido(QStringLiteral("MDI347"), QStringLiteral("MDIForm_Activate"),
-                       [] { MenusPorEstado::HabilitarMenu(); });
+    General::Protegido(QStringLiteral("MDI347"), QStringLiteral("MDIForm_Activate"), [this] {
+        // No update-check choice stored yet: the first start after installing.
+        if (cActOnline::instancia().ActOnline < 0) {
+            frmIdioma_347 idioma(this);
+            General::MostrarModal(idioma);
+        }
+        MenusPorEstado::HabilitarMenu();
+    });
 }
 
 void MDI347::closeEvent(QCloseEvent* e)

@@ -1,6 +1,8 @@
 #include "shell/frmInicio_347.h"
 
+#include "shell/ActualizacionOnline.h"
 #include "shell/Arranque.h"
+#include "shell/cActOnline.h"
 #include "shell/GeneralEstilo.h"
 #include "shell/LogoAutoridad.h"
 #include "shell/TablaCadenas.h"
@@ -85,11 +87,20 @@ void frmInicio_347::Cargar(int milisegundos)
     lblTitulo1->setText(ambos(323));
     lblDescripcion->setText(TablaCadenas::instancia().texto(10163));
     lblDescripcion1->setText(TablaCadenas::instancia().texto(163));
-    lblVersion->setText(QStringLiteral("Bertsioa/Versión") + General::ObtenerVersionPrograma());
+    lblVersion->setText(QStringLiteral("Bertsioa/Versión") + VersionPrograma);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
 
-    const QDeadlineTimer plazo(milisegundos);
+    // With the update check the splash stays a second longer, counted from
+    // before the check: a check that takes longer adds no further wait.
+    const bool comprobar = cActOnline::instancia().ActOnline == 1;
+    const QDeadlineTimer plazo(comprobar ? milisegundos + 1000 : milisegundos);
+    if (comprobar) {
+        lblAct->show();
+        QCoreApplication::processEvents();
+        General::ComprobarActualizacion();
+        lblAct->hide();
+    }
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         if (!plazo.hasExpired())

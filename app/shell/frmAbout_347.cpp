@@ -1,0 +1,137 @@
+#include "shell/frmAbout_347.h"
+
+#include "shell/ActualizacionOnline.h"
+#include "shell/Globales.h"
+#include "shell/Idioma.h"
+#include "shell/InformacionDesplegable.h"
+#include "shell/LogoAutoridad.h"
+#include "shell/MDI347.h"
+
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QRect twips(int x, int y, int w, int h)
+{
+    using ui::twipsToPixels;
+    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
+}
+
+const QColor kVerdeOscuro(0, 64, 0);
+
+} // namespace
+
+frmAbout_347::frmAbout_347(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout_347"));
+    setModal(true);
+    setFixedSize(ui::twipsToPixels(6300), ui::twipsToPixels(3180));
+
+    shpBorde = new ui::Shape(this);
+    shpBorde->setObjectName(QStringLiteral("shpBorde"));
+    shpBorde->setGeometry(0, 0, width(), height() - ui::twipsToPixels(50));
+    shpBorde->setBorderColor(kVerdeOscuro);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(twips(240, 240, 1200, 1200));
+    imgLogo->setPixmap(LogoAutoridad(ui::twipsToPixels(1200)));
+
+    lblTitulo = new QLabel(this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setGeometry(twips(1620, 240, 4500, 420));
+    QFont grande = lblTitulo->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    lblTitulo->setFont(grande);
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(twips(1620, 720, 4500, 300));
+
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setGeometry(twips(1620, 1080, 4500, 1320));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdVerInf = new QToolButton(this);
+    cmdVerInf->setObjectName(QStringLiteral("cmdVerInf"));
+    cmdVerInf->setGeometry(twips(240, 2520, 420, 420));
+    cmdVerInf->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    cmdVerInf->setAutoRaise(true);
+
+    cmdAceptar = new QPushButton(this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setGeometry(twips(4440, 2520, 1620, 420));
+    cmdAceptar->setDefault(true);
+
+    lnLinea = new QFrame(this);
+    lnLinea->setObjectName(QStringLiteral("lnLinea"));
+    lnLinea->setGeometry(twips(120, 3060, 6060, 30));
+    lnLinea->setFrameShape(QFrame::HLine);
+    lnLinea->hide();
+
+    txtVerInfo = new QPlainTextEdit(this);
+    txtVerInfo->setObjectName(QStringLiteral("txtVerInfo"));
+    txtVerInfo->setGeometry(twips(240, 3110, 5820, 900));
+    txtVerInfo->setReadOnly(true);
+    txtVerInfo->hide();
+
+    connect(cmdVerInf, &QToolButton::clicked, this, [this] { cmdVerInf_Click(); });
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+
+    // Loading: the dark green, then the texts in the language in force.
+    QPalette verde = lblTitulo->palette();
+    verde.setColor(QPalette::WindowText, kVerdeOscuro);
+    lblTitulo->setPalette(verde);
+    lnLinea->setStyleSheet(QStringLiteral("color: rgb(0, 64, 0);"));
+    setWindowTitle(Idioma::Texto(106));
+    txtVerInfo->setPlainText(Idioma::Texto(319));
+    lblDescription->setText(Idioma::Texto(163));
+    cmdAceptar->setText(Idioma::Texto(105));
+    lblVersion->setText(TextoVersion(VersionPrograma, OffsetIdioma));
+    lblTitulo->setText(Idioma::Texto(317).toUpper());
+}
+
+QString frmAbout_347::TextoVersion(const QString& version, int offsetIdioma)
+{
+    return offsetIdioma == 0 ? QStringLiteral("Versión ") + version : version + QStringLiteral(" bertsioa");
+}
+
+void frmAbout_347::cmdVerInf_Click()
+{
+    General::AlternarInformacion(*this, *txtVerInfo, *lnLinea, *shpBorde);
+}
+
+void frmAbout_347::cmdAceptar_Click()
+{
+    close();
+    if (MDI347* principal = MDI347::actual()) {
+        principal->raise();
+        principal->activateWindow();
+    }
+}
+
+void frmAbout_347::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    cmdAceptar->setFocus();
+}
+
+void frmAbout_347::closeEvent(QCloseEvent* event)
+{
+    ui::setBusyCursor(false);
+    QDialog::closeEvent(event);
+}

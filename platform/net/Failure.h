@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace net {
+
+// Why an exchange ended without an answer that can be used.
+enum class Failure {
+    None,
+    InvalidAddress,   // not an absolute http:// or https:// address
+    Connection,       // name lookup, refused or dropped connection
+    Timeout,          // the whole exchange took longer than allowed
+    Cancelled,        // cancel() was called
+    Tls,              // the server's certificate or the handshake was refused
+    InsecureRedirect, // a redirect to a less safe address was refused
+    TooLarge,         // the answer grew past the allowed size
+    HttpStatus,       // the server answered, but not with a 2xx status (downloads)
+    Write,            // the answer could not be written where it was asked
+};
+
+// A short English name of the failure, for logs and test output.
+QString failureName(Failure failure);
+
+} // namespace net

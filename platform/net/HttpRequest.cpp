@@ -1,0 +1,289 @@
+#include "platform/net/HttpRequest.h"
+
+#include "platform/text/Windows1252.h"
+
+#include <QEventLoop>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace net {
+
+struct HttpRequest::Private
+{
+    QNetworkAccessManager manager;
+    QByteArray method;
+    QUrl url;
+    bool opened = false;
+    HeaderList headers;
+    std::chrono::milliseconds timeout{60000};
+    RedirectRule redirectRule = RedirectRule::NoLessSafe;
+    qint64 maximumSize = 0;
+    QIODevice* device = nullptr;
+    bool allowUserInput = false;
+
+    // The exchange in progress.
+    QPointer<QNetworkReply> reply;
+    QEventLoop* loop = nullptr;
+
+    // The outcome.
+    Failure failure = Failure::None;
+    QString errorString;
+    int status = 0;
+    QByteArray statusText;
+    HeaderList responseHeaders;
+    QByteArray body;
+    qint64 received = 0;
+    QUrl finalUrl;
+
+    void clearAnswer()
+    {
+        failure = Failure::None;
+        errorString.clear();
+        status = 0;
+        statusText.clear();
+        responseHeaders.clear();
+        body.clear();
+        received = 0;
+        finalUrl = QUrl();
+    }
+
+    // Stops the exchange with a failure of our own; the first one stays.
+    void stop(Failure why, const QString& text)
+    {
+        if (failure == Failure::None) {
+            failure = why;
+            errorString = text;
+        }
+        if (reply)
+            reply->abort();
+    }
+
+    void readAvailable()
+    {
+        if (!reply || failure != Failure::None)
+            return;
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (maximumSize > 0 && received > maximumSize) {
+            stop(Failure::TooLarge, QStringLiteral("answer larger than %1 bytes").arg(maximumSize));
+            return;
+        }
+        if (device) {
+            if (device->write(chunk) != chunk.size())
+                stop(Failure::Write, device->errorString());
+        } else {
+            body += chunk;
+        }
+    }
+
+    bool redirectAllowed(const QUrl& from, const QUrl& to) const
+    {
+        const QString target = to.scheme().toLower();
+        if (target == QLatin1String("https"))
+            return isWebAddress(to, true);
+        if (target != QLatin1String("http") || redirectRule == RedirectRule::HttpsOnly)
+            return false;
+        return from.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+            && isWebAddress(to, false);
+    }
+};
+
+HttpRequest::HttpRequest() : d(std::make_unique<Private>()) {}
+
+HttpRequest::~HttpRequest()
+{
+    if (d->reply)
+        d->reply->abort();
+}
+
+bool HttpRequest::open(const QByteArray& method, const QString& url)
+{
+    d->clearAnswer();
+    d->headers.clear();
+    d->method = method.toUpper();
+    d->url = QUrl(url, QUrl::StrictMode);
+    d->opened = isWebAddress(d->url, false) && !d->method.isEmpty();
+    if (!d->opened) {
+        d->failure = Failure::InvalidAddress;
+        d->errorString = QStringLiteral("not a web address: %1").arg(url);
+    }
+    return d->opened;
+}
+
+void HttpRequest::setRequestHeader(const QByteArray& name, const QByteArray& value)
+{
+    for (auto& header : d->headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
+            header.second = value;
+            return;
+        }
+    }
+    d->headers.append({name, value});
+}
+
+void HttpRequest::setTimeout(std::chrono::milliseconds timeout) { d->timeout = timeout; }
+void HttpRequest::setRedirectRule(RedirectRule rule) { d->redirectRule = rule; }
+void HttpRequest::setMaximumResponseSize(qint64 bytes) { d->maximumSize = bytes; }
+void HttpRequest::setResponseDevice(QIODevice* device) { d->device = device; }
+void HttpRequest::setAllowUserInput(bool allow) { d->allowUserInput = allow; }
+
+bool HttpRequest::send(const QByteArray& body)
+{
+    if (!d->opened)
+        return false;
+    d->clearAnswer();
+
+    QNetworkRequest request(d->url);
+    // Redirects are checked one by one below; TLS errors are never ignored.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(10);
+    for (const auto& [name, value] : std::as_const(d->headers)) {
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+            request.setRawHeader(name, QByteArray::number(body.size()));
+        else
+            request.setRawHeader(name, value);
+    }
+
+    QNetworkReply* reply = nullptr;
+    if (d->method == "GET" && body.isEmpty())
+        reply = d->manager.get(request);
+    else if (d->method == "HEAD" && body.isEmpty())
+        reply = d->manager.head(request);
+    else
+        reply = d->manager.sendCustomRequest(request, d->method, body);
+    d->reply = reply;
+
+    QEventLoop loop;
+    d->loop = &loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [this] {
+        d->stop(Failure::Timeout, QStringLiteral("no complete answer within %1 ms").arg(d->timeout.count()));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this] { d->readAvailable(); });
+    // reply->url() already names the target when this is asked, so the
+    // address we are coming from is kept here.
+    QUrl current = d->url;
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [this, reply, &current](const QUrl& to) {
+        if (d->redirectAllowed(current, to)) {
+            current = to;
+            emit reply->redirectAllowed();
+        } else {
+            d->stop(Failure::InsecureRedirect, QStringLiteral("redirect refused: %1").arg(to.toString()));
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+
+    deadline.start(d->timeout);
+    if (!reply->isFinished())
+        loop.exec(d->allowUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+    d->loop = nullptr;
+
+    d->readAvailable();
+    if (d->failure == Failure::None && reply->error() != QNetworkReply::NoError) {
+        const auto error = reply->error();
+        Failure why = Failure::Connection;
+        if (error == QNetworkReply::SslHandshakeFailedError)
+            why = Failure::Tls;
+        // open() takes only http and https, so an unknown scheme can only
+        // come from a redirect, which Qt refuses before asking us.
+        else if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError
+                 || error == QNetworkReply::ProtocolUnknownError)
+            why = Failure::InsecureRedirect;
+        else if (error == QNetworkReply::OperationCanceledError)
+            why = Failure::Cancelled;
+        // An error status (content and server error ranges) is still an
+        // answer; a transport error after the status line is not.
+        const int code = int(error);
+        const bool serverAnswer = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+            && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+        if (!serverAnswer) {
+            d->failure = why;
+            d->errorString = reply->errorString();
+        }
+    }
+    if (d->failure == Failure::None) {
+        d->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        d->statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+        d->responseHeaders = reply->rawHeaderPairs();
+        d->finalUrl = reply->url();
+    } else {
+        d->body.clear();
+    }
+    reply->deleteLater();
+    d->reply = nullptr;
+    return d->failure == Failure::None;
+}
+
+void HttpRequest::cancel()
+{
+    if (d->reply)
+        d->stop(Failure::Cancelled, QStringLiteral("cancelled"));
+}
+
+Failure HttpRequest::failure() const { return d->failure; }
+QString HttpRequest::errorString() const { return d->errorString; }
+int HttpRequest::status() const { return d->status; }
+QByteArray HttpRequest::statusText() const { return d->statusText; }
+HeaderList HttpRequest::responseHeaders() const { return d->responseHeaders; }
+QByteArray HttpRequest::responseBody() const { return d->body; }
+QUrl HttpRequest::finalUrl() const { return d->finalUrl; }
+
+QByteArray HttpRequest::responseHeader(const QByteArray& name) const
+{
+    for (const auto& header : d->responseHeaders) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    }
+    return {};
+}
+
+QString HttpRequest::responseText() const
+{
+    QByteArray charset;
+    const QByteArray type = responseHeader("Content-Type").toLower();
+    const int at = type.indexOf("charset=");
+    if (at >= 0) {
+        charset = type.mid(at + 8);
+        const int end = charset.indexOf(';');
+        if (end >= 0)
+            charset.truncate(end);
+        charset = charset.trimmed();
+        if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
+            charset = charset.mid(1, charset.size() - 2);
+    }
+    if (charset == "iso-8859-1" || charset == "latin1" || charset == "iso8859-1")
+        return QString::fromLatin1(d->body);
+    if (charset == "windows-1252" || charset == "cp1252")
+        return text::decodeWindows1252(d->body);
+    return QString::fromUtf8(d->body);
+}
+
+std::optional<QByteArray> latin1Bytes(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return std::nullopt;
+        bytes.append(static_cast<char>(c.unicode()));
+    }
+    return bytes;
+}
+
+bool isWebAddress(const QUrl& url, bool httpsOnly)
+{
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || (!httpsOnly && scheme == QLatin1String("http"));
+}
+
+} // namespace net

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/net/Failure.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+namespace net {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// Which redirects are followed. Never from https:// to http://, whatever
+// the rule.
+enum class RedirectRule {
+    NoLessSafe, // http -> http or https, https -> https
+    HttpsOnly,  // only to https:// addresses
+};
+
+// A synchronous HTTP exchange in the shape of the old request objects:
+// open, set headers, send, then read status and answer. send() waits in a
+// local event loop until the answer is complete, the time-out passes or
+// cancel() is called. TLS certificates are always checked; there is no way
+// to ignore a TLS error.
+class HttpRequest
+{
+public:
+    HttpRequest();
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // Starts a new exchange: forgets the headers and the last answer.
+    // False (failure InvalidAddress) unless url is an absolute http:// or
+    // https:// address with a host.
+    bool open(const QByteArray& method, const QString& url);
+
+    // Headers go out in the order they were first set, before anything the
+    // transport adds; setting a name again (any case) replaces its value in
+    // place. Content-Length, when set, is sent with the body's size in bytes.
+    void setRequestHeader(const QByteArray& name, const QByteArray& value);
+
+    // Limit for the whole exchange, redirects included. Default 60 seconds.
+    void setTimeout(std::chrono::milliseconds timeout);
+    void setRedirectRule(RedirectRule rule);
+    // Largest answer body accepted; 0 for no limit (the default).
+    void setMaximumResponseSize(qint64 bytes);
+    // The answer body is written there as it arrives instead of being kept.
+    void setResponseDevice(QIODevice* device);
+    // Whether mouse and keys are handled while send() waits (so that a
+    // cancel button can be pressed). Off by default: the wait blocks input.
+    void setAllowUserInput(bool allow);
+
+    // Sends the request with body (bytes as given) and waits. True when an
+    // answer arrived, whatever its status; false with failure() otherwise.
+    bool send(const QByteArray& body = {});
+    // Ends a running send() with the failure Cancelled.
+    void cancel();
+
+    Failure failure() const;
+    QString errorString() const;
+
+    int status() const;
+    QByteArray statusText() const;
+    QByteArray responseHeader(const QByteArray& name) const;
+    HeaderList responseHeaders() const;
+    QByteArray responseBody() const;
+    // The body decoded by the charset of its Content-Type (UTF-8 when none).
+    QString responseText() const;
+    // The address that answered, after the redirects followed.
+    QUrl finalUrl() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// text as ISO-8859-1, one byte per character; nothing when a character lies
+// outside it (rather than a silent "?").
+std::optional<QByteArray> latin1Bytes(const QString& text);
+
+// True for an absolute address of the scheme, with a host, that parses
+// without errors.
+bool isWebAddress(const QUrl& url, bool httpsOnly);
+
+} // namespace net

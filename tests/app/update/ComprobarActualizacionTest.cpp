@@ -1,0 +1,266 @@
+#include "UpdateFixture.h"
+
+#include "shell/FrmVersionCheck_347.h"
+#include "shell/TablaCadenas.h"
+#include "shell/frmSinConexion_347.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+const QString kSinConexion = QStringLiteral("frmSinConexion_347");
+const QString kVersion = QStringLiteral("FrmVersionCheck_347");
+
+QString cabecera(int id)
+{
+    const TablaCadenas& t = TablaCadenas::instancia();
+    return t.texto(id).trimmed() + QStringLiteral(" / ") + t.texto(id + 10000).trimmed();
+}
+
+class ComprobarActualizacion : public UpdateFixture
+{
+};
+
+TEST_F(ComprobarActualizacion, OwnVersionSkipsTheThirdOfFourNumbers)
+{
+    EXPECT_EQ(VersionPrograma, QStringLiteral("2.31.1"));
+    const cActOnline& a = cActOnline::instancia();
+    EXPECT_EQ(a.ProgVer1, QStringLiteral("2"));
+    EXPECT_EQ(a.ProgVer2, QStringLiteral("31"));
+    EXPECT_EQ(a.ProgVer3, QStringLiteral("1"));
+    EXPECT_TRUE(a.ActFile.endsWith(QStringLiteral("/ulmora")));
+}
+
+TEST_F(ComprobarActualizacion, WithoutVersionInformationTheVersionStaysEmpty)
+{
+    reiniciarActOnline();
+    VersionPrograma.clear();
+    General::FijarFuenteVersion([] { return std::optional<std::array<int, 4>>(); });
+    General::ObtenerVersionPrograma();
+    EXPECT_TRUE(VersionPrograma.isEmpty());
+    EXPECT_TRUE(cActOnline::instancia().ProgVer1.isEmpty());
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmMsgBox_347"));
+    EXPECT_EQ(vistas[0].texto("txtMensaje"), TablaCadenas::instancia().texto(333).trimmed());
+}
+
+// At start-up (no preferences window) against our own 2.31.1.
+TEST_F(ComprobarActualizacion, PublishedVersionDecidesTheWindow)
+{
+    struct Case { const char* name; QByteArray file; QString window; int sitAct; int comVer; };
+    const QByteArray big = "[informacion]\r\ncurrentversion=2.32.0\r\n" + QByteArray(70000, ';');
+    const Case cases[] = {
+        {"equal", "[informacion]\r\ncurrentversion=2.31.1\r\n", QString(), 3, 0},
+        {"equal with blanks", "[Informacion]\r\n  CurrentVersion =  2.31.1  \r\n", QString(), 3, 0},
+        {"fourth part ignored", "[informacion]\ncurrentversion=2.31.1.7\n", QString(), 3, 0},
+        {"newer", "[informacion]\r\ncurrentversion=2.32.0\r\ndownloadurl=https://example.org/d\r\n", kVersion, 3, 1},
+        {"older", "[informacion]\r\ncurrentversion=2.30.0\r\n", kVersion, 3, 1},
+        {"leading zero differs", "[informacion]\r\ncurrentversion=02.31.1\r\n", kVersion, 3, 1},
+        {"four parts written in full", "[informacion]\r\ncurrentversion=2.31.0.1\r\n", kVersion, 3, 1},
+        {"two parts", "[informacion]\r\ncurrentversion=2.31\r\n", kSinConexion, 4, 0},
+        {"empty file", "", kSinConexion, 4, 0},
+        {"key in another section", "[otra]\r\ncurrentversion=2.31.1\r\n", kSinConexion, 4, 0},
+        {"an html page", "<html><body>Mantenimiento</body></html>", kSinConexion, 4, 0},
+        {"binary", QByteArray("\x7f" "ELF\0\0\x01[informacion]\ncurrentversion=9.9.9\n", 38), kSinConexion, 4, 0},
+        {"over 64 KiB", big, kSinConexion, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reiniciarActOnline();
+        General::ObtenerVersionPrograma();
+        cActOnline::instancia().ObtenerURLAct();
+        vistas.clear();
+        publicar(c.file);
+
+        General::ComprobarActualizacion();
+
+        EXPECT_EQ(cActOnline::instancia().SitAct, c.sitAct);
+        EXPECT_EQ(cActOnline::instancia().ComVer, c.comVer);
+        if (c.window.isEmpty()) {
+            EXPECT_TRUE(vistas.empty());
+            continue;
+        }
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].nombre, c.window);
+        if (c.window == kSinConexion) {
+            EXPECT_EQ(vistas[0].texto("lblTitulo"), cabecera(343));
+        } else {
+            EXPECT_TRUE(vistas[0].habilitados["CmdActualizar"] == (c.comVer == 1 && !cActOnline::instancia().ActDownloadURL.isEmpty()));
+            EXPECT_EQ(vistas[0].texto("LblActual"), QStringLiteral("2.31.1"));
+        }
+    }
+}
+
+TEST_F(ComprobarActualizacion, VersionWindowShowsThePublishedData)
+{
+    publicar("[informacion]\r\ncurrentversion=2.32.0\r\n"
+             "downloadurl = https://example.org/descarga?v=2.32 \r\n"
+             "descripcion=Nueva versi\xC3\xB3n: importaci\xC3\xB3n estatal\r\n");
+    General::ComprobarActualizacion();
+    ASSERT_EQ(vistas.size(), 1u);
+    const Vista& v = vistas[0];
+    EXPECT_EQ(v.titulo, QStringLiteral("Actualizar versión"));
+    EXPECT_EQ(v.texto("LblDisponible"), QStringLiteral("2.32.0"));
+    EXPECT_EQ(v.texto("TxtUrl"), QStringLiteral("https://example.org/descarga?v=2.32"));
+    EXPECT_EQ(v.texto("TxtInfo"), QStringLiteral("Nueva versión: importación estatal"));
+    EXPECT_EQ(v.texto("TxtPath"), cActOnline::instancia().ActFile);
+    EXPECT_TRUE(v.habilitados.at(QStringLiteral("CmdActualizar")));
+}
+
+TEST_F(ComprobarActualizacion, WindowsCodePageFileIsReadAsSuch)
+{
+    publicar("[informacion]\r\ncurrentversion=2.32.0\r\ndescripcion=Versi\xF3n nueva\r\n");
+    General::ComprobarActualizacion();
+    EXPECT_EQ(cActOnline::instancia().ActDescripcion, QStringLiteral("Versión nueva"));
+}
+
+TEST_F(ComprobarActualizacion, DownloadFailuresGiveTheNoConnectionNotice)
+{
+    FakeHttpServer::Response slow;
+    slow.body = "[informacion]\r\ncurrentversion=2.32.0\r\n";
+    slow.delayMs = 4000;
+    server.serve("/slow.ini", slow);
+    server.serve("/final.ini", QByteArray("[informacion]\r\ncurrentversion=2.32.0\r\n"));
+    server.redirect("/moved.ini", server.url("/final.ini"));
+    FakeHttpServer down;
+    down.stop();
+
+    struct Case { const char* name; QString url; };
+    const Case cases[] = {
+        {"server down", down.url("/version.ini")},
+        {"slow server past the time-out", server.url("/slow.ini")},
+        {"redirect to http refused", server.url("/moved.ini")},
+        {"not found", server.url("/missing.ini")},
+        {"no address", QString()},
+        {"not a web address", QStringLiteral("file:///etc/hostname")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reiniciarActOnline();
+        vistas.clear();
+        cActOnline::instancia().URLAct = c.url;
+        General::ComprobarActualizacion();
+        EXPECT_EQ(cActOnline::instancia().SitAct, 1);
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].nombre, kSinConexion);
+        EXPECT_EQ(vistas[0].titulo, QStringLiteral("Fallo en la conexión"));
+        EXPECT_EQ(vistas[0].texto("lblTitulo"), cabecera(342));
+        EXPECT_EQ(vistas[0].texto("lblTituloC"), TablaCadenas::instancia().texto(339).trimmed());
+        EXPECT_EQ(vistas[0].texto("lblTituloE"), TablaCadenas::instancia().texto(10339).trimmed());
+        EXPECT_FALSE(QFileInfo::exists(General::FicheroVersion()));
+    }
+    for (const auto& r : server.requests())
+        EXPECT_NE(r.path(), "/final.ini") << "a refused redirect was followed";
+}
+
+TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
+{
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\n");
+    struct Case { const char* name; std::int32_t offset; QByteArray query; };
+    const Case cases[] = {
+        {"Spanish", 0, "Programa=347&idioma=c"},
+        {"Basque", 10000, "Programa=347&idioma=e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        const qsizetype before = server.requests().size();
+        General::ComprobarActualizacion();
+        ASSERT_EQ(server.requests().size(), before + 1);
+        EXPECT_EQ(server.requests().last().target, "/version.ini?" + c.query);
+    }
+}
+
+TEST_F(ComprobarActualizacion, FromThePreferencesEveryReadFileEndsInTheVersionWindow)
+{
+    QWidget preferencias;
+    preferencias.setObjectName(QStringLiteral("frmPreferencias_347"));
+    preferencias.show();
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\ndownloadurl=https://example.org/d\r\n");
+    General::ComprobarActualizacion();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, kVersion);
+    EXPECT_FALSE(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")));
+    EXPECT_EQ(cActOnline::instancia().SitAct, 3);
+}
+
+// The address of a version file is opened only when it is a safe web
+// address, and only through the desktop's opening function.
+TEST_F(ComprobarActualizacion, DownloadAddressOpensOnlyWhenSafe)
+{
+    struct Case { const char* name; QByteArray url; bool enabled; };
+    const Case cases[] = {
+        {"https", "https://example.org/ulmora?v=2&x=%22", true},
+        {"plain http", "http://example.org/ulmora", false},
+        {"script", "javascript:alert(1)", false},
+        {"quote breaking out", "https://example.org/' onload='x", false},
+        {"missing", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reiniciarActOnline();
+        General::ObtenerVersionPrograma();
+        cActOnline::instancia().ObtenerURLAct();
+        vistas.clear();
+        abiertas.clear();
+        publicar("[informacion]\r\ncurrentversion=2.32.0\r\ndownloadurl=" + c.url + "\r\n");
+        alMostrar = [](QDialog& ventana) {
+            if (auto* v = qobject_cast<FrmVersionCheck_347*>(&ventana))
+                v->CmdActualizar->click();
+        };
+        General::ComprobarActualizacion();
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")), c.enabled);
+        if (c.enabled) {
+            ASSERT_EQ(abiertas.size(), 1u);
+            EXPECT_EQ(abiertas[0], QString::fromLatin1(c.url));
+        } else {
+            EXPECT_TRUE(abiertas.empty());
+            EXPECT_FALSE(FrmVersionCheck_347::LanzarExplorador(nullptr, QString::fromLatin1(c.url)));
+            EXPECT_TRUE(abiertas.empty());
+        }
+    }
+}
+
+TEST_F(ComprobarActualizacion, ClickOnTheAddressOpensItAndEndsTheProgram)
+{
+    publicar("[informacion]\r\ncurrentversion=2.32.0\r\ndownloadurl=https://example.org/d\r\n");
+    alMostrar = [](QDialog& ventana) {
+        if (auto* v = qobject_cast<FrmVersionCheck_347*>(&ventana))
+            v->TxtUrl_Click();
+    };
+    General::ComprobarActualizacion();
+    EXPECT_EQ(abiertas, std::vector<QString>{QStringLiteral("https://example.org/d")});
+    EXPECT_EQ(terminaciones, 1);
+}
+
+TEST_F(ComprobarActualizacion, NoBrowserGivesTheWarning)
+{
+    navegadorDisponible = false;
+    EXPECT_FALSE(FrmVersionCheck_347::LanzarExplorador(nullptr, QStringLiteral("https://example.org/d")));
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmMsgBox_347"));
+    EXPECT_EQ(vistas[0].texto("txtMensaje"), TablaCadenas::instancia().texto(326));
+}
+
+TEST_F(ComprobarActualizacion, NoticeBoxStoresTheSettingAtEachClick)
+{
+    cActOnline::instancia().ActOnline = 1;
+    cActOnline::instancia().SitAct = 1;
+    frmSinConexion_347 aviso;
+    EXPECT_FALSE(aviso.ChkNoPreg->isChecked());
+    aviso.ChkNoPreg->click();
+    EXPECT_EQ(cActOnline::instancia().ActOnline, 0);
+    EXPECT_EQ(actOnlineGuardado(), "0");
+    aviso.ChkNoPreg->click();
+    EXPECT_EQ(actOnlineGuardado(), "1");
+
+    cActOnline::instancia().ActOnline = 0;
+    frmSinConexion_347 otra;
+    EXPECT_TRUE(otra.ChkNoPreg->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "UpdateFixture.h"
+
+#include "shell/FrmVersionCheck_347.h"
+#include "shell/Idioma.h"
+#include "shell/MDI347.h"
+#include "shell/TablaCadenas.h"
+#include "shell/cGeneral.h"
+#include "shell/frmAbout_347.h"
+#include "shell/frmIdioma_347.h"
+#include "shell/frmPreferencias_347.h"
+#include "shell/frmSinConexion_347.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+class VentanasAjustes : public UpdateFixture
+{
+protected:
+    void SetUp() override
+    {
+        UpdateFixture::SetUp();
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
+        cActOnline::instancia().LeerActOnline();
+    }
+
+    std::string idiomaGuardado() const { return layout.valor(RutaMdbMod, "SELECT Idioma FROM tGeneral"); }
+
+    static QString menu(MDI347& ventana, const char* nombre) { return ventana.elemento(QLatin1String(nombre))->text(); }
+};
+
+TEST_F(VentanasAjustes, PreferencesOkStoresBothSettingsAndRecaptionsTheMainWindow)
+{
+    MDI347 principal;
+    ASSERT_EQ(cActOnline::instancia().ActOnline, -1);
+    frmPreferencias_347 preferencias;
+    EXPECT_FALSE(preferencias.chkActOnline->isChecked()); // no choice stored yet
+    EXPECT_TRUE(preferencias.optCast->isChecked());
+    EXPECT_EQ(preferencias.IdiomaPendiente(), QStringLiteral("C"));
+    EXPECT_EQ(preferencias.lblTitulo->text(), Idioma::Texto(338));
+
+    preferencias.optEusk->click();
+    EXPECT_EQ(preferencias.IdiomaPendiente(), QStringLiteral("E"));
+    preferencias.cmdAceptar->click();
+
+    EXPECT_EQ(actOnlineGuardado(), "0");
+    EXPECT_EQ(idiomaGuardado(), "E");
+    EXPECT_EQ(OffsetIdioma, 10000);
+    EXPECT_EQ(principal.windowTitle(), TablaCadenas::instancia().texto(10222));
+    EXPECT_EQ(menu(principal, "mnuAcerca"), TablaCadenas::instancia().texto(10106));
+    EXPECT_EQ(menu(principal, "mnuPreferencias"), TablaCadenas::instancia().texto(10325));
+
+    frmPreferencias_347 deNuevo;
+    EXPECT_TRUE(deNuevo.optEusk->isChecked());
+    EXPECT_EQ(deNuevo.lblTitulo->text(), TablaCadenas::instancia().texto(10338));
+    deNuevo.optCast->click();
+    deNuevo.chkActOnline->click();
+    deNuevo.cmdAceptar->click();
+    EXPECT_EQ(idiomaGuardado(), "C");
+    EXPECT_EQ(actOnlineGuardado(), "1");
+    EXPECT_EQ(principal.windowTitle(), TablaCadenas::instancia().texto(222));
+}
+
+TEST_F(VentanasAjustes, PreferencesCheckNowDropsUnsavedChoices)
+{
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\n");
+    frmPreferencias_347 preferencias;
+    preferencias.show();
+    preferencias.optEusk->click();
+    preferencias.lblActAhora_Click();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("FrmVersionCheck_347"));
+    EXPECT_FALSE(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")));
+    EXPECT_TRUE(preferencias.optCast->isChecked());
+    preferencias.cmdAceptar->click();
+    EXPECT_EQ(idiomaGuardado(), "C");
+}
+
+TEST_F(VentanasAjustes, NoticeChoiceMadeFromThePreferencesShowsAndSurvivesCancel)
+{
+    cActOnline::instancia().ActOnline = 1;
+    cActOnline::instancia().URLAct.clear(); // the check fails: the notice opens
+    frmPreferencias_347 preferencias;
+    preferencias.show();
+    EXPECT_TRUE(preferencias.chkActOnline->isChecked());
+    alMostrar = [](QDialog& ventana) {
+        if (auto* aviso = qobject_cast<frmSinConexion_347*>(&ventana))
+            aviso->ChkNoPreg->click();
+    };
+    preferencias.lblActAhora_Click();
+    EXPECT_FALSE(preferencias.chkActOnline->isChecked());
+    preferencias.cmdCancelar->click();
+    EXPECT_EQ(actOnlineGuardado(), "0");
+}
+
+TEST_F(VentanasAjustes, AboutVersionLabelFollowsTheLanguage)
+{
+    struct Case { const char* name; std::int32_t offset; QString version; QString label; };
+    const Case cases[] = {
+        {"Spanish", 0, QStringLiteral("2.31.1"), QStringLiteral("Versión 2.31.1")},
+        {"Basque", 10000, QStringLiteral("2.31.1"), QStringLiteral("2.31.1 bertsioa")},
+        {"Spanish without version", 0, QString(), QStringLiteral("Versión ")},
+        {"Basque without version", 10000, QString(), QStringLiteral(" bertsioa")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        VersionPrograma = c.version;
+        frmAbout_347 acerca;
+        EXPECT_EQ(acerca.lblVersion->text(), c.label);
+        EXPECT_EQ(acerca.windowTitle(), TablaCadenas::instancia().texto(106 + c.offset));
+        EXPECT_EQ(acerca.lblTitulo->text(), TablaCadenas::instancia().texto(317 + c.offset).toUpper());
+    }
+}
+
+TEST_F(VentanasAjustes, InformationToggleGivesBackTheHeight)
+{
+    frmAbout_347 acerca;
+    frmIdioma_347 idioma;
+    struct Case { const char* name; QDialog* ventana; QToolButton* boton; QPlainTextEdit* info; };
+    const Case cases[] = {
+        {"about", &acerca, acerca.cmdVerInf, acerca.txtVerInfo},
+        {"first-run language", &idioma, idioma.cmdVerInf, idioma.txtVerInfo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int alto = c.ventana->height();
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            c.boton->click();
+            EXPECT_FALSE(c.info->isHidden());
+            EXPECT_EQ(c.ventana->height(), alto + c.info->height() + ui::twipsToPixels(100));
+            c.boton->click();
+            EXPECT_TRUE(c.info->isHidden());
+            EXPECT_EQ(c.ventana->height(), alto);
+        }
+    }
+}
+
+TEST_F(VentanasAjustes, AboutOpensFromTheMenu)
+{
+    MDI347 principal;
+    principal.ejecutar(QStringLiteral("mnuAcerca"));
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmAbout_347"));
+    EXPECT_EQ(vistas[0].texto("lblVersion"), QStringLiteral("Versión 2.31.1"));
+}
+
+TEST_F(VentanasAjustes, FirstStartShowsTheLanguageWindowAndStoresBothChoices)
+{
+    ASSERT_EQ(cActOnline::instancia().ActOnline, -1);
+    alMostrar = [this](QDialog& ventana) {
+        auto* idioma = qobject_cast<frmIdioma_347*>(&ventana);
+        ASSERT_NE(idioma, nullptr);
+        EXPECT_TRUE(idioma->chkActOnline->isChecked());
+        EXPECT_EQ(actOnlineGuardado(), "1"); // stored on loading
+        idioma->chkActOnline->click();
+        EXPECT_EQ(actOnlineGuardado(), "0");
+        idioma->cmdEuskara->click();
+    };
+    MDI347 principal;
+    principal.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmIdioma_347"));
+    EXPECT_EQ(vistas[0].texto("lblVersion"), QStringLiteral("v2.31.1"));
+    EXPECT_EQ(idiomaGuardado(), "E");
+    EXPECT_EQ(principal.windowTitle(), TablaCadenas::instancia().texto(10222));
+    EXPECT_EQ(menu(principal, "mnuDeclarante"), TablaCadenas::instancia().texto(10131));
+    principal.close();
+}
+
+TEST_F(VentanasAjustes, LanguageWindowClosedWithoutChoosingKeepsTheLanguage)
+{
+    cActOnline::instancia().ActOnline = -1;
+    {
+        frmIdioma_347 idioma;
+        idioma.close();
+    }
+    EXPECT_EQ(idiomaGuardado(), "C");
+    EXPECT_EQ(actOnlineGuardado(), "1");
+
+    // A stored choice: no window at the next start.
+    cActOnline::instancia().LeerActOnline();
+    MDI347 principal;
+    principal.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vistas.empty());
+    principal.close();
+}
+
+// Run by hand: writes a picture of each window in both languages to /tmp.
+TEST_F(VentanasAjustes, DISABLED_Screenshots)
+{
+    publicar("[informacion]\r\ncurrentversion=2.32.0\r\ndownloadurl=https://example.org/ulmora\r\n"
+             "descripcion=Nueva versi\xC3\xB3n con importaci\xC3\xB3n estatal.\r\n");
+    General::ComprobarActualizacion();
+    for (std::int32_t offset : {0, 10000}) {
+        OffsetIdioma = offset;
+        cGeneral::instancia().setIDI(offset ? QStringLiteral("E") : QStringLiteral("C"));
+        const QString sufijo = offset ? QStringLiteral("_eu") : QStringLiteral("_es");
+        auto guardar = [&](QWidget& w, const QString& nombre) {
+            w.show();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(w.grab().save(QStringLiteral("/tmp/") + nombre + sufijo + QStringLiteral(".png")));
+        };
+        { frmPreferencias_347 w; guardar(w, QStringLiteral("frmPreferencias_347")); }
+        { frmAbout_347 w; guardar(w, QStringLiteral("frmAbout_347")); }
+        { frmAbout_347 w; w.cmdVerInf->click(); guardar(w, QStringLiteral("frmAbout_347_info")); }
+        { frmIdioma_347 w; guardar(w, QStringLiteral("frmIdioma_347")); }
+        { FrmVersionCheck_347 w; guardar(w, QStringLiteral("FrmVersionCheck_347")); }
+        cActOnline::instancia().SitAct = 1;
+        { frmSinConexion_347 w; guardar(w, QStringLiteral("frmSinConexion_347_1")); }
+        cActOnline::instancia().SitAct = 4;
+        { frmSinConexion_347 w; guardar(w, QStringLiteral("frmSinConexion_347_4")); }
+    }
+}
+
+} // namespace

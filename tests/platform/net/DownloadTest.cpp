@@ -1,0 +1,61 @@
+#include "platform/net/Download.h"
+
+#include "support/FakeHttpServer.h"
+#include "support/ShellkitApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST(Download, WritesTheWholeAnswerOrLeavesTheOldFile)
+{
+    shellkitApp();
+    FakeHttpServer server;
+    server.serve("/version.ini", QByteArray("[informacion]\r\ncurrentversion=1.2.3\r\n"));
+    server.serve("/big", QByteArray(70000, 'x'));
+    FakeHttpServer::Response slow;
+    slow.delayMs = 3000;
+    server.serve("/slow", slow);
+    QTemporaryDir dir;
+
+    struct Case { const char* name; QString url; net::Failure failure; QByteArray afterwards; };
+    const Case cases[] = {
+        {"downloaded", server.url("/version.ini?Programa=347"), net::Failure::None,
+         "[informacion]\r\ncurrentversion=1.2.3\r\n"},
+        {"not found", server.url("/missing"), net::Failure::HttpStatus, "old"},
+        {"too large", server.url("/big"), net::Failure::TooLarge, "old"},
+        {"too slow", server.url("/slow"), net::Failure::Timeout, "old"},
+        {"no address", QString(), net::Failure::InvalidAddress, "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("version.ini"));
+        QFile::remove(path);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+
+        net::DownloadOptions options;
+        options.timeout = 300ms;
+        options.maximumSize = 65536;
+        const net::DownloadResult result = net::downloadToFile(c.url, path, options);
+        EXPECT_EQ(net::failureName(result.failure), net::failureName(c.failure));
+        EXPECT_EQ(contents(path), c.afterwards);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("version.ini")});
+    }
+}
+
+} // namespace
