@@ -63,15 +63,18 @@ bool isWindows1252(QChar c)
 QByteArray encodeWindows1252(const QString& text, bool* ok)
 {
     bool allEncoded = true;
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar c : text) {
-        const int b = byteOf(c);
+    // Written in place: every record of an exported file passes through here.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t u = in[i].unicode();
+        const int b = u < 0x80 ? int(u) : byteOf(in[i]);
         if (b < 0) {
             allEncoded = false;
-            bytes.append('?');
+            out[i] = '?';
         } else {
-            bytes.append(static_cast<char>(b));
+            out[i] = static_cast<char>(b);
         }
     }
     if (ok)
@@ -81,10 +84,10 @@ QByteArray encodeWindows1252(const QString& text, bool* ok)
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (char b : bytes)
-        text.append(QChar(ByteToChar[static_cast<unsigned char>(b)]));
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+        out[i] = QChar(ByteToChar[static_cast<unsigned char>(bytes[i])]);
     return text;
 }
 
