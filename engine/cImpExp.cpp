@@ -53,6 +53,44 @@ ListaErroresImportacion unaEntrada(qint32 codigo, const QString& valor)
     return lista;
 }
 
+// The checks a party or lease line passes before its own rules: only
+// allowed characters, and the year of the declaration it joins. The layout
+// of that year; nullopt (the faults in the errors) refuses the line.
+std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QString& mdbmod, qint32 clave,
+                                               Variant& vBufferErrores)
+{
+    ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return std::nullopt;
+    const std::optional<AlmacenImportacion::Declaracion> declaracion =
+        AlmacenImportacion(mdbmod).LeerDeclaracion(clave);
+    // No declaration to receive the line (a party before any declarant): it
+    // is refused as not of the declaration's year, and the run goes on.
+    const QString ejercicio = declaracion ? QString::number(declaracion->ejercicio) : QString();
+    errores = Importacion::ComprobarEjercicio(linea, ejercicio);
+    vBufferErrores = errores.ComoVariant();
+    if (!declaracion || errores.TieneErrores()) {
+        if (!declaracion && !errores.TieneErrores())
+            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
+        return std::nullopt;
+    }
+    return FormatoDeEjercicio(declaracion->ejercicio);
+}
+
+// Hands a judged line back: 3 when it has faults, else `alta` stores it.
+template <class Alta>
+quint8 Entregar(const BufferValores& buffer, const ListaErroresImportacion& errores, Variant& vBufferValores,
+                Variant& vBufferErrores, Alta&& alta)
+{
+    vBufferValores = buffer.ComoVariant();
+    vBufferErrores = errores.ComoVariant();
+    if (errores.TieneErrores())
+        return 3;
+    alta();
+    return 0;
+}
+
 } // namespace
 
 const std::vector<automation::Member<cImpExp>>& cImpExp::members()
@@ -390,27 +428,14 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
 
 quint8 cImpExp::ImportarDeclarado(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
-    ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores())
+    const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
+    if (!formato)
         return 6;
-    AlmacenImportacion almacen(mdbmod);
-    const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
-    // No declaration to receive the line (a party before any declarant): it
-    // is refused as not of the declaration's year, and the run goes on.
-    const QString ejercicio = declaracion ? QString::number(declaracion->ejercicio) : QString();
-    errores = Importacion::ComprobarEjercicio(linea, ejercicio);
-    vBufferErrores = errores.ComoVariant();
-    if (!declaracion || errores.TieneErrores()) {
-        if (!declaracion && !errores.TieneErrores())
-            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
-        return 6;
-    }
-    const FormatoEjercicio formato = FormatoDeEjercicio(declaracion->ejercicio);
+    ListaErroresImportacion errores;
     ServiciosBiblioteca servicios(mdblec, mdbmod);
     ParametrosValidacion p{0, EjercicioMax, EjercicioMin, Declaracion};
     BufferValores buffer;
-    switch (formato) {
+    switch (*formato) {
     case FormatoEjercicio::Hasta2007:
         buffer = CargarBufferDeclarado_2007(linea, Convertir);
         p.limite = LimiteDeclarado180;
@@ -432,35 +457,21 @@ quint8 cImpExp::ImportarDeclarado(const QString& linea, Variant& vBufferValores,
         errores = Importacion::ValidarDeclarado_2014(buffer, p, servicios);
         break;
     }
-    vBufferValores = buffer.ComoVariant();
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores())
-        return 3;
-    almacen.AltaDeclarado(RegistroDeclarado(buffer, formato, Declaracion));
-    return 0;
+    return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
+        AlmacenImportacion(mdbmod).AltaDeclarado(RegistroDeclarado(buffer, *formato, Declaracion));
+    });
 }
 
 quint8 cImpExp::ImportarArrendamiento(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
-    ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores())
+    const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
+    if (!formato)
         return 6;
-    AlmacenImportacion almacen(mdbmod);
-    const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
-    const QString ejercicio = declaracion ? QString::number(declaracion->ejercicio) : QString();
-    errores = Importacion::ComprobarEjercicio(linea, ejercicio);
-    vBufferErrores = errores.ComoVariant();
-    if (!declaracion || errores.TieneErrores()) {
-        if (!declaracion && !errores.TieneErrores())
-            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
-        return 6;
-    }
-    const FormatoEjercicio formato = FormatoDeEjercicio(declaracion->ejercicio);
+    ListaErroresImportacion errores;
     ServiciosBiblioteca servicios(mdblec, mdbmod);
     const ParametrosValidacion p{LimiteArrendamiento, EjercicioMax, EjercicioMin, Declaracion};
     BufferValores buffer;
-    switch (formato) {
+    switch (*formato) {
     case FormatoEjercicio::Hasta2007:
         buffer = CargarBufferArrendamiento_2007(linea, Convertir);
         errores = Importacion::ValidarArrendamiento_2007(buffer, p, servicios);
@@ -475,12 +486,9 @@ quint8 cImpExp::ImportarArrendamiento(const QString& linea, Variant& vBufferValo
         errores = Importacion::ValidarArrendamiento_2014(buffer, p, servicios);
         break;
     }
-    vBufferValores = buffer.ComoVariant();
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores())
-        return 3;
-    almacen.AltaArrendamiento(RegistroArrendamiento(buffer, formato, Declaracion));
-    return 0;
+    return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
+        AlmacenImportacion(mdbmod).AltaArrendamiento(RegistroArrendamiento(buffer, *formato, Declaracion));
+    });
 }
 
 } // namespace tesmarn

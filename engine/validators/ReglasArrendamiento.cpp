@@ -1,6 +1,7 @@
 #include "engine/validators/ReglasArrendamiento.h"
 
 #include "engine/validators/ComprobacionesCampo.h"
+#include "engine/validators/ValidacionPorReglas.h"
 #include "platform/text/BasicStrings.h"
 
 #include <array>
@@ -18,15 +19,9 @@ enum Fila
     Municipio = 10,
 };
 
-struct Estado
+struct Estado : EstadoValidacion
 {
-    const BufferValores& b;
-    const ParametrosValidacion& p;
-    ListaErroresImportacion& lista;
-    ServiciosValidacion& servicios;
     GeneracionArrendamiento generacion;
-
-    QString t(int fila) const { return b.Texto(fila); }
 };
 
 void reglasProvincia(Estado& e, int fila)
@@ -74,17 +69,11 @@ void reglaImporte(Estado& e, int fila)
     ComprobarObligatorio(v, e.lista, 41);
 }
 
-struct Regla
-{
-    const char* nombre;
-    void (*aplicar)(Estado&, int fila);
-};
-
-const std::array<Regla, 8> reglas{{
-    {"Modelo", [](Estado& e, int f) { ReglaModelo(e.t(f), e.lista); }},
-    {"Ejercicio", [](Estado& e, int f) { ReglaEjercicio(e.t(f), e.lista, e.p); }},
+const std::array<ReglaFila<Estado>, 8> reglas{{
+    {"Modelo", FilaModelo<Estado>},
+    {"Ejercicio", FilaEjercicio<Estado>},
     {"Prov", reglasProvincia},
-    {"Nombre", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, 1); }},
+    {"Nombre", FilaNombre<Estado>},
     {"Importe", reglaImporte},
     {"Via",
      [](Estado& e, int f) { ComprobarObligatorioSinValor(e.servicios.ObtenerDescriVia(e.t(f)), e.lista, 2); }},
@@ -94,22 +83,11 @@ const std::array<Regla, 8> reglas{{
 
 } // namespace
 
-ListaErroresImportacion ValidarArrendamiento(const BufferValores& buffer, const ParametrosValidacion& p,
-                                             ServiciosValidacion& servicios, GeneracionArrendamiento generacion)
+ListaErroresImportacion ValidarArrendamiento(const char* validador, const BufferValores& buffer,
+                                             const ParametrosValidacion& p, ServiciosValidacion& servicios,
+                                             GeneracionArrendamiento generacion)
 {
-    ListaErroresImportacion lista;
-    if (!ComprobarLongitudRegistro(buffer, lista, p.limite, 24))
-        return lista;
-    Estado e{buffer, p, lista, servicios, generacion};
-    for (int fila = 1; fila <= buffer.UltimaFila(); ++fila) {
-        for (const Regla& regla : reglas) {
-            if (buffer.Nombre(fila) == QLatin1String(regla.nombre)) {
-                regla.aplicar(e, fila);
-                break;
-            }
-        }
-    }
-    return lista;
+    return ValidarPorReglas<Estado>(validador, buffer, p, servicios, reglas, nullptr, generacion);
 }
 
 } // namespace tesmarn::Importacion::detalle

@@ -13,8 +13,10 @@ enum class GeneracionArrendamiento
     Desde2014, // signed amount
 };
 
-// The rules of a lease record of the given layout generation.
-ListaErroresImportacion ValidarArrendamiento(const BufferValores& buffer, const ParametrosValidacion& p,
-                                             ServiciosValidacion& servicios, GeneracionArrendamiento generacion);
+// The rules of a lease record of the given layout generation; `validador`
+// names the source of a failure.
+ListaErroresImportacion ValidarArrendamiento(const char* validador, const BufferValores& buffer,
+                                             const ParametrosValidacion& p, ServiciosValidacion& servicios,
+                                             GeneracionArrendamiento generacion);
 
 } // namespace tesmarn::Importacion::detalle

@@ -7,9 +7,8 @@ namespace tesmarn::Importacion {
 ListaErroresImportacion ValidarArrendamiento_2007(const BufferValores& buffer, const ParametrosValidacion& p,
                                                  ServiciosValidacion& servicios)
 {
-    return ConFuente("ValidarArrendamiento_2007", [&] {
-        return detalle::ValidarArrendamiento(buffer, p, servicios, detalle::GeneracionArrendamiento::Antes2008);
-    });
+    return detalle::ValidarArrendamiento("ValidarArrendamiento_2007", buffer, p, servicios,
+                                         detalle::GeneracionArrendamiento::Antes2008);
 }
 
 } // namespace tesmarn::Importacion

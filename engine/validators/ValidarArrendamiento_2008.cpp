@@ -7,9 +7,8 @@ namespace tesmarn::Importacion {
 ListaErroresImportacion ValidarArrendamiento_2008(const BufferValores& buffer, const ParametrosValidacion& p,
                                                  ServiciosValidacion& servicios)
 {
-    return ConFuente("ValidarArrendamiento_2008", [&] {
-        return detalle::ValidarArrendamiento(buffer, p, servicios, detalle::GeneracionArrendamiento::Desde2008);
-    });
+    return detalle::ValidarArrendamiento("ValidarArrendamiento_2008", buffer, p, servicios,
+                                         detalle::GeneracionArrendamiento::Desde2008);
 }
 
 } // namespace tesmarn::Importacion

@@ -7,9 +7,8 @@ namespace tesmarn::Importacion {
 ListaErroresImportacion ValidarArrendamiento_2014(const BufferValores& buffer, const ParametrosValidacion& p,
                                                  ServiciosValidacion& servicios)
 {
-    return ConFuente("ValidarArrendamiento_2014", [&] {
-        return detalle::ValidarArrendamiento(buffer, p, servicios, detalle::GeneracionArrendamiento::Desde2014);
-    });
+    return detalle::ValidarArrendamiento("ValidarArrendamiento_2014", buffer, p, servicios,
+                                         detalle::GeneracionArrendamiento::Desde2014);
 }
 
 } // namespace tesmarn::Importacion

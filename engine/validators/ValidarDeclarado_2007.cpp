@@ -7,8 +7,7 @@ namespace tesmarn::Importacion {
 ListaErroresImportacion ValidarDeclarado_2007(const BufferValores& buffer, const ParametrosValidacion& p,
                                               ServiciosValidacion& servicios)
 {
-    return ConFuente("ValidarDeclarado_2007",
-                     [&] { return detalle::ValidarDeclarado180(buffer, p, servicios, true); });
+    return detalle::ValidarDeclarado180("ValidarDeclarado_2007", buffer, p, servicios, true);
 }
 
 } // namespace tesmarn::Importacion

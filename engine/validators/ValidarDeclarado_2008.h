@@ -12,9 +12,11 @@ ListaErroresImportacion ValidarDeclarado_2008(const BufferValores& buffer, const
 
 namespace detalle {
 // The rules of the 180-character layouts; before 2008 countries are numbers
-// and there are no cash or property-transfer amounts.
-ListaErroresImportacion ValidarDeclarado180(const BufferValores& buffer, const ParametrosValidacion& p,
-                                            ServiciosValidacion& servicios, bool antesDe2008);
+// and there are no cash or property-transfer amounts. `validador` names
+// the source of a failure.
+ListaErroresImportacion ValidarDeclarado180(const char* validador, const BufferValores& buffer,
+                                            const ParametrosValidacion& p, ServiciosValidacion& servicios,
+                                            bool antesDe2008);
 } // namespace detalle
 
 } // namespace tesmarn::Importacion

@@ -2,6 +2,7 @@
 
 #include "data/TablaPaises.h"
 #include "engine/validators/ComprobacionesCampo.h"
+#include "engine/validators/ReglasDeclarado.h"
 #include "platform/text/BasicStrings.h"
 
 #include <array>
@@ -13,17 +14,10 @@ using text::UCase;
 
 namespace {
 
-// Rows of the 2014 declared-party buffer read by position.
+// Rows only the 2014 declared-party buffer holds, read by position.
 enum Fila
 {
     NifDeclarante = 4,
-    ClaveOpe = 5,
-    NifDeclarado = 6,
-    ClaveRep = 8,
-    Prov = 9,
-    Pais = 10,
-    ClaveSeg = 12,
-    ClaveArr = 13,
     SigIntra = 25,
     NifIntra = 26,
     OpeCaja = 27,
@@ -31,24 +25,11 @@ enum Fila
     OpeRegm = 29,
 };
 
-struct Estado
+struct Estado : EstadoValidacion
 {
-    const BufferValores& b;
-    const ParametrosValidacion& p;
-    ListaErroresImportacion& lista;
-    ServiciosValidacion& servicios;
-    bool marca65 = false;
-    // Amounts are whole hundredths, held in 64 bits.
-    qint64 ejercicio = 0;
-    qint64 totalOperaciones = 0;
-    qint64 metalico = 0;
-    qint64 totalTransmisiones = 0;
-    qint64 ejercicioMetalico = 0;
-    qint64 trimestreOperaciones[4] = {};
-    qint64 trimestreTransmisiones[4] = {};
+    ImportesDeclarado importes{};
     qint64 devengadoCaja = 0;
 
-    QString t(int fila) const { return b.Texto(fila); }
     bool empiezaPorH() const { return t(NifDeclarante).startsWith(QLatin1Char('H')); }
     bool criterioCaja() const { return !Trim(t(OpeCaja)).isEmpty(); }
 };
@@ -74,33 +55,33 @@ void reglaTrimestre(Estado& e, int fila, qint64& destino)
 {
     reglaImporteConSigno(e, fila, destino);
     if (ImporteConSignoAproximado(e.t(fila)) != 0 && (e.criterioCaja() || e.empiezaPorH()))
-        e.marca65 = true;
+        e.lista.Agregar(65, QString());
 }
 
 void reglasProvincia(Estado& e, int fila)
 {
     const QString prov = e.t(fila);
-    const QString pais = e.t(Pais);
+    const QString pais = e.t(FilaPais);
     if (prov != QLatin1String("99")) {
-        if (NifErroneo(e.t(NifDeclarado), e.servicios))
-            e.lista.Agregar(32, Trim(e.t(NifDeclarado)));
+        if (NifErroneo(e.t(FilaNifDeclarado), e.servicios))
+            e.lista.Agregar(32, Trim(e.t(FilaNifDeclarado)));
         const QString paisLimpio = Trim(pais);
         if (!paisLimpio.isEmpty() && paisLimpio != QLatin1String("00"))
             e.lista.Agregar(35, pais);
         ReglasCodigoProvincia(prov, e.lista, e.servicios);
-        const QString clave = UCase(e.t(ClaveOpe));
+        const QString clave = UCase(e.t(FilaClaveOpe));
         if ((clave == QLatin1String("C") || clave == QLatin1String("D") || clave == QLatin1String("E")) &&
-            UCase(e.t(ClaveArr)) == QLatin1String("X"))
+            UCase(e.t(FilaClaveArr)) == QLatin1String("X"))
             e.lista.Agregar(33, QString());
         return;
     }
-    if (!Trim(e.t(NifDeclarado)).isEmpty())
+    if (!Trim(e.t(FilaNifDeclarado)).isEmpty())
         e.lista.Agregar(26, prov);
     ComprobarObligatorioSinValor(pais, e.lista, 27);
     if (!EsBlanco(pais) && ConvertirCodigoPais(pais, 1) == QLatin1String(" "))
         e.lista.Agregar(49, pais);
-    if (UCase(e.t(ClaveArr)) == QLatin1String("X"))
-        e.lista.Agregar(29, e.t(ClaveArr));
+    if (UCase(e.t(FilaClaveArr)) == QLatin1String("X"))
+        e.lista.Agregar(29, e.t(FilaClaveArr));
     const QString sig = Trim(e.t(SigIntra));
     const QString nif = Trim(e.t(NifIntra));
     if ((!sig.isEmpty() || !nif.isEmpty()) && !e.servicios.ValidarForeignNIf(nif, sig))
@@ -114,31 +95,16 @@ void reglaBandera(Estado& e, int fila, qint32 codigo)
         e.lista.Agregar(codigo, QString());
 }
 
-struct Regla
-{
-    const char* nombre;
-    void (*aplicar)(Estado&, int fila);
-};
-
-const std::array<Regla, 27> reglas{{
-    {"Modelo", [](Estado& e, int f) { ReglaModelo(e.t(f), e.lista); }},
-    {"Ejercicio",
-     [](Estado& e, int f) {
-         if (const auto ejercicio = ReglaEjercicio(e.t(f), e.lista, e.p))
-             e.ejercicio = *ejercicio;
-     }},
-    {"ClaveOpe", [](Estado& e, int f) { ReglaClaveOpe(e.t(f), e.lista); }},
-    {"Nombre", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, 1); }},
-    {"ClaveRep",
-     [](Estado& e, int f) {
-         const QString v = Trim(e.t(f));
-         if (!v.isEmpty() && UCase(v) != QLatin1String("R"))
-             e.lista.Agregar(34, v);
-     }},
+const std::array<ReglaFila<Estado>, 27> reglas{{
+    {"Modelo", FilaModelo<Estado>},
+    {"Ejercicio", FilaEjercicio<Estado>},
+    {"ClaveOpe", FilaReglaClaveOpe<Estado>},
+    {"Nombre", FilaNombre<Estado>},
+    {"ClaveRep", FilaReglaClaveRep<Estado>},
     {"Prov", reglasProvincia},
-    {"ImpOpe", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.totalOperaciones); }},
-    {"ClaveSeg", [](Estado& e, int f) { ReglaClaveSeg(e.t(f), e.t(ClaveArr), e.lista); }},
-    {"ClaveArr", [](Estado& e, int f) { ReglaClaveArr(e.t(ClaveSeg), e.t(f), e.lista); }},
+    {"ImpOpe", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalOperaciones); }},
+    {"ClaveSeg", FilaReglaClaveSeg<Estado>},
+    {"ClaveArr", FilaReglaClaveArr<Estado>},
     {"ImpMet",
      [](Estado& e, int f) {
          const QString v = e.t(f);
@@ -149,25 +115,25 @@ const std::array<Regla, 27> reglas{{
          else if (!metalico)
              e.lista.Agregar(36, Trim(v));
          else
-             e.metalico = *metalico;
+             e.importes.metalico = *metalico;
      }},
-    {"ImpTra", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.totalTransmisiones); }},
+    {"ImpTra", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalTransmisiones); }},
     {"EjerMet",
      [](Estado& e, int f) {
          const QString v = e.t(f);
          if (!SoloDigitos(v))
              e.lista.Agregar(57, Trim(v));
          else
-             e.ejercicioMetalico = LeerBC(v);
+             e.importes.ejercicioMetalico = LeerBC(v);
      }},
-    {"ImpOpe1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreOperaciones[0]); }},
-    {"ImpTra1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreTransmisiones[0]); }},
-    {"ImpOpe2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreOperaciones[1]); }},
-    {"ImpTra2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreTransmisiones[1]); }},
-    {"ImpOpe3t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreOperaciones[2]); }},
-    {"ImpTra3t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreTransmisiones[2]); }},
-    {"ImpOpe4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreOperaciones[3]); }},
-    {"ImpTra4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.trimestreTransmisiones[3]); }},
+    {"ImpOpe1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[0]); }},
+    {"ImpTra1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[0]); }},
+    {"ImpOpe2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[1]); }},
+    {"ImpTra2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[1]); }},
+    {"ImpOpe3t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[2]); }},
+    {"ImpTra3t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[2]); }},
+    {"ImpOpe4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[3]); }},
+    {"ImpTra4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[3]); }},
     {"OpeCaja", [](Estado& e, int f) { reglaBandera(e, f, 66); }},
     {"OpeInve", [](Estado& e, int f) { reglaBandera(e, f, 67); }},
     {"OpeRegm", [](Estado& e, int f) { reglaBandera(e, f, 68); }},
@@ -186,37 +152,13 @@ const std::array<Regla, 27> reglas{{
 void reglasCruzadas(Estado& e)
 {
     const bool sumasExigidas = !e.empiezaPorH() && !e.criterioCaja();
-    qint64 sumaOperaciones = 0;
-    qint64 sumaTransmisiones = 0;
-    for (int i = 0; i < 4; ++i) {
-        sumaOperaciones += e.trimestreOperaciones[i];
-        sumaTransmisiones += e.trimestreTransmisiones[i];
-    }
-    if (sumasExigidas && sumaOperaciones != e.totalOperaciones)
-        e.lista.Agregar(53, QString());
-    if (sumasExigidas && sumaTransmisiones != e.totalTransmisiones)
-        e.lista.Agregar(54, QString());
-    if ((e.metalico > 0 && e.ejercicioMetalico == 0) || (e.metalico == 0 && e.ejercicioMetalico >= 1))
-        e.lista.Agregar(52, QString());
-    if (e.totalOperaciones == 0 && e.metalico == 0 && e.devengadoCaja == 0)
-        e.lista.Agregar(55, QString());
-    if (e.ejercicioMetalico > 0 && (e.ejercicioMetalico < 1900 || e.ejercicioMetalico > e.ejercicio))
-        e.lista.Agregar(51, automation::Variant(qint32(qMin<qint64>(e.ejercicioMetalico, 2147483647))));
-    if (e.lista.Cantidad() <= 1 && e.t(Prov) != QLatin1String("99")) {
-        DatosCoincidencia d;
-        d.declaracion = e.p.declaracion;
-        d.nif = Trim(e.t(NifDeclarado));
-        d.claveOpe = e.t(ClaveOpe);
-        d.opeArr = e.t(ClaveArr);
-        d.opeSeg = e.t(ClaveSeg);
-        d.claveRep = e.t(ClaveRep);
-        d.ejercicioMetalico = qint32(e.ejercicioMetalico);
-        d.opeIvaCaja = e.t(OpeCaja);
-        d.opeInvSujPas = e.t(OpeInve);
-        d.opeRegPosAdu = e.t(OpeRegm);
-        if (e.servicios.DeclaradosCoincidentes(d))
-            e.lista.Agregar(30, QString());
-    }
+    ReglasImportes(e.importes, e.ejercicio, e.lista, sumasExigidas, e.devengadoCaja);
+    DatosCoincidencia d;
+    d.ejercicioMetalico = qint32(e.importes.ejercicioMetalico);
+    d.opeIvaCaja = e.t(OpeCaja);
+    d.opeInvSujPas = e.t(OpeInve);
+    d.opeRegPosAdu = e.t(OpeRegm);
+    PruebaDuplicado(e, d);
 }
 
 } // namespace
@@ -224,26 +166,7 @@ void reglasCruzadas(Estado& e)
 ListaErroresImportacion ValidarDeclarado_2014(const BufferValores& buffer, const ParametrosValidacion& p,
                                               ServiciosValidacion& servicios)
 {
-    return ConFuente("ValidarDeclarado_2014", [&] {
-        ListaErroresImportacion lista;
-        if (!ComprobarLongitudRegistro(buffer, lista, p.limite, 24))
-            return lista;
-        Estado e{buffer, p, lista, servicios};
-        for (int fila = 1; fila <= buffer.UltimaFila(); ++fila) {
-            for (const Regla& regla : reglas) {
-                if (regla.aplicar && buffer.Nombre(fila) == QLatin1String(regla.nombre)) {
-                    regla.aplicar(e, fila);
-                    break;
-                }
-            }
-            if (e.marca65) {
-                e.marca65 = false;
-                lista.Agregar(65, QString());
-            }
-        }
-        reglasCruzadas(e);
-        return lista;
-    });
+    return ValidarPorReglas("ValidarDeclarado_2014", buffer, p, servicios, reglas, reglasCruzadas);
 }
 
 } // namespace tesmarn::Importacion

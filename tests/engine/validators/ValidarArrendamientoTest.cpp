@@ -1,6 +1,7 @@
 #include "engine/validators/ValidarArrendamiento_2007.h"
 #include "engine/validators/ValidarArrendamiento_2008.h"
 #include "engine/validators/ValidarArrendamiento_2014.h"
+#include "BufferDePrueba.h"
 #include "support/ImportacionServiciosFalsos.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,7 @@ BufferValores bufferArr(Gen g, std::initializer_list<std::pair<int, QString>> ca
         {"Piso", QString()},
         {"Puerta", QString()},
     };
-    BufferValores b(17);
-    int fila = 1;
-    for (const auto& [nombre, valor] : filas)
-        b.Poner(fila++, valor, QString::fromLatin1(nombre));
-    for (const auto& [f, valor] : cambios)
-        b.Poner(f, valor, b.Nombre(f));
-    return b;
+    return pruebas::BufferDeFilas(17, filas, cambios);
 }
 
 ListaErroresImportacion validar(Gen g, const BufferValores& b, ServiciosValidacion& s, int limite = 174)

@@ -1,4 +1,5 @@
 #include "engine/validators/ValidarDeclarado_2011.h"
+#include "BufferDePrueba.h"
 #include "support/ImportacionServiciosFalsos.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,8 @@ using namespace tesmarn::Importacion;
 
 namespace {
 
-const QString cero = QStringLiteral(" 000000000000000");
-
-QString importe(const char* signo, qint64 centimos)
-{
-    return QString::fromLatin1(signo) + QString::number(centimos).rightJustified(15, QLatin1Char('0'));
-}
+using pruebas::cero;
+using pruebas::importe;
 
 // A valid resident party of 2012: operations of 100.00 in four quarters.
 BufferValores buffer2011(std::initializer_list<std::pair<int, QString>> cambios = {})
@@ -32,13 +29,7 @@ BufferValores buffer2011(std::initializer_list<std::pair<int, QString>> cambios 
         {"ImpOpe3t", importe(" ", 2500)},      {"ImpTra3t", cero},
         {"ImpOpe4t", importe(" ", 2500)},      {"ImpTra4t", cero},
     };
-    BufferValores b(34);
-    int fila = 1;
-    for (const auto& [nombre, valor] : filas)
-        b.Poner(fila++, valor, QString::fromLatin1(nombre));
-    for (const auto& [f, valor] : cambios)
-        b.Poner(f, valor, b.Nombre(f));
-    return b;
+    return pruebas::BufferDeFilas(34, filas, cambios);
 }
 
 struct Caso
