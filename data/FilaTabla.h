@@ -38,6 +38,8 @@ public:
     QString SqlModificar() const;
     automation::Arguments ValoresSinClave() const;
 
+    // Inserts the row and answers its new key.
+    qint32 Insertar();
     // Key 0 inserts and answers the new key; a key above 0 updates its row
     // and fails when there is none; a negative key is refused.
     qint32 Guardar();

@@ -117,8 +117,7 @@ Variant cTArrendamientos::ObtenerTodosLosArr()
 
 qint32 cTArrendamientos::Insertar()
 {
-    Conexion().execute(m_fila.SqlInsertar(), m_fila.ValoresSinClave());
-    return qint32(Conexion().BaseDatos().lastInsertId());
+    return m_fila.Insertar();
 }
 
 qint32 cTArrendamientos::MaxArrendamiento()

@@ -140,8 +140,7 @@ bool cTDeclarados::DeclaradosCoincidentes()
 
 qint32 cTDeclarados::Insertar()
 {
-    Conexion().execute(m_fila.SqlInsertar(), m_fila.ValoresSinClave());
-    return qint32(Conexion().BaseDatos().lastInsertId());
+    return m_fila.Insertar();
 }
 
 qint32 cTDeclarados::MaxDeclarado()
