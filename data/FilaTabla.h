@@ -10,6 +10,16 @@ namespace tesmarn {
 
 enum class TipoColumna { Entero, Importe, Texto };
 
+// Short names for the column lists of the table classes.
+namespace abreviaturas {
+constexpr TipoColumna kEntero = TipoColumna::Entero;
+constexpr TipoColumna kImporte = TipoColumna::Importe;
+constexpr TipoColumna kTexto = TipoColumna::Texto;
+constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
+constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
+constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
+} // namespace abreviaturas
+
 struct ColumnaTabla
 {
     const char* nombre;

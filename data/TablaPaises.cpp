@@ -114,4 +114,14 @@ QString ConvertirCodigoPais(const QString& code, int mode)
     return QStringLiteral(" ");
 }
 
+bool EnFormaNumerica(QChar ultimo)
+{
+    return ultimo >= QLatin1Char('0') && ultimo <= QLatin1Char('9');
+}
+
+bool EnFormaLetras(QChar ultimo)
+{
+    return (ultimo >= QLatin1Char('A') && ultimo <= QLatin1Char('Z')) || ultimo == QLatin1Char(' ');
+}
+
 } // namespace tesmarn
