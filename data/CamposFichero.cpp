@@ -1,6 +1,7 @@
 #include "data/CamposFichero.h"
 
 #include "data/TablaPaises.h"
+#include "platform/text/BasicStrings.h"
 
 #include <QRegularExpression>
 
@@ -15,18 +16,6 @@ using automation::runtimeError;
 namespace ErrorNumber = automation::ErrorNumber;
 
 namespace {
-
-// Only blanks: what the old trim removed.
-QString sinBlancos(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 struct Entero
 {
@@ -110,7 +99,7 @@ double BC(const automation::Variant& value)
     try {
         // Trimming Null gave Null, which never equals "": a Null value goes on
         // and fails in the text conversion below.
-        if (!value.isNull() && sinBlancos(value.toString()).isEmpty())
+        if (!value.isNull() && text::Trim(value.toString()).isEmpty())
             return 0.0;
         const QString text = value.toString();
         for (const QChar c : text) {
@@ -188,8 +177,8 @@ QString ConvertirClaveOperacion(const QString& key)
 
 QString ConvertirProvinciaPais(const QString& field)
 {
-    if (sinBlancos(field.left(2)).toUpper() != QLatin1String("99")) {
-        QString result = sinBlancos(field);
+    if (text::Trim(field.left(2)).toUpper() != QLatin1String("99")) {
+        QString result = text::Trim(field);
         if (result.size() < 5)
             result.append(QString(5 - result.size(), QLatin1Char(' ')));
         return result;

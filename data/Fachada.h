@@ -3,6 +3,7 @@
 #include "data/cConexionDAO.h"
 #include "platform/automation/DispatchObject.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace tesmarn {
@@ -55,5 +56,33 @@ public:
 private:
     cConexionDAO& m_conexion;
 };
+
+// One request on the working database: open, work, close on success.
+template <class Work>
+auto EnBaseDeTrabajo(const QString& mdbmod, Work&& work) -> decltype(work())
+{
+    Peticion peticion(bd347mod, mdbmod);
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        peticion.Cerrar();
+    } else {
+        auto result = work();
+        peticion.Cerrar();
+        return result;
+    }
+}
+
+// The usual member of a facade: a fresh table object worked on within one
+// request on the working database, any error labelled.
+template <class Tabla, class Work>
+auto ConTabla(const char* label, const QString& mdbmod, Work&& work)
+{
+    return ConEtiqueta(label, [&] {
+        return EnBaseDeTrabajo(mdbmod, [&] {
+            Tabla tabla;
+            return work(tabla);
+        });
+    });
+}
 
 } // namespace tesmarn

@@ -1,6 +1,6 @@
 #include "data/FilaTabla.h"
 
-#include "data/ErroresAlmacen.h"
+#include "data/GuardarFila.h"
 #include "data/Importes.h"
 #include "data/cConexionDAO.h"
 
@@ -72,22 +72,15 @@ automation::Arguments FilaTabla::ValoresSinClave() const
     return valores;
 }
 
+qint32 FilaTabla::Insertar()
+{
+    Conexion().execute(SqlInsertar(), ValoresSinClave());
+    return qint32(Conexion().BaseDatos().lastInsertId());
+}
+
 qint32 FilaTabla::Guardar()
 {
-    cConexionDAO& conexion = Conexion();
-    const qint32 clave = Clave();
-    if (clave == 0) {
-        conexion.execute(SqlInsertar(), ValoresSinClave());
-        return qint32(conexion.BaseDatos().lastInsertId());
-    }
-    if (clave > 0) {
-        automation::Arguments valores = ValoresSinClave();
-        valores << clave;
-        conexion.execute(SqlModificar(), valores);
-        if (conexion.BaseDatos().changes() > 0)
-            return clave;
-    }
-    throw RegistroInexistente(m_tabla, clave);
+    return GuardarFila(*this);
 }
 
 } // namespace tesmarn

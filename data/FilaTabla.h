@@ -10,6 +10,16 @@ namespace tesmarn {
 
 enum class TipoColumna { Entero, Importe, Texto };
 
+// Short names for the column lists of the table classes.
+namespace abreviaturas {
+constexpr TipoColumna kEntero = TipoColumna::Entero;
+constexpr TipoColumna kImporte = TipoColumna::Importe;
+constexpr TipoColumna kTexto = TipoColumna::Texto;
+constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
+constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
+constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
+} // namespace abreviaturas
+
 struct ColumnaTabla
 {
     const char* nombre;
@@ -38,6 +48,8 @@ public:
     QString SqlModificar() const;
     automation::Arguments ValoresSinClave() const;
 
+    // Inserts the row and answers its new key.
+    qint32 Insertar();
     // Key 0 inserts and answers the new key; a key above 0 updates its row
     // and fails when there is none; a negative key is refused.
     qint32 Guardar();

@@ -1,6 +1,6 @@
 #include "data/RegistroPersona.h"
 
-#include "data/ErroresAlmacen.h"
+#include "data/GuardarFila.h"
 #include "data/cConexionDAO.h"
 #include "platform/text/BasicStrings.h"
 
@@ -9,6 +9,39 @@
 namespace tesmarn {
 
 using automation::Variant;
+
+DefinicionPersona DefinirPersona(const std::array<const char*, kSlotsPersona>& nombres)
+{
+    constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
+    constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
+    constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
+    // Key, NIF, name, street type, street, number, letter, stair, floor,
+    // door, province, postal code, town, prefix, telephone, contact name,
+    // contact prefix, contact telephone.
+    DefinicionPersona columnas = {{
+        {nullptr, true, kSin, false},
+        {nullptr, false, kBlanco, true},
+        {nullptr, false, kComillas, true},
+        {nullptr, false, kBlanco, true},
+        {nullptr, false, kComillas, true},
+        {nullptr, true, kSin, false},
+        {nullptr, false, kComillas, true},
+        {nullptr, false, kComillas, true},
+        {nullptr, false, kComillas, true},
+        {nullptr, false, kComillas, true},
+        {nullptr, true, kSin, false},
+        {nullptr, true, kSin, false},
+        {nullptr, false, kComillas, true},
+        {nullptr, true, kSin, false},
+        {nullptr, false, kSin, false},
+        {nullptr, false, kComillas, false},
+        {nullptr, true, kSin, false},
+        {nullptr, false, kSin, false},
+    }};
+    for (std::size_t slot = 0; slot < columnas.size(); ++slot)
+        columnas[slot].nombre = nombres[slot];
+    return columnas;
+}
 
 FilaPersona::FilaPersona(const DefinicionPersona& columnas, const char* tabla)
     : m_columnas(columnas)
@@ -109,22 +142,20 @@ automation::Arguments FilaPersona::ValoresSinClave() const
     return valores;
 }
 
+qint32 FilaPersona::Insertar()
+{
+    Conexion().execute(SqlInsertar(), ValoresSinClave());
+    return qint32(Conexion().BaseDatos().lastInsertId());
+}
+
+void FilaPersona::Borrar()
+{
+    Conexion().execute(SqlBorrar(), {Clave()});
+}
+
 qint32 GuardarPersona(FilaPersona& fila)
 {
-    cConexionDAO& conexion = Conexion();
-    const qint32 clave = fila.Clave();
-    if (clave == 0) {
-        conexion.execute(fila.SqlInsertar(), fila.ValoresSinClave());
-        return qint32(conexion.BaseDatos().lastInsertId());
-    }
-    if (clave > 0) {
-        automation::Arguments valores = fila.ValoresSinClave();
-        valores << clave;
-        conexion.execute(fila.SqlModificar(), valores);
-        if (conexion.BaseDatos().changes() > 0)
-            return clave;
-    }
-    throw RegistroInexistente(fila.Tabla(), clave);
+    return GuardarFila(fila);
 }
 
 } // namespace tesmarn

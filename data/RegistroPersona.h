@@ -24,6 +24,10 @@ struct ColumnaPersona
 // Columns by record slot, which is also the order of the insert and update.
 using DefinicionPersona = std::array<ColumnaPersona, kSlotsPersona>;
 
+// Both tables hold the same kinds of value in the same slots and only name
+// their columns differently: the definition from the names, by slot.
+DefinicionPersona DefinirPersona(const std::array<const char*, kSlotsPersona>& nombres);
+
 // One row of TDeclarante or TPresentador while a request works on it.
 class FilaPersona
 {
@@ -48,6 +52,11 @@ public:
     QString SqlSeleccionar() const;
     QString SqlBorrar() const;
     automation::Arguments ValoresSinClave() const;
+
+    // Inserts the row and answers its new key.
+    qint32 Insertar();
+    // Deletes the row of the key.
+    void Borrar();
 
     const char* Tabla() const { return m_tabla; }
 

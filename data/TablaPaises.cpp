@@ -1,5 +1,7 @@
 #include "data/TablaPaises.h"
 
+#include "platform/text/BasicStrings.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -54,18 +56,6 @@ constexpr bool sinRepetidos()
 }
 static_assert(sinRepetidos(), "each letter code and each number occurs once");
 
-// Only blanks: the codes come from fixed-width fields padded with blanks.
-QString sinBlancos(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 // Reads the number at the start of a text as the old value-of-text function
 // did: leading blanks skipped, then digits with an optional fraction, up to
 // the first character that cannot continue the number; no digits read as 0.
@@ -104,7 +94,8 @@ int CantidadPaises()
 
 QString ConvertirCodigoPais(const QString& code, int mode)
 {
-    const QString trimmed = sinBlancos(code);
+    // Only blanks: the codes come from fixed-width fields padded with blanks.
+    const QString trimmed = text::Trim(code);
     if (trimmed.isEmpty())
         return code;
 
@@ -121,6 +112,16 @@ QString ConvertirCodigoPais(const QString& code, int mode)
         }
     }
     return QStringLiteral(" ");
+}
+
+bool EnFormaNumerica(QChar ultimo)
+{
+    return ultimo >= QLatin1Char('0') && ultimo <= QLatin1Char('9');
+}
+
+bool EnFormaLetras(QChar ultimo)
+{
+    return (ultimo >= QLatin1Char('A') && ultimo <= QLatin1Char('Z')) || ultimo == QLatin1Char(' ');
 }
 
 } // namespace tesmarn

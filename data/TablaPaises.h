@@ -22,4 +22,9 @@ int CantidadPaises();
 // A blank code comes back unchanged; a code not in the table gives " ".
 QString ConvertirCodigoPais(const QString& code, int mode);
 
+// The form a stored code is in, told by its last character: a digit for the
+// numeric form, a capital letter or a blank for the letters.
+bool EnFormaNumerica(QChar ultimo);
+bool EnFormaLetras(QChar ultimo);
+
 } // namespace tesmarn

@@ -35,19 +35,6 @@ const std::vector<automation::Member<cArrendamiento>>& cArrendamiento::members()
     return list;
 }
 
-namespace {
-
-template <class Work>
-auto EnBaseDeTrabajo(const QString& mdbmod, Work&& work) -> decltype(work())
-{
-    Peticion peticion(bd347mod, mdbmod);
-    auto result = work();
-    peticion.Cerrar();
-    return result;
-}
-
-} // namespace
-
 qint32 cArrendamiento::GuardarArrendamiento_2007(const Variant& vBufferResultado)
 {
     return GuardarArrendamiento(vBufferResultado);
@@ -63,45 +50,33 @@ qint32 cArrendamiento::GuardarArrendamiento(const Variant& vBufferResultado)
 
 Variant cArrendamiento::ObtenerArrendamientos(qint32 lngDeclaracion)
 {
-    return ConEtiqueta("cArrendamiento.ObtenerArrendamientos ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTArrendamientos tabla;
-            tabla.datTArrendamientos_coddeclar(lngDeclaracion);
-            return tabla.ObtenerArrendamientos();
-        });
+    return ConTabla<cTArrendamientos>("cArrendamiento.ObtenerArrendamientos ", mdbmod, [&](auto& tabla) {
+        tabla.datTArrendamientos_coddeclar(lngDeclaracion);
+        return tabla.ObtenerArrendamientos();
     });
 }
 
 Variant cArrendamiento::ObtenerTodosLosArr(qint32 lngDeclaracion)
 {
-    return ConEtiqueta("cArrendamiento.ObtenerTodosLosArr ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTArrendamientos tabla;
-            tabla.datTArrendamientos_coddeclar(lngDeclaracion);
-            return tabla.ObtenerTodosLosArr();
-        });
+    return ConTabla<cTArrendamientos>("cArrendamiento.ObtenerTodosLosArr ", mdbmod, [&](auto& tabla) {
+        tabla.datTArrendamientos_coddeclar(lngDeclaracion);
+        return tabla.ObtenerTodosLosArr();
     });
 }
 
 Variant cArrendamiento::CargarArrendamiento(qint32 lngArrenamiento)
 {
-    return ConEtiqueta("cArrendamiento.CargarArrendamiento ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTArrendamientos tabla;
-            tabla.datTArrendamientos_codarr(lngArrenamiento);
-            return tabla.CargarArrendamiento();
-        });
+    return ConTabla<cTArrendamientos>("cArrendamiento.CargarArrendamiento ", mdbmod, [&](auto& tabla) {
+        tabla.datTArrendamientos_codarr(lngArrenamiento);
+        return tabla.CargarArrendamiento();
     });
 }
 
 void cArrendamiento::EliminarArrendamiento(qint32 lngArrendamiento)
 {
-    ConEtiqueta("clArrendamientos.EliminarArrendamiento ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTArrendamientos tabla;
-            tabla.datTArrendamientos_codarr(lngArrendamiento);
-            return tabla.EliminarArrendamiento();
-        });
+    ConTabla<cTArrendamientos>("clArrendamientos.EliminarArrendamiento ", mdbmod, [&](auto& tabla) {
+        tabla.datTArrendamientos_codarr(lngArrendamiento);
+        return tabla.EliminarArrendamiento();
     });
 }
 

@@ -60,28 +60,11 @@ const std::vector<automation::Member<cDeclaraciones>>& cDeclaraciones::members()
     return list;
 }
 
-namespace {
-
-// One request on the working database: open, work, close on success.
-template <class Work>
-auto EnBaseDeTrabajo(const QString& mdbmod, Work&& work) -> decltype(work())
-{
-    Peticion peticion(bd347mod, mdbmod);
-    auto result = work();
-    peticion.Cerrar();
-    return result;
-}
-
-} // namespace
-
 Variant cDeclaraciones::ObtenerDeclaraciones(qint32 lngDeclarante)
 {
-    return ConEtiqueta("cDeclaraciones.ObtenerDeclaraciones ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_CodDecr = lngDeclarante;
-            return tabla.ObtenerDeclaraciones();
-        });
+    return ConTabla<cTDeclaraciones>("cDeclaraciones.ObtenerDeclaraciones ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclaraciones_CodDecr = lngDeclarante;
+        return tabla.ObtenerDeclaraciones();
     });
 }
 
@@ -115,56 +98,43 @@ qint32 cDeclaraciones::DuplicarDeclaracion(qint32 lngEjerOrg, qint32 lngEjerDes,
 
 qint32 cDeclaraciones::GuardarDeclaracion(qint32 lngEjercicio, const QString& strMoneda, qint32 lngDeclarante)
 {
-    return ConEtiqueta("cDeclaraciones.GuardarDeclaracion ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_Ejercicio = lngEjercicio;
-            tabla.datTDeclaraciones_Moneda = strMoneda;
-            tabla.datTDeclaraciones_CodDecr = lngDeclarante;
-            return tabla.Insertar();
-        });
+    return ConTabla<cTDeclaraciones>("cDeclaraciones.GuardarDeclaracion ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclaraciones_Ejercicio = lngEjercicio;
+        tabla.datTDeclaraciones_Moneda = strMoneda;
+        tabla.datTDeclaraciones_CodDecr = lngDeclarante;
+        return tabla.Insertar();
     });
 }
 
 Variant cDeclaraciones::ObtenerTotalDeclarados(qint32 lngCodeclar)
 {
-    return ConEtiqueta("cDeclaraciones.ObtenerTotalDeclarados ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclarados tabla;
-            tabla.datTDeclarados_coddeclar(lngCodeclar);
-            return tabla.ObtenerTotalOperaciones();
-        });
+    return ConTabla<cTDeclarados>("cDeclaraciones.ObtenerTotalDeclarados ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclarados_coddeclar(lngCodeclar);
+        return tabla.ObtenerTotalOperaciones();
     });
 }
 
 qint32 cDeclaraciones::ObtenerTotalArrendamientos(qint32 lngCodeclar)
 {
-    return ConEtiqueta("cDeclaraciones.ObtenerTotalArrendamientos ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTArrendamientos tabla;
-            tabla.datTArrendamientos_coddeclar(lngCodeclar);
-            return tabla.ObtenerTotalArrendamientos();
-        });
+    return ConTabla<cTArrendamientos>("cDeclaraciones.ObtenerTotalArrendamientos ", mdbmod, [&](auto& tabla) {
+        tabla.datTArrendamientos_coddeclar(lngCodeclar);
+        return tabla.ObtenerTotalArrendamientos();
     });
 }
 
 qint32 cDeclaraciones::ObtenerDeclaracion(qint32 lngCodDecl, qint32 lngEjercicio)
 {
-    return ConEtiqueta("cDeclaraciones.ObtenerDeclaracion ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_CodDecr = lngCodDecl;
-            tabla.datTDeclaraciones_Ejercicio = lngEjercicio;
-            return tabla.ObtenerDeclaracion();
-        });
+    return ConTabla<cTDeclaraciones>("cDeclaraciones.ObtenerDeclaracion ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclaraciones_CodDecr = lngCodDecl;
+        tabla.datTDeclaraciones_Ejercicio = lngEjercicio;
+        return tabla.ObtenerDeclaracion();
     });
 }
 
 Variant cDeclaraciones::MaxEjerMon(bool blnSoloEuros, qint16 intEjerMin)
 {
-    return ConEtiqueta("cDeclaraciones.MaxEjerMon ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] { return cTDeclaraciones().MaxEjerMon(blnSoloEuros, intEjerMin); });
-    });
+    return ConTabla<cTDeclaraciones>("cDeclaraciones.MaxEjerMon ", mdbmod,
+                                     [&](auto& tabla) { return tabla.MaxEjerMon(blnSoloEuros, intEjerMin); });
 }
 
 QString cDeclaraciones::ObtenerMonedaDcion(const Variant& lngCodDcion)
@@ -181,8 +151,8 @@ QString cDeclaraciones::ObtenerMonedaDcion(const Variant& lngCodDcion)
 
 Variant cDeclaraciones::ObtenerTotalDeclaradosVarDtes(const Variant& vBuffer, qint32 lngEjercicio)
 {
-    return ConEtiqueta("cDeclaraciones.ObtenerTotalDeclaradosVarDtes ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] { return cTDeclarados().ObtenerTotalDeclaradosVarDtes(vBuffer, lngEjercicio); });
+    return ConTabla<cTDeclarados>("cDeclaraciones.ObtenerTotalDeclaradosVarDtes ", mdbmod, [&](auto& tabla) {
+        return tabla.ObtenerTotalDeclaradosVarDtes(vBuffer, lngEjercicio);
     });
 }
 

@@ -46,19 +46,6 @@ const std::vector<automation::Member<cDeclarado>>& cDeclarado::members()
     return list;
 }
 
-namespace {
-
-template <class Work>
-auto EnBaseDeTrabajo(const QString& mdbmod, Work&& work) -> decltype(work())
-{
-    Peticion peticion(bd347mod, mdbmod);
-    auto result = work();
-    peticion.Cerrar();
-    return result;
-}
-
-} // namespace
-
 bool cDeclarado::DeclaradosCoincidentes(const QString& strCodDecl, const QString& strNif, const QString& strClaveOp,
                                         const QString& strOptArr, const QString& strOptSeg, const QString& strOptRep,
                                         qint32 lngCodOpe, qint32 lngEjerImp, const QString& opeivacaja,
@@ -91,64 +78,49 @@ qint32 cDeclarado::GuardarDeclarado(const Variant& vBufferResultado)
 
 Variant cDeclarado::ObtenerDeclarados(qint32 lngDeclaracion)
 {
-    return ConEtiqueta("cdeclarado.ObtenerDeclarados ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclarados tabla;
-            tabla.datTDeclarados_coddeclar(lngDeclaracion);
-            return tabla.ObtenerDeclarados();
-        });
+    return ConTabla<cTDeclarados>("cdeclarado.ObtenerDeclarados ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclarados_coddeclar(lngDeclaracion);
+        return tabla.ObtenerDeclarados();
     });
 }
 
 Variant cDeclarado::ObtenerDeclaradosOpe(qint32 lngDeclaracion)
 {
-    return ConEtiqueta("cdeclarado.ObtenerDeclaradosOpe ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclarados tabla;
-            tabla.datTDeclarados_coddeclar(lngDeclaracion);
-            return tabla.ObtenerDeclaradosOpe();
-        });
+    return ConTabla<cTDeclarados>("cdeclarado.ObtenerDeclaradosOpe ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclarados_coddeclar(lngDeclaracion);
+        return tabla.ObtenerDeclaradosOpe();
     });
 }
 
 Variant cDeclarado::CargarDeclarado(qint32 lngDeclarado)
 {
-    return ConEtiqueta("cdeclarado.CargarDeclarado ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclarados tabla;
-            tabla.datTDeclarados_codope(lngDeclarado);
-            return tabla.CargarDeclarado();
-        });
+    return ConTabla<cTDeclarados>("cdeclarado.CargarDeclarado ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclarados_codope(lngDeclarado);
+        return tabla.CargarDeclarado();
     });
 }
 
 void cDeclarado::EliminarDeclarado(qint32 lngDeclarado)
 {
-    ConEtiqueta("clDeclarados.EliminarDeclarado ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclarados tabla;
-            tabla.datTDeclarados_codope(lngDeclarado);
-            return tabla.EliminarDeclarado();
-        });
+    ConTabla<cTDeclarados>("clDeclarados.EliminarDeclarado ", mdbmod, [&](auto& tabla) {
+        tabla.datTDeclarados_codope(lngDeclarado);
+        return tabla.EliminarDeclarado();
     });
 }
 
 bool cDeclarado::SeImportanTodos(qint32 lngDeclaracion)
 {
-    return ConEtiqueta("clDeclarados.SeImportanTodos ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] { return cTDeclarados().SeImportanTodos(lngDeclaracion); });
-    });
+    return ConTabla<cTDeclarados>("clDeclarados.SeImportanTodos ", mdbmod,
+                                  [&](auto& tabla) { return tabla.SeImportanTodos(lngDeclaracion); });
 }
 
 Variant cDeclarado::ObtenerDeclaradosSinValoresEnCamposNuevos2014(qint32 lngDeclaracion)
 {
-    return ConEtiqueta("cdeclarado.ObtenerDeclaradosSinValoresEnCamposNuevos2014 ", [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            cTDeclarados tabla;
+    return ConTabla<cTDeclarados>(
+        "cdeclarado.ObtenerDeclaradosSinValoresEnCamposNuevos2014 ", mdbmod, [&](auto& tabla) {
             tabla.datTDeclarados_coddeclar(lngDeclaracion);
             return tabla.ObtenerDeclaradosOpe();
         });
-    });
 }
 
 } // namespace tesmarn

@@ -44,12 +44,12 @@ const std::vector<automation::Member<cDeclarante>>& cDeclarante::members()
 
 void cDeclarante::CargarDeclarante(qint32 lngCoddec, Variant& vBufferResultado)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTDeclarante tabla;
-    tabla.datTDeclarante_coddec(lngCoddec);
-    tabla.Seleccionar();
-    vBufferResultado = tabla.Fila().ARegistro();
-    peticion.Cerrar();
+    EnBaseDeTrabajo(mdbmod, [&] {
+        cTDeclarante tabla;
+        tabla.datTDeclarante_coddec(lngCoddec);
+        tabla.Seleccionar();
+        vBufferResultado = tabla.Fila().ARegistro();
+    });
 }
 
 qint32 cDeclarante::GuardarDeclarante(const Variant& vBufferResultado)
@@ -77,32 +77,23 @@ void cDeclarante::EliminarDeclarante(qint32 SecDte, bool bDeclaraciones)
 
 Variant cDeclarante::ObtenerUltimosDeclarantes()
 {
-    return ConEtiqueta("cDeclarante.ObtenerUltimosDeclarantes ", [&] {
-        Peticion peticion(bd347mod, mdbmod);
-        Variant lista = cTDeclarante().ObtenerUltimosDeclarantes();
-        peticion.Cerrar();
-        return lista;
-    });
+    return ConTabla<cTDeclarante>("cDeclarante.ObtenerUltimosDeclarantes ", mdbmod,
+                                  [](auto& tabla) { return tabla.ObtenerUltimosDeclarantes(); });
 }
 
 qint32 cDeclarante::NifRepetido(const QString& strNif)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTDeclarante tabla;
-    tabla.datTDeclarante_dni_cifd(strNif);
-    const qint32 clave = tabla.ExisteNif();
-    peticion.Cerrar();
-    return clave;
+    return EnBaseDeTrabajo(mdbmod, [&] {
+        cTDeclarante tabla;
+        tabla.datTDeclarante_dni_cifd(strNif);
+        return tabla.ExisteNif();
+    });
 }
 
 Variant cDeclarante::ObtenerDeclarantes()
 {
-    return ConEtiqueta("cDeclarante.ObtenerDeclarantes ", [&] {
-        Peticion peticion(bd347mod, mdbmod);
-        Variant lista = cTDeclarante().ObtenerDeclarantes();
-        peticion.Cerrar();
-        return lista;
-    });
+    return ConTabla<cTDeclarante>("cDeclarante.ObtenerDeclarantes ", mdbmod,
+                                  [](auto& tabla) { return tabla.ObtenerDeclarantes(); });
 }
 
 } // namespace tesmarn

@@ -37,11 +37,11 @@ const std::vector<automation::Member<cPresentador>>& cPresentador::members()
 
 void cPresentador::CargarPresentador(Variant& vBufferResultado)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTPresentador tabla;
-    tabla.Seleccionar();
-    vBufferResultado = tabla.Fila().ARegistro();
-    peticion.Cerrar();
+    EnBaseDeTrabajo(mdbmod, [&] {
+        cTPresentador tabla;
+        tabla.Seleccionar();
+        vBufferResultado = tabla.Fila().ARegistro();
+    });
 }
 
 qint32 cPresentador::GuardarPresentador(const Variant& vBufferResultado)
@@ -54,23 +54,19 @@ qint32 cPresentador::GuardarPresentador(const Variant& vBufferResultado)
 
 void cPresentador::EliminarPresentador(qint32 lngCodpres)
 {
-    ConEtiqueta("cPresentador.EliminarPresentador ", [&] {
-        Peticion peticion(bd347mod, mdbmod);
-        cTPresentador tabla;
+    ConTabla<cTPresentador>("cPresentador.EliminarPresentador ", mdbmod, [&](auto& tabla) {
         tabla.datTPresentador_codpres(lngCodpres);
         tabla.Borrar();
-        peticion.Cerrar();
     });
 }
 
 qint32 cPresentador::NifRepetido(const QString& strNif)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTPresentador tabla;
-    tabla.datTPresentador_dni_cif(strNif);
-    const qint32 clave = tabla.ExisteNif();
-    peticion.Cerrar();
-    return clave;
+    return EnBaseDeTrabajo(mdbmod, [&] {
+        cTPresentador tabla;
+        tabla.datTPresentador_dni_cif(strNif);
+        return tabla.ExisteNif();
+    });
 }
 
 } // namespace tesmarn

@@ -13,12 +13,7 @@ using automation::Variant;
 
 namespace {
 
-constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
-constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
-constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
-constexpr TipoColumna kEntero = TipoColumna::Entero;
-constexpr TipoColumna kImporte = TipoColumna::Importe;
-constexpr TipoColumna kTexto = TipoColumna::Texto;
+using namespace abreviaturas;
 
 // In the order of the save record; the statements name every column.
 const std::array<ColumnaTabla, 16> kColumnas = {{
@@ -33,16 +28,6 @@ const std::array<ColumnaTabla, 16> kColumnas = {{
 const QString kColumnasCopia = QStringLiteral(
     "coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa,"
     " escaleraa, pisoa, puertaa, prova");
-
-bool esDigito(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool esLetraOBlanco(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char(' ');
-}
 
 } // namespace
 
@@ -68,9 +53,9 @@ void cTArrendamientos::DuplicarArrendamientos(qint32 nueva, qint32 origen, qint3
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QString paiso = rs.field(2).isNull() ? QString() : rs.field(2).toString();
         if (!paiso.isEmpty()) {
-            if (T <= 2007 && esLetraOBlanco(paiso.back()))
+            if (T <= 2007 && EnFormaLetras(paiso.back()))
                 paiso = ConvertirCodigoPais(paiso, 1);
-            else if (T >= 2008 && esDigito(paiso.back()))
+            else if (T >= 2008 && EnFormaNumerica(paiso.back()))
                 paiso = ConvertirCodigoPais(paiso, 0);
         }
         const double importe = rs.field(5).isNull() ? 0.0 : rs.field(5).toDouble();
@@ -117,8 +102,7 @@ Variant cTArrendamientos::ObtenerTodosLosArr()
 
 qint32 cTArrendamientos::Insertar()
 {
-    Conexion().execute(m_fila.SqlInsertar(), m_fila.ValoresSinClave());
-    return qint32(Conexion().BaseDatos().lastInsertId());
+    return m_fila.Insertar();
 }
 
 qint32 cTArrendamientos::MaxArrendamiento()

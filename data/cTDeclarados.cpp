@@ -17,12 +17,7 @@ using automation::Variant;
 
 namespace {
 
-constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
-constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
-constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
-constexpr TipoColumna kEntero = TipoColumna::Entero;
-constexpr TipoColumna kImporte = TipoColumna::Importe;
-constexpr TipoColumna kTexto = TipoColumna::Texto;
+using namespace abreviaturas;
 
 // In the order of the save record, which is also the order of the insert.
 const std::array<ColumnaTabla, 28> kColumnas = {{
@@ -82,16 +77,6 @@ const QString kOrigenCopia = QStringLiteral(
     " coalesce(impanudevopecaj, 0)"
     " FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 
-bool esDigito(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool esLetraOBlanco(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char(' ');
-}
-
 // The country code of a copied party, by the direction of the copy.
 QString PaisCopiado(const QString& paiso, qint32 S, qint32 T)
 {
@@ -100,10 +85,10 @@ QString PaisCopiado(const QString& paiso, qint32 S, qint32 T)
     const QChar ultimo = paiso.back();
     const bool haciaAtras = S > T;
     if (haciaAtras && T < 2008 && S < 2014)
-        return esLetraOBlanco(ultimo) ? ConvertirCodigoPais(paiso, 1) : paiso;
+        return EnFormaLetras(ultimo) ? ConvertirCodigoPais(paiso, 1) : paiso;
     if (!haciaAtras && T < 2008)
         return paiso;
-    return esDigito(ultimo) ? ConvertirCodigoPais(paiso, 0) : paiso;
+    return EnFormaNumerica(ultimo) ? ConvertirCodigoPais(paiso, 0) : paiso;
 }
 
 Variant Totales(const QString& sql, const automation::Arguments& valores)
@@ -140,8 +125,7 @@ bool cTDeclarados::DeclaradosCoincidentes()
 
 qint32 cTDeclarados::Insertar()
 {
-    Conexion().execute(m_fila.SqlInsertar(), m_fila.ValoresSinClave());
-    return qint32(Conexion().BaseDatos().lastInsertId());
+    return m_fila.Insertar();
 }
 
 qint32 cTDeclarados::MaxDeclarado()

@@ -8,30 +8,12 @@ namespace tesmarn {
 
 namespace {
 
-constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
-constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
-constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
-
-const DefinicionPersona kColumnas = {{
-    {"coddec", true, kSin, false},
-    {"dni_cifd", false, kBlanco, true},
-    {"nombred", false, kComillas, true},
-    {"viad", false, kBlanco, true},
-    {"domiciliod", false, kComillas, true},
-    {"numerod", true, kSin, false},
-    {"letrad", false, kComillas, true},
-    {"escalerad", false, kComillas, true},
-    {"pisod", false, kComillas, true},
-    {"manod", false, kComillas, true},
-    {"cod", true, kSin, false},
-    {"codpostald", true, kSin, false},
-    {"municipiod", false, kComillas, true},
-    {"prefijod", true, kSin, false},
-    {"telefonod", false, kSin, false},
-    {"nombrepd", false, kComillas, false},
-    {"prefijopd", true, kSin, false},
-    {"telefonopd", false, kSin, false},
-}};
+// The columns by record slot.
+const DefinicionPersona kColumnas = DefinirPersona({
+    "coddec", "dni_cifd", "nombred", "viad", "domiciliod", "numerod", "letrad", "escalerad", "pisod",
+    "manod", "cod", "codpostald", "municipiod", "prefijod", "telefonod", "nombrepd", "prefijopd",
+    "telefonopd",
+});
 
 } // namespace
 
@@ -42,13 +24,12 @@ cTDeclarante::cTDeclarante()
 
 qint32 cTDeclarante::Insertar()
 {
-    Conexion().execute(m_fila.SqlInsertar(), m_fila.ValoresSinClave());
-    return qint32(Conexion().BaseDatos().lastInsertId());
+    return m_fila.Insertar();
 }
 
 bool cTDeclarante::Borrar()
 {
-    Conexion().execute(m_fila.SqlBorrar(), {m_fila.Clave()});
+    m_fila.Borrar();
     return true;
 }
 

@@ -6,30 +6,11 @@ namespace tesmarn {
 
 namespace {
 
-constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
-constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
-constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
-
-const DefinicionPersona kColumnas = {{
-    {"codpres", true, kSin, false},
-    {"dni_cif", false, kBlanco, true},
-    {"nombre", false, kComillas, true},
-    {"via", false, kBlanco, true},
-    {"domicilio", false, kComillas, true},
-    {"numero", true, kSin, false},
-    {"letra", false, kComillas, true},
-    {"escalera", false, kComillas, true},
-    {"piso", false, kComillas, true},
-    {"mano", false, kComillas, true},
-    {"cod", true, kSin, false},
-    {"codpostal", true, kSin, false},
-    {"municipio", false, kComillas, true},
-    {"prefijo", true, kSin, false},
-    {"telefono", false, kSin, false},
-    {"nombrep", false, kComillas, false},
-    {"prefijop", true, kSin, false},
-    {"telefonop", false, kSin, false},
-}};
+// The columns by record slot.
+const DefinicionPersona kColumnas = DefinirPersona({
+    "codpres", "dni_cif", "nombre", "via", "domicilio", "numero", "letra", "escalera", "piso", "mano", "cod",
+    "codpostal", "municipio", "prefijo", "telefono", "nombrep", "prefijop", "telefonop",
+});
 
 } // namespace
 
@@ -40,13 +21,12 @@ cTPresentador::cTPresentador()
 
 qint32 cTPresentador::Insertar()
 {
-    Conexion().execute(m_fila.SqlInsertar(), m_fila.ValoresSinClave());
-    return qint32(Conexion().BaseDatos().lastInsertId());
+    return m_fila.Insertar();
 }
 
 bool cTPresentador::Borrar()
 {
-    Conexion().execute(m_fila.SqlBorrar(), {m_fila.Clave()});
+    m_fila.Borrar();
     return true;
 }
 
