@@ -13,12 +13,16 @@ mkdir -p "$out/corpus"
 cxx="${CXX_FUZZ:-clang++}"
 qt_flags="$(pkg-config --cflags --libs Qt6Core)"
 
+# Every validator source but the one that reaches the library's services
+# (the fuzz target brings its own stand-in), so a new rule file is never left out.
+validators=()
+for f in "$root"/engine/validators/*.cpp; do
+    [[ "$(basename "$f")" == ServiciosBiblioteca.cpp ]] || validators+=("$f")
+done
+
 sources=(
     "$root/tests/fuzz/ImportFuzz.cpp"
-    "$root"/engine/validators/{ListaErroresImportacion,BufferValores,ComprobacionesCampo,ComprobacionesLinea}.cpp
-    "$root"/engine/validators/{TablaCaracteresValidos,ReglasImportacion,ReglasArrendamiento,ValidarDte}.cpp
-    "$root"/engine/validators/ValidarDeclarado_*.cpp
-    "$root"/engine/validators/ValidarArrendamiento_*.cpp
+    "${validators[@]}"
     "$root"/engine/{ParserCampos,ParserDeclarado,ParserArrendamiento,ParserDeclarante,ConversorEstatal}.cpp
     "$root"/data/{CamposFichero,TablaPaises}.cpp
     "$root"/platform/text/*.cpp
