@@ -21,12 +21,6 @@
 
 namespace {
 
-QRect twips(int x, int y, int w, int h)
-{
-    using ui::twipsToPixels;
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
-}
-
 const QColor kVerdeOscuro(0, 64, 0);
 
 } // namespace
@@ -45,12 +39,12 @@ frmAbout_347::frmAbout_347(QWidget* parent)
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(twips(240, 240, 1200, 1200));
+    imgLogo->setGeometry(ui::twipsRect(240, 240, 1200, 1200));
     imgLogo->setPixmap(LogoAutoridad(ui::twipsToPixels(1200)));
 
     lblTitulo = new QLabel(this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(twips(1620, 240, 4500, 420));
+    lblTitulo->setGeometry(ui::twipsRect(1620, 240, 4500, 420));
     QFont grande = lblTitulo->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.4);
@@ -58,34 +52,34 @@ frmAbout_347::frmAbout_347(QWidget* parent)
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(twips(1620, 720, 4500, 300));
+    lblVersion->setGeometry(ui::twipsRect(1620, 720, 4500, 300));
 
     lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setGeometry(twips(1620, 1080, 4500, 1320));
+    lblDescription->setGeometry(ui::twipsRect(1620, 1080, 4500, 1320));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdVerInf = new QToolButton(this);
     cmdVerInf->setObjectName(QStringLiteral("cmdVerInf"));
-    cmdVerInf->setGeometry(twips(240, 2520, 420, 420));
+    cmdVerInf->setGeometry(ui::twipsRect(240, 2520, 420, 420));
     cmdVerInf->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     cmdVerInf->setAutoRaise(true);
 
     cmdAceptar = new QPushButton(this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(twips(4440, 2520, 1620, 420));
+    cmdAceptar->setGeometry(ui::twipsRect(4440, 2520, 1620, 420));
     cmdAceptar->setDefault(true);
 
     lnLinea = new QFrame(this);
     lnLinea->setObjectName(QStringLiteral("lnLinea"));
-    lnLinea->setGeometry(twips(120, 3060, 6060, 30));
+    lnLinea->setGeometry(ui::twipsRect(120, 3060, 6060, 30));
     lnLinea->setFrameShape(QFrame::HLine);
     lnLinea->hide();
 
     txtVerInfo = new QPlainTextEdit(this);
     txtVerInfo->setObjectName(QStringLiteral("txtVerInfo"));
-    txtVerInfo->setGeometry(twips(240, 3110, 5820, 900));
+    txtVerInfo->setGeometry(ui::twipsRect(240, 3110, 5820, 900));
     txtVerInfo->setReadOnly(true);
     txtVerInfo->hide();
 

@@ -26,12 +26,6 @@
 
 namespace {
 
-QRect twips(int x, int y, int w, int h)
-{
-    using ui::twipsToPixels;
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
-}
-
 const QColor kVerdeOscuro(0, 64, 0);
 
 } // namespace
@@ -50,12 +44,12 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(twips(240, 240, 1080, 1080));
+    imgLogo->setGeometry(ui::twipsRect(240, 240, 1080, 1080));
     imgLogo->setPixmap(LogoAutoridad(ui::twipsToPixels(1080)));
 
     lblTitulo = new QLabel(QStringLiteral("DECLARACIÓN / AITORPENA 347"), this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(twips(1560, 240, 7200, 420));
+    lblTitulo->setGeometry(ui::twipsRect(1560, 240, 7200, 420));
     QFont grande = lblTitulo->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.4);
@@ -63,20 +57,20 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
 
     lblIdioma2 = new QLabel(QStringLiteral("Hizkuntza / Idioma"), this);
     lblIdioma2->setObjectName(QStringLiteral("lblIdioma2"));
-    lblIdioma2->setGeometry(twips(1560, 780, 7200, 300));
+    lblIdioma2->setGeometry(ui::twipsRect(1560, 780, 7200, 300));
 
     cmdCastellano = new QPushButton(QStringLiteral("Castellano"), this);
     cmdCastellano->setObjectName(QStringLiteral("cmdCastellano"));
-    cmdCastellano->setGeometry(twips(1560, 1200, 2400, 420));
+    cmdCastellano->setGeometry(ui::twipsRect(1560, 1200, 2400, 420));
     cmdEuskara = new QPushButton(QStringLiteral("Euskara"), this);
     cmdEuskara->setObjectName(QStringLiteral("cmdEuskara"));
-    cmdEuskara->setGeometry(twips(4200, 1200, 2400, 420));
+    cmdEuskara->setGeometry(ui::twipsRect(4200, 1200, 2400, 420));
 
     chkActOnline = new QCheckBox(
         QStringLiteral("¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie el programa?"),
         this);
     chkActOnline->setObjectName(QStringLiteral("chkActOnline"));
-    chkActOnline->setGeometry(twips(240, 1860, 8520, 420));
+    chkActOnline->setGeometry(ui::twipsRect(240, 1860, 8520, 420));
     // The long question stays on one line: the window widens to hold it.
     const int ancho = std::max(width(), chkActOnline->sizeHint().width() + 2 * ui::twipsToPixels(240));
     if (ancho > width()) {
@@ -86,24 +80,24 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
 
     cmdVerInf = new QToolButton(this);
     cmdVerInf->setObjectName(QStringLiteral("cmdVerInf"));
-    cmdVerInf->setGeometry(twips(240, 2520, 420, 420));
+    cmdVerInf->setGeometry(ui::twipsRect(240, 2520, 420, 420));
     cmdVerInf->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     cmdVerInf->setAutoRaise(true);
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(twips(6600, 2580, 2160, 300));
+    lblVersion->setGeometry(ui::twipsRect(6600, 2580, 2160, 300));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lnLinea = new QFrame(this);
     lnLinea->setObjectName(QStringLiteral("lnLinea"));
-    lnLinea->setGeometry(twips(120, 3120, 8760, 30));
+    lnLinea->setGeometry(ui::twipsRect(120, 3120, 8760, 30));
     lnLinea->setFrameShape(QFrame::HLine);
     lnLinea->hide();
 
     txtVerInfo = new QPlainTextEdit(this);
     txtVerInfo->setObjectName(QStringLiteral("txtVerInfo"));
-    txtVerInfo->setGeometry(twips(240, 3170, 8520, 660));
+    txtVerInfo->setGeometry(ui::twipsRect(240, 3170, 8520, 660));
     txtVerInfo->setReadOnly(true);
     txtVerInfo->setPlainText(QStringLiteral("Admite importación de declaraciones con formato estatal.\r\n"
                                             "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\r\n"));

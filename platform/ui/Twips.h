@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 // Layout sizes written in twips (1/1440 inch) become logical pixels at a fixed
@@ -23,6 +24,12 @@ constexpr int pixelsToTwips(int pixels)
 inline QSize twipsToPixels(int widthTwips, int heightTwips)
 {
     return {twipsToPixels(widthTwips), twipsToPixels(heightTwips)};
+}
+
+// A control's place as the window designs give it: left, top, width, height.
+inline QRect twipsRect(int x, int y, int w, int h)
+{
+    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
 }
 
 } // namespace ui
