@@ -8,6 +8,6 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulmora"));
     QApplication::setOrganizationName(QStringLiteral("Ulmora"));
-    AsistenciaEnLinea::Instalar();
-    return General::Main();
+    ulmora::AsistenciaEnLinea::Instalar();
+    return ulmora::General::Main();
 }

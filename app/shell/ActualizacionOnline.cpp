@@ -1,9 +1,9 @@
 #include "shell/ActualizacionOnline.h"
 
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 #include "shell/FrmVersionCheck_347.h"
-#include "shell/Globales.h"
-#include "shell/TablaCadenas.h"
-#include "shell/VentanaModal.h"
 #include "shell/cActOnline.h"
 #include "shell/frmSinConexion_347.h"
 
@@ -21,6 +21,8 @@
 #include <QWidget>
 
 #include <cstdlib>
+
+namespace ulmora {
 
 QString VersionPrograma;
 
@@ -292,3 +294,5 @@ int CompararVersiones()
 }
 
 } // namespace General
+
+} // namespace ulmora

@@ -1,12 +1,12 @@
 #include "shell/Arranque.h"
 
-#include "shell/Globales.h"
+#include "kit/Automatizacion.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/cActOnline.h"
-#include "shell/Automatizacion.h"
-#include "shell/Idioma.h"
-#include "shell/cGeneral.h"
 #include "shell/MDI347.h"
+#include "shell/cActOnline.h"
 #include "shell/frmInicio_347.h"
 
 #include "platform/automation/CreateObject.h"
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+
+namespace ulmora {
 
 namespace General {
 
@@ -172,3 +174,19 @@ int Main()
 }
 
 } // namespace General
+
+namespace Idioma {
+
+void LeerIdioma(const QString& carpetaPrograma)
+{
+    QString idi = General::IdiomaDeMarcador(carpetaPrograma);
+    if (idi.isEmpty())
+        idi = CrearObjetoBiblioteca(QStringLiteral("cDatosGenerales"), RutasPeticion::Mod)
+                  .call(QStringLiteral("ObtenerIdioma"))
+                  .toString();
+    cGeneral::instancia().setIDI(idi);
+}
+
+} // namespace Idioma
+
+} // namespace ulmora

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace ulmora {
+
 // The program's start-up (module General): folders, settings, schema upgrade,
 // splash and main window, in that order.
 namespace General {
@@ -49,3 +51,13 @@ bool Traspaso();
 int Main();
 
 } // namespace General
+
+namespace Idioma {
+
+// The language at start: a marker file in the program folder chooses it
+// once, otherwise the working database's setting (written back unchanged).
+void LeerIdioma(const QString& carpetaPrograma);
+
+} // namespace Idioma
+
+} // namespace ulmora

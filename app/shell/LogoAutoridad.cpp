@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ulmora {
+
 QPixmap LogoAutoridad(int lado)
 {
     QPixmap imagen(lado, lado);
@@ -41,3 +43,5 @@ QPixmap LogoAutoridad(int lado)
     p.drawText(QRectF(0, l * 0.56, l, l * 0.26), Qt::AlignCenter, QStringLiteral("347"));
     return imagen;
 }
+
+} // namespace ulmora

@@ -1,15 +1,16 @@
 #include "shell/MDI347.h"
 
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/InformarError.h"
+#include "kit/MostrarAyuda.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "shell/Areas.h"
 #include "shell/Arranque.h"
-#include "shell/Globales.h"
-#include "shell/Idioma.h"
-#include "shell/InformarError.h"
 #include "shell/LogoAutoridad.h"
-#include "shell/MostrarAyuda.h"
-#include "shell/cGeneral.h"
-#include "shell/cGeneralMenus.h"
-#include "shell/VentanaModal.h"
 #include "shell/cActOnline.h"
+#include "shell/cGeneralMenus.h"
 #include "shell/frmAbout_347.h"
 #include "shell/frmIdioma_347.h"
 #include "shell/frmPreferencias_347.h"
@@ -29,6 +30,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <QToolBar>
+
+namespace ulmora {
 
 namespace {
 
@@ -157,6 +160,7 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
         General::MostrarModal(acerca);
         MenusPorEstado::HabilitarMenu();
     });
+    RegistrarAreas(*this);
 
     resize(900, 640);
 }
@@ -374,3 +378,5 @@ void MDI347::colocarLogo()
     m_logo->setGeometry(zona.right() - tamano.width() - 24, zona.bottom() - tamano.height() - 24, tamano.width(),
                         tamano.height());
 }
+
+} // namespace ulmora

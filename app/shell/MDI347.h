@@ -11,6 +11,8 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 
+namespace ulmora {
+
 // The main window: a multiple-document frame in which every working screen
 // opens, with the menus and the toolbar that start every action.
 class MDI347 : public QMainWindow
@@ -67,3 +69,5 @@ private:
     QHash<QString, std::function<void()>> m_acciones;
     bool m_primeraActivacion = true;
 };
+
+} // namespace ulmora

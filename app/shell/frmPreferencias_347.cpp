@@ -1,12 +1,13 @@
 #include "shell/frmPreferencias_347.h"
 
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/Idioma.h"
+#include "kit/InformarError.h"
+#include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/GeneralEstilo.h"
-#include "shell/Idioma.h"
-#include "shell/InformarError.h"
 #include "shell/MDI347.h"
 #include "shell/cActOnline.h"
-#include "shell/cGeneral.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Shape.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace ulmora {
 
 frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -86,10 +89,10 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     todo->addLayout(botones);
     setFixedWidth(420);
 
-    connect(optCast, &QRadioButton::clicked, this, [this] { optCast_Click(); });
-    connect(optEusk, &QRadioButton::clicked, this, [this] { optEusk_Click(); });
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    General::Conectar(optCast, &QRadioButton::clicked, this, QStringLiteral("optCast_Click"), [this] { optCast_Click(); });
+    General::Conectar(optEusk, &QRadioButton::clicked, this, QStringLiteral("optEusk_Click"), [this] { optEusk_Click(); });
+    General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"), [this] { cmdAceptar_Click(); });
+    General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"), [this] { cmdCancelar_Click(); });
 
     // Loading: the house style, the stored settings, and the captions (the
     // first activation sets them again).
@@ -159,3 +162,5 @@ bool frmPreferencias_347::eventFilter(QObject* objeto, QEvent* e)
     }
     return QDialog::eventFilter(objeto, e);
 }
+
+} // namespace ulmora

@@ -7,6 +7,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace ulmora {
+
 // The two settings kept for the whole installation, the language and the
 // update check at every start, and an update check on demand.
 class frmPreferencias_347 : public QDialog
@@ -46,3 +48,5 @@ private:
 
     QString m_idioma;
 };
+
+} // namespace ulmora

@@ -1,8 +1,9 @@
 #include "shell/frmSinConexion_347.h"
 
-#include "shell/GeneralEstilo.h"
-#include "shell/InformarError.h"
-#include "shell/TablaCadenas.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/InformarError.h"
+#include "kit/TablaCadenas.h"
 #include "shell/cActOnline.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace ulmora {
 
 namespace {
 QLabel* etiqueta(QWidget* padre, const char* nombre)
@@ -66,7 +69,7 @@ frmSinConexion_347::frmSinConexion_347(QWidget* parent)
     todo->addLayout(abajo);
     setFixedWidth(560);
 
-    connect(ChkNoPreg, &QCheckBox::clicked, this, [this] { ChkNoPreg_Click(); });
+    General::Conectar(ChkNoPreg, &QCheckBox::clicked, this, QStringLiteral("ChkNoPreg_Click"), [this] { ChkNoPreg_Click(); });
     connect(CmdContinuar, &QPushButton::clicked, this, &QDialog::accept);
 
     // Loading.
@@ -103,3 +106,5 @@ void frmSinConexion_347::ChkNoPreg_Click()
         act.GuardarActOnline();
     });
 }
+
+} // namespace ulmora

@@ -1,13 +1,15 @@
 #include "UpdateFixture.h"
 
+#include "kit/TablaCadenas.h"
 #include "shell/FrmVersionCheck_347.h"
-#include "shell/TablaCadenas.h"
 #include "shell/frmSinConexion_347.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QWidget>
+
+using namespace ulmora;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "UpdateFixture.h"
 
+#include "kit/Idioma.h"
+#include "kit/TablaCadenas.h"
+#include "kit/cGeneral.h"
 #include "shell/FrmVersionCheck_347.h"
-#include "shell/Idioma.h"
 #include "shell/MDI347.h"
-#include "shell/TablaCadenas.h"
-#include "shell/cGeneral.h"
 #include "shell/frmAbout_347.h"
 #include "shell/frmIdioma_347.h"
 #include "shell/frmPreferencias_347.h"
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+using namespace ulmora;
 
 namespace {
 

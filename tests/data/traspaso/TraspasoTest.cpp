@@ -1,5 +1,5 @@
-#include "platform/automation/CreateObject.h"
 #include "data/Hooks.h"
+#include "platform/automation/CreateObject.h"
 #include "support/StoreFixture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "engine/validators/ValidarDeclarado_2011.h"
 #include "BufferDePrueba.h"
+#include "engine/validators/ValidarDeclarado_2011.h"
 #include "support/ImportacionServiciosFalsos.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,104 @@
+#include "kit/RegistroErrores.h"
+
+#include "platform/text/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ulmora {
+
+namespace RegistroErrores {
+
+namespace {
+
+const QString raya = QString(58, u'_');
+
+// Any line break of the description becomes CR LF, as every line of the file.
+QString conCrLf(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(u'\r', u'\n');
+    texto.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return texto;
+}
+
+int abrirNuevo(const QByteArray& ruta)
+{
+    return ::open(ruta.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+} // namespace
+
+QString NombreFichero(const QDateTime& momento)
+{
+    return QStringLiteral("Error") + momento.toString(QStringLiteral("yy-MM-dd HH-mm-ss")) + QStringLiteral(".log");
+}
+
+QByteArray Contenido(const Informe& i)
+{
+    const QStringList lineas = {
+        QStringLiteral("Error generado el ") + i.momento.toString(QStringLiteral("dd/MM/yy HH:mm:ss"))
+            + QStringLiteral(" por el"),
+        QStringLiteral("ejecutable ") + i.ejecutable,
+        QStringLiteral("en la máquina ") + i.maquina,
+        raya,
+        QString(),
+        QStringLiteral("  Formulario           ") + i.formulario,
+        QStringLiteral("  Evento                  ") + i.evento,
+        QStringLiteral("  Descripción       "),
+        QString(),
+        conCrLf(i.descripcion),
+        raya,
+        QString(),
+        QString(),
+    };
+    return text::encodeWindows1252(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString Escribir(const QString& carpeta, const Informe& informe)
+{
+    const QString ruta = carpeta + NombreFichero(informe.momento);
+    const QByteArray rutaLocal = QFile::encodeName(ruta.isEmpty() ? QStringLiteral(".") : ruta);
+    int fd = abrirNuevo(rutaLocal);
+    if (fd < 0 && errno == EEXIST) {
+        // A report of the same second replaces the earlier one, but only a
+        // plain file of ours: never a link, a device or someone else's file.
+        struct stat st {};
+        if (::lstat(rutaLocal.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()
+            && ::unlink(rutaLocal.constData()) == 0)
+            fd = abrirNuevo(rutaLocal);
+    }
+    if (fd < 0)
+        return ruta;
+    const QByteArray datos = Contenido(informe);
+    qsizetype escrito = 0;
+    while (escrito < datos.size()) {
+        const ssize_t n = ::write(fd, datos.constData() + escrito, size_t(datos.size() - escrito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        escrito += n;
+    }
+    ::close(fd);
+    return ruta;
+}
+
+QString CarpetaTemporal()
+{
+    QString carpeta = QDir::tempPath();
+    if (carpeta.isEmpty())
+        return QString();
+    if (!carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    return carpeta;
+}
+
+} // namespace RegistroErrores
+
+} // namespace ulmora
