@@ -1,0 +1,11 @@
+#include "exchange/cSelFichero.h"
+
+namespace ulmora {
+
+cSelFichero& cSelFichero::instancia()
+{
+    static cSelFichero objeto;
+    return objeto;
+}
+
+} // namespace ulmora
