@@ -1,0 +1,7 @@
+#include "exchange/EnvioWeb.h"
+
+namespace ulmora::General {
+
+void EnviarDatosWeb(QWidget*) {}
+
+} // namespace ulmora::General
