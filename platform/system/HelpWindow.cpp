@@ -3,6 +3,9 @@
 #include "platform/system/OpenWithProgram.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QTextBrowser>
@@ -60,7 +63,14 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(n
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    resize(720, 560);
+    // Esc closes the help as it closes every dialog of the program.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    // Never larger than the screen it opens on.
+    QSize size(720, 560);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 void HelpWindow::follow(const QUrl& link)
