@@ -12,8 +12,10 @@
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -28,6 +30,22 @@ namespace {
 QString texto(int id, int offset)
 {
     return TablaCadenas::instancia().texto(id + (offset == 10000 ? 10000 : 0)).trimmed();
+}
+
+void centrar(QDialog& ventana, const QWidget& principal)
+{
+    const QRect zona = principal.screen() ? principal.screen()->availableGeometry() : QRect();
+    QRect r = ventana.frameGeometry();
+    r.moveCenter(principal.frameGeometry().center());
+    if (zona.isValid()) {
+        r.moveRight(std::min(r.right(), zona.right()));
+        r.moveBottom(std::min(r.bottom(), zona.bottom()));
+        r.moveLeft(std::max(r.left(), zona.left()));
+        r.moveTop(std::max(r.top(), zona.top()));
+    }
+    // Placed now: the dialog's own centring on its parent (or the screen)
+    // that follows sees the place as given.
+    ventana.move(r.topLeft());
 }
 
 class Vigilante : public QObject
@@ -63,24 +81,19 @@ void AjustarVentana(QDialog& ventana)
     else if (auto* caja = qobject_cast<QMessageBox*>(&ventana))
         TextosCajaMensaje(*caja, OffsetIdioma);
 
-    // Centred on the main window, unless the screen placed it itself. Runs
+    // Centred on the main window, unless its caller placed it. Runs
     // before the dialog's own placing, which then keeps this place.
     MDI347* principal = MDI347::actual();
     if (!principal || !principal->isVisible() || &ventana == static_cast<QWidget*>(principal)
         || ventana.testAttribute(Qt::WA_Moved))
         return;
-    const QRect zona = principal->screen() ? principal->screen()->availableGeometry() : QRect();
-    QRect r = ventana.frameGeometry();
-    r.moveCenter(principal->frameGeometry().center());
-    if (zona.isValid()) {
-        r.moveRight(std::min(r.right(), zona.right()));
-        r.moveBottom(std::min(r.bottom(), zona.bottom()));
-        r.moveLeft(std::max(r.left(), zona.left()));
-        r.moveTop(std::max(r.top(), zona.top()));
-    }
-    // Placed now: the dialog's own centring on its parent (or the screen)
-    // that follows sees the place as given.
-    ventana.move(r.topLeft());
+    centrar(ventana, *principal);
+    // Some dialogs (message boxes) fit their size to the text only as they
+    // show: centred again once that is done.
+    QTimer::singleShot(0, &ventana, [v = QPointer<QDialog>(&ventana), tamano = ventana.size()] {
+        if (v && v->isVisible() && v->size() != tamano && MDI347::actual())
+            centrar(*v, *MDI347::actual());
+    });
 }
 
 void TextosDialogoFichero(QFileDialog& dialogo, int offset)

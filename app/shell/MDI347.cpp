@@ -331,12 +331,11 @@ void MDI347::crearTeclas()
     // Fixed keys: some desktops' themes bind nothing to the standard ones.
     const QKeySequence teclaSalir(Qt::CTRL | Qt::Key_Q);
     elemento(QStringLiteral("mnuConInd"))->setShortcut(QKeySequence(Qt::Key_F1));
-    elemento(QStringLiteral("mnuSalir"))->setShortcut(teclaSalir);
     auto* salir = new QShortcut(teclaSalir, this);
     salir->setObjectName(QStringLiteral("teclaSalir"));
     connect(salir, &QShortcut::activated, this, [this] { close(); });
-    // The item's own shortcut would be lost while the sweeps disable it.
-    elemento(QStringLiteral("mnuSalir"))->setShortcutContext(Qt::WidgetShortcut);
+    // Not the item's own shortcut: the sweeps disable the item while a
+    // working screen is open, and two bindings of one key answer neither.
     auto* barra = new QShortcut(QKeySequence(Qt::Key_F10), this);
     barra->setObjectName(QStringLiteral("teclaMenu"));
     connect(barra, &QShortcut::activated, this, [this] {

@@ -92,6 +92,17 @@ bool HelpWindow::showPage(QWidget* owner, const QUrl& page)
         if (s_window)
             s_window->close();
         s_window = new HelpWindow(owner);
+        // Opens over the middle of its owner, within the screen.
+        if (owner && owner->isVisible()) {
+            QRect place = s_window->frameGeometry();
+            place.moveCenter(owner->frameGeometry().center());
+            if (const QScreen* screen = owner->screen()) {
+                const QRect area = screen->availableGeometry();
+                place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() - place.width())));
+                place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() - place.height())));
+            }
+            s_window->move(place.topLeft());
+        }
     }
     s_window->m_browser->setSource(page);
     s_window->show();
