@@ -186,10 +186,7 @@ Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
             lngEjercicio = Variant(ejercicio);
             strMoneda = Variant(moneda);
         }
-        Peticion peticion(bd347mod, mdbmod);
-        Variant lista = cTImpExp().ObtenerDeclarantes(ejercicio, moneda);
-        peticion.Cerrar();
-        return lista;
+        return Atender({nullptr, bd347mod, mdbmod}, [&] { return cTImpExp().ObtenerDeclarantes(ejercicio, moneda); });
     });
 }
 
