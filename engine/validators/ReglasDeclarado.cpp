@@ -1,5 +1,7 @@
 #include "engine/validators/ReglasDeclarado.h"
 
+#include "data/TablaPaises.h"
+#include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 
 namespace tesmarn::Importacion {
@@ -12,6 +14,95 @@ void ReglaClaveRepresentante(const QString& valor, ListaErroresImportacion& list
     const QString v = Trim(valor);
     if (!v.isEmpty() && UCase(v) != QLatin1String("R"))
         lista.Agregar(34, v);
+}
+
+void ReglaImporteConSigno(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma)
+{
+    const QString v = e.t(fila);
+    const QString digitos = v.mid(1, 15);
+    const bool signoBien = SignoAceptado(v);
+    const bool digitosBien = SoloDigitos(digitos);
+    auto valor = [&](const QString& comprobado) { return forma.valorRecortado ? Trim(v) : comprobado; };
+    if (forma.unaEntrada) {
+        if (!signoBien)
+            e.lista.Agregar(56, valor(v));
+        else if (!digitosBien)
+            e.lista.Agregar(36, valor(digitos));
+    } else {
+        if (!digitosBien)
+            e.lista.Agregar(36, valor(digitos));
+        if (!signoBien)
+            e.lista.Agregar(56, valor(v));
+    }
+    if (!signoBien || !digitosBien)
+        return;
+    if (const std::optional<qint64> importe = LeerImporteConSigno(v))
+        destino = *importe;
+    else // the line ends before the digits
+        e.lista.Agregar(36, valor(digitos));
+}
+
+void ReglaImporteMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma)
+{
+    const QString v = e.t(fila);
+    const QString enLista = forma.valorRecortado ? Trim(v) : v;
+    const bool digitosBien = SoloDigitos(v);
+    const std::optional<double> numero = LeerNumero(v);
+    const bool negativo = numero && *numero < 0;
+    if (forma.unaEntrada) {
+        if (negativo)
+            e.lista.Agregar(37, enLista);
+        else if (!digitosBien)
+            e.lista.Agregar(36, enLista);
+    } else {
+        if (!digitosBien)
+            e.lista.Agregar(36, enLista);
+        if (negativo)
+            e.lista.Agregar(37, enLista);
+    }
+    if (!digitosBien || negativo)
+        return;
+    if (const std::optional<qint64> metalico = LeerDigitos(v))
+        destino = *metalico;
+    else // the line ends before the cash amount
+        e.lista.Agregar(36, enLista);
+}
+
+void ReglaEjercicioMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma)
+{
+    const QString v = e.t(fila);
+    if (SoloDigitos(v))
+        destino = LeerBC(v);
+    else
+        e.lista.Agregar(57, forma.valorRecortado ? Trim(v) : v);
+}
+
+bool ReglasProvinciaDeclarado(EstadoValidacion& e, int fila)
+{
+    const QString prov = e.t(fila);
+    const QString pais = e.t(FilaPais);
+    if (prov == QLatin1String("99")) {
+        if (!EsBlanco(e.t(FilaNifDeclarado)))
+            e.lista.Agregar(26, prov);
+        ComprobarObligatorioSinValor(pais, e.lista, 27);
+        // The lookup trims the code itself.
+        if (!EsBlanco(pais) && ConvertirCodigoPais(pais, 1) == QLatin1String(" "))
+            e.lista.Agregar(49, pais);
+        if (UCase(e.t(FilaClaveArr)) == QLatin1String("X"))
+            e.lista.Agregar(29, e.t(FilaClaveArr));
+        return true;
+    }
+    if (NifErroneo(e.t(FilaNifDeclarado), e.servicios))
+        e.lista.Agregar(32, Trim(e.t(FilaNifDeclarado)));
+    const QString paisLimpio = Trim(pais);
+    if (!paisLimpio.isEmpty() && paisLimpio != QLatin1String("00"))
+        e.lista.Agregar(35, pais);
+    ReglasCodigoProvincia(prov, e.lista, e.servicios);
+    const QString clave = UCase(e.t(FilaClaveOpe));
+    if (UCase(e.t(FilaClaveArr)) == QLatin1String("X") &&
+        (clave == QLatin1String("C") || clave == QLatin1String("D") || clave == QLatin1String("E")))
+        e.lista.Agregar(33, QString());
+    return false;
 }
 
 void PruebaDuplicado(EstadoValidacion& e, DatosCoincidencia d)
