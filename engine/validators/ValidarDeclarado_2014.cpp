@@ -1,4 +1,5 @@
 #include "engine/validators/ValidarDeclarado_2014.h"
+#include "data/CodigoError.h"
 
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"
@@ -43,7 +44,7 @@ void reglaTrimestre(Estado& e, int fila, qint64& destino)
 {
     reglaImporteConSigno(e, fila, destino);
     if (ImporteConSignoAproximado(e.t(fila)) != 0 && (e.criterioCaja() || e.empiezaPorH()))
-        e.lista.Agregar(65, QString());
+        e.lista.Agregar(codigo::TrimestresEnOperacionDeCaja, QString());
 }
 
 void reglasProvincia(Estado& e, int fila)
@@ -54,7 +55,7 @@ void reglasProvincia(Estado& e, int fila)
     const QString sig = Trim(e.t(SigIntra));
     const QString nif = Trim(e.t(NifIntra));
     if ((!sig.isEmpty() || !nif.isEmpty()) && !e.servicios.ValidarForeignNIf(nif, sig))
-        e.lista.Agregar(58, nif);
+        e.lista.Agregar(codigo::NifIntracomunitarioErroneo, nif);
 }
 
 void reglaBandera(Estado& e, int fila, qint32 codigo)
@@ -85,15 +86,15 @@ const std::array<ReglaFila<Estado>, 27> reglas{{
     {"ImpTra3t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[2]); }},
     {"ImpOpe4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[3]); }},
     {"ImpTra4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[3]); }},
-    {"OpeCaja", [](Estado& e, int f) { reglaBandera(e, f, 66); }},
-    {"OpeInve", [](Estado& e, int f) { reglaBandera(e, f, 67); }},
-    {"OpeRegm", [](Estado& e, int f) { reglaBandera(e, f, 68); }},
+    {"OpeCaja", [](Estado& e, int f) { reglaBandera(e, f, codigo::OperacionDeCajaNoValida); }},
+    {"OpeInve", [](Estado& e, int f) { reglaBandera(e, f, codigo::InversionSujetoPasivoNoValida); }},
+    {"OpeRegm", [](Estado& e, int f) { reglaBandera(e, f, codigo::RegimenDepositoNoValido); }},
     {"ImpOpeCaja",
      [](Estado& e, int f) {
          reglaImporteConSigno(e, f, e.devengadoCaja);
          // Tested on the signed amount, so "N" amounts are caught too.
          if (ImporteConSignoAproximado(e.t(f)) != 0 && Trim(e.t(OpeCaja)) != QLatin1String("X"))
-             e.lista.Agregar(69, QString());
+             e.lista.Agregar(codigo::DevengadoSinOperacionDeCaja, QString());
      }},
     {"CodProv", nullptr},
     {"NIF", nullptr},
