@@ -89,32 +89,66 @@ Connection::Connection(sqlite3* db, QString path, OpenMode mode, quint64 fileIde
 
 Connection::~Connection()
 {
-    for (auto& [sql, statement] : m_statements)
-        sqlite3_finalize(statement);
+    for (auto& [sql, cached] : m_statements)
+        sqlite3_finalize(cached.statement);
     sqlite3_close_v2(m_db);
 }
 
-sqlite3_stmt* Connection::prepare(const QString& sql)
+sqlite3_stmt* Connection::compile(const QString& sql)
 {
-    auto found = m_statements.find(sql);
-    if (found != m_statements.end()) {
-        sqlite3_reset(found->second);
-        sqlite3_clear_bindings(found->second);
-        return found->second;
-    }
-    if (m_statements.size() >= kMaxCachedStatements) {
-        for (auto& [text, statement] : m_statements)
-            sqlite3_finalize(statement);
-        m_statements.clear();
-    }
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                                       &statement, nullptr);
     if (rc != SQLITE_OK)
         throw engineError(m_db, rc);
-    m_statements.emplace(sql, statement);
     return statement;
+}
+
+std::unique_ptr<Statement> Connection::prepare(const QString& sql)
+{
+    auto found = m_statements.find(sql);
+    if (found != m_statements.end()) {
+        if (found->second.lent)
+            return std::make_unique<Statement>(compile(sql), nullptr);
+        sqlite3_reset(found->second.statement);
+        sqlite3_clear_bindings(found->second.statement);
+        found->second.lent = true;
+        return std::make_unique<Statement>(found->second.statement, &found->second.lent);
+    }
+    if (m_statements.size() >= kMaxCachedStatements) {
+        // Only statements nobody is stepping may go.
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (it->second.lent) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(it->second.statement);
+            it = m_statements.erase(it);
+        }
+        if (m_statements.size() >= kMaxCachedStatements)
+            return std::make_unique<Statement>(compile(sql), nullptr);
+    }
+    // Map nodes do not move, so the entry's mark stays valid while it is lent.
+    const auto entry = m_statements.emplace(sql, Cached{compile(sql), true}).first;
+    return std::make_unique<Statement>(entry->second.statement, &entry->second.lent);
+}
+
+Statement::Statement(sqlite3_stmt* statement, bool* lent)
+    : m_statement(statement)
+    , m_lent(lent)
+{
+}
+
+Statement::~Statement()
+{
+    if (!m_lent) {
+        sqlite3_finalize(m_statement);
+        return;
+    }
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    *m_lent = false;
 }
 
 std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode)

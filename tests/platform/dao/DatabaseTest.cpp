@@ -147,3 +147,36 @@ TEST(Database, ReadOnlyOpeningRefusesWrites)
     dao::Database db = dao::Database::open(makeDatabase(dir), dao::OpenMode::ReadOnly);
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM t")); }), dao::ErrorNumber::CouldNotUpdate);
 }
+
+TEST(Database, TheSameQueryRunsInsideItsOwnRowLoop)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    const QString all = QStringLiteral("SELECT k FROM t ORDER BY k");
+    std::vector<int> outer;
+    int inner = 0;
+    db.forEachRow(all, {}, [&](const std::vector<Variant>& row) {
+        outer.push_back(int(row[0].toLong()));
+        if (outer.size() > 2)
+            throw std::runtime_error("the outer loop started again");
+        db.forEachRow(all, {}, [&](const std::vector<Variant>&) { ++inner; });
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 2);
+    });
+    EXPECT_EQ(outer, (std::vector<int>{1, 2}));
+    EXPECT_EQ(inner, 4);
+}
+
+TEST(Database, AFullStatementCacheKeepsTheStatementBeingStepped)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    std::vector<int> keys;
+    db.forEachRow(QStringLiteral("SELECT k FROM t ORDER BY k"), {}, [&](const std::vector<Variant>& row) {
+        keys.push_back(int(row[0].toLong()));
+        // Enough distinct texts to pass the cache's limit while the loop runs.
+        for (int i = 0; i < 300; ++i)
+            db.scalar(QStringLiteral("SELECT %1 + count(*) FROM t").arg(i));
+    });
+    EXPECT_EQ(keys, (std::vector<int>{1, 2}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT k FROM t ORDER BY k")).toLong(), 1);
+}
