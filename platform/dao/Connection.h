@@ -44,6 +44,8 @@ public:
     sqlite3* handle() const { return m_db; }
     const QString& path() const { return m_path; }
     OpenMode mode() const { return m_mode; }
+    // The lock wait of this handle, read by its busy handler.
+    void* lockWaitSlot() { return &m_lockWaitMs; }
     quint64 fileIdentity() const { return m_fileIdentity; }
 
     // A prepared statement for `sql`, reset and with its bindings cleared.
@@ -63,6 +65,7 @@ private:
     QString m_path;
     OpenMode m_mode;
     quint64 m_fileIdentity;
+    int m_lockWaitMs;
     std::unordered_map<QString, Cached> m_statements;
 };
 
@@ -73,5 +76,20 @@ std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode);
 // Closes this thread's cached handles of `path` (all files when empty), so
 // that the file can be copied or replaced.
 void closeCachedHandles(const QString& path = QString());
+
+// How long a statement waits for a lock another process holds before it
+// fails with "locked" (3211). It must outlast the longest single write of
+// another copy of the program (a copied declaration, an upgrade step), so
+// it is a minute. Applies to handles opened afterwards.
+constexpr int kDefaultLockWaitMs = 60000;
+void setLockWait(int milliseconds);
+int lockWait();
+
+// Told when a statement starts waiting for a lock (true) and when the wait
+// is over (false): the program shows its wait cursor meanwhile.
+using WaitHook = void (*)(bool waiting);
+void setWaitHook(WaitHook hook);
+// Ends a wait the hook was told about; called when a statement is done.
+void endLockWait();
 
 } // namespace dao

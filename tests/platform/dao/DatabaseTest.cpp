@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 using automation::Variant;
 
 namespace {
@@ -179,4 +182,65 @@ TEST(Database, AFullStatementCacheKeepsTheStatementBeingStepped)
     });
     EXPECT_EQ(keys, (std::vector<int>{1, 2}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT k FROM t ORDER BY k")).toLong(), 1);
+}
+
+namespace {
+
+std::vector<bool> g_waits;
+void recordWait(bool waiting)
+{
+    g_waits.push_back(waiting);
+}
+
+// Another program's write transaction on `path`, held until release().
+class OtherWriter
+{
+public:
+    explicit OtherWriter(const QString& path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE; INSERT INTO t (nombre) VALUES ('OTRO')", nullptr, nullptr, nullptr);
+    }
+    ~OtherWriter() { release(); sqlite3_close(m_db); }
+    void release() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace
+
+TEST(Database, AWriterWaitsForAnotherProgramsLockWithTheWaitCursor)
+{
+    EXPECT_EQ(dao::lockWait(), dao::kDefaultLockWaitMs);
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    dao::Database::open(path).execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    dao::closeCachedHandles(path);
+    dao::setLockWait(300);
+    dao::setWaitHook(&recordWait);
+    dao::Database db = dao::Database::open(path);
+    dao::setLockWait(dao::kDefaultLockWaitMs);
+
+    {
+        // Released while the statement waits: the write goes through.
+        OtherWriter other(path);
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            other.release();
+        });
+        g_waits.clear();
+        db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('MIO')"));
+        releaser.join();
+        EXPECT_EQ(g_waits, (std::vector<bool>{true, false}));
+    }
+    {
+        // Never released: "locked", and nothing of ours is written.
+        OtherWriter other(path);
+        g_waits.clear();
+        EXPECT_EQ(errorOf([&] { dao::Transaction t(db); }), dao::ErrorNumber::TableLocked);
+        EXPECT_EQ(g_waits, (std::vector<bool>{true, false}));
+    }
+    dao::setWaitHook(nullptr);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 5);
 }
