@@ -83,6 +83,8 @@ TEST(Database, ValuesAreBoundNeverSpliced)
     EXPECT_EQ(rs.field(1).type(), automation::VarType::Long);
     EXPECT_EQ(rs.field(1).toLong(), 123456);
     EXPECT_TRUE(db.hasTable(QStringLiteral("T")));
+    // Whoever wrote the file, its schema is not trusted to call functions.
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA trusted_schema")).toLong(), 0);
 }
 
 TEST(Database, RecordsetMovesAndReportsMissingRowsAndFields)
