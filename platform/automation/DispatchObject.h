@@ -20,6 +20,11 @@ struct Member
 // a required one is missing.
 const Variant& requiredArgument(const Arguments& args, int index);
 
+// Raises type mismatch (13) naming the member, the argument and the array
+// cell when a text among `args` is not valid Unicode (a lone surrogate): it
+// could only be stored or written as something else.
+void refuseInvalidText(const char* member, CallKind kind, const Arguments& args);
+
 // Base of every class reached by name. A class lists its members once:
 //   static const std::vector<Member<cX>>& members();
 // and gets dispatch, argument checks and the error boundary from here.
@@ -33,6 +38,7 @@ public:
         try {
             for (const auto& m : Self::members()) {
                 if (m.kind == kind && sameName(member, m.name)) {
+                    refuseInvalidText(m.name, kind, args);
                     result = m.call(static_cast<Self&>(*this), args);
                     return true;
                 }
