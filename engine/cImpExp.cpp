@@ -147,7 +147,8 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
              return Variant::fromByte(DetenerSiBloqueada([&] { return s.importDte(linea, a[1], a[2]); }));
-         }},
+         },
+         true},
         {"importSpte", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
@@ -155,7 +156,8 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
              DetenerSiBloqueada([&] { s.importSpte(linea, a[1], opcional(automation::argument(a, 2))); });
              a[0] = Variant(linea);
              return Variant();
-         }},
+         },
+         true},
         {"importOpeArr", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
@@ -164,13 +166,15 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
              const quint8 r = DetenerSiBloqueada([&] { return s.importOpeArr(linea, a[1], a[2], estatal, arrOpe); });
              a[0] = Variant(linea);
              return Variant::fromByte(r);
-         }},
+         },
+         true},
         {"ImportarDte_Cion", CallKind::Method,
          [](Self& s, Arguments& a) {
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
              return Variant::fromByte(DetenerSiBloqueada([&] { return s.ImportarDte_Cion(linea, a[1], a[2]); }));
-         }},
+         },
+         true},
         {"ComprobarDeclaracion", CallKind::Method,
          [](Self& s, Arguments& a) {
              requiredArgument(a, 1);

@@ -14,6 +14,9 @@ struct Member
     const char* name;
     CallKind kind;
     Variant (*call)(Self& self, Arguments& args);
+    // The member answers text it cannot take itself (an import line's
+    // forbidden characters are a fault of that line, not an error).
+    bool checksOwnText = false;
 };
 
 // The argument at `index`, raising the old runtime's argument-count error when
@@ -38,7 +41,8 @@ public:
         try {
             for (const auto& m : Self::members()) {
                 if (m.kind == kind && sameName(member, m.name)) {
-                    refuseInvalidText(m.name, kind, args);
+                    if (!m.checksOwnText)
+                        refuseInvalidText(m.name, kind, args);
                     result = m.call(static_cast<Self&>(*this), args);
                     return true;
                 }
