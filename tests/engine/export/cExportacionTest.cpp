@@ -220,6 +220,21 @@ TEST_F(ExportacionFacade, AValueThatCannotBeEncodedNamesDeclarantRecordAndField)
     EXPECT_EQ(e.get(QStringLiteral("NoTotalDeclArren")).toLong(), 0);
 }
 
+TEST_F(ExportacionFacade, AnAmountBeyondEveryFieldIsRefusedNotWrittenAsZeros)
+{
+    // Two huge amounts that cancel out in the declarant record's sums.
+    const qint32 dte = declarante(QStringLiteral("B12345678"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = declaracion(dte, 2015);
+    declarado(dcion, QStringLiteral("11111111H"), QStringLiteral("A"), Variant(1e300));
+    declarado(dcion, QStringLiteral("22222222J"), QStringLiteral("A"), Variant(-1e300));
+    automation::Object e = exportacion(2015);
+    const Variant claves = lista({dte});
+    e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)});
+    const QString error = errorDe([&] { e.call(QStringLiteral("ExportarReg2"), {claves, Variant(0)}); });
+    for (const char* parte : {"B12345678", "tipo 2", "11111111H", "ImpOpe"})
+        EXPECT_TRUE(error.contains(QString::fromLatin1(parte))) << error.toStdString();
+}
+
 TEST_F(ExportacionFacade, AFailedDeclarantRecordLeavesNoDeclarationBehind)
 {
     const qint32 bueno = declarante(QStringLiteral("B11111111"), QStringLiteral("BUENO"));
