@@ -1,6 +1,6 @@
 #include "engine/cImpExp.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "engine/ConversorEstatal.h"
