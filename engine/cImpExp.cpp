@@ -22,6 +22,7 @@
 #include "engine/validators/ValidarDeclarado_2014.h"
 #include "engine/validators/ValidarDte.h"
 #include "platform/automation/ClassRegistry.h"
+#include "platform/dao/DaoError.h"
 #include "platform/text/BasicStrings.h"
 
 namespace tesmarn {
@@ -79,6 +80,24 @@ std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QStri
     return FormatoDeEjercicio(declaracion->ejercicio);
 }
 
+// A line that could not be stored because another program kept the working
+// database locked past the wait ends the call with a plain statement of it:
+// the run must stop at this line, not file the lines after it as faults.
+template <class Work>
+auto DetenerSiBloqueada(Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const automation::Error& e) {
+        if (e.number() != dao::ErrorNumber::TableLocked)
+            throw;
+        throw automation::Error(e.number(), e.source(),
+                                QStringLiteral("The working database is locked by another program. This line was not "
+                                               "stored and the import stops here. (%1)")
+                                    .arg(e.description()));
+    }
+}
+
 // Hands a judged line back: 3 when it has faults, else `alta` stores it.
 template <class Alta>
 quint8 Entregar(const BufferValores& buffer, const ListaErroresImportacion& errores, Variant& vBufferValores,
@@ -128,30 +147,35 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
          [](Self& s, Arguments& a) {
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
-             return Variant::fromByte(s.importDte(linea, a[1], a[2]));
-         }},
+             return Variant::fromByte(DetenerSiBloqueada([&] { return s.importDte(linea, a[1], a[2]); }));
+         },
+         true},
         {"importSpte", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 1);
-             s.importSpte(linea, a[1], opcional(automation::argument(a, 2)));
+             DetenerSiBloqueada([&] { s.importSpte(linea, a[1], opcional(automation::argument(a, 2))); });
              a[0] = Variant(linea);
              return Variant();
-         }},
+         },
+         true},
         {"importOpeArr", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
              const quint8 arrOpe = requiredArgument(a, 4).toByte();
-             const quint8 r = s.importOpeArr(linea, a[1], a[2], requiredArgument(a, 3).toBool(), arrOpe);
+             const bool estatal = requiredArgument(a, 3).toBool();
+             const quint8 r = DetenerSiBloqueada([&] { return s.importOpeArr(linea, a[1], a[2], estatal, arrOpe); });
              a[0] = Variant(linea);
              return Variant::fromByte(r);
-         }},
+         },
+         true},
         {"ImportarDte_Cion", CallKind::Method,
          [](Self& s, Arguments& a) {
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
-             return Variant::fromByte(s.ImportarDte_Cion(linea, a[1], a[2]));
-         }},
+             return Variant::fromByte(DetenerSiBloqueada([&] { return s.ImportarDte_Cion(linea, a[1], a[2]); }));
+         },
+         true},
         {"ComprobarDeclaracion", CallKind::Method,
          [](Self& s, Arguments& a) {
              requiredArgument(a, 1);
@@ -265,7 +289,10 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
         RechazarDeclaracion = true;
         return 4;
     }
-    RechazarDeclaracion = false;
+    // Until the new declaration is stored, the lines that follow belong to
+    // no declaration: a failed store must not leave them the previous one.
+    Declaracion = 0;
+    RechazarDeclaracion = true;
     const qint32 ejercicio = qint32(Importacion::LeerDigitos(buffer.Texto(18)).value_or(0));
     Variant registro = RegistroDeclarante(buffer);
     registro.redimPreserve(18);
@@ -277,6 +304,7 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
     const qint32 existente = almacen.BuscarDeclarante(nif);
     if (existente == 0) {
         Declaracion = almacen.AltaDeclaranteYDeclaracion(registro, ejercicio);
+        RechazarDeclaracion = false;
         return 0;
     }
     registro.at(0) = Variant(existente);
@@ -285,9 +313,11 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
         // The line carries only the NIF and the name: the stored address,
         // phones and contact are kept.
         Declaracion = almacen.AltaDeclaracion(existente, ejercicio, registro.at(2).toString());
+        RechazarDeclaracion = false;
         return 1;
     }
     Declaracion = almacen.AltaDeclaracion(existente, ejercicio, std::nullopt);
+    RechazarDeclaracion = false;
     return 2;
 }
 

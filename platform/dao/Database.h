@@ -46,7 +46,7 @@ public:
     sqlite3* handle() const;
 
 private:
-    sqlite3_stmt* bound(const QString& sql, const automation::Arguments& params);
+    std::unique_ptr<Statement> bound(const QString& sql, const automation::Arguments& params);
 
     std::shared_ptr<Connection> m_connection;
 };
