@@ -17,21 +17,18 @@ namespace {
 template <class Trabajo>
 auto EnTransaccion(const QString& mdbmod, Trabajo&& trabajo) -> decltype(trabajo())
 {
-    Peticion peticion(bd347mod, mdbmod);
-    dao::Transaction transaccion(Conexion().BaseDatos());
-    auto resultado = trabajo();
-    transaccion.commit();
-    peticion.Cerrar();
-    return resultado;
+    return Atender({nullptr, bd347mod, mdbmod}, [&] {
+        dao::Transaction transaccion(Conexion().BaseDatos());
+        auto resultado = trabajo();
+        transaccion.commit();
+        return resultado;
+    });
 }
 
 template <class Trabajo>
 auto Consultar(const QString& mdbmod, Trabajo&& trabajo) -> decltype(trabajo())
 {
-    Peticion peticion(bd347mod, mdbmod);
-    auto resultado = trabajo();
-    peticion.Cerrar();
-    return resultado;
+    return Atender({nullptr, bd347mod, mdbmod}, trabajo);
 }
 
 qint32 insertarDeclaracion(qint32 declarante, qint32 ejercicio)
@@ -90,7 +87,7 @@ qint32 AlmacenImportacion::AltaDeclarante(const Variant& registro)
         cTDeclarante tabla;
         tabla.Fila().DesdeRegistro(registro);
         tabla.datTDeclarante_coddec(qint32(0));
-        return GuardarPersona(tabla.Fila());
+        return tabla.Fila().Guardar();
     });
 }
 
@@ -100,7 +97,7 @@ qint32 AlmacenImportacion::AltaDeclaranteYDeclaracion(const Variant& registro, q
         cTDeclarante tabla;
         tabla.Fila().DesdeRegistro(registro);
         tabla.datTDeclarante_coddec(qint32(0));
-        const qint32 declarante = GuardarPersona(tabla.Fila());
+        const qint32 declarante = tabla.Fila().Guardar();
         return insertarDeclaracion(declarante, ejercicio);
     });
 }
@@ -113,9 +110,9 @@ qint32 AlmacenImportacion::AltaDeclaracion(qint32 declarante, qint32 ejercicio, 
             tabla.datTDeclarante_coddec(declarante);
             tabla.Seleccionar();
             Variant registro = tabla.Fila().ARegistro();
-            registro.at(registro.lbound() + 2) = Variant(*nombre);
+            registro.at(registro.lbound() + kTablaTDeclarante.Posicion("nombred")) = Variant(*nombre);
             tabla.Fila().DesdeRegistro(registro);
-            GuardarPersona(tabla.Fila());
+            tabla.Fila().Guardar();
         }
         return insertarDeclaracion(declarante, ejercicio);
     });

@@ -82,8 +82,7 @@ Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intI
 {
     const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
     std::vector<QString> lineas;
-    {
-        Peticion peticion(bd347mod, e.mdbmod);
+    Atender({nullptr, bd347mod, e.mdbmod}, [&] {
         DatosExportacion datos(Conexion().BaseDatos());
         const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
         (datos.*recorrer)(e.Declaracion, [&](Ranuras fila) {
@@ -94,8 +93,7 @@ Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intI
                     etiquetaDetalle(declarante, coddec, tipo, TextoDe(fila[std::size_t(nifSlot)]), fila[std::size_t(claveSlot)]));
             }
         });
-        peticion.Cerrar();
-    }
+    });
     if (lineas.empty())
         return Variant();
     e.NoTotalDeclArren = sumarLineas(e.NoTotalDeclArren, qint64(lineas.size()));
@@ -177,11 +175,11 @@ bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDe
             return false;
         }
         if (vBufferDeclarantes.isArray()) {
-            Peticion peticion(bd347mod, mdbmod);
-            DatosExportacion datos(Conexion().BaseDatos());
-            for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
-                EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
-            peticion.Cerrar();
+            Atender({nullptr, bd347mod, mdbmod}, [&] {
+                DatosExportacion datos(Conexion().BaseDatos());
+                for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
+                    EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
+            });
         } else if (!vBufferDeclarantes.isEmpty()) {
             throw automation::runtimeError(automation::ErrorNumber::TypeMismatch);
         }
@@ -202,12 +200,8 @@ bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDe
 
 qint32 cExportacion::TotalDeclarados(qint32 lngEjercicio, const QString& strMoneda, const QString& strDtes)
 {
-    return ConEtiqueta("cImpExp.TotalDeclarados ", [&] {
-        Peticion peticion(bd347mod, mdbmod);
-        const qint32 total = cTImpExp().TotalDeclarados(lngEjercicio, strMoneda, strDtes);
-        peticion.Cerrar();
-        return total;
-    });
+    return Atender({"cImpExp.TotalDeclarados ", bd347mod, mdbmod},
+                   [&] { return cTImpExp().TotalDeclarados(lngEjercicio, strMoneda, strDtes); });
 }
 
 QString cExportacion::ExportarReg0(const Variant& vBufferPresentador, qint32 lngNoTotalDtes, qint32 lngNoTotalDos,
@@ -226,12 +220,16 @@ QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 int
     // the calls that follow.
     Declaracion = 0;
     const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
-    Peticion peticion(bd347mod, mdbmod);
-    DatosExportacion datos(Conexion().BaseDatos());
-    const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
-    const qint32 declaracion = datos.ObtenerDeclaracion(coddec, Ejercicio);
-    const GruposClave totales = declaracion == 0 ? GruposClave() : datos.Totales(declaracion);
-    peticion.Cerrar();
+    std::vector<Variant> declarante;
+    qint32 declaracion = 0;
+    GruposClave totales;
+    Atender({nullptr, bd347mod, mdbmod}, [&] {
+        DatosExportacion datos(Conexion().BaseDatos());
+        declarante = datos.CargarDeclarante(coddec);
+        declaracion = datos.ObtenerDeclaracion(coddec, Ejercicio);
+        if (declaracion != 0)
+            totales = datos.Totales(declaracion);
+    });
     QString linea;
     try {
         linea = Escritores1[generacion(Ejercicio)](declarante, totales, Moneda, Ejercicio);

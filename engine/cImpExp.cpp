@@ -1,5 +1,6 @@
 #include "engine/cImpExp.h"
 
+#include "data/CodigoError.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "engine/ConversorEstatal.h"
@@ -73,7 +74,7 @@ std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QStri
     vBufferErrores = errores.ComoVariant();
     if (!declaracion || errores.TieneErrores()) {
         if (!declaracion && !errores.TieneErrores())
-            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
+            vBufferErrores = unaEntrada(codigo::EjercicioDistintoDeLaDeclaracion, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
         return std::nullopt;
     }
     return FormatoDeEjercicio(declaracion->ejercicio);
@@ -210,10 +211,7 @@ Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
             lngEjercicio = Variant(ejercicio);
             strMoneda = Variant(moneda);
         }
-        Peticion peticion(bd347mod, mdbmod);
-        Variant lista = cTImpExp().ObtenerDeclarantes(ejercicio, moneda);
-        peticion.Cerrar();
-        return lista;
+        return Atender({nullptr, bd347mod, mdbmod}, [&] { return cTImpExp().ObtenerDeclarantes(ejercicio, moneda); });
     });
 }
 
@@ -257,13 +255,13 @@ bool cImpExp::ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImpo
     const QString textoEjercicio = buffer.Texto(18);
     const std::optional<qint64> ejercicio = Importacion::LeerDigitos(textoEjercicio);
     if (!ejercicio || *ejercicio < EjercicioMin || *ejercicio > EjercicioMax) {
-        errores = unaEntrada(44, textoEjercicio);
+        errores = unaEntrada(codigo::EjercicioDelRegistroFueraDeRango, textoEjercicio);
         return false;
     }
     AlmacenImportacion almacen(mdbmod);
     const qint32 declarante = almacen.BuscarDeclarante(Trim(buffer.Texto(1)));
     if (declarante > 0 && almacen.DeclaracionDelEjercicio(declarante, qint32(*ejercicio)) > 0) {
-        errores = unaEntrada(31, textoEjercicio);
+        errores = unaEntrada(codigo::DeclaracionYaExiste, textoEjercicio);
         return false;
     }
     return true;
@@ -332,7 +330,7 @@ bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
     const bool pesetas = linea.mid(179, 1) == QLatin1String("P");
     if (!pesetas) {
         if (!declaracion || moneda == QLatin1String("P")) {
-            vBufferErrores = unaEntrada(46, moneda).ComoVariant();
+            vBufferErrores = unaEntrada(codigo::EurosSobrePesetas, moneda).ComoVariant();
             Resultado = 4;
             RechazarDeclaracion = true;
         }
@@ -363,7 +361,7 @@ bool cImpExp::ConvertirEstatal(QString& linea, Variant& vBufferErrores)
     const QString textoEjercicio = linea.mid(4, 4);
     const std::optional<double> ejercicio = Importacion::LeerNumero(textoEjercicio);
     if (!ejercicio || *ejercicio != qint32(*ejercicio)) {
-        vBufferErrores = unaEntrada(43, textoEjercicio).ComoVariant();
+        vBufferErrores = unaEntrada(codigo::EjercicioNoNumerico, textoEjercicio).ComoVariant();
         return false;
     }
     linea = ConvertirRegistroEstatal(linea, qint32(*ejercicio));
