@@ -1,6 +1,6 @@
 #include "engine/cImpExp.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "engine/ConversorEstatal.h"
@@ -148,7 +148,8 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
              return Variant::fromByte(DetenerSiBloqueada([&] { return s.importDte(linea, a[1], a[2]); }));
-         }},
+         },
+         true},
         {"importSpte", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
@@ -156,7 +157,8 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
              DetenerSiBloqueada([&] { s.importSpte(linea, a[1], opcional(automation::argument(a, 2))); });
              a[0] = Variant(linea);
              return Variant();
-         }},
+         },
+         true},
         {"importOpeArr", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
@@ -165,13 +167,15 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
              const quint8 r = DetenerSiBloqueada([&] { return s.importOpeArr(linea, a[1], a[2], estatal, arrOpe); });
              a[0] = Variant(linea);
              return Variant::fromByte(r);
-         }},
+         },
+         true},
         {"ImportarDte_Cion", CallKind::Method,
          [](Self& s, Arguments& a) {
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
              return Variant::fromByte(DetenerSiBloqueada([&] { return s.ImportarDte_Cion(linea, a[1], a[2]); }));
-         }},
+         },
+         true},
         {"ComprobarDeclaracion", CallKind::Method,
          [](Self& s, Arguments& a) {
              requiredArgument(a, 1);

@@ -1,6 +1,6 @@
 #include "engine/validators/ComprobacionesLinea.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/TablaCaracteresValidos.h"
 
 namespace tesmarn::Importacion {

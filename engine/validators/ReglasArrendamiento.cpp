@@ -1,6 +1,6 @@
 #include "engine/validators/ReglasArrendamiento.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ValidacionPorReglas.h"
 #include "platform/text/BasicStrings.h"

@@ -1,6 +1,6 @@
 #include "engine/validators/ReglasDeclarado.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "data/TablaPaises.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"

@@ -1,6 +1,6 @@
 #include "engine/validators/ReglasImportacion.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 

@@ -1,6 +1,6 @@
 #include "engine/validators/ValidarDeclarado_2008.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "data/TablaPaises.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"

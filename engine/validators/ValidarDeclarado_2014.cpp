@@ -1,6 +1,6 @@
 #include "engine/validators/ValidarDeclarado_2014.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"
 #include "platform/text/BasicStrings.h"

@@ -1,6 +1,6 @@
 #include "engine/validators/ValidarDte.h"
-#include "data/CodigoError.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasImportacion.h"
 
