@@ -206,8 +206,13 @@ void cTraspaso::ReconstruirPaiso(const QString& tabla)
             existe = true;
         }
     }
-    if (!existe || EsTexto(tipo))
+    if (!existe)
         return;
+    if (EsTexto(tipo)) {
+        // Already text: only the old "no country" value 0 becomes a blank.
+        m_db.execute(QStringLiteral("UPDATE %1 SET paiso = ' ' WHERE paiso = '0'").arg(tabla));
+        return;
+    }
     // A numeric country column cannot hold the letter codes: it becomes text
     // of the number's digits, 0 becoming a blank.
     m_db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN temp TEXT COLLATE NOCASE").arg(tabla));

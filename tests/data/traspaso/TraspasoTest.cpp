@@ -174,6 +174,38 @@ TEST_F(Traspaso, EveryEarlierReleaseGainsTheCurrentColumnsAndKeepsItsRows)
     }
 }
 
+TEST_F(Traspaso, ATextCountryColumnHasItsZeroTurnedIntoABlank)
+{
+    // Older files whose country columns were already text still hold "0".
+    Crear({kComunes,
+           R"(CREATE TABLE tOperadores (codope INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, provo INTEGER,
+                paiso TEXT, nifo TEXT, razon TEXT, claveopo TEXT, importe INTEGER, claverep TEXT, opeseg TEXT,
+                opearr TEXT);
+              INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, claveopo, importe, claverep)
+                VALUES (1, 99, '724', 'N1', 'A', 1, 'R'), (1, 48, '0', 'N2', 'A', 2, 'R'), (1, 48, '00', 'N3', 'A', 3, 'R');
+              CREATE TABLE TArrendamientos (codarr INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, prova INTEGER,
+                paiso TEXT, nifa TEXT, razon TEXT, importe INTEGER, municipioa TEXT, refcat TEXT, viaa TEXT,
+                domicilioa TEXT, numeroa INTEGER, escaleraa TEXT, pisoa TEXT, puertaa TEXT);
+              INSERT INTO TArrendamientos (coddeclar, prova, paiso, nifa) VALUES (1, 20, '0', 'A1'), (1, 20, 'FR', 'A2');)"});
+    EXPECT_FALSE(Ejecutar());
+    struct Caso
+    {
+        const char* consulta;
+        const char* paiso;
+    };
+    const Caso casos[] = {
+        {"SELECT paiso FROM tOperadores WHERE nifo = 'N1'", "724"},
+        {"SELECT paiso FROM tOperadores WHERE nifo = 'N2'", " "},
+        {"SELECT paiso FROM tOperadores WHERE nifo = 'N3'", "00"},
+        {"SELECT paiso FROM TArrendamientos WHERE nifa = 'A1'", " "},
+        {"SELECT paiso FROM TArrendamientos WHERE nifa = 'A2'", "FR"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.consulta);
+        EXPECT_EQ(Escalar(QString::fromLatin1(c.consulta)), Variant(QString::fromLatin1(c.paiso)));
+    }
+}
+
 TEST_F(Traspaso, StepsAlreadyMadeKeepTheirData)
 {
     Crear({kComunes, kOperadores2011, kArrendamientosSinProvi});
