@@ -230,6 +230,48 @@ TEST_F(Traspaso, ACurrentDatabaseOnlyHasItsLeasesCorrected)
     EXPECT_GE(QFileInfo(Ruta()).lastModified(), antes);
 }
 
+TEST_F(Traspaso, UniqueNifsAndYearsAreKeptFromTheUpgradeOnOrReportedWhenBroken)
+{
+    auto indices = [&] {
+        QStringList nombres;
+        Base().forEachRow(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE '%UNIQUE%'"
+                                         " ORDER BY name"),
+                          {}, [&](const std::vector<Variant>& fila) { nombres << fila[0].toString(); });
+        dao::closeCachedHandles();
+        return nombres;
+    };
+    const QStringList ambos{QStringLiteral("TDeclaraciones_ejercicio_unico"), QStringLiteral("TDeclarante_nif_unico")};
+
+    // Clean older file: both rules hold afterwards.
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi,
+           "INSERT INTO TDeclarante (dni_cifd) VALUES ('A1'), ('A2');"
+           "INSERT INTO TDeclaraciones (coddecr, ejercicio) VALUES (1, 2015), (1, 2016), (2, 2015);"});
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty());
+    EXPECT_EQ(indices(), ambos);
+    EXPECT_THROW(Base().execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio) VALUES (1, 2015)")),
+                 automation::Error);
+    dao::closeCachedHandles();
+
+    // An older file that already breaks one: reported, kept, not failed; the
+    // index comes with the run that finds it corrected.
+    QFile::remove(Ruta());
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi,
+           "INSERT INTO TDeclarante (dni_cifd) VALUES ('A1');"
+           "INSERT INTO TDeclaraciones (coddecr, ejercicio) VALUES (1, 2015), (1, 2015);"});
+    EXPECT_FALSE(Ejecutar());
+    ASSERT_EQ(g_mensajes.size(), 1);
+    EXPECT_TRUE(g_mensajes[0].contains(QString::fromUtf8("declaración"))) << g_mensajes[0].toStdString();
+    EXPECT_EQ(indices(), QStringList{QStringLiteral("TDeclarante_nif_unico")});
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), Variant(qint32(2)));
+    Base().execute(QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecla = 2"));
+    dao::closeCachedHandles();
+    g_mensajes.clear();
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty());
+    EXPECT_EQ(indices(), ambos);
+}
+
 TEST_F(Traspaso, AMarkerInAnotherCaseCounts)
 {
     Crear({kComunes, kOperadores1999, kArrendamientosSinProvi,
