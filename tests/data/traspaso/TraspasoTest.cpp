@@ -373,7 +373,10 @@ TEST_F(Traspaso, AFileThatIsNoWorkingDatabaseIsReportedAndLeftAlone)
 
 TEST_F(Traspaso, AnUpgradedDatabaseServesTheStores)
 {
-    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi});
+    // The parties of the release's rows belong to declaration 1.
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi,
+           "INSERT INTO TDeclarante (dni_cifd) VALUES ('A1');"
+           "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (1, 2015, 'E');"});
     EXPECT_FALSE(Ejecutar());
     automation::Object declarado = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarado"));
     declarado.put(QStringLiteral("mdbmod"), Ruta());
