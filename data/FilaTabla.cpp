@@ -83,7 +83,7 @@ void FilaTabla::Escribir(int columna, const Variant& valor)
     Variant& destino = m_valores[std::size_t(columna)];
     switch (definicion.tipo) {
     case TipoColumna::Entero: destino = valor.toLong(); break;
-    case TipoColumna::Importe: destino = RedondearImporte(valor.toDouble()); break;
+    case TipoColumna::Importe: destino = ImporteGuardable(valor.toDouble(), definicion.nombre); break;
     case TipoColumna::Texto: destino = AplicarRegla(valor.toString(), definicion.regla); break;
     case TipoColumna::CodigoPostal: destino = Variant(text::Right(valor.toString(), 3)).toLong(); break;
     }

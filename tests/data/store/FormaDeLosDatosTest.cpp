@@ -1,5 +1,7 @@
 #include "support/StoreFixture.h"
 
+#include <limits>
+
 using automation::Variant;
 
 namespace {
@@ -78,4 +80,50 @@ TEST_F(FormaDeLosDatos, SavesThatWouldBreakTheDataAreRefusedChangingNothing)
         EXPECT_EQ(Escalar(QStringLiteral("SELECT coddeclar || '/' || importe FROM tOperadores")),
                   Variant(QString::number(declaracion) + QStringLiteral("/5")));
     }
+}
+
+TEST_F(FormaDeLosDatos, AmountsBeyondThirteenWholeDigitsAreRefused)
+{
+    const qint32 declaracion = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("B12345674")), 2015);
+    struct Caso
+    {
+        const char* name;
+        double importe; // hundredths
+        int numero;
+    };
+    const Caso casos[] = {
+        {"largest", 999999999999999.0, 0},
+        {"largest negative", -999999999999999.0, 0},
+        {"one hundredth more", 1e15, 6},
+        {"negative beyond", -1e15, 6},
+        {"1e300", 1e300, 6},
+        {"infinity", std::numeric_limits<double>::infinity(), 6},
+    };
+    qint64 guardados = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        QString descripcion;
+        const int numero = [&] {
+            try {
+                Fachada("cDeclarado").call(QStringLiteral("GuardarDeclarado"),
+                                           {RegistroDeclarado(0, declaracion, QStringLiteral("N1"), QStringLiteral("A"),
+                                                              c.importe)});
+                Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"),
+                                               {RegistroArrendamiento(0, declaracion, QStringLiteral("L1"),
+                                                                      QStringLiteral("R"), c.importe)});
+            } catch (const automation::Error& e) {
+                descripcion = e.description();
+                return e.number();
+            }
+            return 0;
+        }();
+        EXPECT_EQ(numero, c.numero);
+        if (c.numero == 0)
+            ++guardados;
+        else
+            EXPECT_TRUE(descripcion.contains(QLatin1String("importe"))) << descripcion.toStdString();
+        EXPECT_EQ(Filas("tOperadores"), guardados);
+        EXPECT_EQ(Filas("TArrendamientos"), guardados);
+    }
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT max(importe) FROM tOperadores")).toDouble(), 999999999999999.0);
 }
