@@ -116,6 +116,9 @@ bool cTraspaso::Traspaso()
 {
     if (!QFileInfo(mdbmod).isFile())
         throw dao::fileNotFound(mdbmod);
+    // The upgrade runs at start-up and after a restore: the file may not be
+    // the one a cached handle opened.
+    dao::dropIfReplaced(mdbmod);
     Abrir();
     // Checked before anything changes: a foreign file is never half-upgraded.
     for (const char* tabla : {"tOperadores", "TArrendamientos"}) {
