@@ -196,21 +196,37 @@ Statement::~Statement()
 
 std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode)
 {
-    quint64 identity = 0;
-    if (path.isEmpty() || !fileIdentity(path, &identity))
+    if (path.isEmpty())
         throw fileNotFound(path);
-
+    // A cached handle is served without asking the file system: a request
+    // must not cost a file status call. Whoever replaces a file closes the
+    // handles first or asks dropIfReplaced.
     const QString key = QFileInfo(path).absoluteFilePath();
     Cache& cache = threadCache();
     auto found = cache.find({key, mode});
-    if (found != cache.end()) {
-        if (found->second->fileIdentity() == identity)
-            return found->second;
-        cache.erase(found);
-    }
+    if (found != cache.end())
+        return found->second;
+    quint64 identity = 0;
+    if (!fileIdentity(path, &identity))
+        throw fileNotFound(path);
     auto connection = openConnection(path, mode, identity);
     cache[{key, mode}] = connection;
     return connection;
+}
+
+void dropIfReplaced(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    quint64 identity = 0;
+    const bool exists = fileIdentity(path, &identity);
+    Cache& cache = threadCache();
+    for (OpenMode mode : {OpenMode::ReadWrite, OpenMode::ReadOnly}) {
+        auto found = cache.find({key, mode});
+        if (found != cache.end() && (!exists || found->second->fileIdentity() != identity))
+            cache.erase(found);
+    }
 }
 
 void closeCachedHandles(const QString& path)

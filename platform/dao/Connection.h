@@ -69,9 +69,14 @@ private:
     std::unordered_map<QString, Cached> m_statements;
 };
 
-// The calling thread's connection to `path`, opened when needed. A file that
-// was replaced since its handle was cached gets a fresh handle.
+// The calling thread's connection to `path`, opened when needed; a cached
+// handle is served without a look at the file.
 std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode);
+
+// Forgets this thread's cached handles of `path` when the file there is no
+// longer the one they opened (replaced, or gone): for the callers that run
+// where a file can have been replaced, such as the upgrade and a restore.
+void dropIfReplaced(const QString& path);
 
 // Closes this thread's cached handles of `path` (all files when empty), so
 // that the file can be copied or replaced.

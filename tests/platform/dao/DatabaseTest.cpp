@@ -137,13 +137,19 @@ TEST(Database, AReplacedFileIsOpenedAfresh)
     makeDatabase(dir);
     EXPECT_EQ(dao::Database::open(path).scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 2);
 
-    // Replaced behind the cache's back: the stale handle is not reused.
+    // Replaced behind the cache's back: a caller that may run after a
+    // replacement asks for the check, and the stale handle is not reused.
     const QString other = makeDatabase(dir, "otra.db");
     dao::Database::open(other).execute(QStringLiteral("DELETE FROM t WHERE k = 1"));
     dao::closeCachedHandles(other);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(other, path));
+    dao::dropIfReplaced(path);
     EXPECT_EQ(dao::Database::open(path).scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 1);
+    // A file that is gone is reported as missing once the check forgets it.
+    ASSERT_TRUE(QFile::remove(path));
+    dao::dropIfReplaced(path);
+    EXPECT_EQ(errorOf([&] { dao::Database::open(path); }), dao::ErrorNumber::FileNotFound);
 }
 
 TEST(Database, ReadOnlyOpeningRefusesWrites)
