@@ -50,7 +50,8 @@ void declarantes(const QString& base, int desde, int hasta)
         const QByteArray nombre = QStringLiteral("DECLARANTE %1").arg(i).toUtf8();
         sqlite3_bind_text(st, 1, nif.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
@@ -70,8 +71,9 @@ void declaraciones(const QString& base, int declarante, int desde, int hasta, in
                        nullptr);
     sqlite3_stmt* ope = nullptr;
     sqlite3_prepare_v2(db,
-                       "INSERT INTO tOperadores (coddeclar, provo, nifo, razon, claveopo, importe) "
-                       "VALUES (?, 48, ?, 'PARTE', 'B', 100000)",
+                       "INSERT INTO tOperadores (coddeclar, provo, nifo, razon, claveopo, importe, siglaspaisintra, "
+                       "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu) "
+                       "VALUES (?, 48, ?, 'PARTE', 'B', 100000, ' ', ' ', ' ', ' ', ' ')",
                        -1, &ope, nullptr);
     for (int ejercicio = desde; ejercicio < hasta; ++ejercicio) {
         sqlite3_bind_int(dec, 1, declarante);
@@ -83,7 +85,8 @@ void declaraciones(const QString& base, int declarante, int desde, int hasta, in
             const QByteArray nif = QStringLiteral("%1P").arg(p, 8, 10, QLatin1Char('0')).toUtf8();
             sqlite3_bind_int64(ope, 1, clave);
             sqlite3_bind_text(ope, 2, nif.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(ope);
+            if (sqlite3_step(ope) != SQLITE_DONE)
+                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
             sqlite3_reset(ope);
         }
     }
@@ -94,8 +97,9 @@ void declaraciones(const QString& base, int declarante, int desde, int hasta, in
 }
 
 template <typename Pantalla>
-double mostrar(int& filas)
+double mostrar(int& filas, int& partes)
 {
+    partes = 0;
     QElapsedTimer reloj;
     reloj.start();
     auto* p = new Pantalla;
@@ -106,6 +110,9 @@ double mostrar(int& filas)
         filas = p->lsvDeclarantes->topLevelItemCount();
     else
         filas = p->lsvDeclaraciones->topLevelItemCount();
+    if constexpr (std::is_same_v<Pantalla, frmDeclaraciones_347>)
+        for (int i = 0; i < p->lsvDeclaraciones->topLevelItemCount(); ++i)
+            partes += p->lsvDeclaraciones->topLevelItem(i)->text(3).toInt();
     delete p;
     return ms;
 }
@@ -132,9 +139,9 @@ int main(int argc, char** argv)
     for (int total : {2500, 5000, 10000}) {
         declarantes(RutaMdbMod, hechos, total);
         hechos = total;
-        int filas = 0;
-        mostrar<frmListaDeclarantes_347>(filas); // warm-up: library loaded, caches filled
-        const double ms = mostrar<frmListaDeclarantes_347>(filas);
+        int filas = 0, partes = 0;
+        mostrar<frmListaDeclarantes_347>(filas, partes); // warm-up: library loaded, caches filled
+        const double ms = mostrar<frmListaDeclarantes_347>(filas, partes);
         std::printf("  %6d declarants: %8.1f ms  (%.2f us per row)\n", filas, ms, ms * 1000.0 / filas);
     }
 
@@ -148,10 +155,10 @@ int main(int argc, char** argv)
     for (int total : {11, 22}) {
         declaraciones(RutaMdbMod, 1, 1996 + anos, 1996 + total, 5000);
         anos = total;
-        int filas = 0;
-        mostrar<frmDeclaraciones_347>(filas);
-        const double ms = mostrar<frmDeclaraciones_347>(filas);
-        std::printf("  %6d declarations (%d parties): %8.1f ms\n", filas, filas * 5000, ms);
+        int filas = 0, partes = 0;
+        mostrar<frmDeclaraciones_347>(filas, partes);
+        const double ms = mostrar<frmDeclaraciones_347>(filas, partes);
+        std::printf("  %6d declarations (%d parties): %8.1f ms\n", filas, partes, ms);
     }
     dao::closeCachedHandles();
     return 0;
