@@ -976,28 +976,28 @@ void frmDeclarados_347::PrepararEdicion()
 
 void frmDeclarados_347::HabilitarBotones()
 {
-    const QList<QPushButton*> botones = findChildren<QPushButton*>();
-    if (!D().BufferDeclarados.isArray()) {
-        for (QPushButton* b : botones) {
-            const bool siempre = b == cmdCrearDeclarado || b == cmdCrearArrendamiento || b == cmdCerrar || b == cmdCancelar;
-            b->setEnabled(siempre);
+    // Each button's state is worked out whole and set once: disabling the
+    // focused button even for a moment would send the focus elsewhere.
+    const bool sinPartidas = !D().BufferDeclarados.isArray();
+    const bool modificado = D().Modificado || cArrendamiento::instancia().Modificado;
+    const bool hayArrendamientos = General::HayPantalla(kPantallaArrendamientos);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        bool activo = b->isEnabled();
+        if (sinPartidas) {
+            activo = b == cmdCrearDeclarado || b == cmdCrearArrendamiento || b == cmdCerrar || b == cmdCancelar
+                     || (b == cmdGuardar && modificado);
+        } else if (b != cmdGuardar) {
+            activo = true;
         }
-        if (D().Modificado || cArrendamiento::instancia().Modificado)
-            cmdGuardar->setEnabled(true);
-    } else {
-        for (QPushButton* b : botones) {
-            if (b != cmdGuardar)
-                b->setEnabled(true);
-        }
+        // The lease screen belongs to another part of the program; until it
+        // is there the button says so.
+        if (b == cmdCrearArrendamiento && !hayArrendamientos)
+            activo = false;
+        if (b->isEnabled() != activo)
+            b->setEnabled(activo);
     }
-    // The lease screen belongs to another part of the program; until it is
-    // there the button says so.
-    if (!General::HayPantalla(kPantallaArrendamientos)) {
-        cmdCrearArrendamiento->setEnabled(false);
-        cmdCrearArrendamiento->setToolTip(QStringLiteral("%1: no disponible").arg(Sin(Idioma::Texto(301))));
-    } else {
-        cmdCrearArrendamiento->setToolTip(QString());
-    }
+    cmdCrearArrendamiento->setToolTip(
+        hayArrendamientos ? QString() : QStringLiteral("%1: no disponible").arg(Sin(Idioma::Texto(301))));
 }
 
 void frmDeclarados_347::MostrarDeclarado()
