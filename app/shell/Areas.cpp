@@ -1,5 +1,6 @@
 #include "shell/Areas.h"
 
+#include "declarants/Registrar.h"
 #include "parties/Registrar.h"
 #include "shell/MDI347.h"
 
@@ -9,6 +10,7 @@ namespace ulmora {
 // one line here.
 void RegistrarAreas(MDI347& principal)
 {
+    declarantes::Registrar(principal);
     declarados::Registrar(principal);
 }
 
