@@ -45,6 +45,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -161,7 +163,19 @@ frmDeclarados_347* frmDeclarados_347::Mostrar()
 
 void frmDeclarados_347::construir()
 {
-    auto etiqueta = [this](const char* nombre, QWidget* padre) {
+    // Everything sits in a scrolling area, so that a small or magnified
+    // screen still reaches every control.
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setObjectName(QStringLiteral("desplazable"));
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenido"));
+    desplazable->setWidget(contenido);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->addWidget(desplazable);
+    auto etiqueta = [](const char* nombre, QWidget* padre) {
         auto* l = new QLabel(padre);
         l->setObjectName(QString::fromLatin1(nombre));
         return l;
@@ -204,12 +218,12 @@ void frmDeclarados_347::construir()
     const QString cabecera = QStringLiteral("Cabecera");
 
     // --- Header ---------------------------------------------------------
-    lblTitDeclarados = etiqueta("lblTitDeclarados", this);
+    lblTitDeclarados = etiqueta("lblTitDeclarados", contenido);
     QFont titulo = lblTitDeclarados->font();
     titulo.setBold(true);
     titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
     lblTitDeclarados->setFont(titulo);
-    auto* marcoCabecera = new QFrame(this);
+    auto* marcoCabecera = new QFrame(contenido);
     marcoCabecera->setObjectName(QStringLiteral("shpMarco2_1"));
     marcoCabecera->setFrameShape(QFrame::StyledPanel);
     lblTitDeclarante = etiqueta("lblTitDeclarante", marcoCabecera);
@@ -249,7 +263,7 @@ void frmDeclarados_347::construir()
     rejillaCabecera->setColumnStretch(1, 1);
 
     // --- List -------------------------------------------------------------
-    frmLista = new QFrame(this);
+    frmLista = new QFrame(contenido);
     frmLista->setObjectName(QStringLiteral("frmLista"));
     frmLista->setFrameShape(QFrame::Box);
     frmLista->setAutoFillBackground(true);
@@ -259,6 +273,17 @@ void frmDeclarados_347::construir()
     lsvDeclarados->setIconSize(QSize(16, 16));
     lsvDeclarados->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclarados->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lsvDeclarados->setMinimumHeight(fontMetrics().height() * 6);
+    {
+        // The current party stays marked while the list is not focused or
+        // is locked during an edit.
+        QPalette paleta = lsvDeclarados->palette();
+        for (auto grupo : {QPalette::Inactive, QPalette::Disabled}) {
+            paleta.setColor(grupo, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+            paleta.setColor(grupo, QPalette::HighlightedText, paleta.color(QPalette::Active, QPalette::HighlightedText));
+        }
+        lsvDeclarados->setPalette(paleta);
+    }
     tiraLista = new TiraCabecera(lsvDeclarados, frmLista);
     tiraLista->setObjectName(QStringLiteral("tiraLista"));
     lblNifLista = tiraLista->Anadir(QStringLiteral("lblNifLista"), 2, true);
@@ -273,7 +298,7 @@ void frmDeclarados_347::construir()
     lblLista->hide();
 
     // --- Party frame --------------------------------------------------------
-    fraDeclarado = new QFrame(this);
+    fraDeclarado = new QFrame(contenido);
     fraDeclarado->setObjectName(QStringLiteral("fraDeclarado"));
     fraDeclarado->setFrameShape(QFrame::StyledPanel);
     imgDeclarado = etiqueta("imgDeclarado", fraDeclarado);
@@ -361,57 +386,71 @@ void frmDeclarados_347::construir()
         t->setFixedWidth(anchoCodigo);
     txtNif->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
 
-    auto* rejilla = new QGridLayout(fraDeclarado);
-    rejilla->setContentsMargins(10, 6, 10, 8);
-    rejilla->setHorizontalSpacing(8);
-    rejilla->setVerticalSpacing(3);
+    // The party frame: rows of fields, each field under its caption.
+    auto campo = [](QLabel* etiqueta, std::initializer_list<QWidget*> controles) {
+        auto* v = new QVBoxLayout;
+        v->setSpacing(1);
+        v->addWidget(etiqueta, 0, Qt::AlignLeft);
+        auto* h = new QHBoxLayout;
+        h->setSpacing(3);
+        for (QWidget* w : controles)
+            h->addWidget(w);
+        v->addLayout(h);
+        return v;
+    };
+    auto fila = [](std::initializer_list<QLayout*> campos, bool estirar = true) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(14);
+        for (QLayout* c : campos)
+            h->addLayout(c);
+        if (estirar)
+            h->addStretch();
+        return h;
+    };
+    auto pareja = [](std::initializer_list<QWidget*> controles) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(4);
+        for (QWidget* w : controles)
+            h->addWidget(w);
+        return h;
+    };
+    const int letra = fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    txtNomPro->setFixedWidth(letra * 16);
+    txtNombrePais->setFixedWidth(letra * 16);
+    txtNifIntra->setFixedWidth(letra * 12);
+    txtNif->setFixedWidth(letra * 9);
+    txtNombre->setMinimumWidth(letra * 30);
+    for (CajaNum* c : m_cajas)
+        c->setFixedWidth(letra * 10);
+    cnuEjerImp->setFixedWidth(letra * 4);
+
     auto* titulo1 = new QHBoxLayout;
     titulo1->addWidget(imgDeclarado);
     titulo1->addWidget(labelDeclarado);
     titulo1->addSpacing(16);
     titulo1->addWidget(lblTitDeclarado);
     titulo1->addStretch();
-    rejilla->addLayout(titulo1, 0, 0, 1, 5);
 
-    auto fila = [](std::initializer_list<QWidget*> controles, bool estirar = false) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : controles)
-            h->addWidget(w);
-        if (estirar)
-            h->addStretch();
-        return h;
-    };
-    // Residence, province, country.
-    rejilla->addLayout(fila({chkNoResidente, lblNoResidentes}, true), 1, 0);
-    rejilla->addWidget(lblProvincia, 1, 1);
-    rejilla->addLayout(fila({txtCodProv, picProvincia, txtNomPro}), 2, 1, 1, 2);
-    rejilla->addWidget(lblPais, 1, 3);
-    rejilla->addLayout(fila({txtPais, picPais}, true), 2, 3);
-    // NIF, name.
-    rejilla->addWidget(lblNif, 3, 0);
-    rejilla->addWidget(txtNif, 4, 0);
-    rejilla->addWidget(lblNombre, 3, 1, 1, 3);
-    rejilla->addWidget(txtNombre, 4, 1, 1, 3);
-    // EU country and VAT number.
-    rejilla->addWidget(lblPaisIntra, 5, 0, 1, 2);
-    rejilla->addLayout(fila({picPaisSiglas, txtPaisSiglas, txtNombrePais}), 6, 0, 1, 2);
-    rejilla->addWidget(lblNifIntra, 5, 2);
-    rejilla->addWidget(txtNifIntra, 6, 2);
-    // Flags and key.
-    rejilla->addLayout(fila({lblRepresentante, chkRepresentante, lblOperacion, chkSeguro, chkArrendamiento}, true), 7, 0, 1, 3);
-    rejilla->addWidget(lblClave, 7, 3);
-    rejilla->addLayout(fila({txtClave, picClave}, true), 8, 3);
-    rejilla->addLayout(fila({chkOpeCaja, chkOpeInvSP, chkOpeReg}, true), 8, 0, 1, 3);
-    rejilla->addWidget(lblClaveDes, 9, 0, 1, 4);
-    rejilla->addWidget(txtClaveDes, 10, 0, 1, 4);
-    // Amounts: three rows, each box under its caption.
+    auto* residencia = new QVBoxLayout;
+    residencia->addStretch();
+    residencia->addLayout(pareja({chkNoResidente, lblNoResidentes}));
+    auto* filaNombre = new QHBoxLayout;
+    filaNombre->setSpacing(14);
+    filaNombre->addLayout(campo(lblNif, {txtNif}));
+    auto* nombre = campo(lblNombre, {txtNombre});
+    filaNombre->addLayout(nombre, 1);
+    auto* operacion = new QVBoxLayout;
+    operacion->addStretch();
+    operacion->addLayout(pareja({lblRepresentante, chkRepresentante, lblOperacion, chkSeguro, chkArrendamiento}));
+    auto* descripcion = new QHBoxLayout;
+    descripcion->addLayout(campo(lblClaveDes, {txtClaveDes}), 1);
+
     auto* importes = new QGridLayout;
-    importes->setHorizontalSpacing(6);
+    importes->setHorizontalSpacing(10);
     importes->setVerticalSpacing(1);
     auto poner = [&](QLabel* l, QWidget* c, int filaImporte, int columna) {
-        importes->addWidget(l, filaImporte * 2, columna);
-        importes->addWidget(c, filaImporte * 2 + 1, columna);
+        importes->addWidget(l, filaImporte * 2, columna, Qt::AlignLeft);
+        importes->addWidget(c, filaImporte * 2 + 1, columna, Qt::AlignLeft);
     };
     poner(lblImpInm, cnuImpMet, 0, 0);
     poner(lblEjerImp, cnuEjerImp, 0, 1);
@@ -422,13 +461,26 @@ void frmDeclarados_347::construir()
     }
     poner(lblImporte, cnuImporte, 1, 4);
     poner(lblImpMet, cnuImpInm, 2, 4);
-    rejilla->addLayout(importes, 11, 0, 1, 5);
-    rejilla->setColumnStretch(1, 1);
-    rejilla->setColumnStretch(2, 1);
+    importes->setColumnStretch(5, 1);
+
+    auto* marco = new QVBoxLayout(fraDeclarado);
+    marco->setContentsMargins(10, 6, 10, 8);
+    marco->setSpacing(4);
+    marco->addLayout(titulo1);
+    marco->addLayout(fila({residencia, campo(lblProvincia, {txtCodProv, picProvincia, txtNomPro}),
+                           campo(lblPais, {txtPais, picPais})}));
+    marco->addLayout(filaNombre);
+    marco->addLayout(fila({campo(lblPaisIntra, {picPaisSiglas, txtPaisSiglas, txtNombrePais}),
+                           campo(lblNifIntra, {txtNifIntra})}));
+    marco->addLayout(fila({operacion, campo(lblClave, {txtClave, picClave})}));
+    marco->addLayout(pareja({chkOpeCaja, chkOpeInvSP, chkOpeReg}));
+    qobject_cast<QHBoxLayout*>(marco->itemAt(marco->count() - 1)->layout())->addStretch();
+    marco->addLayout(descripcion);
+    marco->addLayout(importes);
 
     // --- Commands -----------------------------------------------------------
-    auto boton = [this](const char* nombre) {
-        auto* b = new QPushButton(this);
+    auto boton = [contenido](const char* nombre) {
+        auto* b = new QPushButton(contenido);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setAutoDefault(false);
         return b;
@@ -452,7 +504,7 @@ void frmDeclarados_347::construir()
     // --- Whole screen -------------------------------------------------------
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(frmLista, 1);
-    auto* todo = new QVBoxLayout(this);
+    auto* todo = new QVBoxLayout(contenido);
     todo->setContentsMargins(8, 6, 8, 6);
     todo->setSpacing(4);
     todo->addWidget(lblTitDeclarados);
@@ -688,7 +740,7 @@ void frmDeclarados_347::InicializarLista()
         lsvDeclarados->header()->setSectionResizeMode(QHeaderView::Fixed);
         lsvDeclarados->header()->setStretchLastSection(false);
         lsvDeclarados->setColumnHidden(0, true);
-        m_anchoLista = total + ui::twipsToPixels(20) + 2 * lsvDeclarados->frameWidth();
+        m_anchoLista = total + ui::twipsToPixels(20) + 2 * lsvDeclarados->frameWidth() + 6;
         lsvDeclarados->setFixedWidth(m_anchoLista);
         frmLista->setFixedWidth(m_anchoLista + 6);
         tiraLista->Colocar();
@@ -1077,9 +1129,8 @@ void frmDeclarados_347::Descargar()
 void frmDeclarados_347::cmdCrearDeclarado_Click()
 {
     FijarModo(4);
-    // The party part of the declaration's initialisation: a cleared record
-    // that belongs to the open declaration.
-    D().InicializarDeclarado();
+    cDeclaracion::instancia().InicializarValores();
+    // A new party belongs to the open declaration.
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     ActualizarModo();
 }
@@ -1133,7 +1184,7 @@ void frmDeclarados_347::cmdGuardar_Click()
 
 void frmDeclarados_347::cmdCancelar_Click()
 {
-    D().InicializarDeclarado();
+    cDeclaracion::instancia().InicializarValores();
     FijarModo(0);
     ActualizarModo();
     D().CargarDeclarado();
@@ -1437,8 +1488,19 @@ void frmDeclarados_347::AbrirLista(QToolButton* boton)
         lista->InicializarLista(QString::fromLatin1(l.etiqueta));
         lista->RedimensionarLista(QString::fromLatin1(l.columna), std::int16_t(l.ancho), std::int16_t(l.extra),
                                   std::int16_t(l.alto), actual);
+        // Inside the screen the window is on.
+        if (const QScreen* pantalla = boton->screen()) {
+            const QRect zona = pantalla->availableGeometry();
+            QPoint sitio = lista->pos();
+            sitio.setX(std::max(zona.left(), std::min(sitio.x(), zona.right() - lista->width())));
+            sitio.setY(std::max(zona.top(), std::min(sitio.y(), zona.bottom() - lista->height())));
+            lista->move(sitio);
+        }
         lista->frmFormulario = this;
         General::MostrarModal(*lista);
+        // Back from the pop-up the screen's window is the active one again,
+        // so that its boxes see their focus changes.
+        window()->activateWindow();
         return;
     }
 }
