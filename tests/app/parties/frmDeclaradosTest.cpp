@@ -371,3 +371,29 @@ TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
     EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
     EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
 }
+
+TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
+{
+    for (std::int32_t offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        Abrir();
+        for (QWidget* w : pantalla->findChildren<QWidget*>()) {
+            const bool entrada = qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w)
+                                 || qobject_cast<QToolButton*>(w) || qobject_cast<ui::ListView*>(w);
+            if (entrada && w->focusPolicy() != Qt::NoFocus) {
+                const auto* boton = qobject_cast<QAbstractButton*>(w);
+                EXPECT_FALSE(w->accessibleName().isEmpty() && (!boton || boton->text().isEmpty()))
+                    << qPrintable(w->objectName());
+            }
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                EXPECT_FALSE(b->text().isEmpty()) << qPrintable(b->objectName());
+            }
+        }
+        EXPECT_EQ(pantalla->windowTitle(), offset == 0 ? QStringLiteral("Datos del declarado")
+                                                       : QStringLiteral("Aitortuaren datuak"));
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+    OffsetIdioma = 0;
+}
