@@ -2,6 +2,7 @@
 
 #include "declarants/cDeclaracion.h"
 #include "kit/Automatizacion.h"
+#include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
@@ -71,8 +72,7 @@ void cArrendamiento::AsignarTexto(Campo campo, const QString& valor)
 
 void cArrendamiento::setImporte(double valor)
 {
-    // std::llround rounds halves away from zero.
-    m_centimos = std::llround(valor * 100.0);
+    m_centimos = General::ACentesimas(valor);
 }
 
 bool cArrendamiento::NoResidente() const
