@@ -714,9 +714,10 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
                 e->setText(columnaNif, filas.at(1, i).toString());
                 e->setText(columnaNombre, filas.at(2, i).toString());
                 e->setText(columnaMunicipio, filas.at(3, i).toString());
-                std::int64_t centesimas = 0;
-                General::LeerCentesimas(filas.at(4, i).toString(), &centesimas);
-                e->setText(columnaImporte, General::TextoCentesimas(centesimas, false));
+                // The store's hundredths, as whole-number text.
+                bool correcto = false;
+                const std::int64_t centesimas = filas.at(4, i).toString().trimmed().toLongLong(&correcto);
+                e->setText(columnaImporte, General::TextoCentesimas(correcto ? centesimas : 0, false));
                 e->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
                 elementos.append(e);
             }
@@ -1292,7 +1293,9 @@ void frmArrendamientos_347::EnterEnCodigo(QLineEdit* c, QToolButton* b)
     b->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     AbrirLista(b);
+    // Also once the closing list has given the focus back to where it was.
     c->setFocus(Qt::OtherFocusReason);
+    MoverFoco(c);
 }
 
 void frmArrendamientos_347::SelValorLista(ui::ListView* lsvLista)
