@@ -147,8 +147,8 @@ Variant cDeclarado::ErroresValidacion()
     // 5. A resident party needs a province: 0 (never chosen) or 99 (none).
     if (residente && (m_provo == 0 || (m_provo == 99 && !sinProvinciaNiPais)))
         anadir(2, 11);
-    // 6. Operation key never chosen.
-    if (texto(T::claveopo).isEmpty())
+    // 6. No operation key: never chosen, or left blank by an unknown code.
+    if (EnBlanco(texto(T::claveopo)))
         anadir(5, 12);
     // 7. The same party twice.
     if (residente && DeclaradosCoincidentes())

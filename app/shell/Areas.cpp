@@ -1,8 +1,9 @@
 #include "shell/Areas.h"
 
-#include "shell/MDI347.h"
-
+#include "declarants/Registrar.h"
 #include "leases/Registrar.h"
+#include "parties/Registrar.h"
+#include "shell/MDI347.h"
 
 namespace ulmora {
 
@@ -10,6 +11,8 @@ namespace ulmora {
 // one line here.
 void RegistrarAreas(MDI347& principal)
 {
+    declarantes::Registrar(principal);
+    declarados::Registrar(principal);
     arrendamientos::Registrar(principal);
 }
 
