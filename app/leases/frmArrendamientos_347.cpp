@@ -121,6 +121,8 @@ void pintar(QWidget* control, const QColor& color)
         paleta.setColor(grupo, QPalette::Base, color);
         paleta.setColor(grupo, QPalette::Window, color);
     }
+    // Shown but closed boxes stay readable.
+    paleta.setColor(QPalette::Disabled, QPalette::Text, QColor(0x30, 0x30, 0x30));
     control->setPalette(paleta);
     if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control))
         control->setAutoFillBackground(true);
@@ -249,24 +251,24 @@ void frmArrendamientos_347::construir()
 
     lblTitDeclarante = rotulo(this, "lblTitDeclarante", ui::twipsRect(izquierdaMarco, 450, 5600, 255));
     lblTitDeclarante->setFont(negrita);
-    lblTitDatosDeclaracion = rotulo(this, "lblTitDatosDeclaracion", ui::twipsRect(5900, 450, 4600, 255));
+    lblTitDatosDeclaracion = rotulo(this, "lblTitDatosDeclaracion", ui::twipsRect(5200, 450, 5300, 255));
     lblTitDatosDeclaracion->setFont(negrita);
 
-    lblNifDeclarante = rotulo(this, "lblNifDeclarante", ui::twipsRect(izquierdaMarco, 720, 1350, 420));
-    txtNifDeclarante = muestra(this, "txtNifDeclarante", "Cabecera", 9, ui::twipsRect(izquierdaMarco, 1150, 1350, 315));
-    lblNombreDeclarante = rotulo(this, "lblNombreDeclarante", ui::twipsRect(1560, 720, 4200, 420));
-    txtNombreDeclarante = muestra(this, "txtNombreDeclarante", "Cabecera", 40, ui::twipsRect(1560, 1150, 4200, 315));
-    lblEjercicio = rotulo(this, "lblEjercicio", ui::twipsRect(5900, 720, 850, 420));
-    txtEjercicio = muestra(this, "txtEjercicio", "Cabecera", 9, ui::twipsRect(5900, 1150, 850, 315));
-    lblMoneda = rotulo(this, "lblMoneda", ui::twipsRect(6840, 720, 1300, 420));
-    txtMoneda = muestra(this, "txtMoneda", "Cabecera", 40, ui::twipsRect(6840, 1150, 1000, 315));
+    lblNifDeclarante = rotulo(this, "lblNifDeclarante", ui::twipsRect(izquierdaMarco, 720, 1300, 420));
+    txtNifDeclarante = muestra(this, "txtNifDeclarante", "Cabecera", 9, ui::twipsRect(izquierdaMarco, 1150, 1300, 315));
+    lblNombreDeclarante = rotulo(this, "lblNombreDeclarante", ui::twipsRect(1520, 720, 3500, 420));
+    txtNombreDeclarante = muestra(this, "txtNombreDeclarante", "Cabecera", 40, ui::twipsRect(1520, 1150, 3500, 315));
+    lblEjercicio = rotulo(this, "lblEjercicio", ui::twipsRect(5200, 720, 800, 420));
+    txtEjercicio = muestra(this, "txtEjercicio", "Cabecera", 9, ui::twipsRect(5200, 1150, 800, 315));
+    lblMoneda = rotulo(this, "lblMoneda", ui::twipsRect(6100, 720, 1300, 420));
+    txtMoneda = muestra(this, "txtMoneda", "Cabecera", 40, ui::twipsRect(6100, 1150, 1000, 315));
     imgDeclaracion = new QLabel(this);
     imgDeclaracion->setObjectName(QStringLiteral("imgDeclaracion"));
-    imgDeclaracion->setGeometry(ui::twipsRect(7880, 1175, 270, 270));
-    lblDeclarados = rotulo(this, "lblDeclarados", ui::twipsRect(8240, 720, 1130, 420));
-    txtDeclarados = muestra(this, "txtDeclarados", "Cabecera", 40, ui::twipsRect(8240, 1150, 1130, 315));
-    lblArrendamiento = rotulo(this, "lblArrendamiento", ui::twipsRect(9450, 720, 1130, 420));
-    txtArrendamientos = muestra(this, "txtArrendamientos", "Cabecera", 40, ui::twipsRect(9450, 1150, 1130, 315));
+    imgDeclaracion->setGeometry(ui::twipsRect(7140, 1175, 270, 270));
+    lblDeclarados = rotulo(this, "lblDeclarados", ui::twipsRect(7500, 720, 1400, 420));
+    txtDeclarados = muestra(this, "txtDeclarados", "Cabecera", 40, ui::twipsRect(7500, 1150, 1400, 315));
+    lblArrendamiento = rotulo(this, "lblArrendamiento", ui::twipsRect(9000, 720, 1600, 420));
+    txtArrendamientos = muestra(this, "txtArrendamientos", "Cabecera", 40, ui::twipsRect(9000, 1150, 1580, 315));
     for (QLineEdit* c : {txtEjercicio, txtDeclarados, txtArrendamientos})
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {lblNifDeclarante, lblNombreDeclarante, lblEjercicio, lblMoneda, lblDeclarados, lblArrendamiento})
@@ -276,7 +278,7 @@ void frmArrendamientos_347::construir()
     fraDeclarado = new QFrame(this);
     fraDeclarado->setObjectName(QStringLiteral("fraDeclarado"));
     fraDeclarado->setFrameShape(QFrame::Box);
-    fraDeclarado->setGeometry(ui::twipsRect(300, 1560, 10065, 2600));
+    fraDeclarado->setGeometry(ui::twipsRect(300, 1560, 10065, 2760));
     QWidget* f = fraDeclarado;
 
     auto* shpTitArr = new ui::Shape(f);
@@ -293,61 +295,62 @@ void frmArrendamientos_347::construir()
     shpDummy = new ui::Shape(f);
     shpDummy->setObjectName(QStringLiteral("shpDummy"));
     ui::setTag(shpDummy, QStringLiteral("Dummy"));
-    shpDummy->setGeometry(ui::twipsRect(60, 560, 1300, 395));
-    lblNoResidentes = rotulo(f, "lblNoResidentes", ui::twipsRect(120, 330, 1300, 240));
+    shpDummy->setBorderColor(gris);
+    shpDummy->setGeometry(ui::twipsRect(60, 740, 1300, 395));
+    lblNoResidentes = rotulo(f, "lblNoResidentes", ui::twipsRect(120, 320, 1300, 430));
     chkNoResidente = new QCheckBox(f);
     chkNoResidente->setObjectName(QStringLiteral("chkNoResidente"));
     ui::setTag(chkNoResidente, QStringLiteral("CLAVEREP"));
-    chkNoResidente->setGeometry(ui::twipsRect(120, 600, 1200, 315));
+    chkNoResidente->setGeometry(ui::twipsRect(120, 780, 1200, 315));
 
-    lblProvincia = rotulo(f, "lblProvincia", ui::twipsRect(1500, 330, 2800, 240));
-    txtCodProva = caja(f, "txtCodProva", "PROVA", 2, ui::twipsRect(1500, 600, 420, 315));
-    picProvinciaa = selector(f, "picProvinciaa", ui::twipsRect(1935, 585, 345, 345));
-    txtNomProva = muestra(f, "txtNomProva", "NomProva", 0, ui::twipsRect(2295, 600, 2000, 315));
+    lblProvincia = rotulo(f, "lblProvincia", ui::twipsRect(1500, 320, 2500, 430));
+    txtCodProva = caja(f, "txtCodProva", "PROVA", 2, ui::twipsRect(1500, 780, 420, 315));
+    picProvinciaa = selector(f, "picProvinciaa", ui::twipsRect(1935, 765, 345, 345));
+    txtNomProva = muestra(f, "txtNomProva", "NomProva", 0, ui::twipsRect(2295, 780, 1700, 315));
 
-    lblPais = rotulo(f, "lblPais", ui::twipsRect(4430, 330, 950, 240));
-    txtPais = caja(f, "txtPais", "PAISO", 3, ui::twipsRect(4430, 600, 540, 315));
-    picPais = selector(f, "picPais", ui::twipsRect(4985, 585, 345, 345));
+    lblPais = rotulo(f, "lblPais", ui::twipsRect(4130, 320, 950, 430));
+    txtPais = caja(f, "txtPais", "PAISO", 3, ui::twipsRect(4130, 780, 540, 315));
+    picPais = selector(f, "picPais", ui::twipsRect(4685, 765, 345, 345));
 
-    lblNif = rotulo(f, "lblNif", ui::twipsRect(5480, 330, 1350, 240));
-    txtNif = caja(f, "txtNif", "NIFO", 9, ui::twipsRect(5480, 600, 1350, 315));
-    lblNombre = rotulo(f, "lblNombre", ui::twipsRect(6960, 330, 3050, 240));
-    txtNombre = caja(f, "txtNombre", "RAZON", 40, ui::twipsRect(6960, 600, 3010, 315));
+    lblNif = rotulo(f, "lblNif", ui::twipsRect(5160, 320, 1350, 430));
+    txtNif = caja(f, "txtNif", "NIFO", 9, ui::twipsRect(5160, 780, 1350, 315));
+    lblNombre = rotulo(f, "lblNombre", ui::twipsRect(6640, 320, 3400, 430));
+    txtNombre = caja(f, "txtNombre", "RAZON", 40, ui::twipsRect(6640, 780, 3330, 315));
 
     // Row 2: where the premises are.
-    lblDatosInm = rotulo(f, "lblDatosInm", ui::twipsRect(90, 990, 6000, 240));
+    lblDatosInm = rotulo(f, "lblDatosInm", ui::twipsRect(90, 1170, 6000, 240));
     lblDatosInm->setFont(negrita);
-    lblInmProvincia = rotulo(f, "lblInmProvincia", ui::twipsRect(120, 1260, 2700, 240));
-    txtCodProvi = caja(f, "txtCodProvi", "PROVI", 2, ui::twipsRect(120, 1500, 420, 315));
-    picProvinciai = selector(f, "picProvinciai", ui::twipsRect(555, 1485, 345, 345));
-    txtNomProvi = muestra(f, "txtNomProvi", "NomProvi", 0, ui::twipsRect(915, 1500, 1900, 315));
+    lblInmProvincia = rotulo(f, "lblInmProvincia", ui::twipsRect(120, 1420, 2700, 240));
+    txtCodProvi = caja(f, "txtCodProvi", "PROVI", 2, ui::twipsRect(120, 1660, 420, 315));
+    picProvinciai = selector(f, "picProvinciai", ui::twipsRect(555, 1645, 345, 345));
+    txtNomProvi = muestra(f, "txtNomProvi", "NomProvi", 0, ui::twipsRect(915, 1660, 1900, 315));
 
-    lblCodVia = rotulo(f, "lblCodVia", ui::twipsRect(2950, 1260, 2300, 240));
-    txtVia = caja(f, "txtVia", "CLAVEOPO", 2, ui::twipsRect(2950, 1500, 420, 315));
-    picVia = selector(f, "picVia", ui::twipsRect(3385, 1485, 345, 345));
-    txtViaDes = muestra(f, "txtViaDes", "ClaveDes", 0, ui::twipsRect(3745, 1500, 1500, 315));
+    lblCodVia = rotulo(f, "lblCodVia", ui::twipsRect(2950, 1420, 2300, 240));
+    txtVia = caja(f, "txtVia", "CLAVEOPO", 2, ui::twipsRect(2950, 1660, 420, 315));
+    picVia = selector(f, "picVia", ui::twipsRect(3385, 1645, 345, 345));
+    txtViaDes = muestra(f, "txtViaDes", "ClaveDes", 0, ui::twipsRect(3745, 1660, 1500, 315));
 
-    lblVia = rotulo(f, "lblVia", ui::twipsRect(5380, 1260, 2700, 240));
-    txtDomicilio = caja(f, "txtDomicilio", "RAZON", 25, ui::twipsRect(5380, 1500, 2700, 315));
-    lblMunicipio = rotulo(f, "lblMunicipio", ui::twipsRect(8200, 1260, 1780, 240));
-    txtMunicipio = caja(f, "txtMunicipio", "RAZON", 24, ui::twipsRect(8200, 1500, 1780, 315));
+    lblVia = rotulo(f, "lblVia", ui::twipsRect(5380, 1420, 2700, 240));
+    txtDomicilio = caja(f, "txtDomicilio", "RAZON", 25, ui::twipsRect(5380, 1660, 2700, 315));
+    lblMunicipio = rotulo(f, "lblMunicipio", ui::twipsRect(8200, 1420, 1780, 240));
+    txtMunicipio = caja(f, "txtMunicipio", "RAZON", 24, ui::twipsRect(8200, 1660, 1780, 315));
 
     // Row 3: the door, the cadastral reference and the amount.
-    lblNumero = rotulo(f, "lblNumero", ui::twipsRect(120, 1890, 700, 240));
-    txtNumero = caja(f, "txtNumero", "NIFO", 5, ui::twipsRect(120, 2130, 700, 315));
-    lblEscalera = rotulo(f, "lblEscalera", ui::twipsRect(940, 1890, 2750, 240));
-    txtEscalera = caja(f, "txtEscalera", "NIFO", 2, ui::twipsRect(940, 2130, 450, 315));
-    lblPiso = rotulo(f, "lblPiso", ui::twipsRect(3760, 1890, 650, 240));
-    txtPiso = caja(f, "txtPiso", "NIFO", 2, ui::twipsRect(3760, 2130, 450, 315));
-    lblPuerta = rotulo(f, "lblPuerta", ui::twipsRect(4480, 1890, 750, 240));
-    txtPuerta = caja(f, "txtPuerta", "NIFO", 2, ui::twipsRect(4480, 2130, 450, 315));
-    lblRefCat = rotulo(f, "lblRefCat", ui::twipsRect(5300, 1890, 2600, 240));
-    txtRefCat = caja(f, "txtRefCat", "NIFO", 25, ui::twipsRect(5300, 2130, 2600, 315));
-    lblImporte = rotulo(f, "lblImporte", ui::twipsRect(8020, 1890, 1950, 240));
+    lblNumero = rotulo(f, "lblNumero", ui::twipsRect(120, 2050, 700, 240));
+    txtNumero = caja(f, "txtNumero", "NIFO", 5, ui::twipsRect(120, 2290, 700, 315));
+    lblEscalera = rotulo(f, "lblEscalera", ui::twipsRect(940, 2050, 2750, 240));
+    txtEscalera = caja(f, "txtEscalera", "NIFO", 2, ui::twipsRect(940, 2290, 450, 315));
+    lblPiso = rotulo(f, "lblPiso", ui::twipsRect(3760, 2050, 650, 240));
+    txtPiso = caja(f, "txtPiso", "NIFO", 2, ui::twipsRect(3760, 2290, 450, 315));
+    lblPuerta = rotulo(f, "lblPuerta", ui::twipsRect(4480, 2050, 750, 240));
+    txtPuerta = caja(f, "txtPuerta", "NIFO", 2, ui::twipsRect(4480, 2290, 450, 315));
+    lblRefCat = rotulo(f, "lblRefCat", ui::twipsRect(5300, 2050, 2600, 240));
+    txtRefCat = caja(f, "txtRefCat", "NIFO", 25, ui::twipsRect(5300, 2290, 2600, 315));
+    lblImporte = rotulo(f, "lblImporte", ui::twipsRect(8020, 2050, 1950, 240));
     cnuImporte = new CajaNum(f);
     cnuImporte->setObjectName(QStringLiteral("cnuImporte"));
     ui::setTag(cnuImporte, QStringLiteral("IMPORTE"));
-    cnuImporte->setGeometry(ui::twipsRect(8020, 2130, 1950, 315));
+    cnuImporte->setGeometry(ui::twipsRect(8020, 2290, 1950, 315));
     cnuImporte->setEnteros(13);
     cnuImporte->setDecimales(2);
     cnuImporte->setFormato(true);
@@ -360,6 +363,9 @@ void frmArrendamientos_347::construir()
     soloCifras(txtNumero, 5);
     for (QLineEdit* c : {txtCodProva, txtCodProvi, txtPais, txtVia})
         c->setProperty("EnterPropio", true); // Enter opens the pick list
+
+    for (QLabel* l : {lblNoResidentes, lblProvincia, lblPais, lblNif, lblNombre})
+        l->setWordWrap(true);
 
     // Every box is named by its label.
     const std::pair<QLabel*, QWidget*> nombres[] = {
@@ -377,17 +383,19 @@ void frmArrendamientos_347::construir()
     // --- List --------------------------------------------------------------
     shpMarco1_1 = new ui::Shape(this);
     shpMarco1_1->setObjectName(QStringLiteral("shpMarco1_1"));
-    shpMarco1_1->setGeometry(ui::twipsRect(izquierdaMarco, 4230, anchoMarco1, 2820));
-    Label6 = rotulo(this, "Label6", ui::twipsRect(300, 4250, 2000, 240));
+    shpMarco1_1->setGeometry(ui::twipsRect(izquierdaMarco, 4390, anchoMarco1, 2660));
+    Label6 = rotulo(this, "Label6", ui::twipsRect(300, 4410, 2000, 240));
     Label6->setText(QStringLiteral("Lista"));
     Label6->setFont(negrita);
     frmLista = new QFrame(this);
     frmLista->setObjectName(QStringLiteral("frmLista"));
-    frmLista->setGeometry(ui::twipsRect(300, 4500, 10005, 2520));
+    frmLista->setGeometry(ui::twipsRect(300, 4660, 10005, 2360));
     frmLista->setAutoFillBackground(true);
     lsvArrendamientos = new ui::ListView(frmLista);
     lsvArrendamientos->setObjectName(QStringLiteral("lsvArrendamientos"));
     lsvArrendamientos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns fill the list exactly: a border would hide the amounts' last digit.
+    lsvArrendamientos->setFrameShape(QFrame::NoFrame);
     lsvArrendamientos->setAllColumnsShowFocus(true);
     tiraLista = new TiraCabecera(lsvArrendamientos, frmLista);
     tiraLista->setObjectName(QStringLiteral("shpMarco1_3"));
@@ -647,6 +655,8 @@ void frmArrendamientos_347::InicializarListaArrendamientos()
         lista->clear();
         lista->setColumnCount(int(std::size(anchosColumna)));
         lista->setIconSize(ui::smallImages().size());
+        // The icon column is narrower than a header's default least width.
+        lista->header()->setMinimumSectionSize(0);
         int suma = 0;
         for (int i = 0; i < int(std::size(anchosColumna)); ++i) {
             lista->setColumnWidth(i, ui::twipsToPixels(anchosColumna[i]));
@@ -1014,8 +1024,7 @@ void frmArrendamientos_347::AplicarNoResidente()
 void frmArrendamientos_347::cmdCrearArrendamiento_Click()
 {
     cDeclaracion::instancia().ModoDeclaracion = 5;
-    // What the declaration object's InicializarValores does in this mode.
-    arr().InicializarArrendamiento();
+    cDeclaracion::instancia().InicializarValores();
     ActualizarModo();
     MostrarArrendamiento();
 }
@@ -1067,9 +1076,8 @@ void frmArrendamientos_347::cmdGuardar_Click()
 
 void frmArrendamientos_347::cmdCancelar_Click()
 {
-    // What the declaration object's InicializarValores does in these modes:
-    // a new lease is dropped, an edited one reloaded below.
-    arr().InicializarArrendamiento();
+    // A new lease is dropped, an edited one reloaded below.
+    cDeclaracion::instancia().InicializarValores();
     cDeclaracion::instancia().ModoDeclaracion = 1;
     ActualizarModo();
     arr().CargarArrendamiento();
@@ -1279,6 +1287,8 @@ void frmArrendamientos_347::AbrirLista(QToolButton* b)
         lista->RedimensionarLista(QLatin1String(l.etiqueta), l.anchoColumna, 250, l.alto, actual);
         lista->frmFormulario = this;
         lista->exec();
+        // The list is a window of its own: the keys must come back here.
+        window()->activateWindow();
         return;
     }
 }
