@@ -1311,7 +1311,10 @@ void frmArrendamientos_347::EnterEnCodigo(QLineEdit* c, QToolButton* b)
 void frmArrendamientos_347::SelValorLista(ui::ListView* lsvLista)
 {
     General::Protegido(objectName(), QStringLiteral("SelValorLista"), [this, lsvLista] {
-        const auto* elegido = lsvLista ? lsvLista->selectedItem() : nullptr;
+        // Enter on the highlighted row chooses it even before an arrow key selected it.
+        const QTreeWidgetItem* elegido = nullptr;
+        if (lsvLista)
+            elegido = lsvLista->selectedItem() ? lsvLista->selectedItem() : lsvLista->currentItem();
         if (!elegido)
             return;
         const QString etiqueta = ui::tag(lsvLista).toUpper();

@@ -495,3 +495,32 @@ TEST_F(PantallaArrendamientos, CaptionsInBasque)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    Teclear("chkNoResidente", QString());
+    QString primero;
+    alAbrirse([&primero](QWidget* modal) {
+        auto* lista = qobject_cast<frmContenedorLista_347*>(modal);
+        ASSERT_TRUE(lista);
+        lista->lsvLista->setCurrentItem(lista->lsvLista->item(1));
+        lista->lsvLista->clearSelection();
+        primero = ui::ListView::key(lista->lsvLista->item(1)).mid(1);
+        QTest::keyClick(lista->lsvLista, Qt::Key_Return);
+    });
+    QTest::keyClick(p->txtCodProva, Qt::Key_Return);
+    pasar();
+    Reactivar();
+    ASSERT_FALSE(primero.isEmpty());
+    EXPECT_EQ(p->txtCodProva->text(), primero);
+    EXPECT_EQ(C::instancia().prova, primero.toInt());
+    EXPECT_TRUE(C::instancia().Modificado);
+    EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
+    EXPECT_EQ(foco(), QStringLiteral("txtCodProva"));
+}
+
+} // namespace
