@@ -1,6 +1,7 @@
 #include "shell/Areas.h"
 
 #include "declarants/Registrar.h"
+#include "leases/Registrar.h"
 #include "parties/Registrar.h"
 #include "shell/MDI347.h"
 
@@ -12,6 +13,7 @@ void RegistrarAreas(MDI347& principal)
 {
     declarantes::Registrar(principal);
     declarados::Registrar(principal);
+    arrendamientos::Registrar(principal);
 }
 
 } // namespace ulmora
