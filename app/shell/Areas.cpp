@@ -1,5 +1,6 @@
 #include "shell/Areas.h"
 
+#include "declarants/Registrar.h"
 #include "shell/MDI347.h"
 
 namespace ulmora {
@@ -8,7 +9,7 @@ namespace ulmora {
 // one line here.
 void RegistrarAreas(MDI347& principal)
 {
-    (void)principal;
+    declarantes::Registrar(principal);
 }
 
 } // namespace ulmora
