@@ -1,6 +1,7 @@
 #include "shell/Areas.h"
 
 #include "declarants/Registrar.h"
+#include "printing/Registrar.h"
 #include "shell/MDI347.h"
 
 namespace ulmora {
@@ -10,6 +11,7 @@ namespace ulmora {
 void RegistrarAreas(MDI347& principal)
 {
     declarantes::Registrar(principal);
+    impresion::Registrar(principal);
 }
 
 } // namespace ulmora
