@@ -150,12 +150,16 @@ FabricaSuperficie FijarFabricaSuperficie(FabricaSuperficie nueva)
 
 QImage Logo()
 {
-    // 17 mm square, beside the authority's name.
-    constexpr int lado = 200;
-    QImage imagen = LogoAutoridad(lado).toImage();
-    const int porMetro = int(std::lround(lado / 0.017));
-    imagen.setDotsPerMeterX(porMetro);
-    imagen.setDotsPerMeterY(porMetro);
+    // 17 mm square, beside the authority's name. Drawn once: every sheet
+    // shares the one picture, which a PDF then holds only once.
+    static const QImage imagen = [] {
+        constexpr int lado = 200;
+        QImage i = LogoAutoridad(lado).toImage();
+        const int porMetro = int(std::lround(lado / 0.017));
+        i.setDotsPerMeterX(porMetro);
+        i.setDotsPerMeterY(porMetro);
+        return i;
+    }();
     return imagen;
 }
 

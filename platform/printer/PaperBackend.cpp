@@ -65,11 +65,15 @@ QPainter& PaperBackend::painter()
 void PaperBackend::text(double x, double y, const QString& text, const Pen& pen)
 {
     QPainter& p = painter();
-    const QFont font = Printer::fontFor(pen.fontName, pen.fontSize, pen.bold, pen.italic);
-    p.setFont(font);
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(pen.fontName).arg(pen.fontSize).arg(pen.bold).arg(pen.italic);
+    if (key != m_fontKey) {
+        m_font = Printer::fontFor(pen.fontName, pen.fontSize, pen.bold, pen.italic);
+        m_ascent = QFontMetricsF(m_font, m_printer.get()).ascent();
+        m_fontKey = key;
+    }
+    p.setFont(m_font);
     p.setPen(QColor(pen.color));
-    const QFontMetricsF metrics(font, m_printer.get());
-    p.drawText(QPointF(px(x), px(y) + metrics.ascent()), text);
+    p.drawText(QPointF(px(x), px(y) + m_ascent), text);
 }
 
 void PaperBackend::line(double x1, double y1, double x2, double y2, const Pen& pen)

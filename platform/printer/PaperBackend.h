@@ -2,6 +2,7 @@
 
 #include "platform/printer/Printer.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <memory>
@@ -39,6 +40,10 @@ private:
     bool m_pageOpen = false;  // something was drawn since the last sheet ended
     bool m_started = false;   // the painter has begun on the device
     int m_sheets = 0;
+    // The font of the last text drawn and its ascent on the device.
+    QString m_fontKey;
+    QFont m_font;
+    double m_ascent = 0;
 };
 
 } // namespace printer

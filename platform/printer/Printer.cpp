@@ -34,6 +34,7 @@ Printer::Printer(std::unique_ptr<Backend> backend) : m_backend(std::move(backend
 
 Printer::~Printer() = default;
 
+
 QFont Printer::fontFor(const QString& name, double size, bool bold, bool italic)
 {
     QString family = name;
@@ -51,16 +52,24 @@ QFont Printer::fontFor(const QString& name, double size, bool bold, bool italic)
     return font;
 }
 
+const QFontMetricsF& Printer::metrics() const
+{
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(fontName).arg(fontSize).arg(fontBold).arg(fontItalic);
+    if (!m_metrics || key != m_metricsKey) {
+        m_metrics = std::make_unique<QFontMetricsF>(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
+        m_metricsKey = key;
+    }
+    return *m_metrics;
+}
+
 double Printer::textWidth(const QString& text) const
 {
-    QFontMetricsF metrics(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
-    return metrics.horizontalAdvance(text) * 25.4 / metricDpi;
+    return metrics().horizontalAdvance(text) * 25.4 / metricDpi;
 }
 
 double Printer::textHeight(const QString&) const
 {
-    QFontMetricsF metrics(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
-    return metrics.height() * 25.4 / metricDpi;
+    return metrics().height() * 25.4 / metricDpi;
 }
 
 Pen Printer::pen() const

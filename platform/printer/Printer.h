@@ -7,6 +7,7 @@
 #include <memory>
 
 class QFont;
+class QFontMetricsF;
 
 namespace printer {
 
@@ -84,7 +85,13 @@ public:
 
 private:
     Pen pen() const;
+    const QFontMetricsF& metrics() const;
+
     std::unique_ptr<Backend> m_backend;
+    // The metrics of the last font measured: documents measure many texts
+    // in one font before they change it.
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable QString m_metricsKey;
 };
 
 // 600 dots per inch: the device dot of line widths.
