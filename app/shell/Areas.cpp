@@ -3,6 +3,7 @@
 #include "declarants/Registrar.h"
 #include "leases/Registrar.h"
 #include "parties/Registrar.h"
+#include "printing/Registrar.h"
 #include "shell/MDI347.h"
 
 namespace ulmora {
@@ -14,6 +15,7 @@ void RegistrarAreas(MDI347& principal)
     declarantes::Registrar(principal);
     declarados::Registrar(principal);
     arrendamientos::Registrar(principal);
+    impresion::Registrar(principal);
 }
 
 } // namespace ulmora
