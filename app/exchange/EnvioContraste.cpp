@@ -304,7 +304,7 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
     }
     for (const auto& [nombre, valor] : cabeceras)
         p.setRequestHeader(nombre, valor);
-    p.setTimeout(std::chrono::milliseconds(kEsperaMs));
+    p.setTimeout(espera);
     p.setRedirectRule(net::RedirectRule::HttpsOnly);
     p.setMaximumResponseSize(kRespuestaMaxima);
     p.setAllowUserInput(true);

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -116,6 +117,9 @@ public:
     Intercambio Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera);
     void Cancelar();
     bool ocupado() const { return m_ocupado; }
+
+    // How long either request may take.
+    std::chrono::milliseconds espera{kEsperaMs};
 
 private:
     Intercambio enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,

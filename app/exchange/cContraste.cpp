@@ -4,6 +4,10 @@
 #include "kit/Idioma.h"
 #include "printing/cImprGrabar.h"
 
+#include "platform/automation/AutomationError.h"
+
+#include <QFileInfo>
+
 namespace ulmora {
 
 void cContraste::Inicializar()
@@ -99,6 +103,55 @@ void cContraste::PrepararPresentacion()
     cancelarVisible = false;
     postVisible = false;
     cerrarVisible = true;
+}
+
+bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, const QString& rutaFichero,
+                        const QString& nif, const QString& nombre, const QString& ejercicio, const QString& importe,
+                        const std::function<void()>& refrescar)
+{
+    const auto refresca = [&] {
+        if (refrescar)
+            refrescar();
+    };
+    falloFichero.clear();
+    IniciarPulsacion(nif, nombre, ejercicio, importe);
+    aviso = Idioma::Texto(394);
+    refresca();
+    const EnvioContraste::Intercambio contraste = cliente.Verificar(url, campos);
+    aviso.clear();
+    if (contraste.fallo == net::Failure::Cancelled)
+        return false;
+    ProcesarRespuestaContraste(contraste);
+    refresca();
+    if (DespuesDeContraste() != Siguiente::Presentar)
+        return false;
+
+    QByteArray contenido;
+    try {
+        contenido = EnvioContraste::LeerFichero(rutaFichero);
+    } catch (const automation::Error& e) {
+        falloFichero = e.description();
+    }
+    if (falloFichero.isEmpty() && contenido.isEmpty())
+        falloFichero = rutaFichero;
+    if (!falloFichero.isEmpty()) {
+        PresentacionSinFichero();
+        refresca();
+        return false;
+    }
+    PrepararPresentacion();
+    aviso = Idioma::Texto(391);
+    refresca();
+    const QString frontera = EnvioContraste::GenerarCadenaAleatoria(32);
+    const QByteArray cuerpo =
+        EnvioContraste::CuerpoPresentacion(contenido, QFileInfo(rutaFichero).fileName(), campos, frontera);
+    const EnvioContraste::Intercambio presentacion = cliente.Presentar(url, cuerpo, frontera);
+    aviso.clear();
+    if (presentacion.fallo == net::Failure::Cancelled)
+        return false;
+    const bool aceptada = ProcesarRespuestaPresentacion(presentacion);
+    refresca();
+    return aceptada;
 }
 
 void cContraste::PresentacionSinFichero()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ulmora {
 
 // The verification and submission screen without its widgets: the field
@@ -31,6 +33,13 @@ public:
     // The submission answer; an accepted one stores its reference.
     bool ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio& respuesta);
 
+    // A whole press of the main button: the verification and, when it is
+    // due, the submission of the file. `refrescar` runs whenever what the
+    // screen shows changes. True when a submission was accepted.
+    bool Pulsar(EnvioContraste::Cliente& cliente, const QString& url, const QString& rutaFichero, const QString& nif,
+                const QString& nombre, const QString& ejercicio, const QString& importe,
+                const std::function<void()>& refrescar);
+
     EnvioContraste::MapaCampos campos;
     bool sustituir = false;
 
@@ -38,6 +47,8 @@ public:
     bool errorVisible = false;
     QString errorTexto;
     bool okVisible = false;
+    QString aviso;        // wait text; empty when hidden
+    QString falloFichero; // why the file could not be sent; empty when it could
     bool marcoVisible = false; // Frame1
     QString fecha, estado, numero;
     QString textoPost;
