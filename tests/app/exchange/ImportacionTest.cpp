@@ -258,14 +258,17 @@ TEST_F(Importacion, AfterNoMoreQuestionsExistingDeclarantsGetTheLastAnswer)
                            lineas::ficheroDeclarantes(lineas::dni(22222222), QStringLiteral("SEGUNDO"))});
     RecorridoImportacion& nuevos = importar(TipoImportacion::Declarantes, fichero);
     ASSERT_EQ(nuevos.contadores().at(FilaDte, ColImp), 2);
+    lineas::escribir(fichero, {lineas::ficheroDeclarantes(lineas::dni(11111111), QStringLiteral("NUEVO UNO")),
+                               lineas::ficheroDeclarantes(lineas::dni(22222222), QStringLiteral("NUEVO DOS"))});
 
     struct Caso
     {
         const char* name;
         std::int16_t respuesta;
         ColumnaImportacion columna;
+        const char* nombres;
     };
-    for (const Caso& c : {Caso{"kept", 2, ColIgn}, Caso{"overwritten", 1, ColSus}}) {
+    for (const Caso& c : {Caso{"kept", 2, ColIgn, "PRIMERO|SEGUNDO"}, Caso{"overwritten", 1, ColSus, "NUEVO UNO|NUEVO DOS"}}) {
         SCOPED_TRACE(c.name);
         int preguntas = 0;
         QString mensaje;
@@ -282,6 +285,9 @@ TEST_F(Importacion, AfterNoMoreQuestionsExistingDeclarantsGetTheLastAnswer)
                                + TablaCadenas::instancia().texto(310));
         EXPECT_EQ(r.contadores().at(FilaDte, c.columna), 2);
         EXPECT_EQ(r.contadores().at(FilaDte, ColTotal), 2);
+        EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT group_concat(trim(nombred), '|') FROM (SELECT nombred FROM TDeclarante "
+                                           "ORDER BY coddec)"),
+                  c.nombres);
     }
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM TDeclarante"), 2);
 }
