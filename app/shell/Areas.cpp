@@ -2,13 +2,15 @@
 
 #include "shell/MDI347.h"
 
+#include "exchange/Registrar.h"
+
 namespace ulmora {
 
 // Each area exports one `Registrar(MDI347&)` in its own namespace and adds
 // one line here.
 void RegistrarAreas(MDI347& principal)
 {
-    (void)principal;
+    intercambio::Registrar(principal);
 }
 
 } // namespace ulmora
