@@ -1,8 +1,8 @@
 #include "shell/Areas.h"
 
-#include "shell/MDI347.h"
-
+#include "declarants/Registrar.h"
 #include "exchange/Registrar.h"
+#include "shell/MDI347.h"
 
 namespace ulmora {
 
@@ -10,6 +10,7 @@ namespace ulmora {
 // one line here.
 void RegistrarAreas(MDI347& principal)
 {
+    declarantes::Registrar(principal);
     intercambio::Registrar(principal);
 }
 
