@@ -24,9 +24,10 @@ void MostrarEnPrincipal(QWidget* pantalla)
                                                                                | Qt::WindowMinimizeButtonHint
                                                                                | Qt::WindowCloseButtonHint);
         ventana->setAttribute(Qt::WA_DeleteOnClose);
+        // A screen that closes itself takes its frame with it.
+        QObject::connect(pantalla, &QObject::destroyed, ventana, &QMdiSubWindow::close);
         ventana->setWindowIcon(QIcon());
         ventana->show();
-        pantalla->setFocus();
     } else {
         pantalla->show();
     }

@@ -17,6 +17,7 @@
 #include "shell/cGeneralMenus.h"
 
 #include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -97,6 +98,11 @@ frmEnvTelematico_347::frmEnvTelematico_347(QWidget* parent) : QWidget(parent)
     cuerpo->addWidget(shpTipoPre);
     cuerpo->addWidget(shpMarco1_TipoPre);
     cuerpo->addLayout(botones);
+    setTabOrder(optIndividual, optColectiva);
+    setTabOrder(optColectiva, ctrSelFichero->cmdExplorar);
+    setTabOrder(ctrSelFichero->cmdExplorar, ctrdatos);
+    setTabOrder(ctrdatos, cmdEnviar);
+    setTabOrder(cmdEnviar, cmdCerrar);
     General::AplicarEstilo(this);
 }
 
@@ -125,6 +131,9 @@ void frmEnvTelematico_347::CargarControles()
     ctrdatos->blnSoloEuros = true;
     ctrdatos->intEjerMin = 2002;
     ctrdatos->Inicializar();
+    // The control lays itself out by position: it keeps its own size, 150
+    // twips narrower.
+    ctrdatos->setFixedSize(ctrdatos->width() - ui::twipsToPixels(150), ctrdatos->height());
     cSelFichero::instancia().RutaPorDefecto = RutaTelematica + QStringLiteral("/347_OP")
                                               + QString::number(run.Ejercicio % 100).rightJustified(2, QLatin1Char('0'))
                                               + QStringLiteral(".txt");

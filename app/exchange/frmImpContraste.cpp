@@ -47,12 +47,8 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int maximo, QLabel* rotulo)
 QLabel* aviso(QWidget* padre, const char* nombre, const QColor& color)
 {
     QLabel* l = etiqueta(padre, nombre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
+    // A style sheet: the house style sets the palette of every label.
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(color.name()));
     l->setWordWrap(true);
     l->setVisible(false);
     return l;

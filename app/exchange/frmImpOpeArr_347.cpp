@@ -13,6 +13,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -112,6 +113,9 @@ frmImpOpeArr_347::frmImpOpeArr_347(QWidget* parent)
     ctrdatos = ctrListaDecl_347::Anadir(shpMarco1_TipoPre);
     ctrdatos->blnSoloEuros = true;
     ctrdatos->Inicializar();
+    // The control lays itself out by position: it keeps its own size, 150
+    // twips narrower.
+    ctrdatos->setFixedSize(ctrdatos->width() - ui::twipsToPixels(150), ctrdatos->height());
     cSelFichero::instancia().RutaPorDefecto = rutaSoporte(cImprGrabar::instancia().Ejercicio);
     ctrSelFichero = ctrSelFichero_347::Anadir(shpMarco1_TipoPre);
 

@@ -238,6 +238,7 @@ void frmImportacion::ejecutar()
         cmdCerrar->setText(Idioma::Texto(112));
         General::MostrarMensaje(fallo, Idioma::Texto(172), true);
     }
+    cmdImportar->setFocus();
     if (asteriscos)
         QMessageBox::information(this, Idioma::Texto(402), Idioma::Texto(401));
     if (m_cerrarAlTerminar)
