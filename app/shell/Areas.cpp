@@ -1,6 +1,7 @@
 #include "shell/Areas.h"
 
 #include "declarants/Registrar.h"
+#include "exchange/Registrar.h"
 #include "leases/Registrar.h"
 #include "parties/Registrar.h"
 #include "printing/Registrar.h"
@@ -16,6 +17,7 @@ void RegistrarAreas(MDI347& principal)
     declarados::Registrar(principal);
     arrendamientos::Registrar(principal);
     impresion::Registrar(principal);
+    intercambio::Registrar(principal);
 }
 
 } // namespace ulmora
