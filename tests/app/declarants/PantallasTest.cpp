@@ -265,7 +265,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmdAbrirD->isEnabled());
-    EXPECT_FALSE(s->cmdImprimir->isEnabled()) << "no print screen registered";
+    EXPECT_EQ(s->cmdImprimir->isEnabled(), General::HayPantalla(QStringLiteral("frmImprimirGrabar_347")));
     QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
     EXPECT_TRUE(s->frmNue->isVisible());
     EXPECT_FALSE(s->fraLista->isVisible());
