@@ -8,6 +8,7 @@ packages=(
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-liberation clang libclang-rt-14-dev
     qt6-translations-l10n
+    poppler-utils
 )
 
 missing=()

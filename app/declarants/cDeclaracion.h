@@ -26,7 +26,7 @@ public:
     // Per-key totals of the declaration cImprGrabar.CodDecla.
     void ObtenerTotalDeclarados();
     automation::Variant BufferTotalDeclarados;
-    std::int32_t NoTotalDeclarados = 0;
+    std::int32_t NoTotalDeclarados = 0; // sum of the parties column of BufferTotalDeclarados
     // Per-key totals over the declarations of those declarants for the year
     // cImprGrabar.Ejercicio; Null when there is none.
     automation::Variant ObtenerTotalDeclaradosVarDtes(const automation::Variant& vDeclarantes);
