@@ -279,7 +279,10 @@ bool cSaveAsRestore::CrearRestore()
 {
     const QString titulo = texto(TituloRestaurar);
     const QString destino = QDir(RutaDestino).filePath(ArchivoDestino);
-    const QString elegido = dialogos().abrir(ventana(), titulo, RutaOrigen, filtroQt(Filtro));
+    // Where the copies are: the folder given, or the user's own when the
+    // backups had to go there.
+    const QString carpeta = QFileInfo(RutaOrigen).isDir() ? RutaOrigen : carpetaCopias(RutaOrigen);
+    const QString elegido = dialogos().abrir(ventana(), titulo, carpeta, filtroQt(Filtro));
     if (elegido.isEmpty())
         return false;
     if (mismoArchivo(elegido, destino)) {
