@@ -1,6 +1,7 @@
 #include "kit/Automatizacion.h"
 
 #include "kit/Globales.h"
+#include "kit/VentanaModal.h"
 
 #include "data/Hooks.h"
 #include "platform/automation/CreateObject.h"
@@ -33,7 +34,7 @@ void cursorOcupado(bool ocupado)
 int mensajeBiblioteca(const QString& texto, int botones, const QString& titulo)
 {
     const bool siNo = (botones & 0x7) == 4;
-    const auto respuesta = QMessageBox::question(QApplication::activeWindow(), titulo, texto,
+    const auto respuesta = QMessageBox::question(General::VentanaPropietaria(), titulo, texto,
         siNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     if (!siNo)
         return 1;

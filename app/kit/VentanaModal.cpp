@@ -34,10 +34,19 @@ PresentadorModal FijarPresentadorModal(PresentadorModal nuevo)
     return anterior;
 }
 
+QWidget* VentanaPropietaria()
+{
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (w && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
 void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
 {
     ui::setBusyCursor(false);
-    frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : QApplication::activeWindow());
+    frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : VentanaPropietaria());
     MostrarModal(caja);
 }
 

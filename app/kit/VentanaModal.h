@@ -21,6 +21,11 @@ using PresentadorModal = std::function<void(QDialog&)>;
 // that was in place.
 PresentadorModal FijarPresentadorModal(PresentadorModal presentador);
 
+// The window a message or report opens over: the running modal window or
+// the active one, only while it is shown. A window already closed (and maybe
+// about to be deleted) would take the message down with it.
+QWidget* VentanaPropietaria();
+
 // The program's message box with only the OK button, shown through
 // MostrarModal.
 void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre = nullptr);

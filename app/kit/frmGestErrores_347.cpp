@@ -1,6 +1,7 @@
 #include "kit/frmGestErrores_347.h"
 
 #include "kit/RegistroErrores.h"
+#include "kit/VentanaModal.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/BusyCursor.h"
@@ -110,7 +111,7 @@ namespace General {
 void MostrarError(const QString& formulario, const QString& Evento, const QString& descripcion)
 {
     ui::setBusyCursor(false);
-    frmGestErrores_347 ventana(QApplication::activeWindow());
+    frmGestErrores_347 ventana(General::VentanaPropietaria());
     ventana.Mostrar(formulario, Evento, descripcion);
 }
 

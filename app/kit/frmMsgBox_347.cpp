@@ -2,6 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
@@ -141,7 +142,7 @@ namespace General {
 std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar)
 {
     ui::setBusyCursor(false);
-    frmMsgBox_347 caja(mensaje, titulo, soloAceptar, QApplication::activeWindow());
+    frmMsgBox_347 caja(mensaje, titulo, soloAceptar, General::VentanaPropietaria());
     caja.exec();
     return RespuestaMensaje;
 }

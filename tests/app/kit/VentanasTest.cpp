@@ -1,6 +1,7 @@
 #include "kit/EstadoProgreso.h"
 #include "kit/Globales.h"
 #include "kit/frmBarraDeProgreso_347.h"
+#include "kit/frmContenedorLista_347.h"
 #include "kit/RegistroErrores.h"
 #include "kit/frmGestErrores_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -142,6 +143,18 @@ TEST_F(Ventanas, EscOnTheProgressWindowAsksToCancel)
     QTest::keyClick(ventana, Qt::Key_Escape);
     EXPECT_TRUE(General::AvanzarProgreso(1));
     EXPECT_FALSE(ventana->isVisible());
+}
+
+// A message shown just after a window closed and was handed for deletion
+// (a pick list that closes itself) is not owned by that window.
+TEST_F(Ventanas, MessageAfterAClosedWindowOutlivesIt)
+{
+    // The list closes itself from inside its own loop, as after a choice.
+    auto* lista = frmContenedorLista_347::instancia();
+    QTimer::singleShot(0, [] { frmContenedorLista_347::Descargar(); });
+    lista->exec();
+    alMostrarse([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton); });
+    EXPECT_EQ(General::MostrarMensaje(QStringLiteral("m"), QStringLiteral("t"), true), 1);
 }
 
 TEST_F(Ventanas, ProgressCountsPast16Bits)
