@@ -200,3 +200,48 @@ TEST_F(Pantallas, VerificationScreenOpensReadyWithTheRunInHand)
 }
 
 } // namespace
+
+#include "support/FakeHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QSslConfiguration>
+
+namespace {
+
+TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
+{
+    const QSslConfiguration guardada = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration confiando = guardada;
+    confiando.addCaCertificate(FakeHttpServer::testCertificate());
+    QSslConfiguration::setDefaultConfiguration(confiando);
+    FakeHttpServer servidor{FakeHttpServer::Tls{}};
+    layout.sql("");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(RutaMdbLec).constData(), &db), SQLITE_OK);
+        const std::string sql = "UPDATE tgeneral SET RutaURL = '" + servidor.url(QStringLiteral("/x")).toStdString()
+                                + "' WHERE rowid = 1";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    servidor.serve("/servicios/m347/contraste",
+                   FakeHttpServer::Response{200, "OK", {}, "<RESULTADO_CONTRASTE/>", 5000});
+
+    frmImpContraste f;
+    f.show();
+    bool deshabilitado = false;
+    QTimer::singleShot(300, &f, [&] {
+        deshabilitado = !f.cmdPost->isEnabled() && f.lblAvi->isVisible();
+        f.cmdCancelar->click();
+    });
+    QElapsedTimer reloj;
+    reloj.start();
+    f.cmdPost->click();
+    EXPECT_LT(reloj.elapsed(), 3000);
+    EXPECT_TRUE(deshabilitado);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(servidor.requests().size(), 1);
+    QSslConfiguration::setDefaultConfiguration(guardada);
+}
+
+} // namespace
