@@ -2,6 +2,7 @@
 
 #include "declarants/Registrar.h"
 #include "exchange/Registrar.h"
+#include "printing/Registrar.h"
 #include "shell/MDI347.h"
 
 namespace ulmora {
@@ -11,6 +12,7 @@ namespace ulmora {
 void RegistrarAreas(MDI347& principal)
 {
     declarantes::Registrar(principal);
+    impresion::Registrar(principal);
     intercambio::Registrar(principal);
 }
 

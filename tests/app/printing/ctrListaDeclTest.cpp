@@ -1,11 +1,13 @@
 #include "PrintingFixture.h"
 
 #include "declarants/cDeclarante.h"
+#include "exchange/cSelFichero.h"
 #include "kit/cGeneral.h"
 #include "printing/cImprGrabar.h"
 #include "printing/ctrListaDecl_347.h"
 
 #include "platform/ui/ListView.h"
+#include "platform/ui/Tag.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -81,7 +83,7 @@ TEST_F(SeleccionDeclarantes, OneDeclarantRunEnablesThePrintBoxesOnlyWhileOneIsCh
 {
     ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("BETA"));
     ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
-    ConDeclaracion(QStringLiteral("10000009T"), QStringLiteral("OTRA"), 2003);
+    ConDeclaracion(QStringLiteral("10000009T"), QStringLiteral("OTRA"), 2001, QStringLiteral("P"));
     Anfitrion host("frmImprimirGrabar_347");
     auto* c = Embeber(host);
 
@@ -239,6 +241,33 @@ TEST_F(SeleccionDeclarantes, EachHostGetsItsOwnControlsSet)
         c->hide();
         c->show();
         EXPECT_FALSE(estatal);
+    }
+}
+
+TEST_F(SeleccionDeclarantes, OpensOnTheLatestDeclarationAndFollowsTheYearPicked)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("PESETAS"), 2001, QStringLiteral("P"));
+    ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("EUROS"), 2000, QStringLiteral("E"));
+    ConDeclaracion(QStringLiteral("10000002Q"), QStringLiteral("NUEVA"), 2005, QStringLiteral("E"));
+    {
+        SCOPED_TRACE("the latest is of 2005");
+        Anfitrion host("frmImprimirGrabar_347");
+        auto* c = Embeber(host);
+        EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2005"));
+        EXPECT_EQ(nifs(c->lsvOrg), QStringList{QStringLiteral("10000002Q")});
+
+        // Picking 2001 refills with that year, then pesetas may be chosen.
+        ui::ListView anios;
+        ui::setTag(&anios, QStringLiteral("Ejercicio"));
+        anios.selectItem(anios.addItem(QStringLiteral("c2001"), QStringLiteral("2001")));
+        c->SelValorLista(&anios);
+        EXPECT_EQ(cImprGrabar::instancia().Ejercicio, 2001);
+        EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2001"));
+        EXPECT_TRUE(c->optPesetas->isEnabled());
+        EXPECT_TRUE(c->optEuros->isChecked());
+        c->optPesetas->click();
+        EXPECT_EQ(nifs(c->lsvOrg), QStringList{QStringLiteral("10000000Z")});
+        EXPECT_TRUE(cSelFichero::instancia().RutaPorDefecto.endsWith(QStringLiteral("/347_OP01.txt")));
     }
 }
 
