@@ -2,6 +2,8 @@
 
 #include "declarants/Registrar.h"
 #include "exchange/Registrar.h"
+#include "leases/Registrar.h"
+#include "parties/Registrar.h"
 #include "printing/Registrar.h"
 #include "shell/MDI347.h"
 
@@ -12,6 +14,8 @@ namespace ulmora {
 void RegistrarAreas(MDI347& principal)
 {
     declarantes::Registrar(principal);
+    declarados::Registrar(principal);
+    arrendamientos::Registrar(principal);
     impresion::Registrar(principal);
     intercambio::Registrar(principal);
 }
