@@ -83,7 +83,7 @@ void FilaTabla::Escribir(int columna, const Variant& valor)
     Variant& destino = m_valores[std::size_t(columna)];
     switch (definicion.tipo) {
     case TipoColumna::Entero: destino = valor.toLong(); break;
-    case TipoColumna::Importe: destino = RedondearImporte(valor.toDouble()); break;
+    case TipoColumna::Importe: destino = ImporteGuardable(valor.toDouble(), definicion.nombre); break;
     case TipoColumna::Texto: destino = AplicarRegla(valor.toString(), definicion.regla); break;
     case TipoColumna::CodigoPostal: destino = Variant(text::Right(valor.toString(), 3)).toLong(); break;
     }
@@ -171,8 +171,24 @@ qint32 FilaTabla::Insertar()
     return qint32(Conexion().BaseDatos().lastInsertId());
 }
 
+void FilaTabla::ComprobarDeclaracion() const
+{
+    // Parties and leases belong to a declaration: a row pointing at none
+    // could never be listed, exported or deleted with it.
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        if (std::string_view(m_columnas[i].nombre) != "coddeclar")
+            continue;
+        const qint64 declaracion = m_valores[i].toLong();
+        dao::Recordset rs = Conexion().openRecordset(
+            QStringLiteral("SELECT 1 FROM TDeclaraciones WHERE coddecla = ?"), {m_valores[i]});
+        if (rs.recordCount() == 0)
+            throw RegistroInexistente("TDeclaraciones", declaracion);
+    }
+}
+
 qint32 FilaTabla::Guardar()
 {
+    ComprobarDeclaracion();
     const qint32 clave = Clave();
     if (clave == 0)
         return Insertar();

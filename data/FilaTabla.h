@@ -51,6 +51,9 @@ public:
     void Borrar();
 
 private:
+    // A row with a declaration key must name a stored declaration (3021).
+    void ComprobarDeclaracion() const;
+
     std::span<const ColumnaTabla> m_columnas;
     const char* m_tabla;
     std::vector<automation::Variant> m_valores;

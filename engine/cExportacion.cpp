@@ -15,6 +15,8 @@
 
 #include <limits>
 
+#include <QSaveFile>
+
 namespace tesmarn {
 
 using automation::Arguments;
@@ -134,6 +136,7 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
              return Variant();
          }},
         {"NoTotalDeclArren", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.NoTotalDeclArren); }},
+        {"DescripcionError", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.DescripcionError); }},
         {"ExportarDtes", CallKind::Method,
          [](Self& s, Arguments& a) {
              return Variant(s.ExportarDtes(requiredArgument(a, 0).toString(), requiredArgument(a, 1)));
@@ -162,10 +165,15 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
 
 bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDeclarantes)
 {
-    QFile fichero(strRuta);
+    DescripcionError.clear();
+    // Written beside the target and moved over it only when complete: a
+    // failure leaves the file that was there as it was.
+    QSaveFile fichero(strRuta);
     try {
-        if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!fichero.open(QIODevice::WriteOnly)) {
+            DescripcionError = fichero.errorString();
             return false;
+        }
         if (vBufferDeclarantes.isArray()) {
             Atender({nullptr, bd347mod, mdbmod}, [&] {
                 DatosExportacion datos(Conexion().BaseDatos());
@@ -173,17 +181,21 @@ bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDe
                     EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
             });
         } else if (!vBufferDeclarantes.isEmpty()) {
+            throw automation::runtimeError(automation::ErrorNumber::TypeMismatch);
+        }
+        if (!fichero.commit()) {
+            DescripcionError = fichero.errorString();
             return false;
         }
-        // A line that could not reach the disk is a failed export.
-        if (!fichero.flush())
-            return false;
-        fichero.close();
-        return fichero.error() == QFileDevice::NoError;
-    } catch (...) {
-        // The caller reports the failure; the file keeps the lines written so far.
-        return false;
+        return true;
+    } catch (const automation::Error& e) {
+        DescripcionError = e.description();
+    } catch (const std::exception& e) {
+        DescripcionError = QString::fromUtf8(e.what());
     }
+    // The caller reports the failure with this description.
+    fichero.cancelWriting();
+    return false;
 }
 
 qint32 cExportacion::TotalDeclarados(qint32 lngEjercicio, const QString& strMoneda, const QString& strDtes)

@@ -249,16 +249,11 @@ quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant
         if (errores.TieneErrores())
             return 3;
         Variant registro = RegistroDeclarante(buffer);
-        AlmacenImportacion almacen(mdbmod);
-        const qint32 existente = almacen.BuscarDeclarante(registro.at(1).toString());
-        if (existente > 0) {
+        const qint32 existente = AlmacenImportacion(mdbmod).AltaDeclaranteNuevo(registro);
+        if (existente > 0)
             registro.at(0) = Variant(existente);
-            vBufferValores = registro;
-            return 1;
-        }
         vBufferValores = registro;
-        almacen.AltaDeclarante(registro);
-        return 0;
+        return existente > 0 ? 1 : 0;
     });
 }
 
@@ -320,26 +315,21 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
             registro.at(18) = Variant(ejercicio);
             vBufferValores = registro;
 
-            AlmacenImportacion almacen(mdbmod);
-            const QString nif = registro.at(1).toString();
-            const qint32 existente = almacen.BuscarDeclarante(nif);
-            if (existente == 0) {
-                Declaracion = almacen.AltaDeclaranteYDeclaracion(registro, ejercicio);
-                RechazarDeclaracion = false;
-                return 0;
+            // Checked again where it is stored: another import may have stored a
+            // declaration of the year since the check above.
+            const AlmacenImportacion::DeclaracionNueva nueva =
+                AlmacenImportacion(mdbmod).AltaDeclaracionImportada(registro, ejercicio);
+            if (nueva.caso == AlmacenImportacion::DeclaracionNueva::YaDeclarado) {
+                vBufferErrores = unaEntrada(codigo::DeclaracionYaExiste, buffer.Texto(18)).ComoVariant();
+                return 4;
             }
-            registro.at(0) = Variant(existente);
-            vBufferValores = registro;
-            if (nif.size() == 9) {
-                // The line carries only the NIF and the name: the stored address,
-                // phones and contact are kept.
-                Declaracion = almacen.AltaDeclaracion(existente, ejercicio, registro.at(2).toString());
-                RechazarDeclaracion = false;
-                return 1;
+            if (nueva.caso != AlmacenImportacion::DeclaracionNueva::DeclaranteNuevo) {
+                registro.at(0) = Variant(nueva.declarante);
+                vBufferValores = registro;
             }
-            Declaracion = almacen.AltaDeclaracion(existente, ejercicio, std::nullopt);
+            Declaracion = nueva.declaracion;
             RechazarDeclaracion = false;
-            return 2;
+            return quint8(nueva.caso);
         });
     } catch (...) {
         // A declarant line that failed (the lock not had, the store not

@@ -6,6 +6,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <latch>
+#include <thread>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -90,6 +94,59 @@ TEST_F(BloqueoTest, ALockThatCannotBeHadStopsTheLineAndLeavesNoDeclarationForThe
     EXPECT_TRUE(segundo.get(QStringLiteral("RechazarDeclaracion")).toBool());
     EXPECT_EQ(Filas("TDeclarante"), 1);
     EXPECT_EQ(Filas("TDeclaraciones"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class ImportacionesALaVez : public StoreFixture
+{
+};
+
+TEST_F(ImportacionesALaVez, TwoImportsOfOneFileStoreOneDeclarantAndOneDeclaration)
+{
+    const QString linea = LineaDeclarante("2015", QStringLiteral("87654321X"), QStringLiteral("EMPRESA"));
+    for (int intento = 0; intento < 10; ++intento) {
+        SCOPED_TRACE(intento);
+        {
+            dao::Database db = Base();
+            db.execute(QStringLiteral("DELETE FROM TDeclaraciones"));
+            db.execute(QStringLiteral("DELETE FROM TDeclarante"));
+        }
+        std::latch salida(2);
+        quint8 resultados[2] = {99, 99};
+        QString fallos[2];
+        auto importar = [&](int i) {
+            try {
+                automation::Object o(std::shared_ptr<automation::DispatchInterface>(
+                    automation::ClassRegistry::create(QStringLiteral("Tesmarn.cImpExp"))));
+                o.put(QStringLiteral("mdbmod"), m_bases.mod());
+                o.put(QStringLiteral("mdblec"), m_bases.lec());
+                o.put(QStringLiteral("EjercicioMax"), qint32(2017));
+                o.put(QStringLiteral("EjercicioMin"), qint32(1996));
+                automation::Arguments args{Variant(linea), Variant(), Variant(false), Variant()};
+                salida.arrive_and_wait();
+                o.call(QStringLiteral("importSpte"), args);
+                resultados[i] = o.get(QStringLiteral("Resultado")).toByte();
+            } catch (const automation::Error& e) {
+                fallos[i] = e.description();
+            }
+            dao::closeCachedHandles();
+        };
+        std::thread uno(importar, 0);
+        std::thread otro(importar, 1);
+        uno.join();
+        otro.join();
+        EXPECT_TRUE(fallos[0].isEmpty() && fallos[1].isEmpty())
+            << fallos[0].toStdString() << " / " << fallos[1].toStdString();
+        // One stores the declarant and its declaration; the other finds the
+        // declaration of the year already there.
+        EXPECT_EQ(std::min(resultados[0], resultados[1]), 0);
+        EXPECT_EQ(std::max(resultados[0], resultados[1]), 4);
+        EXPECT_EQ(Filas("TDeclarante"), 1);
+        EXPECT_EQ(Filas("TDeclaraciones"), 1);
+    }
 }
 
 } // namespace
