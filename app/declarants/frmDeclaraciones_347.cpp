@@ -311,10 +311,10 @@ void frmDeclaraciones_347::InicializarLista()
             lsvDeclaraciones->setColumnWidth(c, twipsToPixels(anchos[c]));
             lsvDeclaraciones->setColumnHidden(c, anchos[c] == 0);
         }
-        FijarAnchura(false);
         lblEjercicio->setText(QLatin1Char(' ') + Idioma::Texto(139));
         lblDeclarados->setText(QLatin1Char(' ') + Idioma::Texto(229));
         lblArrendamientos->setText(QLatin1Char(' ') + Idioma::Texto(227));
+        FijarAnchura(false);
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmDeclaraciones_347.InicializarLista"));
     }
@@ -338,9 +338,20 @@ void frmDeclaraciones_347::FijarAnchura(bool ancha)
         twipsRect(izquierdaArrend, arribaTitulos, ancha ? m_anchoLblArrend : 1780, altoTitulos));
     shpArrendamientos->setGeometry(
         twipsRect(izquierdaArrend, arribaTitulos, ancha ? m_anchoShpArrend : 1780, altoTitulos));
+    // A title longer than its column (the Basque ones) widens its box
+    // rather than being cut off.
+    for (auto [l, forma] : {std::pair{lblEjercicio, shpEjercicio}, std::pair{lblDeclarados, shpDeclarados},
+                            std::pair{lblArrendamientos, shpArrendamientos}}) {
+        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 6;
+        if (l->width() < necesario) {
+            l->resize(necesario, l->height());
+            forma->resize(necesario, forma->height());
+        }
+    }
     for (ui::Shape* s : {shpEjercicio, shpDeclarados, shpArrendamientos, shpMarco1_3})
         s->lower();
-    fraLista->setGeometry(twipsRect(240, arribaFraLista, anchoMarco + 100, altoFraLista));
+    const QRect marco = twipsRect(240, arribaFraLista, anchoMarco + 100, altoFraLista);
+    fraLista->setGeometry(marco.adjusted(0, 0, std::max(0, lblArrendamientos->geometry().right() + 4 - marco.width()), 0));
     shpMarco1_2->lower();
 }
 
