@@ -536,6 +536,7 @@ void frmDeclaraciones_347::IrADeclarados()
     // Without the declared-party screen the new declaration is shown here.
     RellenarListaDeclaraciones();
     HabilitarBotones();
+    lsvDeclaraciones->setFocus();
 }
 
 void frmDeclaraciones_347::Abrir()
