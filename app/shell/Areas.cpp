@@ -1,6 +1,9 @@
 #include "shell/Areas.h"
 
 #include "declarants/Registrar.h"
+#include "exchange/Registrar.h"
+#include "leases/Registrar.h"
+#include "parties/Registrar.h"
 #include "printing/Registrar.h"
 #include "shell/MDI347.h"
 
@@ -11,7 +14,10 @@ namespace ulmora {
 void RegistrarAreas(MDI347& principal)
 {
     declarantes::Registrar(principal);
+    declarados::Registrar(principal);
+    arrendamientos::Registrar(principal);
     impresion::Registrar(principal);
+    intercambio::Registrar(principal);
 }
 
 } // namespace ulmora
