@@ -114,9 +114,10 @@ void TrabajoImpresion::Terminar()
     actual()->finish();
 }
 
-bool ElegirImpresora(QWidget* padre)
+bool ElegirImpresora(QWidget* padre, const QString& nombrePdf)
 {
     auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    impresora->setOutputFileName(QDir(RutaTelematica).filePath(nombrePdf));
     if (elegida()) {
         impresora->setOutputFormat(elegida()->outputFormat());
         impresora->setOutputFileName(elegida()->outputFileName());
