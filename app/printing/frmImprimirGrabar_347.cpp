@@ -375,7 +375,8 @@ void frmImprimirGrabar_347::cmdAceptar_Click()
 void frmImprimirGrabar_347::cmdOpcImp_Click()
 {
     ui::setBusyCursor(true);
-    const bool elegida = ImprimirGeneral::ElegirImpresora(this);
+    const bool elegida = ImprimirGeneral::ElegirImpresora(
+        this, QStringLiteral("347_Impresion_%1.pdf").arg(cImprGrabar::instancia().Ejercicio));
     ui::setBusyCursor(false);
     if (elegida)
         cmdAceptar_Click();
