@@ -19,6 +19,7 @@
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "leases/cArrendamiento.h"
+#include "parties/cDeclarado.h"
 #include "printing/Imprimir.h"
 #include "printing/cImprGrabar.h"
 #include "shell/cGeneralMenus.h"
@@ -528,6 +529,7 @@ void frmDeclaraciones_347::IrADeclarados()
 {
     auto& l = cListaDeclaraciones::instancia();
     cArrendamiento::instancia().coddeclar = l.CodDecla;
+    cDeclarado::instancia().coddeclar = l.CodDecla;
     cDeclaracion::instancia().ModoDeclaracion = 0;
     if (General::MostrarPantalla(pantallaDeclarados)) {
         declarantes::Descargar(this);

@@ -8,6 +8,7 @@
 #include "kit/Pantallas.h"
 #include "kit/frmContenedorLista_347.h"
 #include "leases/cArrendamiento.h"
+#include "parties/cDeclarado.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
 
@@ -250,12 +251,13 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
 {
     struct Abierta
     {
-        std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0;
+        std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0, declarados = 0;
         QString moneda;
     } abierta;
     General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&abierta] {
         const auto& l = cListaDeclaraciones::instancia();
-        abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar, l.Moneda};
+        abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
+                   cDeclarado::instancia().coddeclar, l.Moneda};
     });
     auto& d = cDeclarante::instancia();
     d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
@@ -284,6 +286,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     EXPECT_EQ(abierta.moneda, QStringLiteral("E"));
     EXPECT_GT(abierta.clave, de2013);
     EXPECT_EQ(abierta.arrendamientos, abierta.clave);
+    EXPECT_EQ(abierta.declarados, abierta.clave);
     EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
 
     // Back on the list the new declaration is selected.
