@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 #include "shell/AsistenciaEnLinea.h"
+#include "shell/Escritorio.h"
 
 #include <QApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("ulmora"));
     QApplication::setOrganizationName(QStringLiteral("Ulmora"));
     ulmora::AsistenciaEnLinea::Instalar();
+    ulmora::General::InstalarConvencionesEscritorio(aplicacion);
     return ulmora::General::Main();
 }

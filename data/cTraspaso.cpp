@@ -5,6 +5,7 @@
 #include "data/cConexionDAO.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/FileLock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -116,6 +117,10 @@ bool cTraspaso::Traspaso()
 {
     if (!QFileInfo(mdbmod).isFile())
         throw dao::fileNotFound(mdbmod);
+    // From the check to the end no other copy of the program upgrades the
+    // same file: a second one starting meanwhile waits here, then finds
+    // nothing left to do instead of the first one's copy half written.
+    const dao::FileLock soloUno(mdbmod);
     // The upgrade runs at start-up and after a restore: the file may not be
     // the one a cached handle opened.
     dao::dropIfReplaced(mdbmod);

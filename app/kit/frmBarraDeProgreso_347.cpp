@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <cmath>
 #include <limits>
@@ -56,6 +57,9 @@ frmBarraDeProgreso_347::frmBarraDeProgreso_347(QWidget* parent)
     cmdCancelar->setCursor(Qt::ArrowCursor);
     cmdCancelar->setGeometry(twipsToPixels(1755), twipsToPixels(960), twipsToPixels(1890), twipsToPixels(375));
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { m_cancelar = true; });
+    // Esc asks to cancel, as the button does; the run ends at its next step.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, cmdCancelar, &QPushButton::click);
 
     General::AplicarEstilo(this);
 }

@@ -281,7 +281,7 @@ bool seguirConOtraCopia()
                                    : QStringLiteral("El programa ya está abierto con estos datos:\n%1\n\nSi continúa, "
                                                     "los cambios hechos en una ventana pueden no verse en la otra."))
                               .arg(QDir::toNativeSeparators(RutaMdbMod));
-    return MostrarMensaje(texto, Idioma::Texto(222), false) == 1;
+    return MostrarMensaje(texto, QStringLiteral("ulmora"), false) == 1;
 }
 
 } // namespace
@@ -313,7 +313,9 @@ int Main()
         const QString texto = MensajeArranque(e.number(), e.description(), RutaMdbMod, RutaMdbLec, offset,
                                               registrarArranque(e));
         QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
-        caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados") : QStringLiteral("Aceptar"));
+        caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
+                                              : offset == 0   ? QStringLiteral("Aceptar")
+                                                              : QStringLiteral("Ados / Aceptar"));
         caja.exec();
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "shell/LogoAutoridad.h"
 
+#include "platform/ui/ImageList.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,7 +9,9 @@ namespace ulmora {
 
 QPixmap LogoAutoridad(int lado)
 {
-    QPixmap imagen(lado, lado);
+    const qreal densidad = ui::screenPixelRatio();
+    QPixmap imagen(qRound(lado * densidad), qRound(lado * densidad));
+    imagen.setDevicePixelRatio(densidad);
     imagen.fill(Qt::transparent);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);

@@ -28,7 +28,6 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPreferencias_347"));
-    setWindowTitle(QStringLiteral("Preferencias"));
     setModal(true);
 
     lblTitulo = new QLabel(this);
@@ -116,6 +115,7 @@ void frmPreferencias_347::Form_Activate()
 {
     controlesDesdeAjustes();
     lblTitulo->setText(Idioma::Texto(338));
+    setWindowTitle(Idioma::Texto(338).trimmed());
     lblActualizaciones->setText(Idioma::Texto(336));
     chkActOnline->setText(Idioma::Texto(334).trimmed());
     lblActAhora->setLinkText(Idioma::Texto(335));

@@ -2,6 +2,7 @@
 
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
+#include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/TablaCadenas.h"
 #include "shell/cActOnline.h"
@@ -33,7 +34,8 @@ frmSinConexion_347::frmSinConexion_347(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSinConexion_347"));
-    setWindowTitle(QStringLiteral("Fallo en la conexión"));
+    // The title bar in the language in force (the window's body is in both).
+    setWindowTitle(Idioma::Texto(342).trimmed());
     setModal(true);
 
     lblTitulo = etiqueta(this, "lblTitulo");

@@ -140,7 +140,8 @@ TEST_F(WorkingDatabaseCopyTest, DeletedKeysAreNeverGivenAgain)
         const char* key;
     };
     const Case cases[] = {
-        {"TDeclarante", "INSERT INTO TDeclarante (dni_cifd) VALUES ('X')", "coddec"},
+        // NIFs are unique: each insert brings its own.
+        {"TDeclarante", "INSERT INTO TDeclarante (dni_cifd) VALUES (hex(randomblob(8)))", "coddec"},
         {"TPresentador", "INSERT INTO TPresentador (dni_cif) VALUES ('X')", "codpres"},
         {"TDeclaraciones", "INSERT INTO TDeclaraciones (coddecr) VALUES (1)", "coddecla"},
         {"tOperadores",

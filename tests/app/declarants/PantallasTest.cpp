@@ -9,6 +9,9 @@
 #include "kit/frmContenedorLista_347.h"
 #include "leases/cArrendamiento.h"
 #include "shell/MDI347.h"
+#include "shell/cGeneralMenus.h"
+
+#include <QAction>
 
 #include "platform/ui/ListView.h"
 
@@ -32,6 +35,10 @@ protected:
         DeclarantesFixture::SetUp();
         ventana = std::make_unique<MDI347>();
         ventana->show();
+        // The main window's first activation (its own start-up work) is over
+        // before any screen opens.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        asentar();
         cPresentador::instancia().CODPRES = 0;
     }
     void TearDown() override
@@ -265,7 +272,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmdAbrirD->isEnabled());
-    EXPECT_FALSE(s->cmdImprimir->isEnabled()) << "no print screen registered";
+    EXPECT_EQ(s->cmdImprimir->isEnabled(), General::HayPantalla(QStringLiteral("frmImprimirGrabar_347")));
     QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
     EXPECT_TRUE(s->frmNue->isVisible());
     EXPECT_FALSE(s->fraLista->isVisible());
@@ -322,6 +329,56 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     EXPECT_EQ(mensaje, Idioma::Texto(303));
     EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pantallas, RecentDeclarantOpensItsDeclarationsAndItIsEditedThere)
+{
+    GuardarDeclarante(QStringLiteral("87654321X"), QStringLiteral("ZETA SA"));
+    const qint32 clave = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    MenusPorEstado::HabilitarMenu();
+    QAction* reciente = ventana->elemento(QStringLiteral("mnuD1"));
+    ASSERT_TRUE(reciente->isVisible());
+    EXPECT_EQ(reciente->property("Tag").toInt(), clave);
+    ventana->ejecutar(QStringLiteral("mnuD1"));
+    auto* s = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->txtNIF->text(), QStringLiteral("12345678Z"));
+    EXPECT_FALSE(ventana->elemento(QStringLiteral("mnuNueDec"))->isEnabled()) << "menus wait while a screen is open";
+
+    QTest::mouseClick(s->cmdDeclarante, Qt::LeftButton);
+    auto* d = pantalla<frmDeclarante_347>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->labelAlta->text(), Idioma::Texto(135));
+    // Another declarant's NIF is refused when editing too.
+    d->txtNIF->clear();
+    QTest::keyClicks(d->txtNIF, QStringLiteral("87654321x"));
+    QTest::keyClicks(d->txtMunici, QStringLiteral("bilbao"));
+    d->txtSiglas->setFocus();
+    QTest::keyClicks(d->txtSiglas, QStringLiteral("cl"));
+    d->txtViaPub->setFocus();
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_EQ(Codigos(listas.front()), (std::vector<int>{8}));
+    d->txtNombre->clear();
+    QTest::keyClicks(d->txtNombre, QStringLiteral("acme nueva sl"));
+    d->txtNIF->clear();
+    QTest::keyClicks(d->txtNIF, QStringLiteral("12345678z"));
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    s = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(s, nullptr) << "back on the declarations";
+    EXPECT_EQ(s->txtNombre->text(), QStringLiteral("ACME NUEVA SL"));
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante WHERE trim(nombred) = 'ACME NUEVA SL'"), "1");
+
+    // Closing from a recent entry gives the menus back.
+    QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
+    EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+    EXPECT_TRUE(ventana->elemento(QStringLiteral("mnuNueDec"))->isEnabled());
+    EXPECT_EQ(cDeclarante::instancia().CODDEC, clave);
+    EXPECT_TRUE(cDeclarante::instancia().nombre.isEmpty());
 }
 
 } // namespace

@@ -131,6 +131,19 @@ TEST_F(Ventanas, CancelDuringAStepIsAnsweredAtTheNext)
     EXPECT_FALSE(ventana->cancelacionPedida());
 }
 
+TEST_F(Ventanas, EscOnTheProgressWindowAsksToCancel)
+{
+    auto* ventana = frmBarraDeProgreso_347::instancia();
+    TotalProgreso = 3;
+    ventana->show();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    QTest::keyClick(ventana, Qt::Key_Escape);
+    EXPECT_TRUE(General::AvanzarProgreso(1));
+    EXPECT_FALSE(ventana->isVisible());
+}
+
 TEST_F(Ventanas, ProgressCountsPast16Bits)
 {
     auto* ventana = frmBarraDeProgreso_347::instancia();

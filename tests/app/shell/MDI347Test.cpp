@@ -90,7 +90,9 @@ TEST_F(MainWindow, EveryMenuItemIsReachableByNameWithItsCaption)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(item(c.name), nullptr);
-        EXPECT_EQ(item(c.name)->text(), TablaCadenas::instancia().texto(c.cadena));
+        // Top menus may carry a mnemonic the table's caption has not.
+        EXPECT_EQ(QString(item(c.name)->text()).remove(u'&'),
+                  QString(TablaCadenas::instancia().texto(c.cadena)).remove(u'&'));
     }
     for (const char* separador : {"mnuSep2", "mnuSep3", "mnuSep", "separador", "separa1"}) {
         SCOPED_TRACE(separador);
@@ -106,7 +108,8 @@ TEST_F(MainWindow, LanguageSwitchRecaptionsTheWindow)
     ventana->AnadirCaptions();
     EXPECT_EQ(ventana->windowTitle(), TablaCadenas::instancia().texto(10222));
     EXPECT_EQ(item("mnuSalir")->text(), TablaCadenas::instancia().texto(10261));
-    EXPECT_EQ(item("mnuDeclarante")->text(), TablaCadenas::instancia().texto(10131));
+    EXPECT_EQ(QString(item("mnuDeclarante")->text()).remove(u'&'),
+              QString(TablaCadenas::instancia().texto(10131)).remove(u'&'));
     EXPECT_EQ(l.valor(RutaMdbMod, "SELECT Idioma FROM tGeneral"), "E");
 
     cGeneral::instancia().setIDI(QStringLiteral("C"));

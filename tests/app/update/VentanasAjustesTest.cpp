@@ -222,7 +222,8 @@ TEST_F(VentanasAjustes, FirstStartShowsTheLanguageWindowAndStoresBothChoices)
     EXPECT_EQ(vistas[0].texto("lblVersion"), QStringLiteral("v2.31.1"));
     EXPECT_EQ(idiomaGuardado(), "E");
     EXPECT_EQ(principal.windowTitle(), TablaCadenas::instancia().texto(10222));
-    EXPECT_EQ(menu(principal, "mnuDeclarante"), TablaCadenas::instancia().texto(10131));
+    // A top menu may carry a mnemonic the table's caption has not.
+    EXPECT_EQ(menu(principal, "mnuDeclarante").remove(u'&'), QString(TablaCadenas::instancia().texto(10131)).remove(u'&'));
     principal.close();
 }
 

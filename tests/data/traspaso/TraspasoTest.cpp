@@ -1,11 +1,16 @@
-#include "data/Hooks.h"
+#include "platform/automation/ClassRegistry.h"
 #include "platform/automation/CreateObject.h"
+#include "data/Hooks.h"
 #include "support/StoreFixture.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
+
+#include <latch>
+#include <mutex>
+#include <thread>
 
 using automation::Variant;
 
@@ -388,6 +393,63 @@ TEST_F(Traspaso, AnUpgradedDatabaseServesTheStores)
     EXPECT_EQ(cargado.at(3), Variant(QStringLiteral("N3")));
     const Variant totales = declarado.call(QStringLiteral("ObtenerDeclarados"), {qint32(1)});
     EXPECT_EQ(totales.ubound(2), 3);
+}
+
+} // namespace
+
+namespace {
+
+std::mutex g_mensajesALaVez;
+QStringList g_avisosALaVez;
+
+int capturarALaVez(const QString& text, int, const QString&)
+{
+    std::lock_guard<std::mutex> guard(g_mensajesALaVez);
+    g_avisosALaVez << text;
+    return 1;
+}
+
+TEST_F(Traspaso, TwoCopiesOfTheProgramStartingTogetherUpgradeOnce)
+{
+    // The upgrade runs in this binary here, so that two threads stand for
+    // two programs with their own connections.
+    tesmarn::setMessageHook(&capturarALaVez);
+    for (int intento = 0; intento < 5; ++intento) {
+        SCOPED_TRACE(intento);
+        QFile::remove(Ruta());
+        Crear({kComunes, kOperadores1999, kArrendamientosSinProvi,
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+               " INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, claverep)"
+               " SELECT 1, 48, 0, 'N' || i, 'RAZON SOCIAL BASTANTE LARGA ' || i, 'A', i, 'R' FROM n;"});
+        g_avisosALaVez.clear();
+        std::latch salida(2);
+        int terminar[2] = {-1, -1};
+        auto programa = [&](int i) {
+            automation::Object traspaso(std::shared_ptr<automation::DispatchInterface>(
+                automation::ClassRegistry::create(QStringLiteral("Tesmarn.cTraspaso"))));
+            traspaso.put(QStringLiteral("mdbmod"), Ruta());
+            traspaso.put(QStringLiteral("mdbPath"), Carpeta());
+            salida.arrive_and_wait();
+            try {
+                terminar[i] = traspaso.call(QStringLiteral("Traspaso")).toBool() ? 1 : 0;
+            } catch (const automation::Error&) {
+                terminar[i] = 2;
+            }
+            dao::closeCachedHandles();
+        };
+        std::thread uno(programa, 0);
+        std::thread otro(programa, 1);
+        uno.join();
+        otro.join();
+        EXPECT_EQ(terminar[0], 0);
+        EXPECT_EQ(terminar[1], 0);
+        EXPECT_TRUE(g_avisosALaVez.isEmpty()) << g_avisosALaVez.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Copias().isEmpty());
+        EXPECT_TRUE(Columnas("tOperadores").contains(QStringLiteral("impanudevopecaj")));
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT count(*) FROM tOperadores")), Variant(qint32(20002)));
+        dao::closeCachedHandles();
+    }
+    tesmarn::setMessageHook(nullptr);
 }
 
 } // namespace
