@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 #include "shell/AsistenciaEnLinea.h"
+#include "shell/Escritorio.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulmora"));
     QApplication::setOrganizationName(QStringLiteral("Ulmora"));
-    AsistenciaEnLinea::Instalar();
-    return General::Main();
+    ulmora::AsistenciaEnLinea::Instalar();
+    ulmora::General::InstalarConvencionesEscritorio(aplicacion);
+    return ulmora::General::Main();
 }

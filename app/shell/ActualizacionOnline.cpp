@@ -1,9 +1,9 @@
 #include "shell/ActualizacionOnline.h"
 
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 #include "shell/FrmVersionCheck_347.h"
-#include "shell/Globales.h"
-#include "shell/TablaCadenas.h"
-#include "shell/VentanaModal.h"
 #include "shell/cActOnline.h"
 #include "shell/frmSinConexion_347.h"
 
@@ -21,6 +21,8 @@
 #include <QWidget>
 
 #include <cstdlib>
+
+namespace ulmora {
 
 QString VersionPrograma;
 
@@ -215,8 +217,10 @@ void ComprobarActualizacion()
         act.SitAct = 1;
         frmSinConexion_347 aviso;
         MostrarModal(aviso);
-    } else if (r == kDescargado) {
-        if (CompararVersiones() == kErrorDatos) {
+    } else {
+        // The file could not even be set up (kErrorDatos): the same notice as
+        // for unreadable data, so a check never ends without a word.
+        if (r != kDescargado || CompararVersiones() == kErrorDatos) {
             act.SitAct = 4;
             frmSinConexion_347 aviso;
             MostrarModal(aviso);
@@ -292,3 +296,5 @@ int CompararVersiones()
 }
 
 } // namespace General
+
+} // namespace ulmora

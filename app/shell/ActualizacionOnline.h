@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace ulmora {
+
 // The program's own version as major.minor.revision; empty when the program
 // carries no version.
 extern QString VersionPrograma;
@@ -67,3 +69,5 @@ Terminador FijarTerminador(Terminador terminador);
 void TerminarPrograma();
 
 } // namespace General
+
+} // namespace ulmora

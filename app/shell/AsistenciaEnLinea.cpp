@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+namespace ulmora {
+
 namespace AsistenciaEnLinea {
 
 namespace {
@@ -77,3 +79,5 @@ void Instalar()
 }
 
 } // namespace AsistenciaEnLinea
+
+} // namespace ulmora

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace ulmora {
+
 // The online assistance that the outside component's cMiscelaneos offers:
 // the program lends it the description window and the opening of the
 // assistance address in the browser.
@@ -16,3 +18,5 @@ void Instalar();
 QUrl Direccion();
 
 } // namespace AsistenciaEnLinea
+
+} // namespace ulmora

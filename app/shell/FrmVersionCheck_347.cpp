@@ -1,9 +1,10 @@
 #include "shell/FrmVersionCheck_347.h"
 
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/Idioma.h"
+#include "kit/VentanaModal.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/GeneralEstilo.h"
-#include "shell/Idioma.h"
-#include "shell/VentanaModal.h"
 #include "shell/cActOnline.h"
 
 #include "platform/net/HttpRequest.h"
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace ulmora {
 
 namespace {
 
@@ -95,7 +98,7 @@ FrmVersionCheck_347::FrmVersionCheck_347(QWidget* parent)
     todo->addLayout(botones);
     setFixedWidth(520);
 
-    connect(CmdActualizar, &QPushButton::clicked, this, [this] { CmdActualizar_Click(); });
+    General::Conectar(CmdActualizar, &QPushButton::clicked, this, QStringLiteral("CmdActualizar_Click"), [this] { CmdActualizar_Click(); });
     connect(CmdContinuar, &QPushButton::clicked, this, &QDialog::accept);
 
     // Loading.
@@ -146,3 +149,5 @@ bool FrmVersionCheck_347::eventFilter(QObject* objeto, QEvent* event)
     }
     return QDialog::eventFilter(objeto, event);
 }
+
+} // namespace ulmora

@@ -7,6 +7,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace ulmora {
+
 // The update check's version window: our version, the published one, its
 // description and download address. Captions in both languages at once.
 class FrmVersionCheck_347 : public QDialog
@@ -36,3 +38,5 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* event) override;
 };
+
+} // namespace ulmora

@@ -1,11 +1,17 @@
 #include "shell/LogoAutoridad.h"
 
+#include "platform/ui/ImageList.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ulmora {
+
 QPixmap LogoAutoridad(int lado)
 {
-    QPixmap imagen(lado, lado);
+    const qreal densidad = ui::screenPixelRatio();
+    QPixmap imagen(qRound(lado * densidad), qRound(lado * densidad));
+    imagen.setDevicePixelRatio(densidad);
     imagen.fill(Qt::transparent);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
@@ -41,3 +47,5 @@ QPixmap LogoAutoridad(int lado)
     p.drawText(QRectF(0, l * 0.56, l, l * 0.26), Qt::AlignCenter, QStringLiteral("347"));
     return imagen;
 }
+
+} // namespace ulmora

@@ -1,34 +1,47 @@
 #include "shell/MDI347.h"
 
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/InformarError.h"
+#include "kit/MostrarAyuda.h"
+#include "kit/RegistroErrores.h"
+#include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "shell/Areas.h"
 #include "shell/Arranque.h"
-#include "shell/Globales.h"
-#include "shell/Idioma.h"
-#include "shell/InformarError.h"
 #include "shell/LogoAutoridad.h"
-#include "shell/MostrarAyuda.h"
-#include "shell/cGeneral.h"
-#include "shell/cGeneralMenus.h"
-#include "shell/VentanaModal.h"
 #include "shell/cActOnline.h"
+#include "shell/cGeneralMenus.h"
 #include "shell/frmAbout_347.h"
 #include "shell/frmIdioma_347.h"
 #include "shell/frmPreferencias_347.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/drellwick/gui/cSaveAsRestore.h"
 #include "platform/ui/ImageList.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QIcon>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
+
+namespace ulmora {
 
 namespace {
 
@@ -101,9 +114,27 @@ QString carpetaCopias()
     return automation::programFolder() + QStringLiteral("/backups/");
 }
 
+// The backup component speaks with the program's texts and leaves the
+// technical side of a failure in the error log.
+void prepararComponenteCopias()
+{
+    drellwick::cSaveAsRestore::instalarTextos([](int id) { return TablaCadenas::instancia().texto(id); });
+    drellwick::cSaveAsRestore::instalarRegistro([](const QString& accion, const QString& detalle) {
+        RegistroErrores::Informe informe;
+        informe.formulario = QStringLiteral("MDI347");
+        informe.evento = QStringLiteral("Drellwick.cSaveAsRestore.") + accion;
+        informe.descripcion = detalle;
+        informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        informe.maquina = QSysInfo::machineHostName();
+        informe.momento = QDateTime::currentDateTime();
+        RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+    });
+}
+
 automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, const QString& destino,
                                     const QString& rutaDestino, const QString& rutaOrigen)
 {
+    prepararComponenteCopias();
     automation::Object o = automation::CreateObject(QStringLiteral("Drellwick.cSaveAsRestore"));
     o.put(QStringLiteral("ArchivoOrigen"), origen);
     o.put(QStringLiteral("ArchivoDestino"), destino);
@@ -157,8 +188,10 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
         General::MostrarModal(acerca);
         MenusPorEstado::HabilitarMenu();
     });
+    RegistrarAreas(*this);
 
-    resize(900, 640);
+    crearTeclas();
+    colocarVentana();
 }
 
 MDI347::~MDI347()
@@ -229,13 +262,112 @@ QAction* MDI347::elemento(const QString& nombre) const
     return m_elementos.value(nombre.toLower());
 }
 
+QStringList MDI347::conMnemonicos(const QStringList& textos)
+{
+    // Letters already taken by a caption's own "&".
+    QString usadas;
+    for (const QString& t : textos) {
+        for (qsizetype i = t.indexOf(u'&'); i >= 0 && i + 1 < t.size(); i = t.indexOf(u'&', i + 2)) {
+            if (t.at(i + 1) != u'&') {
+                usadas += t.at(i + 1).toLower();
+                break;
+            }
+        }
+    }
+    QStringList resultado;
+    for (const QString& t : textos) {
+        QString conTecla = t;
+        if (!QString(t).remove(QStringLiteral("&&")).contains(u'&')) {
+            for (qsizetype i = 0; i < t.size(); ++i) {
+                const QChar c = t.at(i).toLower();
+                if (c.isLetterOrNumber() && !usadas.contains(c)) {
+                    usadas += c;
+                    conTecla.insert(i, u'&');
+                    break;
+                }
+            }
+        }
+        resultado << conTecla;
+    }
+    return resultado;
+}
+
 void MDI347::AnadirCaptions()
 {
     setWindowTitle(Idioma::Texto(222));
+    QStringList arriba;
+    QList<QAction*> accionesArriba;
     for (const ElementoMenu& e : kMenus) {
         if (e.cadena == 0)
             continue;
-        elemento(QLatin1String(e.nombre))->setText(Idioma::Texto(e.cadena));
+        QAction* accion = elemento(QLatin1String(e.nombre));
+        accion->setText(Idioma::Texto(e.cadena));
+        if (!e.padre) {
+            arriba << accion->text();
+            accionesArriba << accion;
+        }
+    }
+    // Every top menu opens with Alt and a letter of its own.
+    const QStringList conTecla = conMnemonicos(arriba);
+    for (qsizetype i = 0; i < accionesArriba.size(); ++i)
+        accionesArriba[i]->setText(conTecla.at(i));
+    // The toolbar's pictures are named after the menu item they stand for.
+    for (const Boton& b : kBotones) {
+        QAction* boton = m_tlbMDI->findChild<QAction*>(QLatin1String(b.key), Qt::FindDirectChildrenOnly);
+        const QString nombre = QString(elemento(QLatin1String(b.accion))->text()).remove(u'&').trimmed();
+        if (!boton)
+            continue;
+        boton->setText(nombre);
+        boton->setToolTip(nombre);
+        if (QWidget* w = m_tlbMDI->widgetForAction(boton))
+            w->setAccessibleName(nombre);
+    }
+}
+
+void MDI347::crearTeclas()
+{
+    // F1 help, Ctrl+Q leave (through closing, so working screens close
+    // first), F10 the menu bar.
+    // Fixed keys: some desktops' themes bind nothing to the standard ones.
+    const QKeySequence teclaSalir(Qt::CTRL | Qt::Key_Q);
+    elemento(QStringLiteral("mnuConInd"))->setShortcut(QKeySequence(Qt::Key_F1));
+    auto* salir = new QShortcut(teclaSalir, this);
+    salir->setObjectName(QStringLiteral("teclaSalir"));
+    connect(salir, &QShortcut::activated, this, [this] { close(); });
+    // Not the item's own shortcut: the sweeps disable the item while a
+    // working screen is open, and two bindings of one key answer neither.
+    auto* barra = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    barra->setObjectName(QStringLiteral("teclaMenu"));
+    connect(barra, &QShortcut::activated, this, [this] {
+        for (QAction* a : menuBar()->actions()) {
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                menuBar()->setActiveAction(a);
+                return;
+            }
+        }
+    });
+}
+
+void MDI347::colocarVentana()
+{
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect zona = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+    QSettings ajustes(QStringLiteral("Ulmora"), QStringLiteral("ulmora"));
+    if (!restoreGeometry(ajustes.value(QStringLiteral("MDI347/geometria")).toByteArray())) {
+        resize(QSize(1000, 700));
+        move(zona.center() - rect().center());
+    }
+    // Never larger than the screen, title bar and frame included, at any
+    // scale; a stored place off the screen comes back onto it.
+    const QSize marco(16, 48);
+    const QSize maximo = (zona.size() - marco).expandedTo(QSize(200, 150));
+    if (!isMaximized() && !isFullScreen()) {
+        resize(size().boundedTo(maximo));
+        QRect r = geometry();
+        if (!zona.contains(r.topLeft()) || r.bottom() > zona.bottom() || r.right() > zona.right())
+            r.moveTopLeft(QPoint(zona.left() + std::max(0, (zona.width() - r.width()) / 2),
+                                 zona.top() + std::max(0, (zona.height() - r.height() - marco.height()) / 2)));
+        move(r.topLeft());
     }
 }
 
@@ -297,6 +429,8 @@ void MDI347::mnuRestore_Click()
         }
         throw;
     }
+    // Told in the language of the restored data, as the window now is.
+    copia.put(QStringLiteral("idioma"), OffsetIdioma);
     copia.call(QStringLiteral("ConfirmarRestore"));
     AnadirCaptions();
     MenusPorEstado::HabilitarMenu();
@@ -356,6 +490,8 @@ void MDI347::closeEvent(QCloseEvent* e)
         if (w != this && w->isVisible())
             w->close();
     }
+    QSettings(QStringLiteral("Ulmora"), QStringLiteral("ulmora")).setValue(QStringLiteral("MDI347/geometria"),
+                                                                          saveGeometry());
     e->accept();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -374,3 +510,5 @@ void MDI347::colocarLogo()
     m_logo->setGeometry(zona.right() - tamano.width() - 24, zona.bottom() - tamano.height() - 24, tamano.width(),
                         tamano.height());
 }
+
+} // namespace ulmora

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,6 +11,8 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+
+namespace ulmora {
 
 // The main window: a multiple-document frame in which every working screen
 // opens, with the menus and the toolbar that start every action.
@@ -25,6 +28,10 @@ public:
 
     // Title and menu captions in the language in force.
     void AnadirCaptions();
+
+    // `textos` with a mnemonic each: a caption's own "&" where it has one,
+    // else the first letter no other caption has taken.
+    static QStringList conMnemonicos(const QStringList& textos);
 
     QMdiArea* area() const { return m_area; }
     QToolBar* tlbMDI() const { return m_tlbMDI; }
@@ -59,6 +66,8 @@ private:
     void crearBarra();
     void primeraActivacion();
     void colocarLogo();
+    void crearTeclas();
+    void colocarVentana();
 
     QMdiArea* m_area;
     QToolBar* m_tlbMDI;
@@ -67,3 +76,5 @@ private:
     QHash<QString, std::function<void()>> m_acciones;
     bool m_primeraActivacion = true;
 };
+
+} // namespace ulmora

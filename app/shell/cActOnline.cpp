@@ -1,6 +1,8 @@
 #include "shell/cActOnline.h"
 
-#include "shell/Automatizacion.h"
+#include "kit/Automatizacion.h"
+
+namespace ulmora {
 
 cActOnline& cActOnline::instancia()
 {
@@ -25,3 +27,5 @@ void cActOnline::LeerActOnline()
     automation::Object datos = CrearObjetoBiblioteca(QStringLiteral("cDatosGenerales"), RutasPeticion::Mod);
     ActOnline = datos.call(QStringLiteral("ObtenerActOnline")).toInteger();
 }
+
+} // namespace ulmora

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ulmora {
+
 // What the update check knows: the program's own version, the version the
 // update service publishes, the outcome of the last check and the setting
 // that runs a check at every start. One instance, created on first use.
@@ -40,3 +42,5 @@ public:
 private:
     cActOnline() = default;
 };
+
+} // namespace ulmora

@@ -1,12 +1,14 @@
 #include "shell/cGeneralMenus.h"
 
-#include "shell/Globales.h"
+#include "kit/Globales.h"
 #include "shell/MDI347.h"
 
 #include "platform/automation/CreateObject.h"
 
 #include <QAction>
 #include <QToolBar>
+
+namespace ulmora {
 
 namespace {
 
@@ -198,3 +200,5 @@ void HabilitarMenu()
 }
 
 } // namespace MenusPorEstado
+
+} // namespace ulmora

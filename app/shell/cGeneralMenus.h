@@ -2,6 +2,8 @@
 
 #include "platform/automation/Variant.h"
 
+namespace ulmora {
+
 class MDI347;
 
 // The menu state of the main window, worked out from the stored data.
@@ -43,3 +45,5 @@ void Aplicar(MDI347& ventana, const EstadoMenus& estado);
 void HabilitarMenu();
 
 } // namespace MenusPorEstado
+
+} // namespace ulmora

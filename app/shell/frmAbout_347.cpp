@@ -1,9 +1,10 @@
 #include "shell/frmAbout_347.h"
 
+#include "kit/Conectar.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/InformacionDesplegable.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/Globales.h"
-#include "shell/Idioma.h"
-#include "shell/InformacionDesplegable.h"
 #include "shell/LogoAutoridad.h"
 #include "shell/MDI347.h"
 
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+
+namespace ulmora {
 
 namespace {
 
@@ -83,8 +86,8 @@ frmAbout_347::frmAbout_347(QWidget* parent)
     txtVerInfo->setReadOnly(true);
     txtVerInfo->hide();
 
-    connect(cmdVerInf, &QToolButton::clicked, this, [this] { cmdVerInf_Click(); });
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    General::Conectar(cmdVerInf, &QToolButton::clicked, this, QStringLiteral("cmdVerInf_Click"), [this] { cmdVerInf_Click(); });
+    General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"), [this] { cmdAceptar_Click(); });
 
     // Loading: the dark green, then the texts in the language in force.
     QPalette verde = lblTitulo->palette();
@@ -129,3 +132,5 @@ void frmAbout_347::closeEvent(QCloseEvent* event)
     ui::setBusyCursor(false);
     QDialog::closeEvent(event);
 }
+
+} // namespace ulmora

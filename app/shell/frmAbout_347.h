@@ -11,6 +11,8 @@ namespace ui {
 class Shape;
 }
 
+namespace ulmora {
+
 // What the program is, its version and a note on its features.
 class frmAbout_347 : public QDialog
 {
@@ -38,3 +40,5 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
+
+} // namespace ulmora

@@ -1,13 +1,14 @@
 #include "shell/frmIdioma_347.h"
 
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/InformacionDesplegable.h"
+#include "kit/InformarError.h"
+#include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/GeneralEstilo.h"
-#include "shell/InformacionDesplegable.h"
-#include "shell/InformarError.h"
 #include "shell/LogoAutoridad.h"
 #include "shell/MDI347.h"
 #include "shell/cActOnline.h"
-#include "shell/cGeneral.h"
 #include "shell/cGeneralMenus.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -23,6 +24,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace ulmora {
 
 namespace {
 
@@ -103,10 +106,10 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
                                             "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\r\n"));
     txtVerInfo->hide();
 
-    connect(cmdCastellano, &QPushButton::clicked, this, [this] { cmdCastellano_Click(); });
-    connect(cmdEuskara, &QPushButton::clicked, this, [this] { cmdEuskara_Click(); });
-    connect(cmdVerInf, &QToolButton::clicked, this, [this] { cmdVerInf_Click(); });
-    connect(chkActOnline, &QCheckBox::toggled, this, [this] { chkActOnline_Click(); });
+    General::Conectar(cmdCastellano, &QPushButton::clicked, this, QStringLiteral("cmdCastellano_Click"), [this] { cmdCastellano_Click(); });
+    General::Conectar(cmdEuskara, &QPushButton::clicked, this, QStringLiteral("cmdEuskara_Click"), [this] { cmdEuskara_Click(); });
+    General::Conectar(cmdVerInf, &QToolButton::clicked, this, QStringLiteral("cmdVerInf_Click"), [this] { cmdVerInf_Click(); });
+    General::Conectar(chkActOnline, &QCheckBox::toggled, this, QStringLiteral("chkActOnline_Click"), [this] { chkActOnline_Click(); });
 
     shpMarco2_Borde->setGeometry(0, 0, width(), height() - ui::twipsToPixels(50));
     shpMarco2_Borde->lower();
@@ -170,3 +173,5 @@ void frmIdioma_347::closeEvent(QCloseEvent* event)
     ui::setBusyCursor(false);
     QDialog::closeEvent(event);
 }
+
+} // namespace ulmora

@@ -12,6 +12,8 @@ namespace ui {
 class Shape;
 }
 
+namespace ulmora {
+
 // The first-start window: the interface language and whether the update
 // check runs at every start. Its texts are fixed, in both languages.
 class frmIdioma_347 : public QDialog
@@ -45,3 +47,5 @@ protected:
 private:
     void elegirIdioma(const QString& idioma, const QString& manejador);
 };
+
+} // namespace ulmora

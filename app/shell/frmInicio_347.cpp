@@ -1,11 +1,11 @@
 #include "shell/frmInicio_347.h"
 
+#include "kit/GeneralEstilo.h"
+#include "kit/TablaCadenas.h"
 #include "shell/ActualizacionOnline.h"
 #include "shell/Arranque.h"
-#include "shell/cActOnline.h"
-#include "shell/GeneralEstilo.h"
 #include "shell/LogoAutoridad.h"
-#include "shell/TablaCadenas.h"
+#include "shell/cActOnline.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
+
+namespace ulmora {
 
 namespace {
 QLabel* etiqueta(QWidget* parent, const char* nombre)
@@ -107,3 +109,5 @@ void frmInicio_347::Cargar(int milisegundos)
             QThread::msleep(10);
     } while (!plazo.hasExpired());
 }
+
+} // namespace ulmora

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace ulmora {
+
 // The splash: both languages at once, the version, and the authority's logo,
 // shown for a minimum time while the program starts.
 class frmInicio_347 : public QWidget
@@ -25,3 +27,5 @@ private:
     QLabel* lblAct;
     QLabel* Logo;
 };
+
+} // namespace ulmora

@@ -1,14 +1,16 @@
 #include "shell/frmPreferencias_347.h"
 
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/Idioma.h"
+#include "kit/InformarError.h"
+#include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/GeneralEstilo.h"
-#include "shell/Idioma.h"
-#include "shell/InformarError.h"
 #include "shell/MDI347.h"
 #include "shell/cActOnline.h"
-#include "shell/cGeneral.h"
 
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/LinkLabel.h"
 #include "platform/ui/Shape.h"
 
 #include <QCheckBox>
@@ -16,16 +18,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace ulmora {
 
 frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPreferencias_347"));
-    setWindowTitle(QStringLiteral("Preferencias"));
     setModal(true);
 
     lblTitulo = new QLabel(this);
@@ -42,11 +44,9 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     lblActualizaciones->setObjectName(QStringLiteral("lblActualizaciones"));
     chkActOnline = new QCheckBox(marcoAct);
     chkActOnline->setObjectName(QStringLiteral("chkActOnline"));
-    lblActAhora = new QLabel(marcoAct);
+    // A link: the mouse and the keyboard (Tab to it, Enter) both run it.
+    lblActAhora = new ui::LinkLabel(marcoAct);
     lblActAhora->setObjectName(QStringLiteral("lblActAhora"));
-    lblActAhora->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    lblActAhora->setCursor(Qt::PointingHandCursor);
-    lblActAhora->installEventFilter(this);
     auto* act = new QVBoxLayout(marcoAct);
     act->setContentsMargins(12, 10, 12, 10);
     act->addWidget(lblActualizaciones);
@@ -86,10 +86,12 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     todo->addLayout(botones);
     setFixedWidth(420);
 
-    connect(optCast, &QRadioButton::clicked, this, [this] { optCast_Click(); });
-    connect(optEusk, &QRadioButton::clicked, this, [this] { optEusk_Click(); });
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    General::Conectar(optCast, &QRadioButton::clicked, this, QStringLiteral("optCast_Click"), [this] { optCast_Click(); });
+    General::Conectar(optEusk, &QRadioButton::clicked, this, QStringLiteral("optEusk_Click"), [this] { optEusk_Click(); });
+    General::Conectar(lblActAhora, &QLabel::linkActivated, this, QStringLiteral("lblActAhora_Click"),
+                      [this] { lblActAhora_Click(); });
+    General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"), [this] { cmdAceptar_Click(); });
+    General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"), [this] { cmdCancelar_Click(); });
 
     // Loading: the house style, the stored settings, and the captions (the
     // first activation sets them again).
@@ -113,9 +115,10 @@ void frmPreferencias_347::Form_Activate()
 {
     controlesDesdeAjustes();
     lblTitulo->setText(Idioma::Texto(338));
+    setWindowTitle(Idioma::Texto(338).trimmed());
     lblActualizaciones->setText(Idioma::Texto(336));
     chkActOnline->setText(Idioma::Texto(334).trimmed());
-    lblActAhora->setText(Idioma::Texto(335));
+    lblActAhora->setLinkText(Idioma::Texto(335));
     lblIdioma->setText(Idioma::Texto(344));
     cmdAceptar->setText(Idioma::Texto(105));
     cmdCancelar->setText(Idioma::Texto(111));
@@ -150,12 +153,4 @@ void frmPreferencias_347::cmdAceptar_Click()
 
 void frmPreferencias_347::cmdCancelar_Click() { reject(); }
 
-bool frmPreferencias_347::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == lblActAhora && e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        lblActAhora_Click();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, e);
-}
+} // namespace ulmora

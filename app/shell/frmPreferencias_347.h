@@ -6,6 +6,11 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+namespace ui {
+class LinkLabel;
+}
+
+namespace ulmora {
 
 // The two settings kept for the whole installation, the language and the
 // update check at every start, and an update check on demand.
@@ -18,7 +23,7 @@ public:
     QLabel* lblTitulo;
     QLabel* lblActualizaciones;
     QCheckBox* chkActOnline;
-    QLabel* lblActAhora;
+    ui::LinkLabel* lblActAhora;
     QLabel* lblIdioma;
     QRadioButton* optCast;
     QRadioButton* optEusk;
@@ -38,11 +43,10 @@ public:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
-
 private:
     void controlesDesdeAjustes();
 
     QString m_idioma;
 };
+
+} // namespace ulmora

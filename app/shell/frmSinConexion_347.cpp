@@ -1,8 +1,10 @@
 #include "shell/frmSinConexion_347.h"
 
-#include "shell/GeneralEstilo.h"
-#include "shell/InformarError.h"
-#include "shell/TablaCadenas.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/Idioma.h"
+#include "kit/InformarError.h"
+#include "kit/TablaCadenas.h"
 #include "shell/cActOnline.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace ulmora {
 
 namespace {
 QLabel* etiqueta(QWidget* padre, const char* nombre)
@@ -30,7 +34,8 @@ frmSinConexion_347::frmSinConexion_347(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSinConexion_347"));
-    setWindowTitle(QStringLiteral("Fallo en la conexión"));
+    // The title bar in the language in force (the window's body is in both).
+    setWindowTitle(Idioma::Texto(342).trimmed());
     setModal(true);
 
     lblTitulo = etiqueta(this, "lblTitulo");
@@ -66,7 +71,7 @@ frmSinConexion_347::frmSinConexion_347(QWidget* parent)
     todo->addLayout(abajo);
     setFixedWidth(560);
 
-    connect(ChkNoPreg, &QCheckBox::clicked, this, [this] { ChkNoPreg_Click(); });
+    General::Conectar(ChkNoPreg, &QCheckBox::clicked, this, QStringLiteral("ChkNoPreg_Click"), [this] { ChkNoPreg_Click(); });
     connect(CmdContinuar, &QPushButton::clicked, this, &QDialog::accept);
 
     // Loading.
@@ -103,3 +108,5 @@ void frmSinConexion_347::ChkNoPreg_Click()
         act.GuardarActOnline();
     });
 }
+
+} // namespace ulmora

@@ -6,6 +6,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace ulmora {
+
 // The update check's notice: no connection, or data that cannot be read.
 // Spanish and Basque together, whatever the language in force.
 class frmSinConexion_347 : public QDialog
@@ -26,3 +28,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace ulmora

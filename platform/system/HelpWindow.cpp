@@ -3,6 +3,9 @@
 #include "platform/system/OpenWithProgram.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QTextBrowser>
@@ -60,7 +63,14 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(n
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    resize(720, 560);
+    // Esc closes the help as it closes every dialog of the program.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    // Never larger than the screen it opens on.
+    QSize size(720, 560);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 void HelpWindow::follow(const QUrl& link)
@@ -82,6 +92,17 @@ bool HelpWindow::showPage(QWidget* owner, const QUrl& page)
         if (s_window)
             s_window->close();
         s_window = new HelpWindow(owner);
+        // Opens over the middle of its owner, within the screen.
+        if (owner && owner->isVisible()) {
+            QRect place = s_window->frameGeometry();
+            place.moveCenter(owner->frameGeometry().center());
+            if (const QScreen* screen = owner->screen()) {
+                const QRect area = screen->availableGeometry();
+                place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() - place.width())));
+                place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() - place.height())));
+            }
+            s_window->move(place.topLeft());
+        }
     }
     s_window->m_browser->setSource(page);
     s_window->show();

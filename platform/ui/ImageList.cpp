@@ -1,5 +1,6 @@
 #include "platform/ui/ImageList.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -15,7 +16,12 @@ QPixmap ImageList::image(int index) const
 
 QSize ImageList::size() const
 {
-    return m_images.isEmpty() ? QSize() : m_images.first().size();
+    return m_images.isEmpty() ? QSize() : m_images.first().deviceIndependentSize().toSize();
+}
+
+qreal screenPixelRatio()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 namespace {
@@ -25,7 +31,10 @@ using Drawing = std::function<void(QPainter&)>;
 
 QPixmap render(int size, const Drawing& draw)
 {
-    QPixmap pixmap(size, size);
+    // Drawn for the screen's pixel density: sharp at any scale.
+    const qreal ratio = screenPixelRatio();
+    QPixmap pixmap(qRound(size * ratio), qRound(size * ratio));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

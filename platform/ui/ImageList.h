@@ -25,6 +25,10 @@ private:
 //   8 new party, 9 party being edited, 10 party, 11 lease, 12 declarant.
 // 32 pixels: 1 open, 2 information, 3 question, 4 picker button,
 //   5 picker button highlighted, 6 delete.
+// The highest pixel density of the screens: pictures drawn in code are drawn
+// at it so that they stay sharp when the desktop scales.
+qreal screenPixelRatio();
+
 const ImageList& smallImages();
 const ImageList& largeImages();
 

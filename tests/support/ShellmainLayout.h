@@ -3,7 +3,7 @@
 // paths pointed at them.
 #pragma once
 
-#include "shell/Globales.h"
+#include "kit/Globales.h"
 
 #include "platform/dao/Connection.h"
 
@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+using namespace ulmora;
 
 // One QApplication for the whole test program, never destroyed (tearing it
 // down among the other statics at exit crashes inside Qt).

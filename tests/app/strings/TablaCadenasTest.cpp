@@ -1,4 +1,4 @@
-#include "shell/TablaCadenas.h"
+#include "kit/TablaCadenas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <iostream>
+
+using namespace ulmora;
 
 namespace {
 

@@ -4,9 +4,9 @@
 // user.
 #pragma once
 
+#include "kit/Globales.h"
+#include "kit/VentanaModal.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/Globales.h"
-#include "shell/VentanaModal.h"
 #include "shell/cActOnline.h"
 
 #include "platform/system/OpenWithProgram.h"
@@ -24,6 +24,8 @@
 #include <functional>
 #include <map>
 #include <sqlite3.h>
+
+using namespace ulmora;
 
 // What a modal window showed when it appeared: the text, enabled and ticked
 // state of each named control.

@@ -1,7 +1,7 @@
+#include "BufferDePrueba.h"
 #include "engine/validators/ValidarArrendamiento_2007.h"
 #include "engine/validators/ValidarArrendamiento_2008.h"
 #include "engine/validators/ValidarArrendamiento_2014.h"
-#include "BufferDePrueba.h"
 #include "support/ImportacionServiciosFalsos.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 
 #include <QFile>
 #include <QTemporaryDir>

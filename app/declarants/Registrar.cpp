@@ -1,0 +1,84 @@
+#include "declarants/Registrar.h"
+
+#include "declarants/DatosPersona.h"
+#include "declarants/VentanaTrabajo.h"
+#include "declarants/cDeclarante.h"
+#include "declarants/cListaDeclaraciones.h"
+#include "declarants/cPresentador.h"
+#include "declarants/frmDeclaraciones_347.h"
+#include "declarants/frmDeclarante_347.h"
+#include "declarants/frmListaDeclarantes_347.h"
+#include "declarants/frmPresentador_347.h"
+#include "kit/Pantallas.h"
+#include "shell/MDI347.h"
+
+#include <QAction>
+
+namespace ulmora::declarantes {
+
+namespace {
+
+template <typename Pantalla>
+void registrar(const char* nombre)
+{
+    General::RegistrarPantalla(QLatin1String(nombre), [] { MostrarEnArea(new Pantalla); });
+}
+
+void abrirDeclarante(std::int32_t clave)
+{
+    auto& d = cDeclarante::instancia();
+    auto& l = cListaDeclaraciones::instancia();
+    d.CODDEC = clave;
+    d.Modo = 1;
+    l.Modo = 1;
+    l.Procedencia = 0;
+    d.InicializaDatos();
+    General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+}
+
+} // namespace
+
+void Registrar(MDI347& principal)
+{
+    registrar<frmDeclarante_347>("frmDeclarante_347");
+    registrar<frmListaDeclarantes_347>("frmListaDeclarantes_347");
+    registrar<frmDeclaraciones_347>("frmDeclaraciones_347");
+    registrar<frmPresentador_347>("frmPresentador_347");
+
+    principal.asignarAccion(QStringLiteral("mnuNueDec"), [] {
+        auto& d = cDeclarante::instancia();
+        d.Modo = 0;
+        d.Procedencia = 0;
+        d.InicializaDatos();
+        General::MostrarPantalla(QStringLiteral("frmDeclarante_347"));
+    });
+    principal.asignarAccion(QStringLiteral("mnuAbrDec"), [] {
+        auto& d = cDeclarante::instancia();
+        d.ObtenerDeclarantes();
+        const automation::Variant& lista = d.vBufferDeclarantes;
+        if (lista.isArray() && lista.ubound(2) == 1) {
+            abrirDeclarante(EnteroDe(lista.at(0, 1)));
+            return;
+        }
+        cListaDeclaraciones::instancia().Procedencia = 1;
+        d.AbrirBorrar = 0;
+        General::MostrarPantalla(QStringLiteral("frmListaDeclarantes_347"));
+    });
+    principal.asignarAccion(QStringLiteral("mnuEliDec"), [] {
+        cDeclarante::instancia().AbrirBorrar = 1;
+        General::MostrarPantalla(QStringLiteral("frmListaDeclarantes_347"));
+    });
+    for (int k = 1; k <= 4; ++k) {
+        const QString nombre = QStringLiteral("mnuD%1").arg(k);
+        principal.asignarAccion(nombre, [&principal, nombre] {
+            if (QAction* entrada = principal.elemento(nombre))
+                abrirDeclarante(entrada->property("Tag").toInt());
+        });
+    }
+    principal.asignarAccion(QStringLiteral("mnuPresentador"), [] {
+        cPresentador::instancia().InicializaDatos();
+        General::MostrarPantalla(QStringLiteral("frmPresentador_347"));
+    });
+}
+
+} // namespace ulmora::declarantes

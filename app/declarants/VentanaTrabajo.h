@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace ulmora::declarantes {
+
+// A working screen lives in the main window's MDI area (a plain window when
+// there is no main window, as in tests); it has no close box of its own, so
+// that it is left only through its commands.
+void MostrarEnArea(QWidget* pantalla);
+// Unloads the screen (closes its sub-window; the widget goes with it).
+void Descargar(QWidget* pantalla);
+
+} // namespace ulmora::declarantes

@@ -1,0 +1,241 @@
+#include "declarants/cDeclarante.h"
+
+#include "declarants/DatosPersona.h"
+#include "kit/Automatizacion.h"
+#include "kit/GeneralConversion.h"
+#include "kit/GeneralEnlace.h"
+#include "kit/cGeneral.h"
+
+#include "data/CodigoProvinciaPropia.h"
+#include "platform/automation/AutomationError.h"
+
+namespace ulmora {
+
+using automation::Variant;
+using namespace declarantes;
+
+namespace {
+
+automation::Object biblioteca()
+{
+    return CrearObjetoBiblioteca(QStringLiteral("cDeclarante"), RutasPeticion::Mod);
+}
+
+// A result table, or Null when the library found no row.
+Variant tablaONula(const Variant& v)
+{
+    return v.isArray() ? v : Variant::null();
+}
+
+} // namespace
+
+cDeclarante& cDeclarante::instancia()
+{
+    static cDeclarante objeto;
+    static const bool enlazado = (General::EnlazarEntidad(General::EntidadDeclarante, &objeto), true);
+    (void)enlazado;
+    return objeto;
+}
+
+std::int16_t cDeclarante::CodProvin() const
+{
+    return std::int16_t(Provincia.toInt());
+}
+
+void cDeclarante::setCodProvin(std::int32_t codigo)
+{
+    Provincia = codigo > 0 ? ConCeros(codigo, 2) : QString();
+}
+
+void cDeclarante::ObtenerDeclarantes()
+{
+    try {
+        vBufferDeclarantes = tablaONula(biblioteca().call(QStringLiteral("ObtenerDeclarantes")));
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cDeclarante.ObtenerDeclarantes"));
+    }
+}
+
+void cDeclarante::ObtenerUltimosDeclarantes()
+{
+    try {
+        vBufferUltimos = tablaONula(biblioteca().call(QStringLiteral("ObtenerUltimosDeclarantes")));
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cDeclarante.ObtenerUltimosDeclarantes"));
+    }
+}
+
+void cDeclarante::Limpiar()
+{
+    CODDEC = 0;
+    for (QString* t : {&NIF, &nombre, &Siglas, &Domicilio, &Letra, &Escal, &Piso, &Mano, &Municipio, &Telefono,
+                       &NombrePd, &TelefonoPd})
+        t->clear();
+    Numero = 0;
+    Provincia.clear();
+    CPost = 0;
+    Prefijo = 0;
+    PrefijoPd = 0;
+}
+
+void cDeclarante::InicializaDatos()
+{
+    Modificado = false;
+    if (Modo == 0 || Modo == 2)
+        Limpiar();
+    else if (Modo == 1)
+        CargarDeclarante(CODDEC);
+}
+
+void cDeclarante::CargarDeclarante(std::int32_t lngCoddec, const Variant& vDatos)
+{
+    Variant r = vDatos;
+    if (!r.isArray()) {
+        automation::Arguments argumentos{Variant(lngCoddec), Variant()};
+        biblioteca().call(QStringLiteral("CargarDeclarante"), argumentos);
+        r = argumentos[1];
+    }
+    CODDEC = EnteroDe(r.at(0));
+    NIF = TextoDe(r.at(1));
+    nombre = TextoDe(r.at(2));
+    Siglas = TextoDe(r.at(3));
+    Domicilio = TextoDe(r.at(4));
+    Numero = EnteroDe(r.at(5));
+    Letra = TextoDe(r.at(6));
+    Escal = TextoDe(r.at(7));
+    Piso = TextoDe(r.at(8));
+    Mano = TextoDe(r.at(9));
+    const std::int32_t provincia = EnteroDe(r.at(10));
+    setCodProvin(provincia);
+    CPost = ReconstruirCPost(provincia, EnteroDe(r.at(11)));
+    Municipio = TextoDe(r.at(12));
+    Prefijo = EnteroDe(r.at(13));
+    Telefono = TextoDe(r.at(14));
+    NombrePd = TextoDe(r.at(15));
+    PrefijoPd = EnteroDe(r.at(16));
+    TelefonoPd = TextoDe(r.at(17));
+}
+
+std::int32_t cDeclarante::GuardarDeclarante()
+{
+    Variant r = Variant::array(0, 17);
+    r.at(0) = CODDEC;
+    const QString textos[] = {NIF, nombre, Siglas, Domicilio, QString::number(Numero), Letra, Escal, Piso, Mano,
+                              QString::number(CodProvin()), QString::number(CPost), Municipio,
+                              QString::number(Prefijo), Telefono, NombrePd, QString::number(PrefijoPd),
+                              TelefonoPd};
+    for (int i = 0; i < 17; ++i)
+        r.at(i + 1) = textos[i].trimmed();
+    automation::Arguments argumentos{r};
+    const std::int32_t clave = biblioteca().call(QStringLiteral("GuardarDeclarante"), argumentos).toLong();
+    Modificado = false;
+    return clave;
+}
+
+void cDeclarante::ComprobarExiste()
+{
+    automation::Arguments argumentos{Variant(CODDEC), Variant()};
+    biblioteca().call(QStringLiteral("CargarDeclarante"), argumentos);
+}
+
+void cDeclarante::EliminarDeclarante()
+{
+    biblioteca().call(QStringLiteral("EliminarDeclarante"), {Variant(CODDEC), Variant(true)});
+    CODDEC = 0;
+}
+
+std::int32_t cDeclarante::DeclaranteRepetido()
+{
+    const QString nif = NIF.trimmed();
+    if (nif.isEmpty())
+        return 0;
+    // The library's look-up matches a beginning; it tells cheaply that no NIF
+    // can be equal, and only then is the whole list read.
+    if (biblioteca().call(QStringLiteral("NifRepetido"), {Variant(nif)}).toLong() == 0)
+        return 0;
+    const Variant todos = tablaONula(biblioteca().call(QStringLiteral("ObtenerDeclarantes")));
+    if (todos.isNull())
+        return 0;
+    for (int fila = 1; fila <= todos.ubound(2); ++fila) {
+        const std::int32_t clave = EnteroDe(todos.at(0, fila));
+        if (clave != CODDEC && TextoDe(todos.at(1, fila)).trimmed().compare(nif, Qt::CaseInsensitive) == 0)
+            return clave;
+    }
+    return 0;
+}
+
+bool cDeclarante::ValidarDeclarante(bool blnOcultarListaErrores, bool& blnRepetido, Variant* vBuffer)
+{
+    ListaFallos fallos;
+    if (!cGeneral::instancia().ValidaNifCif(NIF, false))
+        fallos.Anadir(1, 0);
+    if (nombre.trimmed().isEmpty())
+        fallos.Anadir(2, 1);
+
+    const std::int32_t propia = QString::fromLatin1(tesmarn::CodigoProvinciaPropia).toInt();
+    // Blanks count as empty: a box typed and erased is no value.
+    auto vacio = [](const QString& t) { return t.trimmed().isEmpty(); };
+    const bool direccion = (!vacio(Siglas) && Siglas.trimmed() != QLatin1String("CL")) || !vacio(Domicilio)
+                           || Numero != 0 || !vacio(Letra) || !vacio(Escal) || !vacio(Piso) || !vacio(Mano)
+                           || (CodProvin() != 0 && CodProvin() != propia) || !vacio(Municipio) || CPost != 0
+                           || Prefijo != 0 || !vacio(Telefono);
+    if (direccion) {
+        if (vacio(Siglas))
+            fallos.Anadir(3, 2);
+        if (CodProvin() == 0)
+            fallos.Anadir(5, 4);
+        if (CPost == 0)
+            fallos.Anadir(6, 5);
+        if (!CPostDeProvincia(CPost, CodProvin()))
+            fallos.Anadir(7, 6);
+        if (vacio(Municipio))
+            fallos.Anadir(8, 7);
+    }
+    if (DeclaranteRepetido() > 0) {
+        blnRepetido = true;
+        fallos.Anadir(9, 8);
+    }
+
+    if (fallos.Vacia()) {
+        if (vBuffer)
+            *vBuffer = Variant::null();
+        return true;
+    }
+    if (blnOcultarListaErrores) {
+        if (vBuffer)
+            *vBuffer = fallos.Tabla();
+        return false;
+    }
+    MostrarListaErrores(fallos.Tabla());
+    return false;
+}
+
+Variant cDeclarante::Valor(const QString& propiedad) const
+{
+    auto* yo = const_cast<cDeclarante*>(this);
+    if (propiedad.compare(QLatin1String("CodProvin"), Qt::CaseInsensitive) == 0)
+        return Variant(CodProvin());
+    return LeerCampo(propiedad,
+                     {{"nombre", &yo->nombre}, {"NIF", &yo->NIF}, {"Siglas", &yo->Siglas},
+                      {"Domicilio", &yo->Domicilio}, {"Letra", &yo->Letra}, {"Mano", &yo->Mano},
+                      {"Escal", &yo->Escal}, {"Piso", &yo->Piso}, {"Municipio", &yo->Municipio},
+                      {"Telefono", &yo->Telefono}, {"NombrePd", &yo->NombrePd}, {"TelefonoPd", &yo->TelefonoPd}},
+                     {{"Numero", &yo->Numero}, {"CPost", &yo->CPost}, {"Prefijo", &yo->Prefijo},
+                      {"PrefijoPd", &yo->PrefijoPd}});
+}
+
+void cDeclarante::Asignar(const QString& propiedad, const Variant& valor)
+{
+    if (propiedad.compare(QLatin1String("CodProvin"), Qt::CaseInsensitive) == 0) {
+        setCodProvin(EnteroDe(valor));
+        return;
+    }
+    EscribirCampo(propiedad, valor,
+                  {{"nombre", &nombre}, {"NIF", &NIF}, {"Siglas", &Siglas}, {"Domicilio", &Domicilio},
+                   {"Letra", &Letra}, {"Mano", &Mano}, {"Escal", &Escal}, {"Piso", &Piso},
+                   {"Municipio", &Municipio}, {"Telefono", &Telefono}, {"NombrePd", &NombrePd},
+                   {"TelefonoPd", &TelefonoPd}},
+                  {{"Numero", &Numero}, {"CPost", &CPost}, {"Prefijo", &Prefijo}, {"PrefijoPd", &PrefijoPd}});
+}
+
+} // namespace ulmora

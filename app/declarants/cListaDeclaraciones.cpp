@@ -1,0 +1,150 @@
+#include "declarants/cListaDeclaraciones.h"
+
+#include "declarants/DatosPersona.h"
+#include "declarants/cDeclarante.h"
+#include "kit/Automatizacion.h"
+#include "kit/GeneralConversion.h"
+#include "kit/GeneralEnlace.h"
+#include "kit/Idioma.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+
+#include "platform/automation/AutomationError.h"
+
+namespace ulmora {
+
+using automation::Variant;
+using namespace declarantes;
+
+namespace {
+
+constexpr std::int32_t primerEjercicio = 1996;
+constexpr std::int32_t ultimoEjercicio = 2017;
+
+automation::Object biblioteca()
+{
+    return CrearObjetoBiblioteca(QStringLiteral("cDeclaraciones"), RutasPeticion::Mod);
+}
+
+template <typename F>
+void conNombre(const char* miembro, F&& f)
+{
+    try {
+        f();
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cListaDeclaraciones.") + QLatin1String(miembro));
+    }
+}
+
+// Whether every declared party of the declaration fits a layout without the
+// fields added in 2014.
+bool seImportanTodos(std::int32_t declaracion)
+{
+    auto declarados = CrearObjetoBiblioteca(QStringLiteral("cDeclarado"), RutasPeticion::Mod);
+    automation::Arguments argumentos{Variant(declaracion)};
+    return declarados.call(QStringLiteral("SeImportanTodos"), argumentos).toBool();
+}
+
+} // namespace
+
+cListaDeclaraciones& cListaDeclaraciones::instancia()
+{
+    static cListaDeclaraciones objeto;
+    static const bool enlazado = [] {
+        General::EnlazarEntidad(General::EntidadDeclaracion, &objeto);
+        cGeneral::instancia().EjercicioDeclaracion = [] { return objeto.Ejercicio; };
+        cGeneral::instancia().MonedaDeclaracion = [] { return objeto.Moneda.trimmed(); };
+        return true;
+    }();
+    (void)enlazado;
+    return objeto;
+}
+
+void cListaDeclaraciones::RellenarDeclaraciones()
+{
+    conNombre("RellenarDeclaraciones", [&] {
+        const Variant r = biblioteca().call(QStringLiteral("ObtenerDeclaraciones"),
+                                            {Variant(cDeclarante::instancia().CODDEC)});
+        BufferDeclaraciones = r.isArray() ? r : Variant::null();
+    });
+}
+
+void cListaDeclaraciones::GuardarDeclaracion()
+{
+    conNombre("GuardarDeclaracion", [&] {
+        // A declaration is never stored for a declarant that is gone.
+        cDeclarante::instancia().ComprobarExiste();
+        CodDecla = biblioteca()
+                       .call(QStringLiteral("GuardarDeclaracion"),
+                             {Variant(Ejercicio), Variant(Moneda.trimmed()), Variant(cDeclarante::instancia().CODDEC)})
+                       .toLong();
+    });
+}
+
+void cListaDeclaraciones::EliminarDeclaracion()
+{
+    conNombre("EliminarDeclaracion", [&] {
+        biblioteca().call(QStringLiteral("EliminarDeclaracion"), {Variant(CodDecla)});
+        CodDecla = 0;
+    });
+}
+
+void cListaDeclaraciones::DuplicarDeclaracion(std::int32_t lngEjerDesde)
+{
+    conNombre("DuplicarDeclaracion", [&] {
+        cDeclarante::instancia().ComprobarExiste();
+        CodDecla = biblioteca()
+                       .call(QStringLiteral("DuplicarDeclaracion"),
+                             {Variant(lngEjerDesde), Variant(Ejercicio), Variant(Moneda.trimmed()), Variant(CodDecla)})
+                       .toLong();
+    });
+}
+
+bool cListaDeclaraciones::ValidarNuevaDeclaracion(bool blnOcultarListaErrores, const Origen* origen, Variant* vFallos)
+{
+    ListaFallos fallos;
+    if (Ejercicio == 0)
+        fallos.Anadir(1, 9);
+    if (Moneda.trimmed().isEmpty())
+        fallos.Anadir(2, 18);
+    if (Ejercicio > ultimoEjercicio || Ejercicio < primerEjercicio)
+        fallos.Anadir(3, 10);
+    if (origen) {
+        const std::int32_t desde = origen->ejercicio;
+        if (desde < 2011 && Ejercicio >= 2014)
+            fallos.Anadir(3, 64);
+        if (desde >= 2014 && Ejercicio < 2011)
+            fallos.Anadir(3, 62);
+        // Only the layouts of 2011 to 2013 cannot carry the fields added in
+        // 2014: warn when some party holds one of them.
+        if (desde >= 2014 && Ejercicio >= 2011 && Ejercicio <= 2013 && !seImportanTodos(origen->clave))
+            General::AvisoAceptar(Idioma::Texto(383), QString());
+    }
+    if (BufferDeclaraciones.isArray()) {
+        for (int fila = 1; fila <= BufferDeclaraciones.ubound(2); ++fila)
+            if (EnteroDe(BufferDeclaraciones.at(1, fila)) == Ejercicio)
+                fallos.Anadir(4, 15);
+    }
+    if (vFallos)
+        *vFallos = fallos.Tabla();
+    if (fallos.Vacia())
+        return true;
+    if (!blnOcultarListaErrores)
+        MostrarListaErrores(fallos.Tabla());
+    return false;
+}
+
+Variant cListaDeclaraciones::Valor(const QString& propiedad) const
+{
+    if (propiedad.compare(QLatin1String("Ejercicio"), Qt::CaseInsensitive) == 0)
+        return Variant(Ejercicio);
+    return Variant();
+}
+
+void cListaDeclaraciones::Asignar(const QString& propiedad, const Variant& valor)
+{
+    if (propiedad.compare(QLatin1String("Ejercicio"), Qt::CaseInsensitive) == 0)
+        Ejercicio = EnteroDe(valor);
+}
+
+} // namespace ulmora

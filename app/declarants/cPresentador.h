@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kit/EntidadEnlazada.h"
+#include "platform/automation/Variant.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ulmora {
+
+// The presenter, who files for a group of declarants (one stored at most).
+// The only code of the program that asks the library's presenter facade.
+class cPresentador : public EntidadEnlazada
+{
+public:
+    static cPresentador& instancia();
+
+    std::int32_t CODPRES = 0; // 0 = none stored
+    QString NIF;
+    QString nombre;
+    QString Siglas;
+    QString Domicilio;
+    std::int32_t Numero = 0;
+    QString Letra;
+    QString Escal;
+    QString Piso;
+    QString Mano;
+    QString Provincia; // two-digit province code, empty when none
+    std::int32_t CPost = 0;
+    QString Municipio;
+    std::int32_t Prefijo = 0;
+    QString Telefono;
+    QString NombreP;
+    std::int32_t PrefijoP = 0;
+    QString TelefonoP;
+    bool Modificado = false;
+
+    // The province code as a number (0 = none) over `Provincia`.
+    std::int16_t CodProvin() const;
+    void setCodProvin(std::int32_t codigo);
+
+    // Clears the modified flag and loads the stored presenter.
+    void InicializaDatos();
+    // Loads the stored presenter; CODPRES is 0 when there is none.
+    void CargarPresentador();
+    // Takes the fields from an 18-slot record instead of the store.
+    void CargarPresentador(const automation::Variant& vbufferResultado);
+    // The presenter as an 18-slot record for the submission file.
+    automation::Variant CargarPresParaExport();
+    // True when NIF, name and full address are valid; otherwise shows the
+    // error list and answers false.
+    bool ValidarPresentador();
+    // The faults of the current fields as (group, code) pairs; Null when none.
+    automation::Variant ErroresPresentador() const;
+    // Inserts (CODPRES 0) or updates the stored presenter.
+    std::int32_t GuardarPresentador();
+    void EliminarPresentador();
+
+    // Field binding of the presenter screen.
+    automation::Variant Valor(const QString& propiedad) const override;
+    void Asignar(const QString& propiedad, const automation::Variant& valor) override;
+    void MarcarModificado() override { Modificado = true; }
+
+private:
+    cPresentador() = default;
+};
+
+} // namespace ulmora

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+namespace ui {
+class ListView;
+class Shape;
+}
+
+namespace ulmora {
+
+// The working screen of one declarant: its declarations by year, and what
+// can be done with them (create, copy, open, delete, print, drafts and the
+// telematic submissions).
+class frmDeclaraciones_347 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmDeclaraciones_347(QWidget* parent = nullptr);
+
+    QLabel* lblTitDeclarante;
+    QLabel* lblNIF;
+    QLineEdit* txtNIF;
+    QLabel* lblNombre;
+    QLineEdit* txtNombre;
+    QPushButton* cmdDeclarante;
+    QLabel* lblTitDeclaraciones;
+    QLabel* lblLista;
+    QFrame* fraLista;
+    ui::ListView* lsvDeclaraciones;
+    QLabel* lblEjercicio;
+    QLabel* lblDeclarados;
+    QLabel* lblArrendamientos;
+    ui::Shape* shpEjercicio;
+    ui::Shape* shpDeclarados;
+    ui::Shape* shpArrendamientos;
+    ui::Shape* shpMarco1_3;
+    ui::Shape* shpMarco1_2;
+    QFrame* frmNue;
+    QLabel* lblTitNueDec;
+    QLabel* lblNueEje;
+    QLineEdit* txtNueEje;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdCrear;
+    QPushButton* cmdAbrirD;
+    QPushButton* cmdBorrarD;
+    QPushButton* cmdCopiar;
+    QPushButton* cmdImprimir;
+    QPushButton* cmdImpBorradorDeclarados;
+    QPushButton* cmdImpBorradorArrendamientos;
+    QPushButton* cmdTTSin;
+    QPushButton* cmdTTCon;
+    QPushButton* cmdCerrar;
+
+    void RellenarListaDeclaraciones();
+    void HabilitarBotones();
+    // 1 close, 2 edit the declarant, 3 create/open/copy by cListaDeclaraciones.Modo, 7 print.
+    void EjecutarAccion(std::int32_t lngAccion);
+    // Shows the progress window of a submission file being written.
+    void InicializarBarraDeProgreso();
+
+    // The selected row (the list's current item), or nullptr.
+    QTreeWidgetItem* FilaSeleccionada() const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void AnadirCaptions();
+    void InicializarLista();
+    void FijarAnchura(bool ancha);
+    void PasarSeleccion();
+    void EntrarNueva(std::int32_t modo);
+    void CancelarNueva();
+    void BorrarDeclaracion();
+    void volverAlAno();
+    void Crear();
+    void Copiar();
+    void Abrir();
+    void Cerrar();
+    void EditarDeclarante();
+    void Imprimir();
+    void Borrador(bool declarados);
+    void EnviarSinCertificado();
+    void EnviarConCertificado();
+    void PrepararEnvio();
+    // Hands over to the declared-party screen; without it, stays on the list.
+    void IrADeclarados();
+
+    int m_anchoLista = 0;          // widened sizes, twips
+    int m_anchoMarco = 0;
+    int m_anchoLblArrend = 0;
+    int m_anchoShpArrend = 0;
+};
+
+} // namespace ulmora

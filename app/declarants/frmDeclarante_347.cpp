@@ -1,0 +1,78 @@
+#include "declarants/frmDeclarante_347.h"
+
+#include "declarants/VentanaTrabajo.h"
+#include "declarants/cDeclarante.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEnlace.h"
+#include "kit/Idioma.h"
+#include "kit/Pantallas.h"
+#include "kit/frmMsgBox_347.h"
+#include "shell/cGeneralMenus.h"
+
+#include "platform/ui/BusyCursor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ulmora {
+
+namespace {
+const declarantes::FormularioPersona::Config configuracion{
+    "frmDeclarante_347", General::EntidadDeclarante, 122, "NOMPDC", "PREPDC", "TELPDC", "NombrePd", "PrefijoPd",
+    "TelefonoPd", true};
+} // namespace
+
+frmDeclarante_347::frmDeclarante_347(QWidget* parent) : FormularioPersona(configuracion, parent)
+{
+    cmdEliminar->hide();
+    General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"),
+                      [this] { TerminarEdicion(0); });
+    General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"),
+                      [this] { TerminarEdicion(1); });
+    General::Protegido(objectName(), QStringLiteral("Form_Load"), [this] {
+        Cargar();
+        labelAlta->setText(Idioma::Texto(cDeclarante::instancia().Procedencia == 0 ? 107 : 135));
+    });
+}
+
+void frmDeclarante_347::TerminarEdicion(int lngAccion)
+{
+    auto& d = cDeclarante::instancia();
+    ui::setBusyCursor(true);
+    struct Puntero
+    {
+        ~Puntero() { ui::setBusyCursor(false); }
+    } restaurar;
+    const bool aDeclaraciones = d.Procedencia != 0;
+    if (d.Modificado && lngAccion == 0) {
+        bool repetido = false;
+        if (!d.ValidarDeclarante(false, repetido)) {
+            RecuperarFoco(cmdAceptar);
+            return;
+        }
+        d.GuardarDeclarante();
+        MenusPorEstado::HabilitarMenu();
+        if (aDeclaraciones)
+            General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        else
+            d.InicializaDatos();
+    } else if (d.Modificado && lngAccion == 1) {
+        if (General::MostrarMensaje(Idioma::Texto(195), Idioma::Texto(194), false) != 1) {
+            RecuperarFoco(cmdCancelar);
+            return;
+        }
+        d.InicializaDatos();
+        if (aDeclaraciones)
+            General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        else
+            MenusPorEstado::HabilitarMenu();
+    } else if (aDeclaraciones) {
+        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+    } else {
+        d.InicializaDatos();
+        MenusPorEstado::HabilitarMenu();
+    }
+    declarantes::Descargar(this);
+}
+
+} // namespace ulmora

@@ -1,0 +1,83 @@
+#include "declarants/frmPresentador_347.h"
+
+#include "declarants/VentanaTrabajo.h"
+#include "declarants/cPresentador.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEnlace.h"
+#include "kit/Idioma.h"
+#include "kit/frmMsgBox_347.h"
+#include "shell/cGeneralMenus.h"
+
+#include "platform/ui/BusyCursor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ulmora {
+
+namespace {
+const declarantes::FormularioPersona::Config configuracion{
+    "frmPresentador_347", General::EntidadPresentador, 123, "NOMPC", "PREPC", "TELPC", "NombreP", "PrefijoP",
+    "TelefonoP", false};
+} // namespace
+
+frmPresentador_347::frmPresentador_347(QWidget* parent) : FormularioPersona(configuracion, parent)
+{
+    General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"),
+                      [this] { TerminarEdicion(0); });
+    General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"),
+                      [this] { TerminarEdicion(1); });
+    General::Conectar(cmdEliminar, &QPushButton::clicked, this, QStringLiteral("cmdEliminar_Click"),
+                      [this] { TerminarEdicion(6); });
+    General::Protegido(objectName(), QStringLiteral("Form_Load"), [this] {
+        Cargar();
+        labelAlta->setText(QStringLiteral("Alta"));
+        cmdEliminar->setEnabled(cPresentador::instancia().CODPRES != 0);
+    });
+}
+
+void frmPresentador_347::TerminarEdicion(int lngAccion)
+{
+    auto& p = cPresentador::instancia();
+    ui::setBusyCursor(true);
+    struct Puntero
+    {
+        ~Puntero() { ui::setBusyCursor(false); }
+    } restaurar;
+    switch (lngAccion) {
+    case 0:
+        if (!p.Modificado) {
+            CerrarPantalla();
+        } else if (p.ValidarPresentador()) {
+            p.GuardarPresentador();
+            CerrarPantalla();
+        } else {
+            RecuperarFoco(cmdAceptar);
+        }
+        break;
+    case 1:
+        if (!p.Modificado || General::MostrarMensaje(Idioma::Texto(196), Idioma::Texto(194), false) == 1)
+            CerrarPantalla();
+        else
+            RecuperarFoco(cmdCancelar);
+        break;
+    case 6:
+        if (General::MostrarMensaje(Idioma::Texto(103), Idioma::Texto(168), false) == 1) {
+            p.EliminarPresentador();
+            CerrarPantalla();
+        } else {
+            RecuperarFoco(cmdEliminar);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmPresentador_347::CerrarPantalla()
+{
+    MenusPorEstado::HabilitarMenu();
+    declarantes::Descargar(this);
+}
+
+} // namespace ulmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace ulmora {
+
+// The file choice of a recording, export or submission.
+class cSelFichero
+{
+public:
+    static cSelFichero& instancia();
+
+    QString RutaPorDefecto; // the path the chooser offers
+    QString RutaFichero;    // the path chosen
+    bool cancelar = false;  // the last choice was cancelled
+
+    // The authority's web page the hand-over page posts to: catalogue row 1
+    // for a direct submission (run kind 1), row 2 for any other run kind.
+    QString RecogerRutaURL();
+
+private:
+    cSelFichero() = default;
+};
+
+} // namespace ulmora

@@ -1,0 +1,55 @@
+#include "kit/Automatizacion.h"
+
+#include "kit/Globales.h"
+
+#include "data/Hooks.h"
+#include "platform/automation/CreateObject.h"
+#include "platform/ui/BusyCursor.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ulmora {
+
+automation::Object CrearObjetoBiblioteca(const QString& clase, RutasPeticion rutas)
+{
+    auto objeto = automation::CreateObject(QStringLiteral("Tesmarn.") + clase);
+    if (rutas == RutasPeticion::Mod || rutas == RutasPeticion::Ambas)
+        objeto.put(QStringLiteral("mdbmod"), RutaMdbMod);
+    if (rutas == RutasPeticion::Lec || rutas == RutasPeticion::Ambas)
+        objeto.put(QStringLiteral("mdblec"), RutaMdbLec);
+    return objeto;
+}
+
+namespace {
+
+void cursorOcupado(bool ocupado)
+{
+    ui::setBusyCursor(ocupado);
+}
+
+// The library's own questions (schema upgrade) use the old buttons values:
+// 0 OK, 4 Yes/No; its answers 1 OK, 6 Yes, 7 No.
+int mensajeBiblioteca(const QString& texto, int botones, const QString& titulo)
+{
+    const bool siNo = (botones & 0x7) == 4;
+    const auto respuesta = QMessageBox::question(QApplication::activeWindow(), titulo, texto,
+        siNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    if (!siNo)
+        return 1;
+    return respuesta == QMessageBox::Yes ? 6 : 7;
+}
+
+} // namespace
+
+void InstalarGanchosBiblioteca()
+{
+    using SetBusy = void (*)(tesmarn::BusyCursorHook);
+    using SetMessage = void (*)(tesmarn::MessageHook);
+    if (auto set = reinterpret_cast<SetBusy>(automation::tesmarnSymbol("tesmarn_set_busy_cursor_hook")))
+        set(&cursorOcupado);
+    if (auto set = reinterpret_cast<SetMessage>(automation::tesmarnSymbol("tesmarn_set_message_hook")))
+        set(&mensajeBiblioteca);
+}
+
+} // namespace ulmora

@@ -1,0 +1,84 @@
+#include "kit/EntradaImporte.h"
+
+#include "platform/automation/AutomationError.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace ulmora {
+
+namespace General {
+
+bool LeerCentesimas(const QString& texto, std::int64_t* centesimas)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^(-?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*))?$"));
+    const QString limpio = texto.trimmed();
+    if (limpio.isEmpty()) {
+        *centesimas = 0;
+        return true;
+    }
+    const QRegularExpressionMatch m = forma.match(limpio);
+    if (!m.hasMatch())
+        return false;
+    QString entera = m.captured(2);
+    const QString decimales = m.captured(3);
+    if (entera.isEmpty() && decimales.isEmpty())
+        return false;
+    entera.remove(QLatin1Char('.'));
+    // 18 digits keep the hundredths inside 64 bits.
+    if (entera.size() > 16)
+        return false;
+    std::int64_t valor = 0;
+    for (QChar c : entera)
+        valor = valor * 10 + (c.unicode() - u'0');
+    for (int i = 0; i < 2; ++i)
+        valor = valor * 10 + (i < decimales.size() ? decimales.at(i).unicode() - u'0' : 0);
+    if (decimales.size() > 2 && decimales.at(2) >= u'5')
+        ++valor;
+    *centesimas = m.captured(1).isEmpty() ? valor : -valor;
+    return true;
+}
+
+bool LeerEntero(const QString& texto, std::int32_t* valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QString limpio = texto.trimmed();
+    if (limpio.isEmpty()) {
+        *valor = 0;
+        return true;
+    }
+    if (!forma.match(limpio).hasMatch())
+        return false;
+    *valor = limpio.toInt();
+    return true;
+}
+
+QString TextoCentesimas(std::int64_t centesimas, bool vacioSiCero)
+{
+    if (centesimas == 0 && vacioSiCero)
+        return QString();
+    const bool negativo = centesimas < 0;
+    const std::uint64_t absoluto = negativo ? std::uint64_t(0) - std::uint64_t(centesimas) : std::uint64_t(centesimas);
+    QString entera = QString::number(absoluto / 100);
+    for (qsizetype i = entera.size() - 3; i > 0; i -= 3)
+        entera.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + entera + QLatin1Char(',')
+        + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::int64_t ACentesimas(double unidades)
+{
+    // The product of a two-decimal amount lies within a hair of a whole
+    // number (0.29 * 100 is 28.999...): rounding it gives the hundredths.
+    const double centesimas = unidades * 100.0;
+    if (!std::isfinite(centesimas) || std::fabs(centesimas) >= 9.2e18)
+        throw automation::runtimeError(automation::ErrorNumber::Overflow);
+    return std::llround(centesimas);
+}
+
+} // namespace General
+
+} // namespace ulmora

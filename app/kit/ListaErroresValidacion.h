@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/automation/Variant.h"
+
+#include <QStringList>
+
+namespace ulmora {
+
+// The lines of the validation error list: the message of every fault,
+// numbered, by ascending display group, long ones wrapped over up to three
+// lines at a blank from character 50 and from character 100.
+// `errores` is a table (0 To 1, 0 To n): (0, i) the group, (1, i) the code.
+// Entries whose group is empty are not faults; groups below 0 are not listed.
+QStringList LineasListaErrores(const automation::Variant& errores);
+
+} // namespace ulmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace ulmora {
+
+namespace General {
+
+// Shows a window modally and returns when it closes. Every modal window of
+// the update check, preferences, About and first-run language goes through
+// here, so that tests can answer them without a user.
+void MostrarModal(QDialog& ventana);
+
+using PresentadorModal = std::function<void(QDialog&)>;
+// Replaces the presentation (an empty one restores exec()); answers the one
+// that was in place.
+PresentadorModal FijarPresentadorModal(PresentadorModal presentador);
+
+// The program's message box with only the OK button, shown through
+// MostrarModal.
+void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre = nullptr);
+
+} // namespace General
+
+} // namespace ulmora

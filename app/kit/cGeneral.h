@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/automation/Variant.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+namespace ui {
+class ListView;
+}
+
+namespace ulmora {
+
+// The program-wide shell object: language, catalogue lists, lookups and NIF
+// checks. One instance, created on first use, alive until the program ends.
+// None of its library requests catches an error: it reaches the caller.
+class cGeneral
+{
+public:
+    static cGeneral& instancia();
+
+    // --- Language ---------------------------------------------------------
+    QString IDI() const { return m_idi; }
+    // Stores the letter in the working database, then switches OffsetIdioma:
+    // 10000 for exactly "E", 0 for anything else.
+    void setIDI(const QString& idioma);
+    void ModificarIdioma(const QString& sIdioma);
+    void ObtenerDescripciones();
+    automation::Variant ClaveDesLista() const { return vBufferClaveDes; }
+    automation::Variant vBufferClaveDes;
+
+    // --- Catalogue lists ----------------------------------------------------
+    void InicializarListas(ui::ListView* lsvLista);
+    automation::Variant CargarResultado(const QString& Cadena);
+    void MostrarDatosLista(ui::ListView* lsvLista, const automation::Variant& vResultado);
+
+    // --- Lookups and NIF checks ----------------------------------------------
+    QString ObtenerDesPais(std::int32_t lngCodPais);
+    QString ObtenerNombrePaisIntra(const QString& lngCodPais, std::int32_t idioma);
+    QString ObtenerVia(const QString& strSiglas);
+    QString ObtenerProvincia(const QString& strProvincia);
+    QString ObtenerDesClave(const QString& strOperacion);
+    bool ValidaNifCif(const QString& Cadena, bool blnSinLetra);
+    bool ValidarNIFExtranjero(const QString& Cadena, const QString& Siglas);
+
+    // --- The declaration being edited ---------------------------------------
+    // Its year and currency (cListaDeclaraciones.Ejercicio and .Moneda), which
+    // the lists and the key description read. The declarations object installs
+    // them; until then the year is 0 and the currency "E".
+    std::function<std::int32_t()> EjercicioDeclaracion;
+    std::function<QString()> MonedaDeclaracion;
+
+    // --- Controls handed between screens (set, not copied) ------------------
+    QPointer<QWidget> ctlImpControl;
+    QPointer<QWidget> ctlSelFichero;
+
+    // --- Start-up and menus: members of the start-up and main-window files ---
+
+private:
+    cGeneral() = default;
+    std::int32_t ejercicio() const;
+
+    QString m_idi;
+};
+
+} // namespace ulmora

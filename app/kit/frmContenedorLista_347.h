@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+namespace ui {
+class ListView;
+}
+
+namespace ulmora {
+
+// The pop-up pick list of the entry screens: one column of catalogue
+// descriptions chosen by tag. A click or Enter calls the caller's public slot
+// or Q_INVOKABLE `SelValorLista(ui::ListView*)` by name; Esc closes it.
+class frmContenedorLista_347 : public QDialog
+{
+    Q_OBJECT
+public:
+    // The one window, created on first use.
+    static frmContenedorLista_347* instancia();
+    // Closes and destroys the window (the callers' "unload").
+    static void Descargar();
+
+    void InicializarLista(const QString& strNombreColumna);
+    QString ListValue(const QString& strValue) const;
+    // Sizes in twips; their sum past 32767 is the old overflow error.
+    void RedimensionarLista(const QString& strNombreColumna, std::int16_t intAnchoColumna,
+                            std::int16_t intAnchoLista, std::int16_t intAltoLista, const QString& strRegAct);
+
+    QString OldValue() const { return m_oldValue; }
+    void setOldValue(const QString& valor) { m_oldValue = valor; }
+
+    QPointer<QObject> frmFormulario;
+    ui::ListView* lsvLista;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    explicit frmContenedorLista_347(QWidget* parent = nullptr);
+    void devolverSeleccion();
+
+    QString m_regAct;
+    QString m_oldValue;
+};
+
+} // namespace ulmora

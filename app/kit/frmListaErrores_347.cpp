@@ -1,0 +1,88 @@
+#include "kit/frmListaErrores_347.h"
+
+#include "kit/GeneralEstilo.h"
+#include "kit/Globales.h"
+#include "kit/ListaErroresValidacion.h"
+#include "kit/TablaCadenas.h"
+
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ulmora {
+
+using ui::twipsToPixels;
+
+frmListaErrores_347::frmListaErrores_347(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmListaErrores_347"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+    setFixedSize(twipsToPixels(7200), twipsToPixels(4200));
+
+    const char* marcos[] = {"shpMarco2_1", "shpMarco2_2", "shpMarco2_3"};
+    const QRect zonas[] = {
+        {0, 0, twipsToPixels(7200), twipsToPixels(4200)},
+        {twipsToPixels(60), twipsToPixels(60), twipsToPixels(7080), twipsToPixels(420)},
+        {twipsToPixels(60), twipsToPixels(540), twipsToPixels(7080), twipsToPixels(2940)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* forma = new ui::Shape(this);
+        forma->setObjectName(QLatin1String(marcos[i]));
+        forma->setGeometry(zonas[i]);
+    }
+
+    labelListaErrores = new QLabel(this);
+    labelListaErrores->setObjectName(QStringLiteral("labelListaErrores"));
+    QFont negrita = labelListaErrores->font();
+    negrita.setBold(true);
+    labelListaErrores->setFont(negrita);
+    labelListaErrores->setGeometry(twipsToPixels(180), twipsToPixels(120), twipsToPixels(6840), twipsToPixels(300));
+
+    lstListaErrores = new ui::ListView(this);
+    lstListaErrores->setObjectName(QStringLiteral("lstListaErrores"));
+    lstListaErrores->setGeometry(twipsToPixels(120), twipsToPixels(600), twipsToPixels(6960), twipsToPixels(2820));
+    lstListaErrores->setHeaderHidden(true);
+    lstListaErrores->setFrameShape(QFrame::NoFrame);
+    lstListaErrores->setWordWrap(true);
+    QFont fija(QStringLiteral("Courier New"));
+    fija.setStyleHint(QFont::TypeWriter);
+    fija.setPointSizeF(8.25);
+    lstListaErrores->setFont(fija);
+
+    cmdAceptar = new QPushButton(this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setGeometry(twipsToPixels(2655), twipsToPixels(3660), twipsToPixels(1890), twipsToPixels(375));
+    connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(this, &QDialog::finished, this, [] { ui::setBusyCursor(false); });
+}
+
+void frmListaErrores_347::showEvent(QShowEvent* event)
+{
+    // Load: captions in the current language, style, the list.
+    ui::setBusyCursor(false);
+    General::AplicarEstilo(this);
+    labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
+    cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));
+    RellenarListaDeErrores();
+    QDialog::showEvent(event);
+}
+
+void frmListaErrores_347::RellenarListaDeErrores()
+{
+    lstListaErrores->clear();
+    lstListaErrores->setSingleColumn(QString(), QString(), lstListaErrores->viewport()->width());
+    const QStringList lineas = LineasListaErrores(vBufferErrores);
+    for (int i = 0; i < lineas.size(); ++i)
+        lstListaErrores->addItem(QStringLiteral("c%1").arg(i + 1), lineas.at(i));
+}
+
+} // namespace ulmora

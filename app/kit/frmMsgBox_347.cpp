@@ -1,0 +1,151 @@
+#include "kit/frmMsgBox_347.h"
+
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace ulmora {
+
+using ui::twipsToPixels;
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QString cadena(int id)
+{
+    return TablaCadenas::instancia().texto(id + OffsetIdioma);
+}
+
+} // namespace
+
+frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmMsgBox_347"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+    setFixedSize(twipsToPixels(6315), twipsToPixels(3300));
+
+    const struct { const char* nombre; QRect zona; } marcos[] = {
+        {"shpMarco2_1", twips(0, 0, 6315, 3300)},
+        {"shpMarco2_2", twips(60, 60, 6195, 420)},
+        {"shpMarco2_3", twips(60, 540, 6195, 1560)},
+    };
+    for (const auto& m : marcos) {
+        auto* forma = new ui::Shape(this);
+        forma->setObjectName(QLatin1String(m.nombre));
+        forma->setGeometry(m.zona);
+        forma->setBorderColor(QColor(0, 128, 128));
+    }
+
+    lblTitulo = new QLabel(titulo, this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont negrita = lblTitulo->font();
+    negrita.setBold(true);
+    lblTitulo->setFont(negrita);
+    lblTitulo->setGeometry(twips(180, 120, 5955, 300));
+
+    imgMsgBox = new QLabel(this);
+    imgMsgBox->setObjectName(QStringLiteral("imgMsgBox"));
+    imgMsgBox->setGeometry(twips(180, 660, 480, 480));
+    imgMsgBox->setPixmap(ui::largeImages().image(soloAceptar ? 2 : 3));
+
+    txtMensaje = new QPlainTextEdit(mensaje, this);
+    txtMensaje->setObjectName(QStringLiteral("txtMensaje"));
+    txtMensaje->setReadOnly(true);
+    txtMensaje->setFrameShape(QFrame::NoFrame);
+    txtMensaje->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMensaje->setGeometry(twips(780, 600, 5415, 1440));
+
+    cmdAceptar = new QPushButton(cadena(105), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setGeometry(twips(1140, 2280, 1890, 375));
+    cmdAceptar->setDefault(true);
+
+    cmdCancelar = new QPushButton(cadena(111), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setGeometry(twips(3285, 2280, 1890, 375));
+    cmdCancelar->setVisible(!soloAceptar);
+
+    chkMostrarMensaje = new QCheckBox(cadena(228), this);
+    chkMostrarMensaje->setObjectName(QStringLiteral("chkMostrarMensaje"));
+    chkMostrarMensaje->setGeometry(twips(1140, 2820, 5000, 300));
+    chkMostrarMensaje->setVisible(MostrarAviso);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] {
+        responder(1);
+        ui::pumpMessages();
+    });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { responder(2); });
+    connect(chkMostrarMensaje, &QCheckBox::toggled, this, [](bool marcado) {
+        if (marcado)
+            MostrarAviso = false;
+    });
+}
+
+void frmMsgBox_347::responder(std::int16_t respuesta)
+{
+    ui::setBusyCursor(true);
+    RespuestaMensaje = respuesta;
+    m_cerrandoPorBoton = true;
+    done(respuesta);
+    ui::setBusyCursor(false);
+}
+
+void frmMsgBox_347::reject()
+{
+    if (m_cerrandoPorBoton)
+        QDialog::reject();
+}
+
+void frmMsgBox_347::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A notice's single button moves right to stand in the middle.
+    if (!m_activado && cmdCancelar->isHidden())
+        cmdAceptar->move(cmdAceptar->x() + twipsToPixels(1055), cmdAceptar->y());
+    m_activado = true;
+}
+
+void frmMsgBox_347::closeEvent(QCloseEvent* event)
+{
+    if (!m_cerrandoPorBoton) {
+        event->ignore();
+        return;
+    }
+    ui::setBusyCursor(false);
+    QDialog::closeEvent(event);
+}
+
+namespace General {
+
+std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar)
+{
+    ui::setBusyCursor(false);
+    frmMsgBox_347 caja(mensaje, titulo, soloAceptar, QApplication::activeWindow());
+    caja.exec();
+    return RespuestaMensaje;
+}
+
+} // namespace General
+
+} // namespace ulmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+namespace ui {
+class Shape;
+}
+
+namespace ulmora {
+
+// The program's own message box: a notice (Aceptar) or a question (Aceptar,
+// Cancelar). The answer goes to RespuestaMensaje: 1 Aceptar, 2 Cancelar.
+class frmMsgBox_347 : public QDialog
+{
+    Q_OBJECT
+public:
+    frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent = nullptr);
+
+    QLabel* lblTitulo;
+    QLabel* imgMsgBox;
+    QPlainTextEdit* txtMensaje;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+    QCheckBox* chkMostrarMensaje;
+
+    void reject() override; // Esc gives no answer: only the buttons do.
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void responder(std::int16_t respuesta);
+    bool m_cerrandoPorBoton = false;
+    bool m_activado = false;
+};
+
+namespace General {
+// Shows the box modally and answers RespuestaMensaje.
+std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar);
+} // namespace General
+
+} // namespace ulmora

@@ -1,0 +1,13 @@
+#include "parties/Registrar.h"
+
+#include "kit/Pantallas.h"
+#include "parties/frmDeclarados_347.h"
+
+namespace ulmora::declarados {
+
+void Registrar(MDI347&)
+{
+    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [] { frmDeclarados_347::Mostrar(); });
+}
+
+} // namespace ulmora::declarados

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "platform/automation/Variant.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace ulmora {
+
+// The declared party being shown or edited on the declared-party screen:
+// the one record of the program, its rules (validation, which amount boxes
+// the year, key and flags open) and the only calls of the library's
+// Tesmarn.cDeclarado.
+class cDeclarado
+{
+public:
+    static cDeclarado& instancia();
+
+    // Text fields: writing empty text holds one blank, any other text is
+    // held as written.
+    enum class Texto {
+        paiso,
+        nifo,
+        razon,
+        claveopo,
+        claverep,
+        opeseg,
+        opearr,
+        siglaspaisintra,
+        nifpaisintra,
+        opeivacaja,
+        opeinvsujpas,
+        regposadu,
+    };
+    static constexpr int NumTextos = 12;
+
+    // Amounts, held as whole hundredths of the declaration's currency.
+    enum class Importe {
+        importe,
+        impmet,
+        impinm,
+        impanudevopecaj,
+        impopeT1,
+        impopeT2,
+        impopeT3,
+        impopeT4,
+        impmobT1,
+        impmobT2,
+        impmobT3,
+        impmobT4,
+    };
+    static constexpr int NumImportes = 12;
+
+    std::int32_t ejerimp = 0;   // year of the cash amount; 0 = none
+    std::int32_t codope = 0;    // key of the party; 0 = not stored yet
+    std::int32_t coddeclar = 0; // the declaration that owns it
+    QString NoRes;              // "X" for a non-resident party; never stored
+    bool Modificado = false;
+
+    std::int32_t provo() const { return m_provo; }
+    // 0 is held as 99, the province of a party without one.
+    void setProvo(std::int32_t valor) { m_provo = valor == 0 ? 99 : valor; }
+
+    QString texto(Texto campo) const { return m_textos[std::size_t(campo)]; }
+    void setTexto(Texto campo, const QString& valor);
+
+    // In currency units; writing rounds to whole hundredths, halves away
+    // from zero (0.29 holds 29).
+    double importe(Importe campo) const { return double(m_centesimas[std::size_t(campo)]) / 100.0; }
+    void setImporte(Importe campo, double unidades);
+    std::int64_t centesimas(Importe campo) const { return m_centesimas[std::size_t(campo)]; }
+    void setCentesimas(Importe campo, std::int64_t valor) { m_centesimas[std::size_t(campo)] = valor; }
+
+    automation::Variant BufferDeclarados;   // list rows of the open declaration, or Null
+    automation::Variant BufferDeclaradosOpe; // every column of its parties, or Null
+    automation::Variant BufferDeclarado;    // the row last loaded, or Null
+
+    // Clears the party in the modes 4, 6 and 8 of cDeclaracion.ModoDeclaracion.
+    void InicializarDeclarado();
+    // True when the party may be saved; otherwise shows the error list and
+    // answers false.
+    bool ValidarDeclarado();
+    // The faults of the party as the error list takes them: (0, i) group,
+    // (1, i) code; an empty (0, 0) means none.
+    automation::Variant ErroresValidacion();
+    // Saves the party; answers its key (not copied into codope).
+    std::int32_t GuardarDeclarado();
+    // True when another party of the open declaration has the same NIF, key,
+    // flags and cash year.
+    bool DeclaradosCoincidentes();
+    void ObtenerDeclarados(std::int32_t lngDeclaracion);
+    // All declared parties of cListaDeclaraciones.CodDecla, as the store
+    // returns them (28 columns, codope first), or Null.
+    void ObtenerDeclaradosOpe();
+    void CargarDeclarado();
+    void EliminarDeclarado();
+    bool SeImportanTodos(std::int32_t lngDeclaracion);
+
+    // The 28-value record the library saves.
+    automation::Variant RegistroGuardar() const;
+
+    // The quarterly sums: impinm and importe become the sums of their
+    // quarters.
+    void SumarTrimestres();
+
+    // Resident party: no country, and no EU country either (what the screen
+    // no longer shows is not saved). Non-resident: no NIF, no province, no
+    // lease flag.
+    void AplicarResidencia(bool noResidente);
+
+private:
+    cDeclarado() = default;
+
+    std::int32_t m_provo = 0;
+    std::array<QString, NumTextos> m_textos{};
+    std::array<std::int64_t, NumImportes> m_centesimas{};
+};
+
+// The thirteen amount boxes of the party, in the order the rules clear them.
+enum class CajaImporte {
+    ImpMet,
+    EjerImp,
+    Importe,
+    ImpInm,
+    ImpDev,
+    ImpOpeT1,
+    ImpOpeT2,
+    ImpOpeT3,
+    ImpOpeT4,
+    ImpMobT1,
+    ImpMobT2,
+    ImpMobT3,
+    ImpMobT4,
+};
+constexpr int NumCajasImporte = 13;
+
+// Which amount boxes the year, the key, the cash-criterion flag and an "H"
+// declarant open, which they clear, and the minus signs.
+struct PlanImportes
+{
+    std::array<bool, NumCajasImporte> disponible{};
+    std::array<bool, NumCajasImporte> limpiar{};
+    bool signoImporte = true;
+    std::optional<bool> signoImpInm; // unset: left as it is
+    bool sumarTrimestres = false;
+};
+
+PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, const QString& opeivacaja,
+                                  bool declaranteH);
+
+// Clears the fields the plan clears and, where it asks, sums the quarters.
+// An operations amount typed while its box was open is kept when the
+// quarters are all empty (unticking the cash flag does not wipe it).
+void AplicarPlanImportes(cDeclarado& declarado, const PlanImportes& plan);
+
+// The longest EU VAT number of an EU country; 0 for a country not listed.
+int LongitudNifIntra(const QString& siglas);
+
+} // namespace ulmora

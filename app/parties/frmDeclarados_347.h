@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class CajaNum;
+namespace ui {
+class ListView;
+}
+
+namespace ulmora {
+
+class TiraCabecera;
+
+// The declared parties of the open declaration: the list, and the frame in
+// which one party is shown, created or edited. Its rules live in cDeclarado.
+class frmDeclarados_347 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmDeclarados_347(QWidget* parent = nullptr);
+    ~frmDeclarados_347() override;
+
+    // Shows the screen in the main window (alone when there is none).
+    static frmDeclarados_347* Mostrar();
+
+    // Called back by the pick list with its list.
+    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista);
+
+    // Header
+    QLabel* lblTitDeclarados;
+    QLabel* lblTitDeclarante;
+    QLabel* lblNifDeclarante;
+    QLineEdit* txtNifDeclarante;
+    QLabel* lblNombreDeclarante;
+    QLineEdit* txtNombreDeclarante;
+    QLabel* lblEjercicio;
+    QLineEdit* txtEjercicio;
+    QLabel* lblMoneda;
+    QLineEdit* txtMoneda;
+    QLabel* lblDeclarados;
+    QLineEdit* txtDeclarados;
+    QLabel* lblArrendamiento;
+    QLineEdit* txtArrendamientos;
+
+    // List
+    QFrame* frmLista;
+    QLabel* lblLista;
+    TiraCabecera* tiraLista;
+    QLabel* lblNifLista;
+    QLabel* lblNombreLista;
+    QLabel* lblClaveLista;
+    QLabel* lblImporteLista;
+    ui::ListView* lsvDeclarados;
+
+    // Party frame
+    QFrame* fraDeclarado;
+    QLabel* imgDeclarado;
+    QLabel* labelDeclarado;
+    QLabel* lblTitDeclarado;
+    QCheckBox* chkNoResidente;
+    QLabel* lblNoResidentes;
+    QLabel* lblProvincia;
+    QLineEdit* txtCodProv;
+    QToolButton* picProvincia;
+    QLineEdit* txtNomPro;
+    QLabel* lblPais;
+    QLineEdit* txtPais;
+    QToolButton* picPais;
+    QLabel* lblNif;
+    QLineEdit* txtNif;
+    QLabel* lblNombre;
+    QLineEdit* txtNombre;
+    QLabel* lblPaisIntra;
+    QToolButton* picPaisSiglas;
+    QLineEdit* txtPaisSiglas;
+    QLineEdit* txtNombrePais;
+    QLabel* lblNifIntra;
+    QLineEdit* txtNifIntra;
+    QLabel* lblRepresentante;
+    QCheckBox* chkRepresentante;
+    QLabel* lblOperacion;
+    QCheckBox* chkSeguro;
+    QCheckBox* chkArrendamiento;
+    QLabel* lblClave;
+    QLineEdit* txtClave;
+    QToolButton* picClave;
+    QLabel* lblClaveDes;
+    QLineEdit* txtClaveDes;
+    QCheckBox* chkOpeCaja;
+    QCheckBox* chkOpeInvSP;
+    QCheckBox* chkOpeReg;
+    QLabel* lblImpInm; // stands above cnuImpMet
+    CajaNum* cnuImpMet;
+    QLabel* lblEjerImp;
+    CajaNum* cnuEjerImp;
+    QLabel* lblImpDev;
+    CajaNum* cnuImpDev;
+    std::array<QLabel*, 4> lblImpOpeT{};
+    std::array<CajaNum*, 4> cnuImpOpeT{};
+    QLabel* lblImporte;
+    CajaNum* cnuImporte;
+    std::array<QLabel*, 4> lblImpMobT{};
+    std::array<CajaNum*, 4> cnuImpMobT{};
+    QLabel* lblImpMet; // stands above cnuImpInm
+    CajaNum* cnuImpInm;
+
+    // Commands
+    QPushButton* cmdCrearDeclarado;
+    QPushButton* cmdEditar;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdCerrar;
+    QPushButton* cmdGuardar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdCrearArrendamiento;
+
+    bool editando() const { return blnEditando; }
+
+    // Commands and procedures, public for the screen tests.
+    void cmdCrearDeclarado_Click();
+    void cmdEditar_Click();
+    void cmdEliminar_Click();
+    void cmdGuardar_Click();
+    void cmdCancelar_Click();
+    void ActualizarModo();
+    void MostrarDeclarado();
+    void HabilitarImportes();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void construir();
+    void conectar();
+    void Form_Load();
+    void AnadirCaptions();
+    void InicializarLista();
+    void CalcularAnchos();
+    void AjustarLista();
+    void RellenarListaDeclarados();
+    void MostrarCabecera();
+    void PrepararConsulta();
+    void PresentarLista();
+    void BloquearLista();
+    void PrepararEdicion();
+    void HabilitarBotones();
+    void AplicarNoResidente();
+    void AsignarLongitudNifIntra();
+    void SumarTrimestres();
+    void CambiarPantalla(int destino);
+    void Descargar();
+
+    void chk_Click(QCheckBox* casilla);
+    void cnu_LostFocus(CajaNum* caja);
+    void txtCodProv_LostFocus();
+    void txtClave_LostFocus();
+    void txtPais_LostFocus();
+    void txtTexto_LostFocus(QLineEdit* caja);
+    void AbrirLista(QToolButton* boton);
+    void CodigoConEnter(QLineEdit* caja);
+    void lsvDeclarados_ItemClick();
+    void Ordenar(int columna);
+    void Colorear(QWidget* control, bool disponible);
+    void MoverFoco(QWidget* destino);
+    std::int32_t ClaveSeleccionada() const;
+
+    std::array<CajaNum*, 13> m_cajas{}; // by CajaImporte
+    bool blnEditando = false;
+    bool m_rellenando = false;
+    bool m_descargada = false;
+    int m_anchoLista = 0;
+    int m_anchoListaAmplia = 0;
+};
+
+} // namespace ulmora

@@ -1,0 +1,23 @@
+#include "shell/Areas.h"
+
+#include "declarants/Registrar.h"
+#include "exchange/Registrar.h"
+#include "leases/Registrar.h"
+#include "parties/Registrar.h"
+#include "printing/Registrar.h"
+#include "shell/MDI347.h"
+
+namespace ulmora {
+
+// Each area exports one `Registrar(MDI347&)` in its own namespace and adds
+// one line here.
+void RegistrarAreas(MDI347& principal)
+{
+    declarantes::Registrar(principal);
+    declarados::Registrar(principal);
+    arrendamientos::Registrar(principal);
+    impresion::Registrar(principal);
+    intercambio::Registrar(principal);
+}
+
+} // namespace ulmora

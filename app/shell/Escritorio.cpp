@@ -1,0 +1,139 @@
+#include "shell/Escritorio.h"
+
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+#include "shell/MDI347.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
+
+namespace ulmora {
+
+namespace General {
+
+namespace {
+
+// A program text in the language in force; Spanish (the translation Qt has)
+// where Basque has no such text.
+QString texto(int id, int offset)
+{
+    return TablaCadenas::instancia().texto(id + (offset == 10000 ? 10000 : 0)).trimmed();
+}
+
+void centrar(QDialog& ventana, const QWidget& principal)
+{
+    const QRect zona = principal.screen() ? principal.screen()->availableGeometry() : QRect();
+    QRect r = ventana.frameGeometry();
+    r.moveCenter(principal.frameGeometry().center());
+    if (zona.isValid()) {
+        r.moveRight(std::min(r.right(), zona.right()));
+        r.moveBottom(std::min(r.bottom(), zona.bottom()));
+        r.moveLeft(std::max(r.left(), zona.left()));
+        r.moveTop(std::max(r.top(), zona.top()));
+    }
+    // Placed now: the dialog's own centring on its parent (or the screen)
+    // that follows sees the place as given.
+    ventana.move(r.topLeft());
+}
+
+class Vigilante : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && objeto->isWidgetType()) {
+            if (auto* dialogo = qobject_cast<QDialog*>(objeto); dialogo && dialogo->isWindow())
+                AjustarVentana(*dialogo);
+        }
+        return QObject::eventFilter(objeto, e);
+    }
+};
+
+} // namespace
+
+void InstalarConvencionesEscritorio(QApplication& aplicacion)
+{
+    auto* traduccion = new QTranslator(&aplicacion);
+    if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traduccion);
+    aplicacion.installEventFilter(new Vigilante(&aplicacion));
+}
+
+void AjustarVentana(QDialog& ventana)
+{
+    if (auto* fichero = qobject_cast<QFileDialog*>(&ventana))
+        TextosDialogoFichero(*fichero, OffsetIdioma);
+    else if (auto* caja = qobject_cast<QMessageBox*>(&ventana))
+        TextosCajaMensaje(*caja, OffsetIdioma);
+
+    // Centred on the main window, unless its caller placed it. Runs
+    // before the dialog's own placing, which then keeps this place.
+    MDI347* principal = MDI347::actual();
+    if (!principal || !principal->isVisible() || &ventana == static_cast<QWidget*>(principal)
+        || ventana.testAttribute(Qt::WA_Moved))
+        return;
+    centrar(ventana, *principal);
+    // Some dialogs (message boxes) fit their size to the text only as they
+    // show: centred again once that is done.
+    QTimer::singleShot(0, &ventana, [v = QPointer<QDialog>(&ventana), tamano = ventana.size()] {
+        if (v && v->isVisible() && v->size() != tamano && MDI347::actual())
+            centrar(*v, *MDI347::actual());
+    });
+}
+
+void TextosDialogoFichero(QFileDialog& dialogo, int offset)
+{
+    if (offset == 10000) {
+        // Qt has no Basque: the words the string table has; Spanish for the
+        // rest.
+        dialogo.setLabelText(QFileDialog::FileName, texto(186, offset));
+        dialogo.setLabelText(QFileDialog::Accept, dialogo.acceptMode() == QFileDialog::AcceptSave
+                                                      ? texto(193, offset)
+                                                      : texto(105, offset));
+        dialogo.setLabelText(QFileDialog::Reject, texto(111, offset));
+    }
+    // The columns whole: name, size, kind and date.
+    if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* cabecera = vista->header();
+        cabecera->setStretchLastSection(false);
+        cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int i = 1; i < cabecera->count(); ++i)
+            cabecera->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    }
+    const QRect zona = dialogo.screen() ? dialogo.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    dialogo.resize(dialogo.size().expandedTo(QSize(760, 460)).boundedTo(zona.size() * 0.9));
+}
+
+void TextosCajaMensaje(QMessageBox& caja, int offset)
+{
+    if (offset != 10000)
+        return;
+    const struct
+    {
+        QMessageBox::StandardButton boton;
+        int id;
+    } botones[] = {{QMessageBox::Ok, 105}, {QMessageBox::Cancel, 111}};
+    for (const auto& b : botones) {
+        if (QAbstractButton* boton = caja.button(b.boton))
+            boton->setText(texto(b.id, offset));
+    }
+}
+
+} // namespace General
+
+} // namespace ulmora

@@ -1,0 +1,140 @@
+// The declared-party screen on large declarations: how long it takes to show
+// with 10,000 and 100,000 parties (list filled from one query), and how long
+// saving one party takes among them (the record's validation and save, and the
+// whole save command with the list filled again).
+#include "declarants/cDeclaracion.h"
+#include "declarants/cDeclarante.h"
+#include "declarants/cListaDeclaraciones.h"
+#include "kit/Globales.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "parties/cDeclarado.h"
+#include "parties/frmDeclarados_347.h"
+
+#include "platform/automation/CreateObject.h"
+#include "platform/dao/Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+using namespace ulmora;
+using automation::Variant;
+
+namespace {
+
+double ms(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+long picoMemoriaKb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+qint32 Declaracion(const QString& mdbmod, qint32 declarante, qint32 ejercicio)
+{
+    auto fachada = automation::CreateObject(QStringLiteral("Tesmarn.cDeclaraciones"));
+    fachada.put(QStringLiteral("mdbmod"), mdbmod);
+    return fachada.call(QStringLiteral("GuardarDeclaracion"), {ejercicio, "E", declarante}).toLong();
+}
+
+// `n` parties in one statement: resident, key A to E, distinct valid NIFs.
+void Llenar(const QString& mdbmod, qint32 declaracion, int n)
+{
+    dao::Database base = dao::Database::open(mdbmod);
+    dao::Transaction t(base);
+    base.execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+        "INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm,"
+        " claverep, opeseg, opearr, impopeT1, impopeT2, impopeT3, impopeT4, impmobT1, impmobT2, impmobT3, impmobT4,"
+        " ejerimpmet, siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj) "
+        "SELECT ?1, 48, ' ', printf('%08d', i) || substr('TRWAGMYFPDXBNJZSQVHLCKE', i % 23 + 1, 1), 'PARTY ' || i, char(65 + i % 5), 100 + i % 997, 0, 0,"
+        " ' ', ' ', ' ', 100 + i % 997, 0, 0, 0, 0, 0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', 0 FROM n"),
+                 {declaracion, qint32(n)});
+    t.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
+    RutaMdbMod = dir.path() + QStringLiteral("/347Mod.mdb");
+    RutaMdbLec = dir.path() + QStringLiteral("/347Lec.mdb");
+    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
+        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
+        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+        return 1;
+    }
+    // Windows that would wait for a user are closed at once.
+    General::FijarPresentadorModal([](QDialog&) {});
+
+    Variant declarante = Variant::array(0, 17);
+    for (int i = 0; i < 18; ++i)
+        declarante.at(i) = QString();
+    for (int i : {0, 5, 10, 13, 16})
+        declarante.at(i) = qint32(0);
+    declarante.at(1) = QStringLiteral("12345678Z");
+    declarante.at(11) = QStringLiteral("48001");
+    auto fachada = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarante"));
+    fachada.put(QStringLiteral("mdbmod"), RutaMdbMod);
+    const qint32 coddec = fachada.call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
+    cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
+    cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
+    cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
+    cGeneral::instancia().ObtenerDescripciones();
+
+    std::printf("%-10s %12s %14s %14s %12s\n", "parties", "show (ms)", "validate+save", "save command", "peak (MB)");
+    int ejercicio = 2014;
+    for (int n : {10000, 100000}) {
+        const qint32 declaracion = Declaracion(RutaMdbMod, coddec, ++ejercicio);
+        Llenar(RutaMdbMod, declaracion, n);
+        auto& lista = cListaDeclaraciones::instancia();
+        lista.CodDecla = declaracion;
+        lista.Ejercicio = ejercicio;
+        lista.Moneda = QStringLiteral("E");
+        cDeclarado::instancia().coddeclar = declaracion;
+
+        QElapsedTimer t;
+        t.start();
+        auto* pantalla = new frmDeclarados_347;
+        pantalla->show();
+        QCoreApplication::processEvents();
+        const double mostrar = ms(t);
+
+        // One party edited and saved: the record's own request, then the
+        // whole command as the screen runs it.
+        pantalla->cmdEditar_Click();
+        cDeclarado& d = cDeclarado::instancia();
+        d.setTexto(cDeclarado::Texto::razon, QStringLiteral("EDITED"));
+        t.restart();
+        const bool valido = d.ValidarDeclarado();
+        const qint32 clave = d.GuardarDeclarado();
+        const double guardar = ms(t);
+        d.setTexto(cDeclarado::Texto::razon, QStringLiteral("EDITED AGAIN"));
+        d.Modificado = true;
+        t.restart();
+        pantalla->cmdGuardar_Click();
+        const double orden = ms(t);
+        if (!valido || clave != d.codope)
+            std::fprintf(stderr, "the edited party did not save as expected (%d, %d, %d)\n", int(valido), clave, d.codope);
+        std::printf("%-10d %12.1f %14.2f %14.1f %12.1f\n", n, mostrar, guardar, orden, double(picoMemoriaKb()) / 1024.0);
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+    return 0;
+}

@@ -1,0 +1,171 @@
+#include "kit/Globales.h"
+#include "kit/cGeneral.h"
+#include "kit/frmContenedorLista_347.h"
+
+#include "platform/ui/ListView.h"
+#include "platform/ui/Tag.h"
+#include "support/ShellkitApp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace ulmora;
+
+namespace {
+
+// A calling screen: records what the pick list hands back, then unloads it.
+class Llamador : public QObject
+{
+    Q_OBJECT
+public:
+    QString codigo;
+    QString descripcion;
+    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista)
+    {
+        codigo = ui::ListView::key(lsvLista->selectedItem()).mid(1);
+        descripcion = lsvLista->selectedItem()->text(0);
+        frmContenedorLista_347::Descargar();
+    }
+};
+
+class ListaSeleccion : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shellkitApp();
+        ASSERT_TRUE(carpeta.isValid());
+        RutaMdbLec = carpeta.path() + QStringLiteral("/347Lec.mdb");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb"), RutaMdbLec));
+        OffsetIdioma = 0;
+        cGeneral::instancia().EjercicioDeclaracion = [this] { return ejercicio; };
+    }
+    void TearDown() override
+    {
+        frmContenedorLista_347::Descargar();
+        cGeneral::instancia().EjercicioDeclaracion = nullptr;
+        OffsetIdioma = 0;
+    }
+
+    frmContenedorLista_347* lista(const QString& etiqueta)
+    {
+        auto* v = frmContenedorLista_347::instancia();
+        v->InicializarLista(etiqueta);
+        return v;
+    }
+    QStringList codigos(const QString& etiqueta)
+    {
+        QStringList r;
+        auto* l = lista(etiqueta)->lsvLista;
+        for (int i = 1; i <= l->itemCount(); ++i)
+            r << ui::ListView::key(l->item(i)).mid(1);
+        return r;
+    }
+
+    QTemporaryDir carpeta;
+    std::int32_t ejercicio = 2008;
+};
+
+TEST_F(ListaSeleccion, EachTagFillsItsCatalogue)
+{
+    struct Case { const char* name; const char* etiqueta; int ejercicio; int minimo; const char* codigo; const char* texto; };
+    const Case cases[] = {
+        {"street types", "SIGLAS", 2008, 10, "CL", "CALLE"},
+        {"provinces, mixed case tag", "Provi", 2008, 50, "48", "BIZKAIA"},
+        {"provinces of premises", "PROVA", 2008, 50, "01", "ARABA/ÁLAVA"},
+        {"operation keys 2008", "ClaveDes", 2008, 7, "F", ""},
+        {"letter countries 2008", "PAIS", 2008, 100, "FR", ""},
+        {"numeric countries 2007", "PAIS", 2007, 100, "252", ""},
+        {"EU prefixes", "PaisIntra", 2008, 20, "FR", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ejercicio = c.ejercicio;
+        const QStringList lista = codigos(QString::fromUtf8(c.etiqueta));
+        EXPECT_GE(lista.size(), c.minimo);
+        EXPECT_TRUE(lista.contains(QString::fromUtf8(c.codigo))) << lista.join(u',').toStdString();
+        if (*c.texto) {
+            EXPECT_EQ(frmContenedorLista_347::instancia()->ListValue(QString::fromUtf8(c.codigo)), QString::fromUtf8(c.texto));
+        }
+    }
+}
+
+TEST_F(ListaSeleccion, KeysFAndGOnlyFrom2008)
+{
+    ejercicio = 2007;
+    const QStringList antes = codigos(QStringLiteral("CLAVEDES"));
+    EXPECT_FALSE(antes.contains(QStringLiteral("F")));
+    EXPECT_FALSE(antes.contains(QStringLiteral("G")));
+    ejercicio = 2008;
+    const QStringList despues = codigos(QStringLiteral("CLAVEDES"));
+    EXPECT_EQ(despues.size(), antes.size() + 2);
+}
+
+TEST_F(ListaSeleccion, YearsAndUnknownTags)
+{
+    const QStringList anios = codigos(QStringLiteral("EJERCICIO"));
+    ASSERT_EQ(anios.size(), 22);
+    EXPECT_EQ(anios.first(), QStringLiteral("1996"));
+    EXPECT_EQ(anios.last(), QStringLiteral("2017"));
+    EXPECT_TRUE(codigos(QStringLiteral("OTRA")).isEmpty());
+}
+
+TEST_F(ListaSeleccion, BasqueDescriptionsAndExactCodes)
+{
+    OffsetIdioma = 10000;
+    auto* v = lista(QStringLiteral("SIGLAS"));
+    const QString euskera = v->ListValue(QStringLiteral("CL"));
+    OffsetIdioma = 0;
+    lista(QStringLiteral("SIGLAS"));
+    EXPECT_NE(euskera, v->ListValue(QStringLiteral("CL")));
+    EXPECT_FALSE(euskera.isEmpty());
+    EXPECT_EQ(v->ListValue(QStringLiteral("cl")), QString());
+}
+
+TEST_F(ListaSeleccion, PreselectsTheCurrentCodeAndHandsTheChoiceBack)
+{
+    Llamador llamador;
+    auto* v = lista(QStringLiteral("PROVI"));
+    v->RedimensionarLista(QStringLiteral("PROVI"), 1400, 250, 1500, QStringLiteral("48"));
+    v->frmFormulario = &llamador;
+    QString preseleccionado;
+    QTimer::singleShot(0, [&] {
+        auto* l = frmContenedorLista_347::instancia()->lsvLista;
+        preseleccionado = ui::ListView::key(l->selectedItem());
+        QTest::keyClick(l, Qt::Key_Return);
+    });
+    v->exec();
+    EXPECT_EQ(preseleccionado, QStringLiteral("c48"));
+    EXPECT_EQ(llamador.codigo, QStringLiteral("48"));
+    EXPECT_EQ(llamador.descripcion, QStringLiteral("Bizkaia"));
+}
+
+TEST_F(ListaSeleccion, EscClosesWithoutCallingBackAndAbsentCodeSelectsNothing)
+{
+    Llamador llamador;
+    auto* v = lista(QStringLiteral("PROVI"));
+    v->RedimensionarLista(QStringLiteral("PROVI"), 1400, 250, 1500, QStringLiteral("8"));
+    v->frmFormulario = &llamador;
+    bool nadaSeleccionado = false;
+    QTimer::singleShot(0, [&] {
+        auto* l = frmContenedorLista_347::instancia()->lsvLista;
+        nadaSeleccionado = l->selectedItem() == nullptr;
+        QTest::keyClick(l, Qt::Key_Escape);
+    });
+    v->exec();
+    EXPECT_TRUE(nadaSeleccionado);
+    EXPECT_TRUE(llamador.codigo.isEmpty());
+}
+
+TEST_F(ListaSeleccion, OversizedWidthIsAnOverflow)
+{
+    auto* v = lista(QStringLiteral("PROVI"));
+    EXPECT_THROW(v->RedimensionarLista(QStringLiteral("PROVI"), 30000, 3000, 1500, QString()), automation::Error);
+}
+
+} // namespace
+
+#include "ListaSeleccionTest.moc"

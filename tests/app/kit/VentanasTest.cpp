@@ -1,0 +1,239 @@
+#include "kit/EstadoProgreso.h"
+#include "kit/Globales.h"
+#include "kit/frmBarraDeProgreso_347.h"
+#include "kit/RegistroErrores.h"
+#include "kit/frmGestErrores_347.h"
+#include "kit/frmMsgBox_347.h"
+
+#include "platform/automation/AutomationError.h"
+#include "platform/ui/Twips.h"
+#include "support/ShellkitApp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ulmora;
+
+namespace {
+
+// Runs `accion` on the modal window once it is shown.
+void alMostrarse(std::function<void(QWidget*)> accion)
+{
+    QTimer::singleShot(0, [accion] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        accion(modal);
+    });
+}
+
+class Ventanas : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shellkitApp();
+        RespuestaMensaje = 0;
+        MostrarAviso = false;
+        TotalProgreso = 0;
+        PasoProgreso = 0;
+    }
+};
+
+TEST_F(Ventanas, NoticeShowsOneButtonMovedRightAndAnswersOne)
+{
+    int izquierda = -1;
+    bool cancelarVisible = true;
+    alMostrarse([&](QWidget* w) {
+        auto* aceptar = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+        izquierda = aceptar->x();
+        cancelarVisible = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
+        QTest::mouseClick(aceptar, Qt::LeftButton);
+    });
+    EXPECT_EQ(General::MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Titulo"), true), 1);
+    EXPECT_EQ(RespuestaMensaje, 1);
+    EXPECT_FALSE(cancelarVisible);
+    EXPECT_EQ(izquierda, ui::twipsToPixels(1140) + ui::twipsToPixels(1055));
+}
+
+TEST_F(Ventanas, QuestionShowsBothButtonsAndCancelAnswersTwo)
+{
+    bool cancelarVisible = false;
+    QString aceptarTexto;
+    alMostrarse([&](QWidget* w) {
+        cancelarVisible = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
+        aceptarTexto = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->text();
+        QTest::keyClick(w, Qt::Key_Escape); // no answer from Esc
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+    });
+    EXPECT_EQ(General::MostrarMensaje(QStringLiteral("¿Seguro?"), QStringLiteral("Titulo"), false), 2);
+    EXPECT_TRUE(cancelarVisible);
+    EXPECT_EQ(aceptarTexto, QStringLiteral("Aceptar"));
+}
+
+TEST_F(Ventanas, WarningTickShowsOnlyWhileAskedAndSwitchesTheWarningOff)
+{
+    bool visible = true;
+    alMostrarse([&](QWidget* w) {
+        visible = w->findChild<QCheckBox*>(QStringLiteral("chkMostrarMensaje"))->isVisible();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    });
+    General::MostrarMensaje(QStringLiteral("a"), QStringLiteral("b"), false);
+    EXPECT_FALSE(visible);
+
+    MostrarAviso = true;
+    alMostrarse([&](QWidget* w) {
+        auto* tick = w->findChild<QCheckBox*>(QStringLiteral("chkMostrarMensaje"));
+        visible = tick->isVisible();
+        tick->setChecked(true);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    });
+    General::MostrarMensaje(QStringLiteral("a"), QStringLiteral("b"), false);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(MostrarAviso);
+}
+
+TEST_F(Ventanas, ProgressAdvancesToTheTotalAndClosesItself)
+{
+    auto* ventana = frmBarraDeProgreso_347::instancia();
+    TotalProgreso = 3;
+    ventana->show();
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    EXPECT_EQ(ventana->bpgGeneral->value(), 1);
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    EXPECT_EQ(ventana->bpgGeneral->value(), 2);
+    EXPECT_EQ(ventana->bpgGeneral->maximum(), 3);
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_EQ(PasoProgreso, 0);
+}
+
+TEST_F(Ventanas, CancelDuringAStepIsAnsweredAtTheNext)
+{
+    auto* ventana = frmBarraDeProgreso_347::instancia();
+    TotalProgreso = 3;
+    ventana->show();
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    QTest::mouseClick(ventana->cmdCancelar, Qt::LeftButton);
+    EXPECT_TRUE(General::AvanzarProgreso(1));
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_EQ(PasoProgreso, 0);
+    EXPECT_FALSE(ventana->cancelacionPedida());
+}
+
+TEST_F(Ventanas, EscOnTheProgressWindowAsksToCancel)
+{
+    auto* ventana = frmBarraDeProgreso_347::instancia();
+    TotalProgreso = 3;
+    ventana->show();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    QTest::keyClick(ventana, Qt::Key_Escape);
+    EXPECT_TRUE(General::AvanzarProgreso(1));
+    EXPECT_FALSE(ventana->isVisible());
+}
+
+TEST_F(Ventanas, ProgressCountsPast16Bits)
+{
+    auto* ventana = frmBarraDeProgreso_347::instancia();
+    TotalProgreso = 100000;
+    ventana->show();
+    EXPECT_FALSE(General::AvanzarProgreso(40000));
+    EXPECT_EQ(PasoProgreso, 40000);
+    EXPECT_EQ(ventana->bpgGeneral->value(), 40000);
+    PasoProgreso = TotalProgreso;
+    EXPECT_FALSE(General::AvanzarProgreso(1));
+    EXPECT_FALSE(ventana->isVisible());
+}
+
+TEST(EstadoProgreso, StepRules)
+{
+    struct Case { const char* name; int total; int paso; bool cancelar; bool respuesta; bool cerrar; bool bombear; };
+    const Case cases[] = {
+        {"middle step", 3, 1, false, false, false, true},
+        {"last step", 3, 3, false, false, true, false},
+        {"past the end", 3, 4, false, false, true, false},
+        {"cancel asked", 3, 2, true, true, true, true},
+        {"no total closes and ignores cancel", 0, 1, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto e = EstadoProgreso::Paso(c.total, c.paso, c.cancelar);
+        EXPECT_EQ(e.respuesta, c.respuesta);
+        EXPECT_EQ(e.cerrar, c.cerrar);
+        EXPECT_EQ(e.bombear && !e.respuesta, c.bombear && !c.respuesta);
+    }
+}
+
+TEST_F(Ventanas, ErrorReportOpensCollapsedAndDetailsOpenOnce)
+{
+    QString fichero;
+    int altoInicial = 0;
+    int altoFinal = 0;
+    bool masHabilitado = true;
+    alMostrarse([&](QWidget* w) {
+        fichero = w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
+        altoInicial = w->height();
+        auto* mas = w->findChild<QPushButton*>(QStringLiteral("cmdMas"));
+        QTest::mouseClick(mas, Qt::LeftButton);
+        altoFinal = w->height();
+        masHabilitado = mas->isEnabled();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    });
+    General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmd_Click"),
+                          QStringLiteral("General.CB\r\nType mismatch"));
+    EXPECT_EQ(altoInicial, ui::twipsToPixels(2040));
+    EXPECT_EQ(altoFinal, ui::twipsToPixels(4965));
+    EXPECT_FALSE(masHabilitado);
+    EXPECT_TRUE(fichero.endsWith(QStringLiteral(".log")));
+    QFile::remove(fichero);
+}
+
+// A log that could not be written is never shown as if it were saved.
+TEST_F(Ventanas, ErrorReportSaysWhenTheLogCouldNotBeSaved)
+{
+    // Links in the place of the next few seconds' log names.
+    QTemporaryDir carpeta;
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (int s = 0; s < 5; ++s)
+        ASSERT_TRUE(QFile::link(carpeta.filePath(QStringLiteral("ajeno")),
+                                carpeta.filePath(RegistroErrores::NombreFichero(ahora.addSecs(s)))));
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(carpeta.path()));
+    QString fichero;
+    alMostrarse([&](QWidget* w) {
+        fichero = w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
+        w->close();
+    });
+    General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmd_Click"), QStringLiteral("x"));
+    qputenv("TMPDIR", antes);
+    EXPECT_TRUE(fichero.startsWith(QStringLiteral("No se ha podido guardar el informe en "))) << fichero.toStdString();
+    EXPECT_TRUE(fichero.contains(QStringLiteral("/Error")));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("ajeno"))));
+}
+
+TEST_F(Ventanas, ProtectedHandlerReportsAndGoesOn)
+{
+    QString evento;
+    alMostrarse([&](QWidget* w) {
+        evento = w->findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
+        QFile::remove(w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
+        w->close();
+    });
+    General::Proteger(QStringLiteral("frmPrueba"), QStringLiteral("Form_Load"),
+                      [] { throw automation::runtimeError(automation::ErrorNumber::Overflow); });
+    EXPECT_EQ(evento, QStringLiteral("frmPrueba.Form_Load"));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "DeclaradosFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace ulmora;
+using automation::Variant;
+using T = cDeclarado::Texto;
+using I = cDeclarado::Importe;
+
+namespace {
+
+cDeclarado& D()
+{
+    return cDeclarado::instancia();
+}
+
+void FijarModo(int modo)
+{
+    cDeclaracion::instancia().ModoDeclaracion = modo;
+}
+
+} // namespace
+
+class Declarado : public DeclaradosFixture
+{
+};
+
+TEST_F(Declarado, HoldsTextsAmountsAndProvinceInStoredForm)
+{
+    D().setTexto(T::razon, QString());
+    EXPECT_EQ(D().texto(T::razon), QStringLiteral(" "));
+    D().setTexto(T::razon, QStringLiteral(" ab "));
+    EXPECT_EQ(D().texto(T::razon), QStringLiteral(" ab "));
+    D().setProvo(0);
+    EXPECT_EQ(D().provo(), 99);
+    D().setImporte(I::importe, 12.34);
+    EXPECT_EQ(D().centesimas(I::importe), 1234);
+    EXPECT_DOUBLE_EQ(D().importe(I::importe), 12.34);
+    D().setImporte(I::impmet, 0.29);
+    EXPECT_EQ(D().centesimas(I::impmet), 29);
+    EXPECT_EQ(D().RegistroGuardar().at(7).toDouble(), 1234.0);
+
+    FijarModo(2);
+    D().InicializarDeclarado();
+    EXPECT_EQ(D().provo(), 99) << "editing keeps the party";
+    FijarModo(4);
+    D().ejerimp = 2012;
+    D().InicializarDeclarado();
+    EXPECT_EQ(D().provo(), 0);
+    EXPECT_EQ(D().ejerimp, 0);
+    EXPECT_EQ(D().texto(T::razon), QString());
+    EXPECT_EQ(D().coddeclar, declaracion) << "the party stays in the open declaration";
+}
+
+TEST_F(Declarado, SavesLoadsListsAndDeletesThroughTheLibrary)
+{
+    PartidaValida();
+    D().setTexto(T::siglaspaisintra, QString());
+    D().setImporte(I::impmobT3, -7.5);
+    D().ejerimp = 2014;
+    D().Modificado = true;
+    const qint32 clave = D().GuardarDeclarado();
+    EXPECT_GT(clave, 0);
+    EXPECT_EQ(D().codope, 0);
+    EXPECT_FALSE(D().Modificado);
+
+    FijarModo(4);
+    D().InicializarDeclarado();
+    D().codope = clave;
+    D().CargarDeclarado();
+    EXPECT_EQ(D().texto(T::nifo).trimmed(), QStringLiteral("11111111H"));
+    EXPECT_EQ(D().centesimas(I::importe), 10000);
+    EXPECT_EQ(D().centesimas(I::impmobT3), -750);
+    EXPECT_EQ(D().ejerimp, 2014);
+    EXPECT_EQ(D().provo(), 48);
+    EXPECT_EQ(D().coddeclar, declaracion);
+
+    D().ObtenerDeclarados(declaracion);
+    ASSERT_TRUE(D().BufferDeclarados.isArray());
+    EXPECT_EQ(D().BufferDeclarados.ubound(2), 1);
+    EXPECT_EQ(D().BufferDeclarados.at(0, 1).toLong(), clave);
+
+    // An edit that fails to save leaves the store as it was: only a save writes.
+    D().setTexto(T::razon, QStringLiteral("CHANGED"));
+    D().codope = clave;
+    D().EliminarDeclarado();
+    EXPECT_EQ(D().codope, 0);
+    D().ObtenerDeclarados(declaracion);
+    EXPECT_TRUE(D().BufferDeclarados.isNull());
+    const QString antes = D().texto(T::razon);
+    D().codope = clave;
+    D().CargarDeclarado();
+    EXPECT_EQ(D().texto(T::razon), antes) << "a deleted party loads nothing";
+}
+
+TEST_F(Declarado, FindsTheSamePartyTwiceOnlyAmongOtherParties)
+{
+    PartidaValida();
+    const qint32 clave = Guardar();
+    PartidaValida();
+    EXPECT_TRUE(D().DeclaradosCoincidentes()) << "a new party with the same values";
+    D().codope = clave;
+    EXPECT_FALSE(D().DeclaradosCoincidentes()) << "the party itself";
+    D().codope = 0;
+    D().setTexto(T::claveopo, QStringLiteral("B"));
+    EXPECT_FALSE(D().DeclaradosCoincidentes());
+    D().setTexto(T::claveopo, QStringLiteral("A"));
+    D().setTexto(T::opeseg, QStringLiteral("X"));
+    EXPECT_FALSE(D().DeclaradosCoincidentes());
+}
+
+TEST_F(Declarado, ValidationListsEveryFaultWithItsGroupAndCode)
+{
+    struct Caso
+    {
+        const char* name;
+        int ejercicio;
+        std::function<void()> preparar;
+        std::vector<std::pair<int, int>> faltas;
+    };
+    auto noResidente = [] {
+        D().NoRes = QStringLiteral("X");
+        D().setTexto(T::nifo, QString());
+        D().setProvo(0);
+    };
+    const std::vector<Caso> casos = {
+        {"new party saved at once", 2015, [] {}, {{3, 0}, {4, 1}, {2, 11}, {5, 12}, {6, 70}}},
+        {"valid resident", 2015, [this] { PartidaValida(); }, {}},
+        {"NIF with control characters", 2015, [this] { PartidaValida(QStringLiteral("1111\t111H")); }, {{3, 0}}},
+        {"NIF blank", 2015, [this] { PartidaValida(QStringLiteral(" ")); }, {{3, 0}}},
+        {"name with quotes and percent", 2015, [this] { PartidaValida(QStringLiteral("11111111H"), QStringLiteral("O'HARA \"X\" 50%")); }, {}},
+        {"name of one blank", 2015, [this] { PartidaValida(); D().setTexto(T::razon, QString()); }, {}},
+        {"key left blank by an unknown code", 2015, [this] { PartidaValida(); D().setTexto(T::claveopo, QString()); }, {{5, 12}}},
+        {"non-resident without country", 2015, [&] { PartidaValida(); noResidente(); }, {{1, 11}}},
+        {"country 0 counts as none", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("0")); }, {{1, 11}}},
+        {"country 000 counts as none", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("000")); }, {{1, 11}}},
+        {"non-resident with country", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("FR")); }, {}},
+        {"resident with province 99 and a country", 2015, [this] { PartidaValida(); D().setProvo(99); D().setTexto(T::paiso, QStringLiteral("FR")); }, {{2, 11}}},
+        {"resident with no province nor country", 2015, [this] { PartidaValida(); D().setProvo(99); }, {{1, 11}}},
+        {"EU VAT number longer than its country's", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::siglaspaisintra, QStringLiteral("DK")); D().setTexto(T::nifpaisintra, QStringLiteral("123456789")); }, {{5, 58}}},
+        {"2013 negative amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); }, {{6, 61}}},
+        {"2013 zero amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setTexto(T::claveopo, QStringLiteral("B")); D().setImporte(I::impmet, 10); D().ejerimp = 2012; }, {{6, 60}}},
+        {"2014 zero amount with cash", 2014, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setImporte(I::impmet, 100); D().ejerimp = 2014; }, {}},
+        {"2014 negative amount", 2014, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); }, {}},
+        {"2013 zero amount and a cash year alone", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().ejerimp = 2010; }, {{6, 60}, {7, 52}}},
+        {"2012 cash without year", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); }, {{7, 52}}},
+        {"2010 cash without year", 2010, [this] { PartidaValida(); D().setImporte(I::impmet, 50); }, {}},
+        {"2012 cash year of the declaration", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 2012; }, {}},
+        {"2012 cash year after the declaration", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 2013; }, {{7, 51}}},
+        {"2012 cash year 1899", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 1899; }, {{7, 51}}},
+        {"2012 cash year 1900", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 1900; }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        FijarModo(4);
+        D().InicializarDeclarado();
+        FijarModo(0);
+        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
+        c.preparar();
+        EXPECT_EQ(Faltas(D().ErroresValidacion()), c.faltas);
+    }
+}
+
+TEST_F(Declarado, ValidationShowsTheErrorListOnlyWhenThereAreFaults)
+{
+    PartidaValida();
+    EXPECT_TRUE(D().ValidarDeclarado());
+    EXPECT_EQ(modales, 0);
+    Guardar();
+    PartidaValida();
+    EXPECT_FALSE(D().ValidarDeclarado());
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{7, 14}}));
+}
+
+TEST(PlanImportes, YearKeyCashFlagAndHDeclarantOpenAndClearTheAmountBoxes)
+{
+    // Boxes in the order ImpMet, EjerImp, Importe, ImpInm, ImpDev, four
+    // operations quarters, four property quarters: a open, u closed, c closed
+    // and cleared.
+    struct Caso
+    {
+        const char* name;
+        int ejercicio;
+        const char* clave;
+        const char* caja;
+        bool h;
+        const char* cajas;
+        bool signoImporte;
+        int signoInm; // -1 unchanged
+        bool sumar;
+    };
+    const Caso casos[] = {
+        {"2010 B", 2010, "B", " ", false, "acaau" "cccc" "cccc", false, 0, false},
+        {"2012 A", 2012, "A", " ", false, "ccucu" "aaaa" "cccc", true, 1, false},
+        {"2012 B", 2012, "B", " ", false, "aauuu" "aaaa" "aaaa", true, 1, false},
+        {"2015 B cash", 2015, "B", "X", false, "aaaaa" "cccc" "cccc", true, 1, false},
+        {"2015 B cash H", 2015, "B", "X", true, "aaaaa" "cccc" "cccc", true, 1, false},
+        {"2015 A H", 2015, "A", " ", true, "ccacc" "cccc" "cccc", true, 1, false},
+        {"2015 B H", 2015, "B", " ", true, "aaaac" "cccc" "cccc", true, 1, false},
+        {"2015 A other", 2015, "A", " ", false, "ccucc" "aaaa" "cccc", true, 1, true},
+        {"2015 B other", 2015, "B", " ", false, "aauuc" "aaaa" "aaaa", true, 1, true},
+        {"2013 A H has no effect", 2013, "A", " ", true, "ccucu" "aaaa" "cccc", true, 1, false},
+        {"2007 B", 2007, "B", " ", false, "ccacu" "cccc" "cccc", false, -1, false},
+        {"2009 C", 2009, "C", " ", false, "acacu" "cccc" "cccc", false, 0, false},
+        {"2011 F", 2011, "F", " ", false, "aaucu" "aaaa" "cccc", true, 1, false},
+        {"2011 G", 2011, "G", " ", false, "ccucu" "aaaa" "cccc", true, 1, false},
+        {"empty key", 2015, "", " ", false, "ccucu" "cccc" "cccc", true, -1, false},
+        {"blank key", 2015, " ", "X", false, "ccucu" "cccc" "cccc", true, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const PlanImportes plan = CalcularPlanImportes(c.ejercicio, QString::fromLatin1(c.clave),
+                                                       QString::fromLatin1(c.caja), c.h);
+        std::string cajas;
+        for (int i = 0; i < NumCajasImporte; ++i)
+            cajas += plan.disponible[std::size_t(i)] ? 'a' : plan.limpiar[std::size_t(i)] ? 'c' : 'u';
+        EXPECT_EQ(cajas, c.cajas);
+        EXPECT_EQ(plan.signoImporte, c.signoImporte);
+        EXPECT_EQ(plan.signoImpInm.has_value() ? int(*plan.signoImpInm) : -1, c.signoInm);
+        EXPECT_EQ(plan.sumarTrimestres, c.sumar);
+    }
+}
+
+TEST_F(Declarado, ClearedAmountsAndQuarterSums)
+{
+    PartidaValida();
+    D().setImporte(I::impopeT1, 10.10);
+    D().setImporte(I::impopeT2, 20.20);
+    D().SumarTrimestres();
+    EXPECT_EQ(D().centesimas(I::importe), 3030);
+
+    // Ticking the cash flag clears the quarters; unticking it keeps the
+    // annual amount typed meanwhile until a quarter holds something.
+    AplicarPlanImportes(D(), CalcularPlanImportes(2015, QStringLiteral("A"), QStringLiteral("X"), false));
+    EXPECT_EQ(D().centesimas(I::impopeT1), 0);
+    D().setImporte(I::importe, 500);
+    AplicarPlanImportes(D(), CalcularPlanImportes(2015, QStringLiteral("A"), QStringLiteral(" "), false));
+    EXPECT_EQ(D().centesimas(I::importe), 50000);
+    D().setImporte(I::impopeT4, 7);
+    AplicarPlanImportes(D(), CalcularPlanImportes(2015, QStringLiteral("A"), QStringLiteral(" "), false));
+    EXPECT_EQ(D().centesimas(I::importe), 700);
+
+    // An empty key clears all but the annual and cash-criterion amounts.
+    D().setImporte(I::impanudevopecaj, 3);
+    D().setImporte(I::impmet, 4);
+    D().ejerimp = 2014;
+    AplicarPlanImportes(D(), CalcularPlanImportes(2015, QString(), QStringLiteral(" "), false));
+    EXPECT_EQ(D().centesimas(I::importe), 700);
+    EXPECT_EQ(D().centesimas(I::impanudevopecaj), 300);
+    EXPECT_EQ(D().centesimas(I::impmet), 0);
+    EXPECT_EQ(D().ejerimp, 0);
+}
+
+TEST(LongitudNifIntra, FollowsTheEuCountry)
+{
+    const std::pair<const char*, int> casos[] = {
+        {"GB", 12}, {"SK", 10}, {"FR", 11}, {"DE", 9}, {"DK", 8}, {"ES", 0}, {"", 0}, {"sk", 0},
+    };
+    for (const auto& [siglas, longitud] : casos) {
+        SCOPED_TRACE(siglas);
+        EXPECT_EQ(LongitudNifIntra(QString::fromLatin1(siglas)), longitud);
+    }
+}
+
+TEST_F(Declarado, ResidenceSwitchLeavesNoHiddenData)
+{
+    PartidaValida();
+    D().AplicarResidencia(true);
+    EXPECT_EQ(D().NoRes, QStringLiteral("X"));
+    EXPECT_EQ(D().provo(), 99);
+    EXPECT_EQ(D().texto(T::nifo), QStringLiteral(" "));
+    D().setTexto(T::siglaspaisintra, QStringLiteral("FR"));
+    D().setTexto(T::nifpaisintra, QStringLiteral("12345678901"));
+    D().setTexto(T::paiso, QStringLiteral("FR"));
+    D().AplicarResidencia(false);
+    EXPECT_EQ(D().NoRes, QString());
+    EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral(" "));
+    EXPECT_EQ(D().texto(T::nifpaisintra), QStringLiteral(" "));
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral(" "));
+}

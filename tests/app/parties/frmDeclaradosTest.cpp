@@ -1,0 +1,399 @@
+#include "DeclaradosFixture.h"
+
+#include "kit/frmMsgBox_347.h"
+#include "parties/frmDeclarados_347.h"
+
+#include "platform/ui/CajaNum.h"
+#include "platform/ui/ListView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace ulmora;
+using T = cDeclarado::Texto;
+using I = cDeclarado::Importe;
+
+namespace {
+
+cDeclarado& D()
+{
+    return cDeclarado::instancia();
+}
+
+// Answers the next message box with its accept (or cancel) button.
+void ResponderMensaje(bool aceptar, QString* texto = nullptr)
+{
+    auto* reloj = new QTimer;
+    reloj->setInterval(5);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, aceptar, texto] {
+        if (auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget())) {
+            if (texto)
+                *texto = caja->txtMensaje->toPlainText();
+            (aceptar ? caja->cmdAceptar : caja->cmdCancelar)->click();
+            reloj->deleteLater();
+        }
+    });
+    reloj->start();
+}
+
+} // namespace
+
+class PantallaDeclarados : public DeclaradosFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (pantalla)
+            pantalla->close();
+        QCoreApplication::processEvents();
+        DeclaradosFixture::TearDown();
+    }
+
+    frmDeclarados_347* Abrir()
+    {
+        pantalla = new frmDeclarados_347;
+        pantalla->show();
+        QApplication::setActiveWindow(pantalla);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(pantalla));
+        return pantalla;
+    }
+
+    template <typename W = QWidget>
+    W* C(const char* nombre)
+    {
+        auto* w = pantalla->findChild<W*>(QString::fromLatin1(nombre));
+        EXPECT_NE(w, nullptr) << nombre;
+        return w;
+    }
+
+    QWidget* Foco()
+    {
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget();
+    }
+
+    // Presses Enter (the screen's Tab) until `nombre` has the focus.
+    void IrA(const char* nombre)
+    {
+        for (int i = 0; i < 60; ++i) {
+            QWidget* f = Foco();
+            if (f && f->objectName() == QLatin1String(nombre))
+                return;
+            ASSERT_NE(f, nullptr);
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        FAIL() << "never reached " << nombre;
+    }
+
+    // Gives the focus to a control once pending focus moves are done.
+    void Enfocar(const char* nombre)
+    {
+        QCoreApplication::processEvents();
+        C(nombre)->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Foco()->objectName(), QLatin1String(nombre));
+    }
+
+    void Teclear(const QString& texto)
+    {
+        QTest::keyClicks(Foco(), texto);
+    }
+
+    void Pulsar(Qt::Key tecla)
+    {
+        QTest::keyClick(Foco(), tecla);
+        QCoreApplication::processEvents();
+    }
+
+    // The pick list answers with the item of that code.
+    void ElegirEnLista(const QString& codigo)
+    {
+        responder = [codigo](QDialog& v) {
+            auto* lista = qobject_cast<frmContenedorLista_347*>(&v);
+            if (!lista)
+                return;
+            for (int i = 1; i <= lista->lsvLista->itemCount(); ++i) {
+                if (ui::ListView::key(lista->lsvLista->item(i)).mid(1) == codigo)
+                    lista->lsvLista->selectItem(lista->lsvLista->item(i));
+            }
+            QTest::keyClick(lista->lsvLista, Qt::Key_Return);
+        };
+    }
+
+    qint32 Partida(const QString& nif, const QString& nombre, const QString& clave = QStringLiteral("A"))
+    {
+        PartidaValida(nif, nombre);
+        D().setTexto(T::claveopo, clave);
+        return Guardar();
+    }
+
+    QStringList Claves()
+    {
+        QStringList r;
+        auto* l = C<ui::ListView>("lsvDeclarados");
+        for (int i = 1; i <= l->itemCount(); ++i)
+            r << l->item(i)->text(0);
+        return r;
+    }
+
+    QPointer<frmDeclarados_347> pantalla;
+};
+
+TEST_F(PantallaDeclarados, EntersAWholePartyByKeysOnly)
+{
+    Abrir();
+    EXPECT_FALSE(C<QPushButton>("cmdEditar")->isEnabled()) << "no party yet";
+    EXPECT_TRUE(C<QLabel>("lblTitDeclarados")->text() == QStringLiteral("DECLARADOS"));
+    Enfocar("cmdCrearDeclarado");
+    Pulsar(Qt::Key_Space);
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 4);
+    EXPECT_EQ(Foco()->objectName(), QStringLiteral("chkNoResidente"));
+
+    IrA("txtCodProv");
+    Teclear(QStringLiteral("48"));
+    Pulsar(Qt::Key_Return); // opens the province list after checking the code
+    EXPECT_EQ(D().provo(), 48);
+    EXPECT_FALSE(C<QLineEdit>("txtNomPro")->text().isEmpty());
+    IrA("txtNif");
+    Teclear(QStringLiteral("11111111h"));
+    Pulsar(Qt::Key_Return);
+    Teclear(QStringLiteral("acme s.l."));
+    Pulsar(Qt::Key_Return);
+    IrA("picClave");
+    ElegirEnLista(QStringLiteral("A"));
+    Pulsar(Qt::Key_Return);
+    EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("A"));
+    EXPECT_TRUE(C<CajaNum>("cnuImpOpeT1")->isEnabled());
+    EXPECT_FALSE(C<CajaNum>("cnuImporte")->isEnabled()) << "2015: the quarters make the annual amount";
+    IrA("cnuImpOpeT1");
+    Teclear(QStringLiteral("1.234,56"));
+    Pulsar(Qt::Key_Return);
+    Teclear(QStringLiteral("0,29"));
+    Pulsar(Qt::Key_Return);
+    EXPECT_EQ(C<CajaNum>("cnuImporte")->text(), QStringLiteral("1.234,85"));
+    EXPECT_TRUE(D().Modificado);
+    EXPECT_TRUE(C<QPushButton>("cmdGuardar")->isEnabled());
+    IrA("cmdGuardar");
+    Pulsar(Qt::Key_Space);
+
+    EXPECT_EQ(errores.size(), 0u);
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 0);
+    EXPECT_EQ(Filas("tOperadores"), 1);
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT importe FROM tOperadores")).toDouble(), 123485.0);
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT impopeT2 FROM tOperadores")).toDouble(), 29.0);
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT trim(nifo) || '|' || razon FROM tOperadores")).toString(),
+              QStringLiteral("11111111H|ACME S.L."));
+    EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Claves(), QStringList{QString::number(D().codope)});
+}
+
+TEST_F(PantallaDeclarados, AnAmountThatIsNoNumberIsRefusedAndNothingChanges)
+{
+    const qint32 clave = Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"));
+    Abrir();
+    pantalla->cmdEditar_Click();
+    auto* t1 = C<CajaNum>("cnuImpOpeT1");
+    t1->setFocus();
+    QString mensaje;
+    ResponderMensaje(true, &mensaje);
+    t1->setText(QStringLiteral("12.5"));
+    C<CajaNum>("cnuImpOpeT2")->setFocus();
+    QTest::qWait(100);
+    EXPECT_EQ(mensaje, QStringLiteral("El importe debe ser numérico"));
+    EXPECT_EQ(D().centesimas(I::impopeT1), 10000);
+    EXPECT_EQ(t1->text(), QStringLiteral("100,00"));
+    EXPECT_FALSE(D().Modificado);
+    pantalla->cmdCancelar_Click();
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT impopeT1 FROM tOperadores WHERE codope = ?"), {clave}).toDouble(), 10000.0);
+}
+
+TEST_F(PantallaDeclarados, DeletingInASortedListMakesTheNextDisplayedPartyCurrent)
+{
+    const qint32 c = Partida(QStringLiteral("11111111H"), QStringLiteral("CCC"));
+    const qint32 a = Partida(QStringLiteral("00000000T"), QStringLiteral("AAA"));
+    const qint32 b = Partida(QStringLiteral("12345678Z"), QStringLiteral("BBB"));
+    Abrir();
+    EXPECT_EQ(D().codope, b) << "the newest party is current";
+    QTest::mouseClick(C<QLabel>("lblNombreLista"), Qt::LeftButton);
+    EXPECT_EQ(Claves(), (QStringList{QString::number(a), QString::number(b), QString::number(c)}));
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    lista->selectItem(lista->item(1));
+    EXPECT_EQ(D().codope, a);
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("AAA"));
+
+    ResponderMensaje(true);
+    pantalla->cmdEliminar_Click();
+    EXPECT_EQ(D().codope, b);
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("BBB"));
+    EXPECT_EQ(Claves(), (QStringList{QString::number(b), QString::number(c)})) << "still sorted by name";
+    EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("2"));
+
+    ResponderMensaje(false);
+    pantalla->cmdEliminar_Click();
+    EXPECT_EQ(Filas("tOperadores"), 2) << "a declined question deletes nothing";
+}
+
+TEST_F(PantallaDeclarados, EditSavesAndCancelWhileCreatingKeepsTheStore)
+{
+    const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"));
+    Partida(QStringLiteral("00000000T"), QStringLiteral("DOS"));
+    Abrir();
+    pantalla->cmdCrearDeclarado_Click();
+    EXPECT_FALSE(C<ui::ListView>("lsvDeclarados")->isEnabled());
+    EXPECT_TRUE(C<QPushButton>("cmdGuardar")->isVisible());
+    EXPECT_FALSE(C<QPushButton>("cmdCrearDeclarado")->isVisible());
+    Enfocar("txtNombre");
+    Teclear(QStringLiteral("NUEVO"));
+    Pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(D().Modificado);
+    pantalla->cmdCancelar_Click();
+    EXPECT_EQ(Filas("tOperadores"), 2);
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("DOS"));
+
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    lista->selectItem(lista->item(1));
+    EXPECT_EQ(D().codope, uno);
+    pantalla->cmdEditar_Click();
+    auto* nombre = C<QLineEdit>("txtNombre");
+    Enfocar("txtNombre");
+    nombre->selectAll();
+    Teclear(QStringLiteral("UNO BIS"));
+    Pulsar(Qt::Key_Tab);
+    pantalla->cmdGuardar_Click();
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 0);
+    EXPECT_EQ(D().codope, uno) << "the saved party stays current";
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT razon FROM tOperadores WHERE codope = ?"), {uno}).toString(),
+              QStringLiteral("UNO BIS"));
+
+    // A save whose validation fails keeps the mode and what was typed.
+    pantalla->cmdEditar_Click();
+    Enfocar("txtNif");
+    C<QLineEdit>("txtNif")->selectAll();
+    Teclear(QStringLiteral("12345678A"));
+    Pulsar(Qt::Key_Tab);
+    pantalla->cmdGuardar_Click();
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{3, 0}}));
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 2);
+    EXPECT_EQ(C<QLineEdit>("txtNif")->text(), QStringLiteral("12345678A"));
+    pantalla->cmdCancelar_Click();
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT trim(nifo) FROM tOperadores WHERE codope = ?"), {uno}).toString(),
+              QStringLiteral("11111111H"));
+}
+
+TEST_F(PantallaDeclarados, ResidenceSwitchAndEachPickList)
+{
+    Abrir();
+    pantalla->cmdCrearDeclarado_Click();
+    auto* noRes = C<QCheckBox>("chkNoResidente");
+    EXPECT_FALSE(noRes->isChecked());
+    EXPECT_FALSE(C<QLineEdit>("txtPais")->isEnabled());
+
+    ElegirEnLista(QStringLiteral("01"));
+    C<QToolButton>("picProvincia")->click();
+    EXPECT_EQ(D().provo(), 1);
+    EXPECT_EQ(C<QLineEdit>("txtCodProv")->text(), QStringLiteral("01"));
+
+    ElegirEnLista(QStringLiteral("B"));
+    C<QToolButton>("picClave")->click();
+    EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
+    EXPECT_FALSE(C<QLineEdit>("txtClaveDes")->text().isEmpty());
+    EXPECT_TRUE(C<CajaNum>("cnuImpMet")->isEnabled()) << "key B opens the cash amount";
+
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    EXPECT_EQ(D().NoRes, QStringLiteral("X"));
+    EXPECT_EQ(D().provo(), 99);
+    EXPECT_TRUE(C<QLineEdit>("txtPais")->isEnabled());
+    EXPECT_FALSE(C<QLineEdit>("txtNif")->isEnabled());
+    EXPECT_TRUE(C<QToolButton>("picPaisSiglas")->isEnabled()) << "2015: EU entries open";
+
+    ElegirEnLista(QStringLiteral("FR"));
+    C<QToolButton>("picPais")->click();
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral("FR"));
+
+    ElegirEnLista(QStringLiteral("SK"));
+    C<QToolButton>("picPaisSiglas")->click();
+    EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral("SK"));
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral(" ")) << "a party has a country or an EU country";
+    EXPECT_EQ(C<QLineEdit>("txtNifIntra")->maxLength(), 10);
+    Enfocar("txtNifIntra");
+    Teclear(QStringLiteral("1234567890"));
+    Pulsar(Qt::Key_Tab);
+    EXPECT_EQ(D().texto(T::nifpaisintra), QStringLiteral("1234567890"));
+
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    EXPECT_EQ(D().NoRes, QString());
+    EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral(" ")) << "no hidden EU data";
+    EXPECT_EQ(D().texto(T::nifpaisintra), QStringLiteral(" "));
+    EXPECT_TRUE(C<QLineEdit>("txtNif")->isEnabled());
+    EXPECT_FALSE(C<QLineEdit>("txtNifIntra")->isEnabled());
+}
+
+TEST_F(PantallaDeclarados, AStoredEuVatNumberIsShownWholeWhateverTheLimit)
+{
+    PartidaValida();
+    D().NoRes = QStringLiteral("X");
+    D().setProvo(0);
+    D().setTexto(T::siglaspaisintra, QStringLiteral("DK"));
+    D().setTexto(T::nifpaisintra, QStringLiteral("1234567890"));
+    Guardar();
+    Abrir();
+    EXPECT_EQ(C<QLineEdit>("txtNifIntra")->text(), QStringLiteral("1234567890"));
+    pantalla->cmdEditar_Click();
+    pantalla->cmdGuardar_Click();
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{5, 58}}));
+}
+
+TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
+{
+    for (int i = 0; i < 10; ++i)
+        Partida(QStringLiteral("11111111H"), QStringLiteral("P%1").arg(i), QString(QChar(u'A' + i % 5)));
+    Abrir();
+    EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("10"));
+    EXPECT_EQ(C<QLineEdit>("txtEjercicio")->text(), QStringLiteral("2015"));
+    EXPECT_EQ(C<QLineEdit>("txtMoneda")->text(), QStringLiteral("Euros"));
+    const int ancho = C<ui::ListView>("lsvDeclarados")->width();
+    ResponderMensaje(true);
+    pantalla->cmdEliminar_Click();
+    EXPECT_LT(C<ui::ListView>("lsvDeclarados")->width(), ancho) << "nine parties: normal width";
+    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
+    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
+}
+
+TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
+{
+    for (std::int32_t offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        Abrir();
+        for (QWidget* w : pantalla->findChildren<QWidget*>()) {
+            const bool entrada = qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w)
+                                 || qobject_cast<QToolButton*>(w) || qobject_cast<ui::ListView*>(w);
+            if (entrada && w->focusPolicy() != Qt::NoFocus) {
+                const auto* boton = qobject_cast<QAbstractButton*>(w);
+                EXPECT_FALSE(w->accessibleName().isEmpty() && (!boton || boton->text().isEmpty()))
+                    << qPrintable(w->objectName());
+            }
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                EXPECT_FALSE(b->text().isEmpty()) << qPrintable(b->objectName());
+            }
+        }
+        EXPECT_EQ(pantalla->windowTitle(), offset == 0 ? QStringLiteral("Datos del declarado")
+                                                       : QStringLiteral("Aitortuaren datuak"));
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+    OffsetIdioma = 0;
+}

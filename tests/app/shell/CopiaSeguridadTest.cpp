@@ -1,0 +1,262 @@
+#include "support/ShellmainLayout.h"
+
+#include "kit/Idioma.h"
+#include "kit/cGeneral.h"
+#include "shell/MDI347.h"
+
+#include "platform/drellwick/gui/SafeDatabaseCopy.h"
+#include "platform/drellwick/gui/cSaveAsRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace ulmora;
+
+namespace {
+
+using drellwick::cSaveAsRestore;
+
+// Replaces the component's dialogs for one test: the file "chosen" and the
+// messages shown.
+class DialogosFalsos
+{
+public:
+    explicit DialogosFalsos(QString elegido)
+    {
+        cSaveAsRestore::Dialogos d;
+        d.guardarComo = [this, elegido](QWidget*, const QString&, const QString& carpeta, const QString& nombre,
+                                        const QString&) {
+            carpetaOfrecida = carpeta;
+            nombreOfrecido = nombre;
+            return elegido;
+        };
+        d.abrir = [this, elegido](QWidget*, const QString&, const QString& carpeta, const QString&) {
+            carpetaOfrecida = carpeta;
+            return elegido;
+        };
+        d.aviso = [this](QWidget*, const QString&, const QString& texto, bool error) {
+            avisos << texto;
+            errores += error ? 1 : 0;
+        };
+        d.pregunta = [this](QWidget*, const QString&, const QString& texto, const QString&, const QString&) {
+            preguntas << texto;
+            return respuesta;
+        };
+        previos = cSaveAsRestore::instalarDialogos(d);
+    }
+    ~DialogosFalsos() { cSaveAsRestore::instalarDialogos(previos); }
+
+    QString carpetaOfrecida;
+    QString nombreOfrecido;
+    QStringList avisos;
+    QStringList preguntas;
+    bool respuesta = true;
+    int errores = 0;
+
+private:
+    cSaveAsRestore::Dialogos previos;
+};
+
+class Copias : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
+        l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'ORIGINAL')");
+        ventana = std::make_unique<MDI347>();
+    }
+
+    std::string declarante(const QString& archivo) const
+    {
+        return l.valor(archivo, "SELECT nombred FROM TDeclarante ORDER BY coddec LIMIT 1");
+    }
+
+    QString escribir(const char* nombre, const QByteArray& contenido) const
+    {
+        const QString ruta = l.dir.filePath(QLatin1String(nombre));
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        return ruta;
+    }
+
+    ShellmainLayout l;
+    std::unique_ptr<MDI347> ventana;
+};
+
+TEST_F(Copias, BackupCopiesTheWorkingDatabase)
+{
+    const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
+    DialogosFalsos dialogos(destino);
+    ventana->mnuBackup_Click();
+    // Offered with the moment in its name, so copies never replace each other.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^347Mod_bak_\\d{4}-\\d{2}-\\d{2}_\\d{4}\\.mdb$"))
+                    .match(dialogos.nombreOfrecido)
+                    .hasMatch())
+        << dialogos.nombreOfrecido.toStdString();
+    EXPECT_TRUE(dialogos.carpetaOfrecida.endsWith(QStringLiteral("/backups/")));
+    EXPECT_TRUE(dialogos.preguntas.isEmpty()); // nothing there to overwrite
+    EXPECT_EQ(dialogos.errores, 0);
+    EXPECT_EQ(declarante(destino), "ORIGINAL");
+    EXPECT_TRUE(drellwick::isUsableDatabase(destino, {QStringLiteral("TDeclarante")}));
+}
+
+TEST(NombreFechado, AddsTheMomentBeforeTheExtension)
+{
+    const QDateTime momento(QDate(2026, 12, 17), QTime(15, 30, 59));
+    EXPECT_EQ(cSaveAsRestore::nombreFechado(QStringLiteral("347Mod_bak.mdb"), momento),
+              QStringLiteral("347Mod_bak_2026-12-17_1530.mdb"));
+    EXPECT_EQ(cSaveAsRestore::nombreFechado(QStringLiteral("copia"), momento), QStringLiteral("copia_2026-12-17_1530"));
+}
+
+TEST_F(Copias, BackupAsksBeforeOverwritingAFile)
+{
+    struct Caso
+    {
+        const char* name;
+        bool respuesta;
+        std::string esperado;
+    };
+    for (const Caso& c : {Caso{"kept", false, "VIEJA"}, Caso{"replaced", true, "ORIGINAL"}}) {
+        SCOPED_TRACE(c.name);
+        const QString destino = l.dir.filePath(QStringLiteral("existente.mdb"));
+        QFile::remove(destino);
+        ASSERT_TRUE(drellwick::copyDatabase(RutaMdbMod, destino));
+        {
+            const QString guardado = RutaMdbMod;
+            RutaMdbMod = destino;
+            l.sql("UPDATE TDeclarante SET nombred = 'VIEJA'");
+            RutaMdbMod = guardado;
+        }
+        DialogosFalsos dialogos(destino);
+        dialogos.respuesta = c.respuesta;
+        ventana->mnuBackup_Click();
+        ASSERT_EQ(dialogos.preguntas.size(), 1);
+        EXPECT_TRUE(dialogos.preguntas[0].contains(Idioma::Texto(328).trimmed()));
+        EXPECT_EQ(declarante(destino), c.esperado);
+    }
+}
+
+TEST(CarpetaCopias, FallsBackToTheUsersDataFolder)
+{
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("archivo"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString escribible = dir.filePath(QStringLiteral("backups/"));
+    EXPECT_EQ(cSaveAsRestore::carpetaCopias(escribible), escribible);
+    // Below a plain file no folder can be made: the user's data folder.
+    const QString otra = cSaveAsRestore::carpetaCopias(archivo + QStringLiteral("/backups/"));
+    EXPECT_EQ(otra, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups/"));
+}
+
+TEST_F(Copias, RestoreAsksFirstAndNoReplacesNothing)
+{
+    const QString copia = l.dir.filePath(QStringLiteral("otra.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+    DialogosFalsos dialogos(copia);
+    dialogos.respuesta = false;
+    ventana->mnuRestore_Click();
+    ASSERT_EQ(dialogos.preguntas.size(), 1);
+    // The file, the date of the copy and what happens to the current data.
+    EXPECT_TRUE(dialogos.preguntas[0].contains(QDir::toNativeSeparators(copia)));
+    EXPECT_TRUE(dialogos.preguntas[0].contains(QFileInfo(copia).lastModified().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(dialogos.preguntas[0].contains(Idioma::Texto(331).trimmed()));
+    EXPECT_TRUE(dialogos.avisos.isEmpty());
+    EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+    EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+}
+
+TEST_F(Copias, RestoreRefusesWhatIsNoWorkingDatabase)
+{
+    // A catalogue database is SQLite but lacks the working tables.
+    const QString catalogo = RutaMdbLec;
+    struct Caso
+    {
+        const char* name;
+        QString archivo;
+    };
+    const Caso casos[] = {
+        {"text file", escribir("texto.mdb", "esto no es una base de datos\n")},
+        {"empty file", escribir("vacio.mdb", QByteArray())},
+        {"damaged SQLite", escribir("roto.mdb", QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'))},
+        {"other database", catalogo},
+        {"missing file", l.dir.filePath(QStringLiteral("no-existe.mdb"))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        DialogosFalsos dialogos(c.archivo);
+        ventana->mnuRestore_Click();
+        EXPECT_EQ(dialogos.errores, 1);
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        // The program's words only: the engine's own text goes to the log.
+        for (const char* tecnico : {"SQLite", "sqlite", "database", "missing", "table", "file is"})
+            EXPECT_FALSE(dialogos.avisos[0].contains(QLatin1String(tecnico))) << dialogos.avisos[0].toStdString();
+        EXPECT_TRUE(dialogos.preguntas.isEmpty());
+        EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+        EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+    }
+}
+
+TEST_F(Copias, RestoreReplacesTheDatabaseAndReloadsItsLanguage)
+{
+    // A backup of another state: another declarant, Basque.
+    const QString copia = l.dir.filePath(QStringLiteral("otra.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+    {
+        const QString guardado = RutaMdbMod;
+        RutaMdbMod = copia;
+        l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('00000000T', 'RESTAURADO');"
+              "UPDATE tGeneral SET Idioma = 'E'");
+        RutaMdbMod = guardado;
+    }
+    DialogosFalsos dialogos(copia);
+    ventana->mnuRestore_Click();
+    EXPECT_EQ(dialogos.errores, 0);
+    EXPECT_EQ(dialogos.preguntas.size(), 1);
+    // Said afterwards, in the restored database's language.
+    EXPECT_EQ(dialogos.avisos, QStringList{QStringLiteral("Segurtasun kopia leheneratu da.")});
+    EXPECT_EQ(declarante(RutaMdbMod), "RESTAURADO");
+    EXPECT_EQ(cGeneral::instancia().IDI(), QStringLiteral("E"));
+    EXPECT_EQ(ventana->windowTitle(), Idioma::Texto(222));
+    EXPECT_EQ(OffsetIdioma, 10000);
+    // Confirmed: the replaced file is gone.
+    EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+}
+
+TEST_F(Copias, UndoPutsTheReplacedDatabaseBack)
+{
+    const QString copia = l.dir.filePath(QStringLiteral("otra.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+    DialogosFalsos dialogos(copia);
+    cSaveAsRestore restaurar;
+    restaurar.ArchivoDestino = QStringLiteral("347Mod.mdb");
+    restaurar.RutaDestino = RutaTablas;
+    restaurar.TablasExigidas = QStringList{QStringLiteral("TDeclarante"), QStringLiteral("tGeneral")};
+    ASSERT_TRUE(restaurar.CrearRestore());
+    EXPECT_EQ(declarante(RutaMdbMod), "");
+    EXPECT_TRUE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+    EXPECT_TRUE(restaurar.DeshacerRestore());
+    EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+    EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+}
+
+TEST(FiltroQt, TurnsTheOldFilterIntoQtsForm)
+{
+    EXPECT_EQ(drellwick::filtroQt(QStringLiteral("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb")),
+              QStringLiteral("archivos mdb (*.mdb)"));
+    EXPECT_EQ(drellwick::filtroQt(QStringLiteral("A|*.a|B (*.b)|*.b;*.c")), QStringLiteral("A (*.a);;B (*.b *.c)"));
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "support/ShellmainLayout.h"
+
+#include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "shell/Escritorio.h"
+#include "shell/MDI347.h"
+#include "shell/cActOnline.h"
+#include "shell/frmPreferencias_347.h"
+
+#include "platform/system/HelpWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ulmora;
+
+namespace {
+
+class Escritorio : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The window's stored place goes to a test folder.
+        QStandardPaths::setTestModeEnabled(true);
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
+        cActOnline::instancia().ActOnline = 0; // not a first start: no language window
+        ventana = std::make_unique<MDI347>();
+    }
+    void TearDown() override
+    {
+        if (sys::HelpWindow* ayuda = sys::HelpWindow::current())
+            delete ayuda;
+        ventana.reset();
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
+    }
+
+    void mostrar()
+    {
+        ventana->show();
+        ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    }
+
+    ShellmainLayout l;
+    std::unique_ptr<MDI347> ventana;
+};
+
+TEST(Mnemonicos, OwnAmpersandKeptOtherwiseFirstFreeLetter)
+{
+    EXPECT_EQ(MDI347::conMnemonicos({QStringLiteral("Declarante"), QStringLiteral("Datos"), QStringLiteral("&Ayuda"),
+                                     QStringLiteral("Asistencia")}),
+              (QStringList{QStringLiteral("&Declarante"), QStringLiteral("Da&tos"), QStringLiteral("&Ayuda"),
+                           QStringLiteral("A&sistencia")}));
+}
+
+// Alt and the letter of each top menu open that menu, in both languages.
+TEST_F(Escritorio, EveryTopMenuOpensWithAltAndItsLetter)
+{
+    for (const char* idi : {"C", "E"}) {
+        SCOPED_TRACE(idi);
+        cGeneral::instancia().setIDI(QString::fromLatin1(idi));
+        ventana->AnadirCaptions();
+        mostrar();
+        QString letras;
+        for (QAction* arriba : ventana->menuBar()->actions()) {
+            SCOPED_TRACE(arriba->objectName().toStdString());
+            const QKeySequence tecla = QKeySequence::mnemonic(arriba->text());
+            ASSERT_FALSE(tecla.isEmpty()) << arriba->text().toStdString();
+            const QChar letra = arriba->text().at(arriba->text().indexOf(u'&') + 1).toLower();
+            EXPECT_FALSE(letras.contains(letra));
+            letras += letra;
+            if (!arriba->menu())
+                continue; // the presenter item runs its command instead
+            QTest::keyClick(ventana.get(), Qt::Key(letra.toUpper().unicode()), Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), arriba->menu());
+            if (QWidget* abierto = QApplication::activePopupWidget())
+                abierto->close();
+        }
+    }
+}
+
+TEST_F(Escritorio, CtrlQLeaves)
+{
+    mostrar();
+    QTest::keyClick(static_cast<QWidget*>(ventana->area()), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(ventana->isVisible());
+}
+
+TEST_F(Escritorio, F10ReachesTheMenuBarAndF1IsHelp)
+{
+    mostrar();
+    QTest::keyClick(ventana.get(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), ventana->menuBar()->actions().first()->menu());
+    if (QWidget* abierto = QApplication::activePopupWidget())
+        QTest::keyClick(abierto, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(ventana->elemento(QStringLiteral("mnuConInd"))->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(Escritorio, ToolbarButtonsCarryTheirMenuItemsNames)
+{
+    const struct
+    {
+        const char* key;
+        int cadena;
+    } botones[] = {{"Nuevo", 240}, {"Abrir", 104}, {"Eliminar", 167}, {"Ayuda", 116}, {"Salir", 261}};
+    QToolBar* barra = ventana->tlbMDI();
+    for (const auto& b : botones) {
+        SCOPED_TRACE(b.key);
+        QAction* boton = barra->findChild<QAction*>(QLatin1String(b.key));
+        ASSERT_NE(boton, nullptr);
+        const QString nombre = QString(TablaCadenas::instancia().texto(b.cadena)).remove(u'&').trimmed();
+        EXPECT_EQ(boton->toolTip(), nombre);
+        EXPECT_EQ(barra->widgetForAction(boton)->accessibleName(), nombre);
+    }
+}
+
+TEST_F(Escritorio, MainWindowFitsASmallScreen)
+{
+    mostrar();
+    const QRect zona = ventana->screen()->availableGeometry();
+    EXPECT_LE(ventana->frameGeometry().height(), zona.height());
+    EXPECT_LE(ventana->frameGeometry().width(), zona.width());
+    EXPECT_TRUE(zona.contains(ventana->frameGeometry().topLeft()));
+    // A stored size larger than the screen comes back within it.
+    ventana->resize(zona.width() * 3, zona.height() * 3);
+    ventana->close();
+    ventana = std::make_unique<MDI347>();
+    mostrar();
+    EXPECT_LE(ventana->frameGeometry().height(), zona.height());
+    EXPECT_LE(ventana->frameGeometry().width(), zona.width());
+}
+
+TEST_F(Escritorio, DialogsOpenCentredOnTheMainWindowAndEscClosesThem)
+{
+    QApplication& app = *qApp;
+    General::InstalarConvencionesEscritorio(app);
+    mostrar();
+    ventana->move(ventana->screen()->availableGeometry().topLeft());
+    QPoint centroDialogo;
+    bool cerrado = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        centroDialogo = modal->frameGeometry().center();
+        QTest::keyClick(modal, Qt::Key_Escape);
+        cerrado = !modal->isVisible();
+    });
+    frmPreferencias_347 preferencias; // no parent: placed by the program
+    preferencias.exec();
+    EXPECT_TRUE(cerrado);
+    EXPECT_LE((centroDialogo - ventana->frameGeometry().center()).manhattanLength(), 4)
+        << centroDialogo.x() << "," << centroDialogo.y() << " vs " << ventana->frameGeometry().center().x() << ","
+        << ventana->frameGeometry().center().y();
+
+    // The help window closes with Esc too.
+    ventana->mnuConInd_Click();
+    sys::HelpWindow* ayuda = sys::HelpWindow::current();
+    ASSERT_NE(ayuda, nullptr);
+    ayuda->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ayuda));
+    QTest::keyClick(ayuda, Qt::Key_Escape);
+    EXPECT_FALSE(ayuda->isVisible());
+}
+
+TEST_F(Escritorio, StandardDialogsSpeakTheProgramsLanguage)
+{
+    QFileDialog guardar;
+    guardar.setOption(QFileDialog::DontUseNativeDialog);
+    guardar.setAcceptMode(QFileDialog::AcceptSave);
+    General::TextosDialogoFichero(guardar, 10000);
+    EXPECT_EQ(guardar.labelText(QFileDialog::Accept), TablaCadenas::instancia().texto(10193).trimmed());
+    EXPECT_EQ(guardar.labelText(QFileDialog::Reject), QStringLiteral("Utzi"));
+    EXPECT_EQ(guardar.labelText(QFileDialog::FileName), TablaCadenas::instancia().texto(10186).trimmed());
+
+    QMessageBox caja(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("m"),
+                     QMessageBox::Ok | QMessageBox::Cancel);
+    General::TextosCajaMensaje(caja, 10000);
+    EXPECT_EQ(caja.button(QMessageBox::Ok)->text(), QStringLiteral("Ados"));
+    EXPECT_EQ(caja.button(QMessageBox::Cancel)->text(), QStringLiteral("Utzi"));
+
+    // Window titles the table has in Basque are shown in Basque.
+    cGeneral::instancia().setIDI(QStringLiteral("E"));
+    frmPreferencias_347 preferencias;
+    EXPECT_EQ(preferencias.windowTitle(), TablaCadenas::instancia().texto(10338).trimmed());
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "support/ShellmainLayout.h"
+
+#include "kit/Idioma.h"
+#include "kit/TablaCadenas.h"
+#include "kit/cGeneral.h"
+#include "shell/MDI347.h"
+#include "shell/cGeneralMenus.h"
+
+#include "platform/automation/CreateObject.h"
+#include "platform/system/HelpWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace ulmora;
+
+namespace {
+
+bool libraryHas(const char* progId)
+{
+    try {
+        automation::CreateObject(QLatin1String(progId));
+        return true;
+    } catch (const automation::Error&) {
+        return false;
+    }
+}
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
+        ventana = std::make_unique<MDI347>();
+    }
+    void TearDown() override
+    {
+        if (sys::HelpWindow* ayuda = sys::HelpWindow::current())
+            delete ayuda;
+        ventana.reset();
+    }
+
+    QAction* item(const char* nombre) const
+    {
+        QAction* a = ventana->findChild<QAction*>(QLatin1String(nombre));
+        EXPECT_NE(a, nullptr) << nombre;
+        return a;
+    }
+    bool enabled(const char* nombre) const { return item(nombre)->isEnabled(); }
+    QList<bool> buttons() const
+    {
+        QList<bool> estado;
+        for (QAction* a : ventana->findChild<QToolBar*>(QStringLiteral("tlbMDI"))->actions())
+            estado << a->isEnabled();
+        return estado;
+    }
+
+    ShellmainLayout l;
+    std::unique_ptr<MDI347> ventana;
+};
+
+TEST_F(MainWindow, EveryMenuItemIsReachableByNameWithItsCaption)
+{
+    struct Caso
+    {
+        const char* name;
+        int cadena;
+    };
+    const Caso casos[] = {
+        {"mnuDeclarante", 131}, {"mnuNueDec", 240}, {"mnuAbrDec", 104}, {"mnuEliDec", 167}, {"mnuSalir", 261},
+        {"mnuPresentador", 256}, {"mnuUtilidades", 282}, {"mnuExpDec", 180}, {"mnuImpDec", 198},
+        {"mnuImpDecArr", 204}, {"mnuImpSop", 205}, {"mnuGraImpOfi", 192}, {"mnuTelPar", 281}, {"mnuTelGes", 280},
+        {"mnuBackup", 347}, {"mnuRestore", 348}, {"mnuPreferencias", 325}, {"mnuAsistenciaOnline", 349},
+        {"mnuDescripAsisOnline", 350}, {"mnuAsisOnline", 349}, {"mnuAyuda", 109}, {"mnuConInd", 116},
+        {"mnuAcerca", 106},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(item(c.name), nullptr);
+        // Top menus may carry a mnemonic the table's caption has not.
+        EXPECT_EQ(QString(item(c.name)->text()).remove(u'&'),
+                  QString(TablaCadenas::instancia().texto(c.cadena)).remove(u'&'));
+    }
+    for (const char* separador : {"mnuSep2", "mnuSep3", "mnuSep", "separador", "separa1"}) {
+        SCOPED_TRACE(separador);
+        EXPECT_TRUE(item(separador)->isSeparator());
+    }
+    EXPECT_EQ(ventana->windowTitle(), TablaCadenas::instancia().texto(222));
+    EXPECT_EQ(ventana->findChild<QToolBar*>(QStringLiteral("tlbMDI"))->actions().size(), 5);
+}
+
+TEST_F(MainWindow, LanguageSwitchRecaptionsTheWindow)
+{
+    cGeneral::instancia().setIDI(QStringLiteral("E"));
+    ventana->AnadirCaptions();
+    EXPECT_EQ(ventana->windowTitle(), TablaCadenas::instancia().texto(10222));
+    EXPECT_EQ(item("mnuSalir")->text(), TablaCadenas::instancia().texto(10261));
+    EXPECT_EQ(QString(item("mnuDeclarante")->text()).remove(u'&'),
+              QString(TablaCadenas::instancia().texto(10131)).remove(u'&'));
+    EXPECT_EQ(l.valor(RutaMdbMod, "SELECT Idioma FROM tGeneral"), "E");
+
+    cGeneral::instancia().setIDI(QStringLiteral("C"));
+    ventana->AnadirCaptions();
+    EXPECT_EQ(item("mnuSalir")->text(), TablaCadenas::instancia().texto(261));
+}
+
+TEST_F(MainWindow, EmptyDatabaseLeavesOnlyWhatNeedsNoDeclarant)
+{
+    MenusPorEstado::HabilitarMenu();
+    EXPECT_EQ(MenusPorEstado::NumDecla(), 0);
+    for (const char* apagado :
+         {"mnuAbrDec", "mnuEliDec", "mnuGraImpOfi", "mnuExpDec", "mnuTelPar", "mnuTelGes", "mnuImpDecArr"}) {
+        SCOPED_TRACE(apagado);
+        EXPECT_FALSE(enabled(apagado));
+    }
+    for (const char* encendido : {"mnuNueDec", "mnuPresentador", "mnuImpDec", "mnuImpSop", "mnuBackup", "mnuRestore",
+                                  "mnuPreferencias", "mnuAsisOnline", "mnuConInd", "mnuSalir"}) {
+        SCOPED_TRACE(encendido);
+        EXPECT_TRUE(enabled(encendido));
+    }
+    EXPECT_EQ(buttons(), (QList<bool>{true, false, false, true, true}));
+    for (const char* oculto : {"mnuD1", "mnuD2", "mnuD3", "mnuD4", "mnuSep3"}) {
+        SCOPED_TRACE(oculto);
+        EXPECT_FALSE(item(oculto)->isVisible());
+    }
+}
+
+TEST_F(MainWindow, DeclarantsWithoutDeclarationsOpenOpenDeleteAndExport)
+{
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO')");
+    MenusPorEstado::HabilitarMenu();
+    EXPECT_EQ(MenusPorEstado::NumDecla(), 1);
+    for (const char* encendido : {"mnuAbrDec", "mnuEliDec", "mnuExpDec"}) {
+        SCOPED_TRACE(encendido);
+        EXPECT_TRUE(enabled(encendido));
+    }
+    for (const char* apagado : {"mnuGraImpOfi", "mnuTelPar", "mnuTelGes", "mnuImpDecArr"}) {
+        SCOPED_TRACE(apagado);
+        EXPECT_FALSE(enabled(apagado));
+    }
+    EXPECT_EQ(buttons(), (QList<bool>{true, true, true, true, true}));
+    EXPECT_TRUE(item("mnuSep3")->isVisible());
+}
+
+TEST_F(MainWindow, DeclarationsEnableEverything)
+{
+    if (!libraryHas("Tesmarn.cDeclaraciones"))
+        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclaraciones yet";
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO');"
+          "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (1, 2010, 'E')");
+    MenusPorEstado::HabilitarMenu();
+    for (const char* encendido : {"mnuAbrDec", "mnuEliDec", "mnuExpDec", "mnuGraImpOfi", "mnuTelPar", "mnuTelGes",
+                                  "mnuImpDecArr"}) {
+        SCOPED_TRACE(encendido);
+        EXPECT_TRUE(enabled(encendido));
+    }
+}
+
+TEST_F(MainWindow, StateFromTheLibraryIsApplied)
+{
+    // The same rule on a state given directly: three declarants, declarations.
+    EstadoMenus estado;
+    estado.NumDecla = 3;
+    estado.hayDeclaraciones = true;
+    estado.ultimos = automation::Variant::array(0, 3, 0, 3); // rows from 1, as the library gives them
+    const char* filas[][3] = {{"9", "11111111H", "ZETA & CIA"}, {"7", "22222222J", "BETA"}, {"2", "33333333P", "ALFA"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            estado.ultimos.at(c, r + 1) = automation::Variant(filas[r][c]);
+    MenusPorEstado::Aplicar(*ventana, estado);
+
+    for (const char* encendido : {"mnuGraImpOfi", "mnuTelPar", "mnuTelGes", "mnuImpDecArr"}) {
+        SCOPED_TRACE(encendido);
+        EXPECT_TRUE(enabled(encendido));
+    }
+    EXPECT_EQ(item("mnuD1")->text(), QStringLiteral("11111111H - ZETA && CIA"));
+    EXPECT_EQ(item("mnuD1")->property("Tag").toString(), QStringLiteral("9"));
+    EXPECT_EQ(item("mnuD3")->text(), QStringLiteral("33333333P - ALFA"));
+    EXPECT_TRUE(item("mnuD3")->isVisible());
+    EXPECT_FALSE(item("mnuD4")->isVisible());
+
+    // A count above the rows the table holds shows only the rows.
+    estado.NumDecla = 6;
+    MenusPorEstado::Aplicar(*ventana, estado);
+    EXPECT_FALSE(item("mnuD4")->isVisible());
+
+    // Back to no declarant: the recent items go away.
+    MenusPorEstado::Aplicar(*ventana, EstadoMenus{});
+    EXPECT_FALSE(item("mnuD1")->isVisible());
+    EXPECT_FALSE(item("mnuSep3")->isVisible());
+}
+
+TEST_F(MainWindow, RecentDeclarantsAreTheFourNewest)
+{
+    if (!libraryHas("Tesmarn.cDeclarante"))
+        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclarante yet";
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('A1', 'UNO'), ('A2', 'DOS'), ('A3', 'TRES'),"
+          " ('A4', 'CUATRO'), ('A5', 'CINCO'), ('A6', 'SEIS')");
+    MenusPorEstado::HabilitarMenu();
+    const char* esperados[] = {"A6 - SEIS", "A5 - CINCO", "A4 - CUATRO", "A3 - TRES"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k + 1);
+        QAction* a = item(QStringLiteral("mnuD%1").arg(k + 1).toLatin1().constData());
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_EQ(a->text(), QString::fromLatin1(esperados[k]));
+        EXPECT_EQ(a->property("Tag").toString(), QString::number(6 - k));
+    }
+}
+
+TEST_F(MainWindow, WorkingScreenSweepLeavesOnlyHelp)
+{
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO')");
+    MenusPorEstado::HabilitarMenu();
+    General::DeshabilitarMenus();
+    for (const char* ayuda : {"mnuAyuda", "mnuConInd", "mnuAcerca"}) {
+        SCOPED_TRACE(ayuda);
+        EXPECT_TRUE(enabled(ayuda));
+    }
+    for (const char* apagado : {"mnuDeclarante", "mnuUtilidades", "mnuAsistenciaOnline", "mnuPresentador",
+                                "mnuNueDec", "mnuBackup", "mnuSalir"}) {
+        SCOPED_TRACE(apagado);
+        EXPECT_FALSE(enabled(apagado));
+    }
+    EXPECT_EQ(buttons(), (QList<bool>{false, false, false, true, true}));
+    // Separators are never touched.
+    EXPECT_TRUE(item("mnuSep2")->isEnabled());
+
+    General::DeshabilitarTodosLosMenus();
+    EXPECT_EQ(buttons(), (QList<bool>{false, false, false, false, false}));
+    EXPECT_FALSE(enabled("mnuAyuda"));
+    General::HabilitarTodosLosMenus();
+    EXPECT_TRUE(enabled("mnuAbrDec"));
+}
+
+// Closes every error report that opens while it lives, keeping its event.
+class InformesDeError
+{
+public:
+    InformesDeError()
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("frmGestErrores_347"))
+                return;
+            eventos << modal->findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
+            QFile::remove(modal->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
+            modal->close();
+        });
+        m_reloj.start(10);
+    }
+    QStringList eventos;
+
+private:
+    QTimer m_reloj;
+};
+
+TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
+{
+    InformesDeError informes;
+    int corridas = 0;
+    ventana->asignarAccion(QStringLiteral("mnuNueDec"), [&] {
+        ++corridas;
+        throw automation::Error(3024, QStringLiteral("Tesmarn"), QStringLiteral("no file"));
+    });
+    item("mnuNueDec")->trigger();
+    ventana->tlbMDI_ButtonClick(QStringLiteral("Nuevo"));
+    EXPECT_EQ(corridas, 2);
+    EXPECT_EQ(informes.eventos,
+              (QStringList{QStringLiteral("MDI347.mnuNueDec_Click"), QStringLiteral("MDI347.tlbMDI_ButtonClick")}));
+    EXPECT_TRUE(ventana->isEnabled());
+    // A key that names no button does nothing.
+    ventana->tlbMDI_ButtonClick(QStringLiteral("Otro"));
+    EXPECT_EQ(corridas, 2);
+}
+
+TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* idi;
+        const char* pagina;
+    };
+    const Caso casos[] = {{"Spanish", "C", "qrc:/help/Ayuda/indice.htm"},
+                          {"Basque", "E", "qrc:/help/Laguntza/sarrera.htm"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        cGeneral::instancia().setIDI(QString::fromLatin1(c.idi));
+        ventana->tlbMDI_ButtonClick(QStringLiteral("Ayuda"));
+        sys::HelpWindow* ayuda = sys::HelpWindow::current();
+        ASSERT_NE(ayuda, nullptr);
+        EXPECT_EQ(ayuda->browser()->source().toString(), QString::fromLatin1(c.pagina));
+        EXPECT_FALSE(ayuda->browser()->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(MainWindow, ClosingClosesTheWorkingScreensFirst)
+{
+    ventana->show();
+    QMdiSubWindow* pantalla = ventana->area()->addSubWindow(new QWidget);
+    pantalla->setAttribute(Qt::WA_DeleteOnClose);
+    pantalla->show();
+    item("mnuSalir")->trigger();
+    EXPECT_TRUE(ventana->area()->subWindowList().isEmpty());
+    EXPECT_FALSE(ventana->isVisible());
+}
+
+} // namespace
