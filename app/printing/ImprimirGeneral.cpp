@@ -166,19 +166,12 @@ QImage Logo()
 
 std::pair<QString, QString> NombresDepartamento()
 {
-    try {
-        automation::Object misc = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
-        misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(1000)));
-        const QString primero = misc.get(QStringLiteral("Mirvalta")).toString();
-        misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(0)));
-        const QString segundo = misc.get(QStringLiteral("Mirvalta")).toString();
-        return {primero, segundo};
-    } catch (const automation::Error& e) {
-        // A component without the department's name: the department's own.
-        if (e.number() != automation::ErrorNumber::MemberNotFound)
-            throw;
-        return {QStringLiteral("Ogasun eta Finantza Saila"), QStringLiteral("Departamento de Hacienda y Finanzas")};
-    }
+    automation::Object misc = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
+    misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(1000)));
+    const QString primero = misc.get(QStringLiteral("Mirvalta")).toString();
+    misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(0)));
+    const QString segundo = misc.get(QStringLiteral("Mirvalta")).toString();
+    return {primero, segundo};
 }
 
 // --- Primitives ----------------------------------------------------------------
