@@ -12,11 +12,14 @@
 #include "printing/cImprGrabar.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/printer/PaperBackend.h"
+#include "platform/printer/Printer.h"
 #include "platform/dao/Database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -46,6 +49,38 @@ long memoriaActualKB()
     return campos.size() > 1 ? campos[1].toLong() * 4 : 0;
 }
 
+// Resident memory when the 10th sheet ends and when the last one ends: pages
+// are streamed when the two are alike, whatever the number of pages.
+long memoriaHoja10 = 0;
+long memoriaUltimaHoja = 0;
+
+class PaperMedido : public printer::Backend
+{
+public:
+    explicit PaperMedido(const QString& pdf)
+    {
+        auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impresora->setOutputFormat(QPrinter::PdfFormat);
+        impresora->setOutputFileName(pdf);
+        m_paper = std::make_unique<printer::PaperBackend>(std::move(impresora));
+    }
+    void text(double x, double y, const QString& t, const printer::Pen& p) override { m_paper->text(x, y, t, p); }
+    void line(double a, double b, double c, double d, const printer::Pen& p) override { m_paper->line(a, b, c, d, p); }
+    void box(double a, double b, double c, double d, bool f, const printer::Pen& p) override { m_paper->box(a, b, c, d, f, p); }
+    void picture(double x, double y, double w, double h, const QImage& i) override { m_paper->picture(x, y, w, h, i); }
+    void endDocument() override
+    {
+        m_paper->endDocument();
+        if (m_paper->sheets() == 10)
+            memoriaHoja10 = memoriaActualKB();
+        memoriaUltimaHoja = memoriaActualKB();
+    }
+    void finish() override { m_paper->finish(); }
+
+private:
+    std::unique_ptr<printer::PaperBackend> m_paper;
+};
+
 // A declarant with one declaration of `partes` declared parties; its
 // declaration's key in `dcion`.
 qint32 declarante(dao::Database& db, int n, int partes, qint32& dcion)
@@ -74,8 +109,8 @@ qint32 declarante(dao::Database& db, int n, int partes, qint32& dcion)
 
 double borradores(int partes, const QTemporaryDir& dir, int& paginas, long& antes, long& despues)
 {
-    const QString ruta = dir.filePath(QStringLiteral("347Mod.mdb"));
-    QFile::remove(ruta);
+    // A fresh database per run, under its own name.
+    const QString ruta = dir.filePath(QStringLiteral("347Mod_%1.mdb").arg(partes));
     QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta);
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
     qint32 dcion = 0;
@@ -121,15 +156,19 @@ int main(int argc, char** argv)
         const double tPequeno = borradores(1000, dir, paginas, antes, despues);
         std::printf("draft sheets, %d pages:    %.2f s, %.0f pages/s, resident while printing %ld -> %ld KB\n", paginas,
                     tPequeno, paginas / tPequeno, antes, despues);
+        ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
+            return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
+        });
         const double t = borradores(10000, dir, paginas, antes, despues);
+        ImprimirGeneral::FijarFabricaSuperficie({});
+        std::printf("resident at sheet 10:     %ld KB, at sheet %d: %ld KB\n", memoriaHoja10, paginas, memoriaUltimaHoja);
         std::printf("draft sheets, %d pages:  %.2f s, %.0f pages/s, resident while printing %ld -> %ld KB, PDF %lld bytes\n",
                     paginas, t, paginas / t, antes, despues,
                     static_cast<long long>(QFile(dir.filePath(QStringLiteral("347_BorradorDeclarados_2015.pdf"))).size()));
         std::printf("peak memory after drafts: %ld KB\n", picoMemoriaKB());
 
         // Collective recording: 1,000 declarants with 100 parties each.
-        const QString ruta = dir.filePath(QStringLiteral("347Mod.mdb"));
-        QFile::remove(ruta);
+        const QString ruta = dir.filePath(QStringLiteral("347Mod_grabacion.mdb"));
         QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta);
         QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
         RutaMdbMod = ruta;

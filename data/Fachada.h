@@ -47,6 +47,7 @@ auto ConEtiqueta(const char* label, Work&& work) -> decltype(work())
 
 // Opens the selected database for one request and closes it when the request
 // succeeds; a failed request leaves it as it was, to be replaced by the next.
+// Members reach it only through Atender below.
 class Peticion
 {
 public:

@@ -6,7 +6,13 @@ namespace tesmarn {
 
 bool cConexionDAO::trabajoSeleccionado() const
 {
-    // An empty selection is no number: the old engine answered type mismatch.
+    // The two selections the library writes are answered without a
+    // conversion; anything else converts as the old engine did (an empty
+    // selection is no number: type mismatch).
+    if (Ddname == QLatin1String("0"))
+        return true;
+    if (Ddname == QLatin1String("1"))
+        return false;
     return automation::Variant(Ddname).toLong() == 0;
 }
 

@@ -149,10 +149,11 @@ Variant cDeclaraciones::MaxEjerMon(bool blnSoloEuros, qint16 intEjerMin)
 
 QString cDeclaraciones::ObtenerMonedaDcion(const Variant& lngCodDcion)
 {
-    return Atender({"cDeclaraciones.ObtenerMonedaDcion ", bd347mod, mdbmod}, [&] {
-            cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_CodDecla = lngCodDcion.toLong();
-            return tabla.ObtenerMonedaDcion();
+    // The key is read before the database is opened.
+    return ConEtiqueta("cDeclaraciones.ObtenerMonedaDcion ", [&] {
+        cTDeclaraciones tabla;
+        tabla.datTDeclaraciones_CodDecla = lngCodDcion.toLong();
+        return Atender({nullptr, bd347mod, mdbmod}, [&] { return tabla.ObtenerMonedaDcion(); });
     });
 }
 
@@ -166,10 +167,11 @@ Variant cDeclaraciones::ObtenerTotalDeclaradosVarDtes(const Variant& vBuffer, qi
 
 QString cDeclaraciones::ObtenerEjercicioDcion(const Variant& lngCodDcion)
 {
-    return Atender({"clDeclaraciones.ObtenerEjercicioDcion ", bd347mod, mdbmod}, [&] {
-            cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_CodDecla = lngCodDcion.toLong();
-            return QString::number(tabla.ObtenerEjercicio());
+    // The key is read before the database is opened.
+    return ConEtiqueta("clDeclaraciones.ObtenerEjercicioDcion ", [&] {
+        cTDeclaraciones tabla;
+        tabla.datTDeclaraciones_CodDecla = lngCodDcion.toLong();
+        return Atender({nullptr, bd347mod, mdbmod}, [&] { return QString::number(tabla.ObtenerEjercicio()); });
     });
 }
 

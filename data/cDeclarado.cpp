@@ -51,7 +51,8 @@ bool cDeclarado::DeclaradosCoincidentes(const QString& strCodDecl, const QString
                                         qint32 lngCodOpe, qint32 lngEjerImp, const QString& opeivacaja,
                                         const QString& opeinvsujpas, const QString& operegposadu)
 {
-    return Atender({"cdeclarado.DeclaradosCoincidentes ", bd347mod, mdbmod}, [&] {
+    // The fields are written before the database is opened.
+    return ConEtiqueta("cdeclarado.DeclaradosCoincidentes ", [&] {
         cTDeclarados tabla;
         tabla.datTDeclarados_codope(lngCodOpe);
         tabla.datTDeclarados_coddeclar(Variant(strCodDecl));
@@ -64,7 +65,7 @@ bool cDeclarado::DeclaradosCoincidentes(const QString& strCodDecl, const QString
         tabla.datTDeclarados_opeivacaja(opeivacaja);
         tabla.datTDeclarados_opeinvsujpas(opeinvsujpas);
         tabla.datTDeclarados_operegposadu(operegposadu);
-        return tabla.DeclaradosCoincidentes();
+        return Atender({nullptr, bd347mod, mdbmod}, [&] { return tabla.DeclaradosCoincidentes(); });
     });
 }
 

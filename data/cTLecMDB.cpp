@@ -9,13 +9,19 @@ using automation::Variant;
 namespace {
 
 // One description lookup: the column of the language from the table where the
-// code matches, upper-cased; the empty text when no row matches.
+// code matches, upper-cased; the empty text when no row matches. The
+// catalogue is read-only: each answer is read once and then kept.
 QString descripcion(const char* spanishSql, const char* basqueSql, qint32 idioma, const Variant& code)
 {
-    dao::Recordset rs = Conexion().openRecordset(QString::fromLatin1(idioma == 0 ? spanishSql : basqueSql), {code});
-    if (rs.recordCount() == 0)
-        return QString();
-    return rs.field(0).toString().toUpper();
+    const char* sql = idioma == 0 ? spanishSql : basqueSql;
+    const QString clave = QString::fromLatin1(sql) + QChar(0x1F) + QString::number(int(code.type())) + QChar(0x1F)
+                          + code.toString();
+    return Conexion().BaseDatos().rememberedText(clave, [&] {
+        dao::Recordset rs = Conexion().openRecordset(QString::fromLatin1(sql), {code});
+        if (rs.recordCount() == 0)
+            return QString();
+        return rs.field(0).toString().toUpper();
+    });
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "engine/validators/ValidarDte.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/text/BasicStrings.h"
 
 namespace tesmarn {
@@ -55,16 +56,22 @@ ListaErroresImportacion unaEntrada(qint32 codigo, const QString& valor)
     return lista;
 }
 
-// The checks a party or lease line passes before its own rules: only
-// allowed characters, and the year of the declaration it joins. The layout
+// The check a party or lease line passes, after its characters, before its
+// own rules: the year of the declaration it joins. The layout
 // of that year; nullopt (the faults in the errors) refuses the line.
+// Only allowed characters: otherwise the faults go to the errors and the
+// line is refused before it reaches the database.
+bool CaracteresValidos(const QString& linea, Variant& vBufferErrores)
+{
+    const ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
+    vBufferErrores = errores.ComoVariant();
+    return !errores.TieneErrores();
+}
+
 std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QString& mdbmod, qint32 clave,
                                                Variant& vBufferErrores)
 {
-    ListaErroresImportacion errores = Importacion::ComprobarCaracteres(linea);
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores())
-        return std::nullopt;
+    ListaErroresImportacion errores;
     const std::optional<AlmacenImportacion::Declaracion> declaracion =
         AlmacenImportacion(mdbmod).LeerDeclaracion(clave);
     // No declaration to receive the line (a party before any declarant): it
@@ -96,6 +103,20 @@ auto DetenerSiBloqueada(Work&& work) -> decltype(work())
                                                "stored and the import stops here. (%1)")
                                     .arg(e.description()));
     }
+}
+
+// Every read of a line and its store share one transaction of the working
+// database: one lock cycle per line, and a line that fails stores nothing
+// while the lines before it stay stored.
+template <class Work>
+auto EnUnaTransaccion(const QString& mdbmod, Work&& work) -> decltype(work())
+{
+    return Atender({nullptr, bd347mod, mdbmod}, [&] {
+        dao::Transaction transaccion(Conexion().BaseDatos());
+        auto resultado = work();
+        transaccion.commit();
+        return resultado;
+    });
 }
 
 // Hands a judged line back: 3 when it has faults, else `alta` stores it.
@@ -217,23 +238,23 @@ Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
 
 quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
-    const ListaErroresImportacion caracteres = Importacion::ComprobarCaracteres(linea);
-    vBufferErrores = caracteres.ComoVariant();
-    if (caracteres.TieneErrores())
+    if (!CaracteresValidos(linea, vBufferErrores))
         return 6;
-    const BufferValores buffer = CargarBufferDeclarante(linea);
-    vBufferValores = buffer.ComoVariant();
-    ServiciosBiblioteca servicios(mdblec, mdbmod);
-    const ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores())
-        return 3;
-    Variant registro = RegistroDeclarante(buffer);
-    const qint32 existente = AlmacenImportacion(mdbmod).AltaDeclaranteNuevo(registro);
-    if (existente > 0)
-        registro.at(0) = Variant(existente);
-    vBufferValores = registro;
-    return existente > 0 ? 1 : 0;
+    return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
+        const BufferValores buffer = CargarBufferDeclarante(linea);
+        vBufferValores = buffer.ComoVariant();
+        ServiciosBiblioteca servicios(mdblec, mdbmod);
+        const ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
+        vBufferErrores = errores.ComoVariant();
+        if (errores.TieneErrores())
+            return 3;
+        Variant registro = RegistroDeclarante(buffer);
+        const qint32 existente = AlmacenImportacion(mdbmod).AltaDeclaranteNuevo(registro);
+        if (existente > 0)
+            registro.at(0) = Variant(existente);
+        vBufferValores = registro;
+        return existente > 0 ? 1 : 0;
+    });
 }
 
 bool cImpExp::ComprobarDeclaracion(const Variant& vBufferValores, Variant& vBufferErrores)
@@ -264,51 +285,59 @@ bool cImpExp::ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImpo
 
 quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
-    const ListaErroresImportacion caracteres = Importacion::ComprobarCaracteres(linea);
-    vBufferErrores = caracteres.ComoVariant();
-    if (caracteres.TieneErrores()) {
+    if (!CaracteresValidos(linea, vBufferErrores)) {
         RechazarDeclaracion = true;
         return 6;
     }
-    const BufferValores buffer = CargarBufferDeclaranteSoporte(linea);
-    vBufferValores = buffer.ComoVariant();
-    ServiciosBiblioteca servicios(mdblec, mdbmod);
-    ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
-    vBufferErrores = errores.ComoVariant();
-    if (errores.TieneErrores()) {
-        RechazarDeclaracion = true;
-        return 3;
-    }
-    if (!ComprobarDeclaracion(buffer, errores)) {
-        vBufferErrores = errores.ComoVariant();
-        RechazarDeclaracion = true;
-        return 4;
-    }
-    // Until the new declaration is stored, the lines that follow belong to
-    // no declaration: a failed store must not leave them the previous one.
-    Declaracion = 0;
-    RechazarDeclaracion = true;
-    const qint32 ejercicio = qint32(Importacion::LeerDigitos(buffer.Texto(18)).value_or(0));
-    Variant registro = RegistroDeclarante(buffer);
-    registro.redimPreserve(18);
-    registro.at(18) = Variant(ejercicio);
-    vBufferValores = registro;
+    try {
+        return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
+            const BufferValores buffer = CargarBufferDeclaranteSoporte(linea);
+            vBufferValores = buffer.ComoVariant();
+            ServiciosBiblioteca servicios(mdblec, mdbmod);
+            ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
+            vBufferErrores = errores.ComoVariant();
+            if (errores.TieneErrores()) {
+                RechazarDeclaracion = true;
+                return 3;
+            }
+            if (!ComprobarDeclaracion(buffer, errores)) {
+                vBufferErrores = errores.ComoVariant();
+                RechazarDeclaracion = true;
+                return 4;
+            }
+            // Until the new declaration is stored, the lines that follow belong to
+            // no declaration: a failed store must not leave them the previous one.
+            Declaracion = 0;
+            RechazarDeclaracion = true;
+            const qint32 ejercicio = qint32(Importacion::LeerDigitos(buffer.Texto(18)).value_or(0));
+            Variant registro = RegistroDeclarante(buffer);
+            registro.redimPreserve(18);
+            registro.at(18) = Variant(ejercicio);
+            vBufferValores = registro;
 
-    // Checked again where it is stored: another import may have stored a
-    // declaration of the year since the check above.
-    const AlmacenImportacion::DeclaracionNueva nueva =
-        AlmacenImportacion(mdbmod).AltaDeclaracionImportada(registro, ejercicio);
-    if (nueva.caso == AlmacenImportacion::DeclaracionNueva::YaDeclarado) {
-        vBufferErrores = unaEntrada(codigo::DeclaracionYaExiste, buffer.Texto(18)).ComoVariant();
-        return 4;
+            // Checked again where it is stored: another import may have stored a
+            // declaration of the year since the check above.
+            const AlmacenImportacion::DeclaracionNueva nueva =
+                AlmacenImportacion(mdbmod).AltaDeclaracionImportada(registro, ejercicio);
+            if (nueva.caso == AlmacenImportacion::DeclaracionNueva::YaDeclarado) {
+                vBufferErrores = unaEntrada(codigo::DeclaracionYaExiste, buffer.Texto(18)).ComoVariant();
+                return 4;
+            }
+            if (nueva.caso != AlmacenImportacion::DeclaracionNueva::DeclaranteNuevo) {
+                registro.at(0) = Variant(nueva.declarante);
+                vBufferValores = registro;
+            }
+            Declaracion = nueva.declaracion;
+            RechazarDeclaracion = false;
+            return quint8(nueva.caso);
+        });
+    } catch (...) {
+        // A declarant line that failed (the lock not had, the store not
+        // reaching the file) leaves no declaration for the lines after it.
+        Declaracion = 0;
+        RechazarDeclaracion = true;
+        throw;
     }
-    if (nueva.caso != AlmacenImportacion::DeclaracionNueva::DeclaranteNuevo) {
-        registro.at(0) = Variant(nueva.declarante);
-        vBufferValores = registro;
-    }
-    Declaracion = nueva.declaracion;
-    RechazarDeclaracion = false;
-    return quint8(nueva.caso);
 }
 
 bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
@@ -446,66 +475,74 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
 
 quint8 cImpExp::ImportarDeclarado(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
-    const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
-    if (!formato)
+    if (!CaracteresValidos(linea, vBufferErrores))
         return 6;
-    ListaErroresImportacion errores;
-    ServiciosBiblioteca servicios(mdblec, mdbmod);
-    ParametrosValidacion p{0, EjercicioMax, EjercicioMin, Declaracion};
-    BufferValores buffer;
-    switch (*formato) {
-    case FormatoEjercicio::Hasta2007:
-        buffer = CargarBufferDeclarado_2007(linea, Convertir);
-        p.limite = LimiteDeclarado180;
-        errores = Importacion::ValidarDeclarado_2007(buffer, p, servicios);
-        break;
-    case FormatoEjercicio::De2008a2010:
-        buffer = CargarBufferDeclarado_2008(linea, Convertir);
-        p.limite = LimiteDeclarado180;
-        errores = Importacion::ValidarDeclarado_2008(buffer, p, servicios);
-        break;
-    case FormatoEjercicio::De2011a2013:
-        buffer = CargarBufferDeclarado_2011(linea);
-        p.limite = LimiteDeclarado500;
-        errores = Importacion::ValidarDeclarado_2011(buffer, p, servicios);
-        break;
-    case FormatoEjercicio::Desde2014:
-        buffer = CargarBufferDeclarado_2014(linea);
-        p.limite = LimiteDeclarado500;
-        errores = Importacion::ValidarDeclarado_2014(buffer, p, servicios);
-        break;
-    }
-    return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
-        AlmacenImportacion(mdbmod).AltaDeclarado(RegistroDeclarado(buffer, *formato, Declaracion));
+    if (!CaracteresValidos(linea, vBufferErrores))
+        return 6;
+    return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
+        const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
+        if (!formato)
+            return 6;
+        ListaErroresImportacion errores;
+        ServiciosBiblioteca servicios(mdblec, mdbmod);
+        ParametrosValidacion p{0, EjercicioMax, EjercicioMin, Declaracion};
+        BufferValores buffer;
+        switch (*formato) {
+        case FormatoEjercicio::Hasta2007:
+            buffer = CargarBufferDeclarado_2007(linea, Convertir);
+            p.limite = LimiteDeclarado180;
+            errores = Importacion::ValidarDeclarado_2007(buffer, p, servicios);
+            break;
+        case FormatoEjercicio::De2008a2010:
+            buffer = CargarBufferDeclarado_2008(linea, Convertir);
+            p.limite = LimiteDeclarado180;
+            errores = Importacion::ValidarDeclarado_2008(buffer, p, servicios);
+            break;
+        case FormatoEjercicio::De2011a2013:
+            buffer = CargarBufferDeclarado_2011(linea);
+            p.limite = LimiteDeclarado500;
+            errores = Importacion::ValidarDeclarado_2011(buffer, p, servicios);
+            break;
+        case FormatoEjercicio::Desde2014:
+            buffer = CargarBufferDeclarado_2014(linea);
+            p.limite = LimiteDeclarado500;
+            errores = Importacion::ValidarDeclarado_2014(buffer, p, servicios);
+            break;
+        }
+        return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
+            AlmacenImportacion(mdbmod).AltaDeclarado(RegistroDeclarado(buffer, *formato, Declaracion));
+        });
     });
 }
 
 quint8 cImpExp::ImportarArrendamiento(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
-    const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
-    if (!formato)
-        return 6;
-    ListaErroresImportacion errores;
-    ServiciosBiblioteca servicios(mdblec, mdbmod);
-    const ParametrosValidacion p{LimiteArrendamiento, EjercicioMax, EjercicioMin, Declaracion};
-    BufferValores buffer;
-    switch (*formato) {
-    case FormatoEjercicio::Hasta2007:
-        buffer = CargarBufferArrendamiento_2007(linea, Convertir);
-        errores = Importacion::ValidarArrendamiento_2007(buffer, p, servicios);
-        break;
-    case FormatoEjercicio::De2008a2010:
-    case FormatoEjercicio::De2011a2013:
-        buffer = CargarBufferArrendamiento_2008(linea, Convertir);
-        errores = Importacion::ValidarArrendamiento_2008(buffer, p, servicios);
-        break;
-    case FormatoEjercicio::Desde2014:
-        buffer = CargarBufferArrendamiento_2014(linea, Convertir);
-        errores = Importacion::ValidarArrendamiento_2014(buffer, p, servicios);
-        break;
-    }
-    return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
-        AlmacenImportacion(mdbmod).AltaArrendamiento(RegistroArrendamiento(buffer, *formato, Declaracion));
+    return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
+        const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
+        if (!formato)
+            return 6;
+        ListaErroresImportacion errores;
+        ServiciosBiblioteca servicios(mdblec, mdbmod);
+        const ParametrosValidacion p{LimiteArrendamiento, EjercicioMax, EjercicioMin, Declaracion};
+        BufferValores buffer;
+        switch (*formato) {
+        case FormatoEjercicio::Hasta2007:
+            buffer = CargarBufferArrendamiento_2007(linea, Convertir);
+            errores = Importacion::ValidarArrendamiento_2007(buffer, p, servicios);
+            break;
+        case FormatoEjercicio::De2008a2010:
+        case FormatoEjercicio::De2011a2013:
+            buffer = CargarBufferArrendamiento_2008(linea, Convertir);
+            errores = Importacion::ValidarArrendamiento_2008(buffer, p, servicios);
+            break;
+        case FormatoEjercicio::Desde2014:
+            buffer = CargarBufferArrendamiento_2014(linea, Convertir);
+            errores = Importacion::ValidarArrendamiento_2014(buffer, p, servicios);
+            break;
+        }
+        return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
+            AlmacenImportacion(mdbmod).AltaArrendamiento(RegistroArrendamiento(buffer, *formato, Declaracion));
+        });
     });
 }
 

@@ -3,5 +3,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# ULMORA_DEBUG_INFO=0 leaves out debug information: the test run builds from
+# scratch and has no use for it, and it nearly halves the compile time.
+flags=()
+if [[ "${ULMORA_DEBUG_INFO:-1}" == 0 ]]; then
+    flags+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+else
+    flags+=(-UCMAKE_CXX_FLAGS_RELWITHDEBINFO)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+ULMORA_DEBUG_INFO="${ULMORA_DEBUG_INFO:-0}" bash "$root/scripts/build.sh"
 FUZZ_DIR="${BUILD_DIR:-$root/build}/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-15}" >"${BUILD_DIR:-$root/build}/fuzz.log" 2>&1 \
     || { tail -n 40 "${BUILD_DIR:-$root/build}/fuzz.log"; exit 1; }
 echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "${BUILD_DIR:-$root/build}/fuzz.log" || echo 'no summary')"

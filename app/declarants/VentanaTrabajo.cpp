@@ -16,8 +16,11 @@ void MostrarEnArea(QWidget* pantalla)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(pantalla->windowTitle());
         sub->adjustSize();
+        // One working screen at a time: it takes the top left corner.
+        sub->move(0, 0);
         sub->show();
         principal->area()->setActiveSubWindow(sub);
+        principal->activateWindow();
     } else {
         pantalla->show();
         pantalla->activateWindow();

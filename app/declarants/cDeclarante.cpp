@@ -132,6 +132,12 @@ std::int32_t cDeclarante::GuardarDeclarante()
     return clave;
 }
 
+void cDeclarante::ComprobarExiste()
+{
+    automation::Arguments argumentos{Variant(CODDEC), Variant()};
+    biblioteca().call(QStringLiteral("CargarDeclarante"), argumentos);
+}
+
 void cDeclarante::EliminarDeclarante()
 {
     biblioteca().call(QStringLiteral("EliminarDeclarante"), {Variant(CODDEC), Variant(true)});

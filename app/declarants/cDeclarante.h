@@ -59,6 +59,9 @@ public:
     void CargarDeclarante(std::int32_t lngCoddec, const automation::Variant& vDatos = automation::Variant());
     // Stores the declarant; answers its key (CODDEC is left as it was).
     std::int32_t GuardarDeclarante();
+    // Raises "no current record" when CODDEC is no longer stored (another
+    // copy of the program deleted it).
+    void ComprobarExiste();
     // Deletes CODDEC with all its declarations; CODDEC becomes 0.
     void EliminarDeclarante();
 

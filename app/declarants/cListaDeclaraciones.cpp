@@ -72,6 +72,8 @@ void cListaDeclaraciones::RellenarDeclaraciones()
 void cListaDeclaraciones::GuardarDeclaracion()
 {
     conNombre("GuardarDeclaracion", [&] {
+        // A declaration is never stored for a declarant that is gone.
+        cDeclarante::instancia().ComprobarExiste();
         CodDecla = biblioteca()
                        .call(QStringLiteral("GuardarDeclaracion"),
                              {Variant(Ejercicio), Variant(Moneda.trimmed()), Variant(cDeclarante::instancia().CODDEC)})
@@ -90,6 +92,7 @@ void cListaDeclaraciones::EliminarDeclaracion()
 void cListaDeclaraciones::DuplicarDeclaracion(std::int32_t lngEjerDesde)
 {
     conNombre("DuplicarDeclaracion", [&] {
+        cDeclarante::instancia().ComprobarExiste();
         CodDecla = biblioteca()
                        .call(QStringLiteral("DuplicarDeclaracion"),
                              {Variant(lngEjerDesde), Variant(Ejercicio), Variant(Moneda.trimmed()), Variant(CodDecla)})

@@ -19,6 +19,7 @@
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "leases/cArrendamiento.h"
+#include "parties/cDeclarado.h"
 #include "printing/Imprimir.h"
 #include "printing/cImprGrabar.h"
 #include "shell/cGeneralMenus.h"
@@ -160,6 +161,7 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     lsvDeclaraciones->setAllColumnsShowFocus(true);
     lsvDeclaraciones->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvDeclaraciones->setIconSize(QSize(16, 16));
+    lsvDeclaraciones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclaraciones->installEventFilter(this);
 
     const struct
@@ -207,6 +209,9 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     cmdCancelar->setGeometry(twipsRect(2160, 1560, 1560, 420));
     frmNue->hide();
 
+    // Enter on a focused button presses it, as Space does.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->installEventFilter(this);
     QWidget* orden[] = {lsvDeclaraciones, cmdCrear, cmdAbrirD, cmdBorrarD, cmdCopiar, cmdImprimir,
                         cmdImpBorradorDeclarados, cmdImpBorradorArrendamientos, cmdTTSin, cmdTTCon,
                         cmdDeclarante, cmdCerrar, txtNueEje, cmdAceptar, cmdCancelar};
@@ -307,10 +312,10 @@ void frmDeclaraciones_347::InicializarLista()
             lsvDeclaraciones->setColumnWidth(c, twipsToPixels(anchos[c]));
             lsvDeclaraciones->setColumnHidden(c, anchos[c] == 0);
         }
-        FijarAnchura(false);
         lblEjercicio->setText(QLatin1Char(' ') + Idioma::Texto(139));
         lblDeclarados->setText(QLatin1Char(' ') + Idioma::Texto(229));
         lblArrendamientos->setText(QLatin1Char(' ') + Idioma::Texto(227));
+        FijarAnchura(false);
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmDeclaraciones_347.InicializarLista"));
     }
@@ -334,9 +339,20 @@ void frmDeclaraciones_347::FijarAnchura(bool ancha)
         twipsRect(izquierdaArrend, arribaTitulos, ancha ? m_anchoLblArrend : 1780, altoTitulos));
     shpArrendamientos->setGeometry(
         twipsRect(izquierdaArrend, arribaTitulos, ancha ? m_anchoShpArrend : 1780, altoTitulos));
+    // A title longer than its column (the Basque ones) widens its box
+    // rather than being cut off.
+    for (auto [l, forma] : {std::pair{lblEjercicio, shpEjercicio}, std::pair{lblDeclarados, shpDeclarados},
+                            std::pair{lblArrendamientos, shpArrendamientos}}) {
+        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 6;
+        if (l->width() < necesario) {
+            l->resize(necesario, l->height());
+            forma->resize(necesario, forma->height());
+        }
+    }
     for (ui::Shape* s : {shpEjercicio, shpDeclarados, shpArrendamientos, shpMarco1_3})
         s->lower();
-    fraLista->setGeometry(twipsRect(240, arribaFraLista, anchoMarco + 100, altoFraLista));
+    const QRect marco = twipsRect(240, arribaFraLista, anchoMarco + 100, altoFraLista);
+    fraLista->setGeometry(marco.adjusted(0, 0, std::max(0, lblArrendamientos->geometry().right() + 4 - marco.width()), 0));
     shpMarco1_2->lower();
 }
 
@@ -513,6 +529,7 @@ void frmDeclaraciones_347::IrADeclarados()
 {
     auto& l = cListaDeclaraciones::instancia();
     cArrendamiento::instancia().coddeclar = l.CodDecla;
+    cDeclarado::instancia().coddeclar = l.CodDecla;
     cDeclaracion::instancia().ModoDeclaracion = 0;
     if (General::MostrarPantalla(pantallaDeclarados)) {
         declarantes::Descargar(this);
@@ -521,6 +538,7 @@ void frmDeclaraciones_347::IrADeclarados()
     // Without the declared-party screen the new declaration is shown here.
     RellenarListaDeclaraciones();
     HabilitarBotones();
+    lsvDeclaraciones->setFocus();
 }
 
 void frmDeclaraciones_347::Abrir()
@@ -567,12 +585,22 @@ void frmDeclaraciones_347::CancelarNueva()
     lsvDeclaraciones->setFocus();
 }
 
+void frmDeclaraciones_347::volverAlAno()
+{
+    // The error list has closed: the keyboard goes back to the year.
+    window()->activateWindow();
+    txtNueEje->setFocus();
+    txtNueEje->selectAll();
+}
+
 void frmDeclaraciones_347::Crear()
 {
     auto& l = cListaDeclaraciones::instancia();
     l.Ejercicio = std::int32_t(General::BC(Variant(txtNueEje->text())));
-    if (!l.ValidarNuevaDeclaracion(false))
+    if (!l.ValidarNuevaDeclaracion(false)) {
+        volverAlAno();
         return;
+    }
     l.Moneda = QStringLiteral("E");
     l.GuardarDeclaracion();
     l.Modo = 1;
@@ -591,8 +619,10 @@ void frmDeclaraciones_347::Copiar()
     // it was typed, pasted or proposed.
     l.Ejercicio = std::int32_t(General::BC(Variant(txtNueEje->text())));
     const cListaDeclaraciones::Origen origen{fila->text(0).toInt(), fila->text(2).toInt()};
-    if (!l.ValidarNuevaDeclaracion(false, &origen))
+    if (!l.ValidarNuevaDeclaracion(false, &origen)) {
+        volverAlAno();
         return;
+    }
     l.Moneda = QStringLiteral("E");
     l.CodDecla = origen.clave;
     l.DuplicarDeclaracion(origen.ejercicio);
@@ -605,7 +635,10 @@ void frmDeclaraciones_347::BorrarDeclaracion()
     const QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila)
         return;
-    if (General::MostrarMensaje(Idioma::Texto(303), Idioma::Texto(304), false) != 1)
+    const bool borrar = General::MostrarMensaje(Idioma::Texto(303), Idioma::Texto(304), false) == 1;
+    window()->activateWindow();
+    lsvDeclaraciones->setFocus();
+    if (!borrar)
         return;
     auto& l = cListaDeclaraciones::instancia();
     l.CodDecla = fila->text(0).toInt();
@@ -705,6 +738,13 @@ void frmDeclaraciones_347::InicializarBarraDeProgreso()
 
 bool frmDeclaraciones_347::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            b->click();
+            return true;
+        }
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

@@ -82,6 +82,7 @@ private:
     void EntrarNueva(std::int32_t modo);
     void CancelarNueva();
     void BorrarDeclaracion();
+    void volverAlAno();
     void Crear();
     void Copiar();
     void Abrir();

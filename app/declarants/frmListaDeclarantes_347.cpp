@@ -99,6 +99,7 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
     lsvDeclarantes->setAllColumnsShowFocus(true);
     lsvDeclarantes->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvDeclarantes->setIconSize(QSize(16, 16));
+    lsvDeclarantes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclarantes->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{lsvDeclarantes, lblNumero, lblNombre, shpLista, shpMarco1_ID,
                                                       shpMarco1_Nombre})
@@ -110,6 +111,9 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCancelar->setGeometry(twipsRect(5760, 5100, 1620, 420));
+    // Enter on a focused button presses it, as Space does.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->installEventFilter(this);
     setTabOrder(lsvDeclarantes, cmdAceptar);
     setTabOrder(cmdAceptar, cmdCancelar);
 
@@ -275,7 +279,10 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
     const QString pregunta = Idioma::Texto(312) + QLatin1Char(' ') + fila->text(2).trimmed()
                              + QStringLiteral(" - ") + fila->text(3).trimmed() + QLatin1Char(' ')
                              + Idioma::Texto(313);
-    if (General::MostrarMensaje(pregunta, Idioma::Texto(167), false) != 1)
+    const bool borrar = General::MostrarMensaje(pregunta, Idioma::Texto(167), false) == 1;
+    window()->activateWindow();
+    lsvDeclarantes->setFocus();
+    if (!borrar)
         return;
     d.EliminarDeclarante();
     lsvDeclarantes->setFocus();
@@ -285,6 +292,13 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
 
 bool frmListaDeclarantes_347::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            b->click();
+            return true;
+        }
+    }
     if (evento->type() == QEvent::MouseButtonRelease && (objeto == lblNumero || objeto == lblNombre)) {
         General::Protegido(objectName(), QStringLiteral("lblCabecera_Click"),
                            [&] { Ordenar(objeto == lblNumero ? 2 : 3); });

@@ -211,6 +211,10 @@ void EnviarDatosWeb(QWidget* pantalla)
 {
     cImprGrabar& run = cImprGrabar::instancia();
     cDeclarante& declarante = cDeclarante::instancia();
+    // A hand-over through the web page carries no reference of an earlier
+    // direct submission.
+    if (run.TipoEnvio == 2)
+        run.Referencia.clear();
     DatosPaginaWeb d;
     d.euskera = OffsetIdioma != 0;
     d.momento = QDateTime::currentDateTime();

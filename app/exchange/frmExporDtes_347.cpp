@@ -184,7 +184,7 @@ void frmExporDtes_347::Rellenar()
     const automation::Variant& tabla = d.vBufferDeclarantes;
     if (tabla.isArray()) {
         const QIcon icono(ui::smallImages().image(12));
-        for (int fila = tabla.lbound(2); fila <= tabla.ubound(2); ++fila) {
+        for (int fila = 1; fila <= tabla.ubound(2); ++fila) { // rows from 1
             const QString clave = QStringLiteral("%1").arg(tabla.at(0, fila).toLong(), 4, 10, QLatin1Char('0'));
             QTreeWidgetItem* item = lsvOrg->addItem(clave, clave);
             item->setIcon(ColIcono, icono);

@@ -125,6 +125,7 @@ void frmImportacion::terminarDiseno(QVBoxLayout* cuerpo, QGridLayout* grid, int 
     marco->addLayout(grid);
     cuerpo->addWidget(shpMarco1);
     auto* botones = new QHBoxLayout;
+    m_botones = botones;
     botones->addWidget(cmdEditarErrores);
     botones->addStretch();
     botones->addWidget(cmdImportar);
@@ -231,6 +232,9 @@ void frmImportacion::ejecutar()
     if (terminada) {
         cmdCerrar->hide();
         cmdImportar->setText(textoCerrarFinal());
+        // The one button left stands in the middle.
+        m_botones->addStretch();
+        m_botones->addSpacing(cmdEditarErrores->sizeHint().width());
         for (QWidget* w : bloqueados)
             if (w)
                 w->setEnabled(false);

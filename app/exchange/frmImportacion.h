@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -76,6 +77,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
     QList<Celda> m_celdas;
+    QHBoxLayout* m_botones = nullptr;
     QWidget* m_resultados = nullptr;
     ui::Shape* shpMarco1 = nullptr;
 

@@ -30,10 +30,15 @@ void frmContenedorLista_347::Descargar()
 {
     if (!unica)
         return;
+    // The window is hidden and kept for the next list, never destroyed: a
+    // message box opened right after a choice may have taken it, still the
+    // active window, as its parent, and a deferred delete would take that
+    // box down with it inside its own event loop.
     unica->done(QDialog::Rejected);
     unica->hide();
-    unica->deleteLater();
-    unica = nullptr;
+    unica->frmFormulario = nullptr;
+    unica->m_regAct.clear();
+    unica->m_oldValue.clear();
 }
 
 frmContenedorLista_347::frmContenedorLista_347(QWidget* parent)

@@ -18,7 +18,7 @@ class frmContenedorLista_347 : public QDialog
 public:
     // The one window, created on first use.
     static frmContenedorLista_347* instancia();
-    // Closes and destroys the window (the callers' "unload").
+    // Closes the window and forgets its caller (the callers' "unload").
     static void Descargar();
 
     void InicializarLista(const QString& strNombreColumna);

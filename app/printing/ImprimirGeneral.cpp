@@ -114,9 +114,10 @@ void TrabajoImpresion::Terminar()
     actual()->finish();
 }
 
-bool ElegirImpresora(QWidget* padre)
+bool ElegirImpresora(QWidget* padre, const QString& nombrePdf)
 {
     auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    impresora->setOutputFileName(QDir(RutaTelematica).filePath(nombrePdf));
     if (elegida()) {
         impresora->setOutputFormat(elegida()->outputFormat());
         impresora->setOutputFileName(elegida()->outputFileName());
@@ -150,12 +151,12 @@ FabricaSuperficie FijarFabricaSuperficie(FabricaSuperficie nueva)
 
 QImage Logo()
 {
-    // 17 mm square, beside the authority's name. Drawn once: every sheet
+    // 14 mm square, beside the authority's name. Drawn once: every sheet
     // shares the one picture, which a PDF then holds only once.
     static const QImage imagen = [] {
         constexpr int lado = 200;
         QImage i = LogoAutoridad(lado).toImage();
-        const int porMetro = int(std::lround(lado / 0.017));
+        const int porMetro = int(std::lround(lado / 0.014));
         i.setDotsPerMeterX(porMetro);
         i.setDotsPerMeterY(porMetro);
         return i;
@@ -165,19 +166,12 @@ QImage Logo()
 
 std::pair<QString, QString> NombresDepartamento()
 {
-    try {
-        automation::Object misc = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
-        misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(1000)));
-        const QString primero = misc.get(QStringLiteral("Mirvalta")).toString();
-        misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(0)));
-        const QString segundo = misc.get(QStringLiteral("Mirvalta")).toString();
-        return {primero, segundo};
-    } catch (const automation::Error& e) {
-        // A component without the department's name: the department's own.
-        if (e.number() != automation::ErrorNumber::MemberNotFound)
-            throw;
-        return {QStringLiteral("Ogasun eta Finantza Saila"), QStringLiteral("Departamento de Hacienda y Finanzas")};
-    }
+    automation::Object misc = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
+    misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(1000)));
+    const QString primero = misc.get(QStringLiteral("Mirvalta")).toString();
+    misc.put(QStringLiteral("idioma"), automation::Variant(std::int32_t(0)));
+    const QString segundo = misc.get(QStringLiteral("Mirvalta")).toString();
+    return {primero, segundo};
 }
 
 // --- Primitives ----------------------------------------------------------------

@@ -40,9 +40,10 @@ private:
     bool m_terminado = false;
 };
 
-// Shows the system print dialog (printer or PDF file) and keeps the choice
-// for the next runs; false when the user cancels it.
-bool ElegirImpresora(QWidget* padre);
+// Shows the system print dialog (printer or PDF file, `nombrePdf` in the
+// working folder offered first) and keeps the choice for the next runs;
+// false when the user cancels it.
+bool ElegirImpresora(QWidget* padre, const QString& nombrePdf);
 // Forgets the printer chosen: runs go to a PDF file in the working folder.
 void OlvidarImpresora();
 // The PDF file of the last run that wrote one.

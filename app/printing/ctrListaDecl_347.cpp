@@ -115,6 +115,13 @@ ctrListaDecl_347::ctrListaDecl_347(QWidget* parent) : QWidget(parent)
         l->setHeaderHidden(true);
         l->setAllColumnsShowFocus(true);
         l->setIconSize(ui::smallImages().size());
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setIndentation(0);
+        // The lists' own small face, so that a NIF fits its column.
+        QFont letra = l->font();
+        letra.setPointSizeF(7.5);
+        l->setFont(letra);
+        l->setStyleSheet(QStringLiteral("QTreeView::item { padding: 0px; }"));
         colocar(l, x, y, w, h);
         return l;
     };

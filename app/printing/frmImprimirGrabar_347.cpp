@@ -24,6 +24,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Tag.h"
 #include "platform/ui/Twips.h"
@@ -36,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace ulmora {
 
@@ -228,8 +230,14 @@ void frmImprimirGrabar_347::CargarControl()
     ctrdatos->show();
     ctrdatos->blnSoloEuros = false;
     ctrdatos->Inicializar();
-    setTabOrder(optColectiva, ctrdatos);
-    setTabOrder(ctrdatos, chkImprimir);
+    // One chain through the screen and the control, in reading order.
+    QWidget* orden[] = {optIndividual, optColectiva, ctrdatos->lsvOrg, ctrdatos->cmdUD, ctrdatos->cmdVD,
+                        ctrdatos->cmdUI, ctrdatos->cmdVI, ctrdatos->lsvDes, ctrdatos->picEjercicio,
+                        ctrdatos->optPesetas, ctrdatos->optEuros, ctrdatos->chkEstatal, chkImprimir, chkGrabar,
+                        chkEtiquetas, chkBorrador, chkInteresado, chkAdministracion, txtFechaPresentacion,
+                        cmdOpcImp, cmdAceptar, cmdCancelar};
+    for (std::size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
 }
 
 void frmImprimirGrabar_347::AnadirCaptions()
@@ -275,6 +283,11 @@ void frmImprimirGrabar_347::showEvent(QShowEvent* event)
         if (cImprGrabar::instancia().ProcImprimir == 0)
             General::DeshabilitarMenus();
         PresentarBotones();
+        // The keyboard starts where the choice starts.
+        if (ctrdatos)
+            ctrdatos->lsvOrg->setFocus();
+        else
+            chkImprimir->setFocus();
     });
 }
 
@@ -362,7 +375,8 @@ void frmImprimirGrabar_347::cmdAceptar_Click()
 void frmImprimirGrabar_347::cmdOpcImp_Click()
 {
     ui::setBusyCursor(true);
-    const bool elegida = ImprimirGeneral::ElegirImpresora(this);
+    const bool elegida = ImprimirGeneral::ElegirImpresora(
+        this, QStringLiteral("347_Impresion_%1.pdf").arg(cImprGrabar::instancia().Ejercicio));
     ui::setBusyCursor(false);
     if (elegida)
         cmdAceptar_Click();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/validators/BufferValores.h"
 #include "data/CodigoError.h"
+#include "engine/validators/BufferValores.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ListaErroresImportacion.h"
 #include "engine/validators/ReglasImportacion.h"

@@ -136,6 +136,18 @@ Connection::~Connection()
     sqlite3_close_v2(m_db);
 }
 
+const QString* Connection::remembered(const QString& key) const
+{
+    const auto found = m_remembered.constFind(key);
+    return found == m_remembered.constEnd() ? nullptr : &found.value();
+}
+
+void Connection::remember(const QString& key, const QString& answer)
+{
+    if (m_mode == OpenMode::ReadOnly)
+        m_remembered.insert(key, answer);
+}
+
 sqlite3_stmt* Connection::compile(const QString& sql)
 {
     const QByteArray utf8 = sql.toUtf8();

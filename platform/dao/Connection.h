@@ -48,6 +48,11 @@ public:
     void* lockWaitSlot() { return &m_lockWaitMs; }
     quint64 fileIdentity() const { return m_fileIdentity; }
 
+    // Answers kept for the life of this handle, by key: only for a file that
+    // is opened read-only and that nobody changes while the program runs.
+    const QString* remembered(const QString& key) const;
+    void remember(const QString& key, const QString& answer);
+
     // A prepared statement for `sql`, reset and with its bindings cleared.
     // While it is lent, the same text gets a statement of its own, and a full
     // cache never drops it.
@@ -67,6 +72,7 @@ private:
     quint64 m_fileIdentity;
     int m_lockWaitMs;
     std::unordered_map<QString, Cached> m_statements;
+    QHash<QString, QString> m_remembered;
 };
 
 // The calling thread's connection to `path`, opened when needed; a cached

@@ -36,6 +36,21 @@ public:
     // The first column of the first row, or Empty when there is no row.
     automation::Variant scalar(const QString& sql, const automation::Arguments& params = {});
 
+    // The text `compute` answers for `key`, asked once for the life of the
+    // handle when the file is opened read-only (a catalogue nobody writes);
+    // asked every time otherwise.
+    template <class Compute>
+    QString rememberedText(const QString& key, Compute&& compute)
+    {
+        if (!m_connection)
+            throw automation::runtimeError(automation::ErrorNumber::ObjectVariableNotSet);
+        if (const QString* known = m_connection->remembered(key))
+            return *known;
+        const QString answer = compute();
+        m_connection->remember(key, answer);
+        return answer;
+    }
+
     qint64 lastInsertId() const;
     int changes() const;
     bool inTransaction() const;

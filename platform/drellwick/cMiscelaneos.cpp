@@ -45,6 +45,13 @@ const std::vector<automation::Member<cMiscelaneos>>& cMiscelaneos::members()
              s.idioma = requiredArgument(a, 0).toLong();
              return Variant();
          }},
+        // The tax department's name for the printed headers: Basque for
+        // idioma 1000, Spanish otherwise.
+        {"Mirvalta", CallKind::PropertyGet,
+         [](Self& s, Arguments&) {
+             return Variant(s.idioma == 1000 ? QStringLiteral("Ogasun eta Finantza Saila")
+                                             : QStringLiteral("Departamento de Hacienda y Finanzas"));
+         }},
         {"Parent", CallKind::PropertyPut,
          [](Self& s, Arguments& a) {
              s.Parent = qintptr(requiredArgument(a, 0).toDouble());

@@ -8,7 +8,11 @@
 #include "kit/Pantallas.h"
 #include "kit/frmContenedorLista_347.h"
 #include "leases/cArrendamiento.h"
+#include "parties/cDeclarado.h"
 #include "shell/MDI347.h"
+#include "shell/cGeneralMenus.h"
+
+#include <QAction>
 
 #include "platform/ui/ListView.h"
 
@@ -32,6 +36,10 @@ protected:
         DeclarantesFixture::SetUp();
         ventana = std::make_unique<MDI347>();
         ventana->show();
+        // The main window's first activation (its own start-up work) is over
+        // before any screen opens.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        asentar();
         cPresentador::instancia().CODPRES = 0;
     }
     void TearDown() override
@@ -243,12 +251,13 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
 {
     struct Abierta
     {
-        std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0;
+        std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0, declarados = 0;
         QString moneda;
     } abierta;
     General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&abierta] {
         const auto& l = cListaDeclaraciones::instancia();
-        abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar, l.Moneda};
+        abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
+                   cDeclarado::instancia().coddeclar, l.Moneda};
     });
     auto& d = cDeclarante::instancia();
     d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
@@ -277,6 +286,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     EXPECT_EQ(abierta.moneda, QStringLiteral("E"));
     EXPECT_GT(abierta.clave, de2013);
     EXPECT_EQ(abierta.arrendamientos, abierta.clave);
+    EXPECT_EQ(abierta.declarados, abierta.clave);
     EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
 
     // Back on the list the new declaration is selected.
@@ -322,6 +332,56 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     EXPECT_EQ(mensaje, Idioma::Texto(303));
     EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pantallas, RecentDeclarantOpensItsDeclarationsAndItIsEditedThere)
+{
+    GuardarDeclarante(QStringLiteral("87654321X"), QStringLiteral("ZETA SA"));
+    const qint32 clave = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    MenusPorEstado::HabilitarMenu();
+    QAction* reciente = ventana->elemento(QStringLiteral("mnuD1"));
+    ASSERT_TRUE(reciente->isVisible());
+    EXPECT_EQ(reciente->property("Tag").toInt(), clave);
+    ventana->ejecutar(QStringLiteral("mnuD1"));
+    auto* s = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->txtNIF->text(), QStringLiteral("12345678Z"));
+    EXPECT_FALSE(ventana->elemento(QStringLiteral("mnuNueDec"))->isEnabled()) << "menus wait while a screen is open";
+
+    QTest::mouseClick(s->cmdDeclarante, Qt::LeftButton);
+    auto* d = pantalla<frmDeclarante_347>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->labelAlta->text(), Idioma::Texto(135));
+    // Another declarant's NIF is refused when editing too.
+    d->txtNIF->clear();
+    QTest::keyClicks(d->txtNIF, QStringLiteral("87654321x"));
+    QTest::keyClicks(d->txtMunici, QStringLiteral("bilbao"));
+    d->txtSiglas->setFocus();
+    QTest::keyClicks(d->txtSiglas, QStringLiteral("cl"));
+    d->txtViaPub->setFocus();
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_EQ(Codigos(listas.front()), (std::vector<int>{8}));
+    d->txtNombre->clear();
+    QTest::keyClicks(d->txtNombre, QStringLiteral("acme nueva sl"));
+    d->txtNIF->clear();
+    QTest::keyClicks(d->txtNIF, QStringLiteral("12345678z"));
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    s = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(s, nullptr) << "back on the declarations";
+    EXPECT_EQ(s->txtNombre->text(), QStringLiteral("ACME NUEVA SL"));
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante WHERE trim(nombred) = 'ACME NUEVA SL'"), "1");
+
+    // Closing from a recent entry gives the menus back.
+    QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
+    EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+    EXPECT_TRUE(ventana->elemento(QStringLiteral("mnuNueDec"))->isEnabled());
+    EXPECT_EQ(cDeclarante::instancia().CODDEC, clave);
+    EXPECT_TRUE(cDeclarante::instancia().nombre.isEmpty());
 }
 
 } // namespace

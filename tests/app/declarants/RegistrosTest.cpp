@@ -335,6 +335,14 @@ TEST_F(Registros, CreateCopyAndDeleteDeclarations)
     l.RellenarDeclaraciones();
     EXPECT_EQ(l.BufferDeclaraciones.ubound(2), 1);
 
+    // Another copy of the program deleted the declarant: nothing is stored
+    // for it, and the error says so.
+    CrearObjetoBiblioteca(QStringLiteral("cDeclarante"), RutasPeticion::Mod)
+        .call(QStringLiteral("EliminarDeclarante"), {Variant(d.CODDEC), Variant(true)});
+    l.Ejercicio = 2016;
+    EXPECT_THROW(l.GuardarDeclaracion(), automation::Error);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclaraciones"), "0");
+
     // A failure names the member in front of the library's description.
     RutaMdbMod = layout->tablas + QStringLiteral("missing/347Mod.mdb");
     try {

@@ -380,3 +380,35 @@ TEST_F(Importacion, StateFormatKinds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Importacion, PartiesAndLeasesGoIntoTheChosenDeclarationByKind)
+{
+    importar(TipoImportacion::Soporte, lineas::escribir(ruta("alta.txt"), {lineas::declarante()}));
+    const int declaracion = cuenta("SELECT MAX(coddecla) FROM TDeclaraciones");
+    ASSERT_GT(declaracion, 0);
+    const QString fichero = lineas::escribir(
+        ruta("partes.txt"), {lineas::declarante(), lineas::declarado(1), lineas::declarado(2), QStringLiteral("Z")});
+    struct Caso
+    {
+        const char* name;
+        int arrOpe;
+        int importados;
+        int guardados;
+    };
+    const Caso casos[] = {{"leases only: parties are not taken", 1, 0, 0}, {"parties", 0, 2, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        RecorridoImportacion& r = importar(TipoImportacion::OpeArr, fichero, c.arrOpe, declaracion);
+        EXPECT_EQ(r.contadores().at(FilaOpe, ColImp), c.importados);
+        EXPECT_EQ(r.contadores().at(FilaOpe, ColTotal), 2);
+        EXPECT_EQ(r.contadores().at(FilaDte, ColTotal), 0);
+        EXPECT_EQ(r.contadores().total, 4);
+        EXPECT_EQ(cuenta(("SELECT COUNT(*) FROM tOperadores WHERE coddeclar = " + std::to_string(declaracion)).c_str()),
+                  c.guardados);
+        EXPECT_TRUE(r.hayErrores()); // the line that is not a record
+    }
+}
+
+} // namespace

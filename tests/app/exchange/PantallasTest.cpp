@@ -200,3 +200,126 @@ TEST_F(Pantallas, VerificationScreenOpensReadyWithTheRunInHand)
 }
 
 } // namespace
+
+#include "support/FakeHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QSslConfiguration>
+
+namespace {
+
+TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
+{
+    const QSslConfiguration guardada = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration confiando = guardada;
+    confiando.addCaCertificate(FakeHttpServer::testCertificate());
+    QSslConfiguration::setDefaultConfiguration(confiando);
+    FakeHttpServer servidor{FakeHttpServer::Tls{}};
+    layout.sql("");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(RutaMdbLec).constData(), &db), SQLITE_OK);
+        const std::string sql = "UPDATE tgeneral SET RutaURL = '" + servidor.url(QStringLiteral("/x")).toStdString()
+                                + "' WHERE rowid = 1";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    servidor.serve("/servicios/m347/contraste",
+                   FakeHttpServer::Response{200, "OK", {}, "<RESULTADO_CONTRASTE/>", 5000});
+
+    frmImpContraste f;
+    f.show();
+    bool deshabilitado = false;
+    QTimer::singleShot(300, &f, [&] {
+        deshabilitado = !f.cmdPost->isEnabled() && f.lblAvi->isVisible();
+        f.cmdCancelar->click();
+    });
+    QElapsedTimer reloj;
+    reloj.start();
+    f.cmdPost->click();
+    EXPECT_LT(reloj.elapsed(), 3000);
+    EXPECT_TRUE(deshabilitado);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(servidor.requests().size(), 1);
+    QSslConfiguration::setDefaultConfiguration(guardada);
+}
+
+} // namespace
+
+#include "exchange/frmEnvTelematico_347.h"
+#include "exchange/frmExporDtes_347.h"
+#include "printing/ctrListaDecl_347.h"
+#include "platform/ui/ListView.h"
+
+#include <QRadioButton>
+
+namespace {
+
+TEST_F(Pantallas, TelematicScreenByMenu)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    struct Caso
+    {
+        const char* name;
+        int tipo;
+        int indCol;
+        int titulo;
+        bool colectiva;
+    };
+    const Caso casos[] = {{"without certificate", 1, 0, 281, false}, {"with certificate", 2, 1, 280, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        cImprGrabar& run = cImprGrabar::instancia();
+        run.TipoEnvio = c.tipo;
+        run.IndCol = c.indCol;
+        run.UnDte = true;
+        auto f = std::make_unique<frmEnvTelematico_347>();
+        f->show();
+        EXPECT_EQ(f->windowTitle(), TablaCadenas::instancia().texto(c.titulo));
+        EXPECT_EQ(f->optColectiva->isEnabled(), c.colectiva);
+        EXPECT_EQ(f->optColectiva->isChecked(), c.colectiva);
+        EXPECT_EQ(run.UnDte, !c.colectiva);
+        EXPECT_EQ(run.Ejercicio, 2015);
+        EXPECT_EQ(f->ctrSelFichero->RutaFichero(), RutaTelematica + QStringLiteral("/347_OP15.txt"));
+        EXPECT_FALSE(f->cmdEnviar->isEnabled());
+        f->ctrdatos->cmdUD->click();
+        EXPECT_TRUE(f->cmdEnviar->isEnabled());
+        f->close();
+        // Closing keeps the run's year and clears its currency.
+        EXPECT_EQ(run.Ejercicio, 2015);
+        EXPECT_TRUE(run.Moneda.isEmpty());
+    }
+}
+
+TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (12345, '11111111H', 'UNO');"
+               "INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (3, '22222222J', 'DOS');");
+    cImprGrabar::instancia().TipoEnvio = 1; // left by an earlier direct submission
+    auto f = std::make_unique<frmExporDtes_347>();
+    f->show();
+    ASSERT_EQ(f->lsvOrg->itemCount(), 2);
+    EXPECT_FALSE(f->cmdAceptar->isEnabled());
+    EXPECT_EQ(f->lsvOrg->selectedItem(), f->lsvOrg->item(2)); // the highest NIF
+    f->cmdUD->click();
+    f->cmdVD->click();
+    EXPECT_EQ(f->lsvOrg->itemCount(), 0);
+    EXPECT_FALSE(f->cmdUD->isEnabled());
+    ASSERT_EQ(f->lsvDes->itemCount(), 2);
+    EXPECT_EQ(f->lsvDes->item(1)->text(2), QStringLiteral("22222222J"));
+    EXPECT_TRUE(f->cmdAceptar->isEnabled());
+    const QString ruta = RutaTelematica + QStringLiteral("/347_Declarantes.txt");
+    QFile::remove(ruta);
+    Modales modales;
+    f->cmdAceptar->click();
+    EXPECT_EQ(cImprGrabar::instancia().TipoEnvio, 0);
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QList<QByteArray> escritas = fichero.readAll().split('\n');
+    ASSERT_EQ(escritas.size(), 3);
+    EXPECT_TRUE(escritas[0].startsWith("22222222J"));
+    EXPECT_TRUE(escritas[1].startsWith("11111111H"));
+}
+
+} // namespace

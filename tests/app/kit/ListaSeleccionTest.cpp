@@ -1,12 +1,15 @@
 #include "kit/Globales.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
+#include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 #include "support/ShellkitApp.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +161,23 @@ TEST_F(ListaSeleccion, EscClosesWithoutCallingBackAndAbsentCodeSelectsNothing)
     v->exec();
     EXPECT_TRUE(nadaSeleccionado);
     EXPECT_TRUE(llamador.codigo.isEmpty());
+}
+
+// A caller that answers a choice with a message box: the box may take the
+// closing list, still the active window, as its parent, and must outlive it.
+TEST_F(ListaSeleccion, AMessageBoxOpenedAsTheListClosesSurvivesIt)
+{
+    auto* v = lista(QStringLiteral("PROVI"));
+    QTimer::singleShot(0, [] { QTest::keyClick(frmContenedorLista_347::instancia()->lsvLista, Qt::Key_Escape); });
+    v->exec();
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    });
+    EXPECT_EQ(General::MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Titulo"), true), 1);
+    EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
+    EXPECT_TRUE(frmContenedorLista_347::instancia()->frmFormulario.isNull());
 }
 
 TEST_F(ListaSeleccion, OversizedWidthIsAnOverflow)

@@ -101,10 +101,12 @@ TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
     for (int i = 0; i < l.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(l[i].at(0), QLatin1Char(tipos[i]));
-        if (tipos[i] == '1')
+        if (tipos[i] == '1') {
             EXPECT_TRUE(layoutcheck::matchesLayout(l[i], tesmarn::disenos::Declarante2014));
-        if (tipos[i] == '2')
+        }
+        if (tipos[i] == '2') {
             EXPECT_TRUE(layoutcheck::matchesLayout(l[i], tesmarn::disenos::Declarado2014));
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(ruta + QStringLiteral(".tmp")));
 }

@@ -10,6 +10,7 @@
 #include "printing/frmImprimirGrabar_347.h"
 
 #include "platform/printer/Printer.h"
+#include "platform/ui/ListView.h"
 #include "platform/printer/Recorder.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace ulmora;
 
@@ -207,6 +209,29 @@ TEST_F(PantallaImprimirGrabar, OpenedForTheDeclarationOfTheDeclarationsScreen)
     EXPECT_TRUE(p->chkImprimir->isEnabled());
     EXPECT_TRUE(cSelFichero::instancia().RutaPorDefecto.endsWith(QStringLiteral("/347_OP01.txt")));
     EXPECT_EQ(p->txtEjercicio->accessibleName().isEmpty() && p->lblEjercicio->buddy() != p->txtEjercicio, false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PantallaImprimirGrabar, TabReachesTheSelectionControlAndTheOptions)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    Abrir();
+    auto* p = pantalla;
+    p->activateWindow();
+    QApplication::setActiveWindow(p);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p->ctrdatos->lsvOrg)) << "the available list starts with the focus";
+    QStringList orden;
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(orden.mid(0, 3), (QStringList{QStringLiteral("cmdUD"), QStringLiteral("lsvDes"), QStringLiteral("picEjercicio")}))
+        << orden.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(orden.join(QLatin1Char(',')).contains(QStringLiteral("optEuros,cmdCancelar,optIndividual,lsvOrg")))
+        << orden.join(QLatin1Char(',')).toStdString();
 }
 
 } // namespace
