@@ -17,12 +17,12 @@
 
 namespace ulmora {
 
-namespace {
-
-QString palabraLinea()
+QString PalabraLinea()
 {
     return OffsetIdioma == 0 ? QStringLiteral("Linea") : QStringLiteral("Lerroa");
 }
+
+namespace {
 
 automation::Error errorFichero(const QString& ruta, int numero)
 {
@@ -91,7 +91,7 @@ void FicheroErroresImportacion::EscribirErroresImportacion(const automation::Var
 
 void FicheroErroresImportacion::EscribirNoRegistro(std::int32_t linea)
 {
-    escribir(palabraLinea() + QLatin1Char(' ') + QString::number(linea) + QStringLiteral(": ") + Idioma::Texto(234)
+    escribir(PalabraLinea() + QLatin1Char(' ') + QString::number(linea) + QStringLiteral(": ") + Idioma::Texto(234)
              + QStringLiteral("\r\n"));
 }
 

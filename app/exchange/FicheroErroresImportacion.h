@@ -12,6 +12,10 @@ namespace ulmora {
 // of the last run only, Windows-1252 with CR LF line ends. It is created
 // afresh by each run (an old file, or a link left in its place, is removed
 // first), so a run never writes through a link into another file.
+// "Linea" or "Lerroa": how the error file and the import messages name a
+// line of the imported file.
+QString PalabraLinea();
+
 class FicheroErroresImportacion
 {
 public:

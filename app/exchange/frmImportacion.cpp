@@ -196,12 +196,19 @@ void frmImportacion::ejecutar()
     bool terminada = false;
     bool asteriscos = false;
     QString fallo;
+    // The line a run-stopping error came from (a database another program
+    // keeps locked, say), so the message can name it: 0 before the first.
+    std::int32_t lineaEnCurso = 0;
     try {
         fijarMaximos(ContarLineas(ruta, imp.Estatal));
         RecorridoImportacion recorrido(m_tipo, ruta, arrOpe(), declaracion());
+        const auto siguiente = [&] {
+            lineaEnCurso = recorrido.lineas() + 1;
+            return recorrido.Paso();
+        };
         QElapsedTimer reloj;
         reloj.start();
-        while (!m_blnCancelar && recorrido.Paso()) {
+        while (!m_blnCancelar && siguiente()) {
             if (reloj.elapsed() >= kRefrescoMs) {
                 mostrar(recorrido.contadores());
                 QCoreApplication::processEvents();
@@ -220,6 +227,8 @@ void frmImportacion::ejecutar()
     } catch (const std::exception& e) {
         fallo = Idioma::Texto(268) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what());
     }
+    if (!terminada && lineaEnCurso > 0)
+        fallo = PalabraLinea() + QLatin1Char(' ') + QString::number(lineaEnCurso) + QStringLiteral(": ") + fallo;
 
     MostrarAviso = false;
     m_corriendo = false;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
@@ -116,6 +117,24 @@ TEST_F(Pantallas, MissingImportFileShowsItsMessageAndTheScreenStaysUsable)
     EXPECT_EQ(f->cmdImportar->text(), TablaCadenas::instancia().texto(300));
     EXPECT_TRUE(f->cmdImportar->isEnabled());
     EXPECT_EQ(f->cmdCerrar->text(), TablaCadenas::instancia().texto(112));
+}
+
+// An error that stops the run (here a working database that is no database;
+// in use, one that another program keeps locked) names the line it met.
+TEST_F(Pantallas, AnErrorThatStopsTheRunNamesItsLine)
+{
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"), {lineas::declarante()});
+    QFile danado(RutaMdbMod);
+    ASSERT_TRUE(danado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    danado.write(QByteArray(4096, 'x'));
+    danado.close();
+    Modales modales;
+    auto f = std::make_unique<frmImpSoporte_347>();
+    f->show();
+    f->cmdImportar->click();
+    ASSERT_EQ(modales.textos.size(), 1);
+    EXPECT_TRUE(modales.textos[0].startsWith(QStringLiteral("Linea 1: "))) << modales.textos[0].toStdString();
+    EXPECT_TRUE(f->cmdImportar->isEnabled());
 }
 
 TEST_F(Pantallas, FileChoiceByRunKind)
