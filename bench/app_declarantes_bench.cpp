@@ -35,7 +35,7 @@ bool ejecutar(sqlite3* db, const char* sql)
 }
 
 // Adds declarants numbered from `desde` up to `hasta` (excluded).
-void declarantes(const QString& base, int desde, int hasta)
+void insertarDeclarantes(const QString& base, int desde, int hasta)
 {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(base).constData(), &db);
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     std::printf("declarant list (frmListaDeclarantes_347)\n");
     int hechos = 0;
     for (int total : {2500, 5000, 10000}) {
-        declarantes(RutaMdbMod, hechos, total);
+        insertarDeclarantes(RutaMdbMod, hechos, total);
         hechos = total;
         int filas = 0, partes = 0;
         mostrar<frmListaDeclarantes_347>(filas, partes); // warm-up: library loaded, caches filled
