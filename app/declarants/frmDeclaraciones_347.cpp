@@ -9,6 +9,7 @@
 #include "exchange/EnvioWeb.h"
 #include "exchange/cSelFichero.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/GeneralEstilo.h"
@@ -65,12 +66,6 @@ constexpr int arribaLista = arribaTitulos + altoTitulos;
 constexpr int altoLista = 3600;
 constexpr int arribaFraLista = 1740;
 constexpr int altoFraLista = arribaLista + altoLista + 120;
-
-struct Ocupado
-{
-    Ocupado() { ui::setBusyCursor(true); }
-    ~Ocupado() { ui::setBusyCursor(false); }
-};
 
 QPushButton* boton(QWidget* padre, const char* nombre)
 {
@@ -472,7 +467,7 @@ void frmDeclaraciones_347::HabilitarBotones()
 
 void frmDeclaraciones_347::EjecutarAccion(std::int32_t lngAccion)
 {
-    Ocupado ocupado;
+    General::CursorOcupado ocupado;
     switch (lngAccion) {
     case 1:
         Cerrar();
@@ -677,7 +672,7 @@ void frmDeclaraciones_347::Borrador(bool declarados)
     l.CodDecla = fila->text(0).toInt();
     // A failure reaches the handler's error report: a draft that did not
     // print is never passed over in silence.
-    Ocupado ocupado;
+    General::CursorOcupado ocupado;
     if (declarados)
         Imprimir::ImprimirBorradorDeclarados();
     else

@@ -4,6 +4,7 @@
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/EntradaImporte.h"
 #include "kit/FiltroTeclas.h"
 #include "kit/GeneralConversion.h"
@@ -20,7 +21,6 @@
 #include "leases/cArrendamiento.h"
 #include "shell/MDI347.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
@@ -68,15 +68,6 @@ constexpr int anchoVentana = 10700;
 constexpr int altoVentana = 7680;
 constexpr int izquierdaMarco = 120;
 constexpr int anchoMarco1 = 10460;
-
-// The hourglass for the length of a scope.
-struct Espera
-{
-    Espera() { ui::setBusyCursor(true); }
-    ~Espera() { ui::setBusyCursor(false); }
-    Espera(const Espera&) = delete;
-    Espera& operator=(const Espera&) = delete;
-};
 
 C& arr()
 {
@@ -219,7 +210,7 @@ frmArrendamientos_347* frmArrendamientos_347::Mostrar()
         abierta->activateWindow();
         return abierta;
     }
-    Espera espera;
+    General::CursorOcupado espera;
     auto* pantalla = new frmArrendamientos_347;
     abierta = pantalla;
     if (MDI347* principal = MDI347::actual()) {
@@ -512,7 +503,7 @@ void frmArrendamientos_347::conectar()
 
 void frmArrendamientos_347::Form_Load()
 {
-    Espera espera;
+    General::CursorOcupado espera;
     // The leases saved here belong to the declaration the screen lists.
     arr().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
@@ -1100,7 +1091,7 @@ void frmArrendamientos_347::cmdCerrar_Click()
 
 void frmArrendamientos_347::CambiarPantalla(int destino)
 {
-    Espera espera;
+    General::CursorOcupado espera;
     if (destino == 1) {
         Descargar();
         General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
