@@ -647,13 +647,9 @@ void frmDeclaraciones_347::Imprimir()
     const QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila)
         return;
-    auto& l = cListaDeclaraciones::instancia();
+    PasarAImpresion(*fila);
     auto& run = cImprGrabar::instancia();
-    run.Moneda = l.MonedaOrigen;
-    run.Ejercicio = fila->text(2).toInt();
     run.vBufferDeclarantes = listaDeUno(cDeclarante::instancia().CODDEC);
-    l.CodDecla = fila->text(0).toInt();
-    l.Ejercicio = run.Ejercicio;
     run.ProcImprimir = 1;
     declarantes::Descargar(this);
     General::MostrarPantalla(pantallaImprimir);
@@ -664,12 +660,7 @@ void frmDeclaraciones_347::Borrador(bool declarados)
     const QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila)
         return;
-    auto& l = cListaDeclaraciones::instancia();
-    auto& run = cImprGrabar::instancia();
-    run.Moneda = l.MonedaOrigen;
-    run.Ejercicio = fila->text(2).toInt();
-    l.Ejercicio = run.Ejercicio;
-    l.CodDecla = fila->text(0).toInt();
+    PasarAImpresion(*fila);
     // A failure reaches the handler's error report: a draft that did not
     // print is never passed over in silence.
     General::CursorOcupado ocupado;
@@ -677,6 +668,16 @@ void frmDeclaraciones_347::Borrador(bool declarados)
         Imprimir::ImprimirBorradorDeclarados();
     else
         Imprimir::ImprimirBorradorArrendamientos();
+}
+
+void frmDeclaraciones_347::PasarAImpresion(const QTreeWidgetItem& fila)
+{
+    auto& l = cListaDeclaraciones::instancia();
+    auto& run = cImprGrabar::instancia();
+    run.Moneda = l.MonedaOrigen;
+    run.Ejercicio = fila.text(2).toInt();
+    l.Ejercicio = run.Ejercicio;
+    l.CodDecla = fila.text(0).toInt();
 }
 
 void frmDeclaraciones_347::PrepararEnvio()
