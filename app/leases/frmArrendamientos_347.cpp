@@ -3,6 +3,7 @@
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
+#include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/EntradaImporte.h"
@@ -691,12 +692,7 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
 {
     try {
         auto* lista = lsvArrendamientos;
-        m_rellenando = true;
-        struct Fin
-        {
-            bool& bandera;
-            ~Fin() { bandera = false; }
-        } fin{m_rellenando};
+        General::BanderaAlzada rellenando(m_rellenando);
 
         lista->setSortingEnabled(false);
         lista->clear();
@@ -785,14 +781,7 @@ void frmArrendamientos_347::ElementoPulsado()
 void frmArrendamientos_347::MostrarArrendamiento()
 {
     // Boxes written here, or disabled by the toggle, copy nothing back.
-    const bool rellenando = m_rellenando;
-    m_rellenando = true;
-    struct Fin
-    {
-        bool& bandera;
-        bool valor;
-        ~Fin() { bandera = valor; }
-    } fin{m_rellenando, rellenando};
+    General::BanderaAlzada rellenando(m_rellenando, m_rellenando);
 
     auto& a = arr();
     auto& general = cGeneral::instancia();

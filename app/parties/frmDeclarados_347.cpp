@@ -3,6 +3,7 @@
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
+#include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
 #include "kit/FiltroTeclas.h"
@@ -776,12 +777,7 @@ void frmDeclarados_347::AjustarLista()
 void frmDeclarados_347::RellenarListaDeclarados()
 {
     try {
-        m_rellenando = true;
-        struct Fin
-        {
-            bool& bandera;
-            ~Fin() { bandera = false; }
-        } fin{m_rellenando};
+        General::BanderaAlzada rellenando(m_rellenando);
         lsvDeclarados->setSortingEnabled(false);
         lsvDeclarados->clear();
         AjustarLista();
