@@ -7,6 +7,9 @@
 // one transaction per row.
 //
 //   bench_import_bench [N ...]     (default: 10000 100000)
+#include "LineasSoporte.h"
+#include "Medidas.h"
+
 #include "platform/automation/CreateObject.h"
 
 #include <QCoreApplication>
@@ -16,7 +19,6 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,49 +27,6 @@
 using automation::Variant;
 
 namespace {
-
-QString dni(int numero)
-{
-    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-    return QString::number(numero).rightJustified(8, QLatin1Char('0')) + QLatin1Char(letras[numero % 23]);
-}
-
-QString columnas(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(500, QLatin1Char(' '));
-    for (const auto& [columna, texto] : campos)
-        l.replace(columna - 1, texto.size(), texto);
-    return l;
-}
-
-QString importe(qint64 centimos)
-{
-    return QLatin1Char(' ') + QString::number(centimos).rightJustified(15, QLatin1Char('0'));
-}
-
-QString lineaDeclarado(int i)
-{
-    const qint64 cantidad = 100000 + i;
-    QString l = columnas({{1, QStringLiteral("2347201548") + dni(87654321) + QStringLiteral("A") + dni(10000000 + i)},
-                          {30, QStringLiteral("PROVEEDOR %1").arg(i)},
-                          {71, QStringLiteral("48")},
-                          {76, importe(cantidad)},
-                          {94, QString(15, QLatin1Char('0'))},
-                          {109, importe(0)},
-                          {125, QStringLiteral("0000")},
-                          {129, importe(cantidad)},
-                          {277, importe(0)}});
-    for (int c = 145; c <= 241; c += 16)
-        l.replace(c - 1, 16, importe(0));
-    return l;
-}
-
-long picoMemoriaKb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
 
 struct Medida
 {

@@ -4,6 +4,9 @@
 // time a Cancelar takes to stop a run, and the memory before and after.
 //
 //   bench_pantalla_importacion_bench [partes]     (default: 100000)
+#include "LineasSoporte.h"
+#include "Medidas.h"
+
 #include "exchange/cImportacion.h"
 #include "exchange/cSelFichero.h"
 #include "exchange/frmImpSoporte_347.h"
@@ -21,8 +24,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <fstream>
 
@@ -31,55 +32,12 @@ using namespace ulmora;
 
 namespace {
 
-QString dni(int numero)
-{
-    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-    return QString::number(numero).rightJustified(8, QLatin1Char('0')) + QLatin1Char(letras[numero % 23]);
-}
-
-QString columnas(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(500, QLatin1Char(' '));
-    for (const auto& [columna, texto] : campos)
-        l.replace(columna - 1, texto.size(), texto);
-    return l;
-}
-
-QString importe(qint64 centimos)
-{
-    return QLatin1Char(' ') + QString::number(centimos).rightJustified(15, QLatin1Char('0'));
-}
-
-QString lineaDeclarado(int i)
-{
-    const qint64 cantidad = 100000 + i;
-    QString l = columnas({{1, QStringLiteral("2347201548") + dni(87654321) + QStringLiteral("A") + dni(10000000 + i)},
-                          {30, QStringLiteral("PROVEEDOR %1").arg(i)},
-                          {71, QStringLiteral("48")},
-                          {76, importe(cantidad)},
-                          {94, QString(15, QLatin1Char('0'))},
-                          {109, importe(0)},
-                          {125, QStringLiteral("0000")},
-                          {129, importe(cantidad)},
-                          {277, importe(0)}});
-    for (int c = 145; c <= 241; c += 16)
-        l.replace(c - 1, 16, importe(0));
-    return l;
-}
-
 long memoriaActualKb()
 {
     std::ifstream f("/proc/self/statm");
     long paginas = 0, residentes = 0;
     f >> paginas >> residentes;
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long picoMemoriaKb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
 }
 
 // A fresh copy of the databases in `dir`, made the program's.
