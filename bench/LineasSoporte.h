@@ -29,6 +29,12 @@ inline QString importe(qint64 centimos)
     return QLatin1Char(' ') + QString::number(centimos).rightJustified(15, QLatin1Char('0'));
 }
 
+// The declarant's line: NIF 87654321X, "EMPRESA DE PRUEBA".
+inline QString lineaDeclarante()
+{
+    return columnas({{1, QStringLiteral("1347201548") + dni(87654321)}, {20, QStringLiteral("EMPRESA DE PRUEBA")}});
+}
+
 // The declared party numbered `i`, with its own NIF and amount.
 inline QString lineaDeclarado(int i)
 {

@@ -7,6 +7,7 @@
 // one transaction per row.
 //
 //   bench_import_bench [N ...]     (default: 10000 100000)
+#include "ImportadorLineas.h"
 #include "LineasSoporte.h"
 #include "Medidas.h"
 
@@ -23,8 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-using automation::Variant;
 
 namespace {
 
@@ -44,35 +43,15 @@ Medida importar(int partes)
     const QString mod = dir.filePath(QStringLiteral("347Mod.mdb"));
     const QString lec = dir.filePath(QStringLiteral("347Lec.mdb"));
 
-    QString declaracion = QStringLiteral("0");
-    quint8 resultado = 0;
-    bool convertir = false;
-    bool rechazar = false;
+    ImportadorLineas importador(mod, lec, QStringLiteral("bench.txt"));
     int rechazadas = 0;
 
     QElapsedTimer reloj;
     reloj.start();
     for (int i = -1; i < partes; ++i) {
         // Lines are made as they are read, so the file is never held whole.
-        const QString linea = i < 0 ? columnas({{1, QStringLiteral("1347201548") + dni(87654321)},
-                                                {20, QStringLiteral("EMPRESA DE PRUEBA")}})
-                                    : lineaDeclarado(i);
-        automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cImpExp"));
-        o.put(QStringLiteral("mdbmod"), mod);
-        o.put(QStringLiteral("mdblec"), lec);
-        o.put(QStringLiteral("EjercicioMax"), qint32(2017));
-        o.put(QStringLiteral("EjercicioMin"), qint32(1996));
-        o.put(QStringLiteral("Declaracion"), declaracion);
-        o.put(QStringLiteral("Resultado"), Variant::fromByte(resultado));
-        o.put(QStringLiteral("Convertir"), convertir);
-        o.put(QStringLiteral("RechazarDeclaracion"), rechazar);
-        automation::Arguments args{Variant(linea), Variant(), Variant(false), Variant(QStringLiteral("bench.txt"))};
-        o.call(QStringLiteral("importSpte"), args);
-        declaracion = o.get(QStringLiteral("Declaracion")).toString();
-        resultado = o.get(QStringLiteral("Resultado")).toByte();
-        convertir = o.get(QStringLiteral("Convertir")).toBool();
-        rechazar = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
-        if (resultado != 0)
+        const QString linea = i < 0 ? lineaDeclarante() : lineaDeclarado(i);
+        if (importador.importar(linea) != 0)
             ++rechazadas;
     }
     return {partes + 1, reloj.nsecsElapsed() / 1e9, rechazadas};

@@ -4,6 +4,7 @@
 // time a Cancelar takes to stop a run, and the memory before and after.
 //
 //   bench_pantalla_importacion_bench [partes]     (default: 100000)
+#include "ImportadorLineas.h"
 #include "LineasSoporte.h"
 #include "Medidas.h"
 
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <fstream>
 
-using automation::Variant;
 using namespace ulmora;
 
 namespace {
@@ -57,29 +57,12 @@ double soloBiblioteca(const QString& fichero)
 {
     QFile f(fichero);
     f.open(QIODevice::ReadOnly);
-    QString declaracion = QStringLiteral("0");
-    quint8 resultado = 0;
-    bool convertir = false, rechazar = false;
+    ImportadorLineas importador(RutaMdbMod, RutaMdbLec, fichero);
     QElapsedTimer reloj;
     reloj.start();
     int n = 0;
     while (!f.atEnd()) {
-        const QString linea = QString::fromLatin1(f.readLine()).chopped(2);
-        automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cImpExp"));
-        o.put(QStringLiteral("mdbmod"), RutaMdbMod);
-        o.put(QStringLiteral("mdblec"), RutaMdbLec);
-        o.put(QStringLiteral("EjercicioMax"), qint32(2017));
-        o.put(QStringLiteral("EjercicioMin"), qint32(1996));
-        o.put(QStringLiteral("Declaracion"), declaracion);
-        o.put(QStringLiteral("Resultado"), Variant::fromByte(resultado));
-        o.put(QStringLiteral("Convertir"), convertir);
-        o.put(QStringLiteral("RechazarDeclaracion"), rechazar);
-        automation::Arguments args{Variant(linea), Variant(), Variant(false), Variant(fichero)};
-        o.call(QStringLiteral("importSpte"), args);
-        declaracion = o.get(QStringLiteral("Declaracion")).toString();
-        resultado = o.get(QStringLiteral("Resultado")).toByte();
-        convertir = o.get(QStringLiteral("Convertir")).toBool();
-        rechazar = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
+        importador.importar(QString::fromLatin1(f.readLine()).chopped(2));
         ++n;
     }
     return n / (reloj.elapsed() / 1000.0);
@@ -101,9 +84,7 @@ int main(int argc, char** argv)
     {
         QFile f(fichero);
         f.open(QIODevice::WriteOnly);
-        f.write(columnas({{1, QStringLiteral("1347201548") + dni(87654321)}, {20, QStringLiteral("EMPRESA DE PRUEBA")}})
-                    .toLatin1()
-                + "\r\n");
+        f.write(lineaDeclarante().toLatin1() + "\r\n");
         for (int i = 0; i < partes; ++i)
             f.write(lineaDeclarado(i).toLatin1() + "\r\n");
     }
