@@ -4,7 +4,11 @@
 #include "platform/automation/CreateObject.h"
 #include "platform/automation/Variant.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QString>
+
+#include <cstdio>
 
 // The facade `Tesmarn.<name>` working on `mdbmod`.
 inline automation::Object Fachada(const char* name, const QString& mdbmod)
@@ -26,4 +30,17 @@ inline automation::Variant RegistroDeclarante()
     declarante.at(1) = QStringLiteral("12345678Z");
     declarante.at(11) = QStringLiteral("48001");
     return declarante;
+}
+
+// Copies the databases beside the program (Tablas/) to `mdbmod` and
+// `mdblec`; says so on stderr and answers false when they are not there.
+inline bool CopiarBases(const QString& mdbmod, const QString& mdblec)
+{
+    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
+    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), mdbmod)
+        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), mdblec)) {
+        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+        return false;
+    }
+    return true;
 }

@@ -2,6 +2,8 @@
 // their rows: the list with up to 10,000 declarants, the declarations of one
 // declarant with up to 22 declarations of 5,000 parties each. Each screen is
 // built, filled and shown offscreen; the figures should grow with the rows.
+#include "Almacen.h"
+
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "declarants/frmDeclaraciones_347.h"
@@ -127,12 +129,8 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     RutaMdbMod = carpeta.filePath(QStringLiteral("347Mod.mdb"));
     RutaMdbLec = carpeta.filePath(QStringLiteral("347Lec.mdb"));
-    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
-    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
-        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
-        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+    if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
-    }
 
     std::printf("declarant list (frmListaDeclarantes_347)\n");
     int hechos = 0;

@@ -54,12 +54,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     RutaMdbMod = dir.path() + QStringLiteral("/347Mod.mdb");
     RutaMdbLec = dir.path() + QStringLiteral("/347Lec.mdb");
-    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
-    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
-        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
-        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+    if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
-    }
 
     Variant declarante = RegistroDeclarante();
     declarante.at(2) = QStringLiteral("DECLARANTE");

@@ -61,14 +61,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
     RutaMdbMod = dir.path() + QStringLiteral("/347Mod.mdb");
     RutaMdbLec = dir.path() + QStringLiteral("/347Lec.mdb");
-    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
-        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
-        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+    if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
-    }
     // Windows that would wait for a user are closed at once.
     General::FijarPresentadorModal([](QDialog&) {});
 
