@@ -898,13 +898,11 @@ void frmDeclarados_347::ActualizarModo()
             d.codope = ClaveSeleccionada();
         blnEditando = false;
         break;
-    case 2:
-        BloquearLista();
-        PrepararEdicion();
-        blnEditando = true;
-        break;
     case 4:
+        // A new party: the list is read again, then edited as an existing one.
         d.ObtenerDeclarados(codDecla);
+        [[fallthrough]];
+    case 2:
         BloquearLista();
         PrepararEdicion();
         blnEditando = true;
