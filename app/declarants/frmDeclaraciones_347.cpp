@@ -734,13 +734,8 @@ void frmDeclaraciones_347::InicializarBarraDeProgreso()
 
 bool frmDeclaraciones_347::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            b->click();
-            return true;
-        }
-    }
+    if (declarantes::EnterPulsaBoton(objeto, evento))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

@@ -288,13 +288,8 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
 
 bool frmListaDeclarantes_347::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            b->click();
-            return true;
-        }
-    }
+    if (declarantes::EnterPulsaBoton(objeto, evento))
+        return true;
     if (evento->type() == QEvent::MouseButtonRelease && (objeto == lblNumero || objeto == lblNombre)) {
         General::Protegido(objectName(), QStringLiteral("lblCabecera_Click"),
                            [&] { Ordenar(objeto == lblNumero ? 2 : 3); });
