@@ -13,6 +13,7 @@
 #include "kit/GeneralListas.h"
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TiraCabecera.h"
@@ -157,7 +158,7 @@ QToolButton* selector(QWidget* padre, const char* nombre, QRect lugar)
     b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoRaise(true);
     b->setIconSize(lugar.size() - QSize(4, 4));
-    b->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(b, false);
     // Enter opens the list, as a click does.
     b->setProperty("EnterPropio", true);
     return b;
@@ -477,12 +478,12 @@ void frmArrendamientos_347::conectar()
         Conectar(pick, &QToolButton::clicked, this, pick->objectName() + QStringLiteral("_Click"),
                  [this, pick] { AbrirLista(pick); });
         Conectar(SenalesFoco::de(pick), &SenalesFoco::entrada, this, pick->objectName() + QStringLiteral("_GotFocus"),
-                 [this, pick] { ImagenSeleccion(pick, true); });
+                 [this, pick] { General::ImagenSelector(pick, true); });
         Conectar(SenalesFoco::de(pick), &SenalesFoco::salida, this, pick->objectName() + QStringLiteral("_LostFocus"),
-                 [this, pick] { ImagenSeleccion(pick, false); });
+                 [this, pick] { General::ImagenSelector(pick, false); });
         Conectar(SenalesFoco::de(codigo), &SenalesFoco::entrada, this,
                  codigo->objectName() + QStringLiteral("_GotFocus"), [this, codigo, pick] {
-                     ImagenSeleccion(pick, true);
+                     General::ImagenSelector(pick, true);
                      // After the focus event, or the click that gave it would undo the selection.
                      QTimer::singleShot(0, codigo, [codigo] { General::SeleccionarTexto(codigo); });
                  });
@@ -966,7 +967,7 @@ void frmArrendamientos_347::HabilitarBotones()
         cmdCerrar->setEnabled(false);
     cnuImporte->setSigno(cListaDeclaraciones::instancia().Ejercicio > 2013);
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
-        b->setIcon(QIcon(ui::largeImages().image(4)));
+        General::ImagenSelector(b, false);
 }
 
 void frmArrendamientos_347::AplicarNoResidente()
@@ -1152,7 +1153,7 @@ void frmArrendamientos_347::ComprobarProvincia(QLineEdit* c, bool arrendatario)
         HabilitarBotones();
         MoverFoco(arrendatario ? static_cast<QWidget*>(txtNif) : static_cast<QWidget*>(txtVia));
     }
-    ImagenSeleccion(pick, false);
+    General::ImagenSelector(pick, false);
 }
 
 void frmArrendamientos_347::ComprobarPais()
@@ -1175,7 +1176,7 @@ void frmArrendamientos_347::ComprobarPais()
     }
     if (!txtPais->text().isEmpty())
         txtPais->setText(codigoPais(a.Texto(C::paiso)));
-    ImagenSeleccion(picPais, false);
+    General::ImagenSelector(picPais, false);
 }
 
 void frmArrendamientos_347::ComprobarVia()
@@ -1195,7 +1196,7 @@ void frmArrendamientos_347::ComprobarVia()
         MoverFoco(txtDomicilio);
         HabilitarBotones();
     }
-    ImagenSeleccion(picVia, false);
+    General::ImagenSelector(picVia, false);
 }
 
 // --- Pick lists ------------------------------------------------------------------------
@@ -1213,11 +1214,6 @@ bool frmArrendamientos_347::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
-}
-
-void frmArrendamientos_347::ImagenSeleccion(QToolButton* b, bool conFoco)
-{
-    b->setIcon(QIcon(ui::largeImages().image(conFoco ? 5 : 4)));
 }
 
 void frmArrendamientos_347::MoverFoco(QWidget* destino)
@@ -1277,7 +1273,7 @@ void frmArrendamientos_347::EnterEnCodigo(QLineEdit* c, QToolButton* b)
 {
     if (!m_enEdicion)
         return;
-    ImagenSeleccion(b, false);
+    General::ImagenSelector(b, false);
     // Enter first moves on, as every Enter does (the box's check runs), then
     // opens the list; the focus comes back to the box afterwards.
     b->setFocus(Qt::TabFocusReason);

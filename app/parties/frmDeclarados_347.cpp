@@ -12,6 +12,7 @@
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
 #include "kit/InformarError.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
@@ -198,7 +199,7 @@ void frmDeclarados_347::construir()
     auto selector = [](const char* nombre, QWidget* padre) {
         auto* b = new QToolButton(padre);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setIcon(QIcon(ui::largeImages().image(4)));
+        General::ImagenSelector(b, false);
         b->setIconSize(QSize(18, 18));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::StrongFocus);
@@ -577,20 +578,20 @@ void frmDeclarados_347::conectar()
     for (const auto& [t, b] : codigos) {
         General::Conectar(SenalesFoco::de(t), &SenalesFoco::entrada, this, t->objectName() + QStringLiteral("_GotFocus"),
                           [t, b] {
-                              b->setIcon(QIcon(ui::largeImages().image(5)));
+                              General::ImagenSelector(b, true);
                               QTimer::singleShot(0, t, [t] { t->selectAll(); });
                           });
         General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { b->setIcon(QIcon(ui::largeImages().image(4))); });
+                          [b] { General::ImagenSelector(b, false); });
         t->installEventFilter(this);
     }
     for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas}) {
         General::Conectar(b, &QToolButton::clicked, this, b->objectName() + QStringLiteral("_Click"),
                           [this, b] { AbrirLista(b); });
         General::Conectar(SenalesFoco::de(b), &SenalesFoco::entrada, this, b->objectName() + QStringLiteral("_GotFocus"),
-                          [b] { b->setIcon(QIcon(ui::largeImages().image(5))); });
+                          [b] { General::ImagenSelector(b, true); });
         General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { b->setIcon(QIcon(ui::largeImages().image(4))); });
+                          [b] { General::ImagenSelector(b, false); });
         b->installEventFilter(this);
     }
 
@@ -950,7 +951,7 @@ void frmDeclarados_347::PrepararConsulta()
     imgDeclarado->setPixmap(ui::smallImages().image(10));
     labelDeclarado->setText(Idioma::Texto(120));
     for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas})
-        b->setIcon(QIcon(ui::largeImages().image(4)));
+        General::ImagenSelector(b, false);
 }
 
 void frmDeclarados_347::PresentarLista()
@@ -1368,7 +1369,7 @@ void frmDeclarados_347::txtCodProv_LostFocus()
     } else if (txtCodProv->text() != texto) {
         txtCodProv->setText(texto);
     }
-    picProvincia->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(picProvincia, false);
 }
 
 void frmDeclarados_347::txtClave_LostFocus()
@@ -1390,7 +1391,7 @@ void frmDeclarados_347::txtClave_LostFocus()
         HabilitarImportes();
         MoverFoco(chkSeguro);
     }
-    picClave->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(picClave, false);
 }
 
 void frmDeclarados_347::txtPais_LostFocus()
@@ -1413,7 +1414,7 @@ void frmDeclarados_347::txtPais_LostFocus()
     }
     if (!txtPais->text().isEmpty() && Ejercicio() <= 2007)
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
-    picPais->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(picPais, false);
 }
 
 void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja)
@@ -1435,7 +1436,7 @@ void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja)
 void frmDeclarados_347::CodigoConEnter(QLineEdit* caja)
 {
     QToolButton* boton = caja == txtCodProv ? picProvincia : caja == txtClave ? picClave : picPais;
-    boton->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(boton, false);
     // The box's leave handling first, as leaving it by Tab would.
     if (caja == txtCodProv)
         txtCodProv_LostFocus();
