@@ -2,6 +2,8 @@
 // their rows: the list with up to 10,000 declarants, the declarations of one
 // declarant with up to 22 declarations of 5,000 parties each. Each screen is
 // built, filled and shown offscreen; the figures should grow with the rows.
+#include "Almacen.h"
+
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "declarants/frmDeclaraciones_347.h"
@@ -35,7 +37,7 @@ bool ejecutar(sqlite3* db, const char* sql)
 }
 
 // Adds declarants numbered from `desde` up to `hasta` (excluded).
-void declarantes(const QString& base, int desde, int hasta)
+void insertarDeclarantes(const QString& base, int desde, int hasta)
 {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(base).constData(), &db);
@@ -127,17 +129,13 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     RutaMdbMod = carpeta.filePath(QStringLiteral("347Mod.mdb"));
     RutaMdbLec = carpeta.filePath(QStringLiteral("347Lec.mdb"));
-    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
-    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
-        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
-        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+    if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
-    }
 
     std::printf("declarant list (frmListaDeclarantes_347)\n");
     int hechos = 0;
     for (int total : {2500, 5000, 10000}) {
-        declarantes(RutaMdbMod, hechos, total);
+        insertarDeclarantes(RutaMdbMod, hechos, total);
         hechos = total;
         int filas = 0, partes = 0;
         mostrar<frmListaDeclarantes_347>(filas, partes); // warm-up: library loaded, caches filled

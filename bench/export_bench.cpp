@@ -1,6 +1,8 @@
 // Writes the submission-file records of one declarant with 100,000 declared
 // parties and 1,000 leases (2015 layout) through the export facade, as the
 // program calls it, to a file; prints records per second and peak memory.
+#include "Medidas.h"
+
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"
 #include "platform/text/Windows1252.h"
@@ -9,8 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -21,13 +21,6 @@ namespace {
 constexpr int Declarados = 100000;
 constexpr int Arrendamientos = 1000;
 constexpr qint32 Ejercicio = 2015;
-
-long picoMemoriaKB()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
 
 qint32 llenar(const QString& ruta)
 {
@@ -97,7 +90,7 @@ int main(int argc, char** argv)
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
     try {
         const qint32 dte = llenar(ruta);
-        const long antes = picoMemoriaKB();
+        const long antes = picoMemoriaKb();
 
         QElapsedTimer reloj;
         reloj.start();
@@ -127,7 +120,7 @@ int main(int argc, char** argv)
         std::printf("time:                     %.3f s\n", segundos);
         std::printf("records per second:       %.0f\n", double(registros) / segundos);
         std::printf("peak memory before export: %ld KB\n", antes);
-        std::printf("peak memory after export:  %ld KB\n", picoMemoriaKB());
+        std::printf("peak memory after export:  %ld KB\n", picoMemoriaKb());
     } catch (const automation::Error& err) {
         std::fprintf(stderr, "%s\n", err.what());
         return 1;

@@ -1,6 +1,9 @@
 // The lease screen opened on a declaration of 10,000 leases: the list comes
 // from one request, is filled unsorted and sorted once. Then a sort by name,
 // and a save that reloads the list.
+#include "Almacen.h"
+#include "Medidas.h"
+
 #include "declarants/cDeclaracion.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "kit/Globales.h"
@@ -27,13 +30,6 @@ namespace {
 
 constexpr int kArrendamientos = 10000;
 
-automation::Object Fachada(const char* name)
-{
-    automation::Object object = automation::CreateObject(QStringLiteral("Tesmarn.") + QString::fromLatin1(name));
-    object.put(QStringLiteral("mdbmod"), RutaMdbMod);
-    return object;
-}
-
 Variant Arrendamiento(qint32 declaracion, int n)
 {
     Variant r = Variant::array(0, 15);
@@ -48,11 +44,6 @@ Variant Arrendamiento(qint32 declaracion, int n)
     return r;
 }
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,31 +54,21 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     RutaMdbMod = dir.path() + QStringLiteral("/347Mod.mdb");
     RutaMdbLec = dir.path() + QStringLiteral("/347Lec.mdb");
-    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
-    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
-        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
-        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+    if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
-    }
 
-    Variant declarante = Variant::array(0, 17);
-    for (int i = 0; i < 18; ++i)
-        declarante.at(i) = QString();
-    declarante.at(0) = qint32(0);
-    declarante.at(1) = QStringLiteral("12345678Z");
+    Variant declarante = RegistroDeclarante();
     declarante.at(2) = QStringLiteral("DECLARANTE");
-    for (int i : {5, 10, 13, 16})
-        declarante.at(i) = qint32(0);
-    declarante.at(11) = QStringLiteral("48001");
-    const qint32 coddec = Fachada("cDeclarante").call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
-    const qint32 decl = Fachada("cDeclaraciones")
+    const qint32 coddec =
+        Fachada("cDeclarante", RutaMdbMod).call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
+    const qint32 decl = Fachada("cDeclaraciones", RutaMdbMod)
                             .call(QStringLiteral("GuardarDeclaracion"), {qint32(2015), QStringLiteral("E"), coddec})
                             .toLong();
 
     QElapsedTimer t;
     t.start();
     for (int n = 0; n < kArrendamientos; ++n)
-        Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {Arrendamiento(decl, n)});
+        Fachada("cArrendamiento", RutaMdbMod).call(QStringLiteral("GuardarArrendamiento"), {Arrendamiento(decl, n)});
     std::printf("store %d leases, one request each: %.0f ms\n", kArrendamientos, ms(t));
 
     auto& lista = cListaDeclaraciones::instancia();

@@ -4,6 +4,10 @@
 // time a Cancelar takes to stop a run, and the memory before and after.
 //
 //   bench_pantalla_importacion_bench [partes]     (default: 100000)
+#include "ImportadorLineas.h"
+#include "LineasSoporte.h"
+#include "Medidas.h"
+
 #include "exchange/cImportacion.h"
 #include "exchange/cSelFichero.h"
 #include "exchange/frmImpSoporte_347.h"
@@ -21,51 +25,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <fstream>
 
-using automation::Variant;
 using namespace ulmora;
 
 namespace {
-
-QString dni(int numero)
-{
-    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-    return QString::number(numero).rightJustified(8, QLatin1Char('0')) + QLatin1Char(letras[numero % 23]);
-}
-
-QString columnas(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(500, QLatin1Char(' '));
-    for (const auto& [columna, texto] : campos)
-        l.replace(columna - 1, texto.size(), texto);
-    return l;
-}
-
-QString importe(qint64 centimos)
-{
-    return QLatin1Char(' ') + QString::number(centimos).rightJustified(15, QLatin1Char('0'));
-}
-
-QString lineaDeclarado(int i)
-{
-    const qint64 cantidad = 100000 + i;
-    QString l = columnas({{1, QStringLiteral("2347201548") + dni(87654321) + QStringLiteral("A") + dni(10000000 + i)},
-                          {30, QStringLiteral("PROVEEDOR %1").arg(i)},
-                          {71, QStringLiteral("48")},
-                          {76, importe(cantidad)},
-                          {94, QString(15, QLatin1Char('0'))},
-                          {109, importe(0)},
-                          {125, QStringLiteral("0000")},
-                          {129, importe(cantidad)},
-                          {277, importe(0)}});
-    for (int c = 145; c <= 241; c += 16)
-        l.replace(c - 1, 16, importe(0));
-    return l;
-}
 
 long memoriaActualKb()
 {
@@ -73,13 +38,6 @@ long memoriaActualKb()
     long paginas = 0, residentes = 0;
     f >> paginas >> residentes;
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long picoMemoriaKb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
 }
 
 // A fresh copy of the databases in `dir`, made the program's.
@@ -99,29 +57,12 @@ double soloBiblioteca(const QString& fichero)
 {
     QFile f(fichero);
     f.open(QIODevice::ReadOnly);
-    QString declaracion = QStringLiteral("0");
-    quint8 resultado = 0;
-    bool convertir = false, rechazar = false;
+    ImportadorLineas importador(RutaMdbMod, RutaMdbLec, fichero);
     QElapsedTimer reloj;
     reloj.start();
     int n = 0;
     while (!f.atEnd()) {
-        const QString linea = QString::fromLatin1(f.readLine()).chopped(2);
-        automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cImpExp"));
-        o.put(QStringLiteral("mdbmod"), RutaMdbMod);
-        o.put(QStringLiteral("mdblec"), RutaMdbLec);
-        o.put(QStringLiteral("EjercicioMax"), qint32(2017));
-        o.put(QStringLiteral("EjercicioMin"), qint32(1996));
-        o.put(QStringLiteral("Declaracion"), declaracion);
-        o.put(QStringLiteral("Resultado"), Variant::fromByte(resultado));
-        o.put(QStringLiteral("Convertir"), convertir);
-        o.put(QStringLiteral("RechazarDeclaracion"), rechazar);
-        automation::Arguments args{Variant(linea), Variant(), Variant(false), Variant(fichero)};
-        o.call(QStringLiteral("importSpte"), args);
-        declaracion = o.get(QStringLiteral("Declaracion")).toString();
-        resultado = o.get(QStringLiteral("Resultado")).toByte();
-        convertir = o.get(QStringLiteral("Convertir")).toBool();
-        rechazar = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
+        importador.importar(QString::fromLatin1(f.readLine()).chopped(2));
         ++n;
     }
     return n / (reloj.elapsed() / 1000.0);
@@ -143,9 +84,7 @@ int main(int argc, char** argv)
     {
         QFile f(fichero);
         f.open(QIODevice::WriteOnly);
-        f.write(columnas({{1, QStringLiteral("1347201548") + dni(87654321)}, {20, QStringLiteral("EMPRESA DE PRUEBA")}})
-                    .toLatin1()
-                + "\r\n");
+        f.write(lineaDeclarante().toLatin1() + "\r\n");
         for (int i = 0; i < partes; ++i)
             f.write(lineaDeclarado(i).toLatin1() + "\r\n");
     }

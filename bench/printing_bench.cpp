@@ -2,6 +2,8 @@
 // (1,667 pages), and a collective recording of 1,000 declarants with 100
 // parties each, against the export facade's own pace in the same run.
 // Prints times, pages or records per second and peak memory.
+#include "Medidas.h"
+
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "exchange/cSelFichero.h"
@@ -22,8 +24,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 using automation::Variant;
@@ -32,13 +32,6 @@ using namespace ulmora;
 namespace {
 
 constexpr qint32 Ejercicio = 2015;
-
-long picoMemoriaKB()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
 
 long memoriaActualKB()
 {
@@ -165,7 +158,7 @@ int main(int argc, char** argv)
         std::printf("draft sheets, %d pages:  %.2f s, %.0f pages/s, resident while printing %ld -> %ld KB, PDF %lld bytes\n",
                     paginas, t, paginas / t, antes, despues,
                     static_cast<long long>(QFile(dir.filePath(QStringLiteral("347_BorradorDeclarados_2015.pdf"))).size()));
-        std::printf("peak memory after drafts: %ld KB\n", picoMemoriaKB());
+        std::printf("peak memory after drafts: %ld KB\n", picoMemoriaKb());
 
         // Collective recording: 1,000 declarants with 100 parties each.
         const QString ruta = dir.filePath(QStringLiteral("347Mod_grabacion.mdb"));
@@ -228,7 +221,7 @@ int main(int argc, char** argv)
         std::printf("collective recording:     %s, %lld bytes in %.2f s, %.0f records/s (%.0f%% of the facade's pace)\n",
                     completo ? "complete" : "INCOMPLETE", static_cast<long long>(tamano), tGrabar, (lineas + 1) / tGrabar,
                     100.0 * (lineas / tGrabar) / (lineas / tFachada));
-        std::printf("peak memory at the end:   %ld KB\n", picoMemoriaKB());
+        std::printf("peak memory at the end:   %ld KB\n", picoMemoriaKb());
     } catch (const automation::Error& err) {
         std::fprintf(stderr, "%s\n", err.what());
         return 1;

@@ -2,6 +2,9 @@
 // with 10,000 and 100,000 parties (list filled from one query), and how long
 // saving one party takes among them (the record's validation and save, and the
 // whole save command with the list filled again).
+#include "Almacen.h"
+#include "Medidas.h"
+
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -20,8 +23,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 using namespace ulmora;
@@ -29,23 +30,11 @@ using automation::Variant;
 
 namespace {
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-long picoMemoriaKb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
-
 qint32 Declaracion(const QString& mdbmod, qint32 declarante, qint32 ejercicio)
 {
-    auto fachada = automation::CreateObject(QStringLiteral("Tesmarn.cDeclaraciones"));
-    fachada.put(QStringLiteral("mdbmod"), mdbmod);
-    return fachada.call(QStringLiteral("GuardarDeclaracion"), {ejercicio, "E", declarante}).toLong();
+    return Fachada("cDeclaraciones", mdbmod)
+        .call(QStringLiteral("GuardarDeclaracion"), {ejercicio, "E", declarante})
+        .toLong();
 }
 
 // `n` parties in one statement: resident, key A to E, distinct valid NIFs.
@@ -72,27 +61,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString tablas = QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas/");
     RutaMdbMod = dir.path() + QStringLiteral("/347Mod.mdb");
     RutaMdbLec = dir.path() + QStringLiteral("/347Lec.mdb");
-    if (!QFile::copy(tablas + QStringLiteral("347Mod.mdb"), RutaMdbMod)
-        || !QFile::copy(tablas + QStringLiteral("347Lec.mdb"), RutaMdbLec)) {
-        std::fprintf(stderr, "Tablas/*.mdb not found beside the program\n");
+    if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
-    }
     // Windows that would wait for a user are closed at once.
     General::FijarPresentadorModal([](QDialog&) {});
 
-    Variant declarante = Variant::array(0, 17);
-    for (int i = 0; i < 18; ++i)
-        declarante.at(i) = QString();
-    for (int i : {0, 5, 10, 13, 16})
-        declarante.at(i) = qint32(0);
-    declarante.at(1) = QStringLiteral("12345678Z");
-    declarante.at(11) = QStringLiteral("48001");
-    auto fachada = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarante"));
-    fachada.put(QStringLiteral("mdbmod"), RutaMdbMod);
-    const qint32 coddec = fachada.call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
+    const Variant declarante = RegistroDeclarante();
+    const qint32 coddec =
+        Fachada("cDeclarante", RutaMdbMod).call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
     cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
     cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
     cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };

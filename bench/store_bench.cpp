@@ -1,6 +1,9 @@
 // Declared parties in bulk through the facade, one request each, as the
 // program and the import save them; then the list, the per-key totals and
 // the duplicate test on the full declaration.
+#include "Almacen.h"
+#include "Medidas.h"
+
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Connection.h"
 
@@ -18,13 +21,6 @@ namespace {
 constexpr int kTotal = 100000;
 constexpr int kPrimeros = 10000;
 constexpr int kPruebasDuplicado = 1000;
-
-automation::Object Fachada(const char* name, const QString& mdbmod)
-{
-    automation::Object object = automation::CreateObject(QStringLiteral("Tesmarn.") + QString::fromLatin1(name));
-    object.put(QStringLiteral("mdbmod"), mdbmod);
-    return object;
-}
 
 Variant Declarado(qint32 declaracion, int n)
 {
@@ -44,11 +40,6 @@ Variant Declarado(qint32 declaracion, int n)
     return record;
 }
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,13 +52,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Variant declarante = Variant::array(0, 17);
-    for (int i = 0; i < 18; ++i)
-        declarante.at(i) = QString();
-    for (int i : {0, 5, 10, 13, 16})
-        declarante.at(i) = qint32(0);
-    declarante.at(1) = QStringLiteral("12345678Z");
-    declarante.at(11) = QStringLiteral("48001");
+    const Variant declarante = RegistroDeclarante();
     const qint32 coddec = Fachada("cDeclarante", mdbmod).call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
     const qint32 declaracion =
         Fachada("cDeclaraciones", mdbmod).call(QStringLiteral("GuardarDeclaracion"), {qint32(2015), "E", coddec}).toLong();

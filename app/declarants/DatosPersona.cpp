@@ -99,4 +99,74 @@ bool EscribirCampo(const QString& propiedad, const Variant& valor, std::initiali
     return false;
 }
 
+std::int16_t Persona::CodProvin() const
+{
+    return std::int16_t(Provincia.toInt());
+}
+
+void Persona::setCodProvin(std::int32_t codigo)
+{
+    Provincia = codigo > 0 ? ConCeros(codigo, 2) : QString();
+}
+
+std::int32_t Persona::LeerPersona(const Variant& r)
+{
+    NIF = TextoDe(r.at(1));
+    nombre = TextoDe(r.at(2));
+    Siglas = TextoDe(r.at(3));
+    Domicilio = TextoDe(r.at(4));
+    Numero = EnteroDe(r.at(5));
+    Letra = TextoDe(r.at(6));
+    Escal = TextoDe(r.at(7));
+    Piso = TextoDe(r.at(8));
+    Mano = TextoDe(r.at(9));
+    const std::int32_t provincia = EnteroDe(r.at(10));
+    setCodProvin(provincia);
+    CPost = ReconstruirCPost(provincia, EnteroDe(r.at(11)));
+    Municipio = TextoDe(r.at(12));
+    Prefijo = EnteroDe(r.at(13));
+    Telefono = TextoDe(r.at(14));
+    return provincia;
+}
+
+void Persona::AnadirFallosProvincia(ListaFallos& fallos) const
+{
+    if (CodProvin() == 0)
+        fallos.Anadir(5, 4);
+    if (CPost == 0)
+        fallos.Anadir(6, 5);
+    if (!CPostDeProvincia(CPost, CodProvin()))
+        fallos.Anadir(7, 6);
+    if (Municipio.trimmed().isEmpty())
+        fallos.Anadir(8, 7);
+}
+
+Variant Persona::ValorPersona(const QString& propiedad, CampoTexto contacto, CampoNumero prefijo,
+                              CampoTexto telefono) const
+{
+    auto* yo = const_cast<Persona*>(this);
+    if (propiedad.compare(QLatin1String("CodProvin"), Qt::CaseInsensitive) == 0)
+        return Variant(CodProvin());
+    return LeerCampo(propiedad,
+                     {{"nombre", &yo->nombre}, {"NIF", &yo->NIF}, {"Siglas", &yo->Siglas},
+                      {"Domicilio", &yo->Domicilio}, {"Letra", &yo->Letra}, {"Mano", &yo->Mano},
+                      {"Escal", &yo->Escal}, {"Piso", &yo->Piso}, {"Municipio", &yo->Municipio},
+                      {"Telefono", &yo->Telefono}, contacto, telefono},
+                     {{"Numero", &yo->Numero}, {"CPost", &yo->CPost}, {"Prefijo", &yo->Prefijo}, prefijo});
+}
+
+void Persona::AsignarPersona(const QString& propiedad, const Variant& valor, CampoTexto contacto,
+                             CampoNumero prefijo, CampoTexto telefono)
+{
+    if (propiedad.compare(QLatin1String("CodProvin"), Qt::CaseInsensitive) == 0) {
+        setCodProvin(EnteroDe(valor));
+        return;
+    }
+    EscribirCampo(propiedad, valor,
+                  {{"nombre", &nombre}, {"NIF", &NIF}, {"Siglas", &Siglas}, {"Domicilio", &Domicilio},
+                   {"Letra", &Letra}, {"Mano", &Mano}, {"Escal", &Escal}, {"Piso", &Piso},
+                   {"Municipio", &Municipio}, {"Telefono", &Telefono}, contacto, telefono},
+                  {{"Numero", &Numero}, {"CPost", &CPost}, {"Prefijo", &Prefijo}, prefijo});
+}
+
 } // namespace ulmora::declarantes

@@ -63,4 +63,39 @@ automation::Variant LeerCampo(const QString& propiedad, std::initializer_list<Ca
 bool EscribirCampo(const QString& propiedad, const automation::Variant& valor,
                    std::initializer_list<CampoTexto> textos, std::initializer_list<CampoNumero> numeros);
 
+// The person both records hold: identity, address and phone. Each record
+// adds its key and its contact person (whose fields it names its own way).
+struct Persona
+{
+    QString NIF;
+    QString nombre;
+    QString Siglas; // street-type code
+    QString Domicilio;
+    std::int32_t Numero = 0;
+    QString Letra;
+    QString Escal;
+    QString Piso;
+    QString Mano;
+    QString Provincia; // two-digit code, empty when none
+    std::int32_t CPost = 0;
+    QString Municipio;
+    std::int32_t Prefijo = 0;
+    QString Telefono;
+
+    // The province code as a number (0 = none) over `Provincia`.
+    std::int16_t CodProvin() const;
+    void setCodProvin(std::int32_t codigo);
+
+protected:
+    // Slots 1 to 14 of an 18-slot record; answers the province as stored.
+    std::int32_t LeerPersona(const automation::Variant& r);
+    // The province, postal code and town faults of a filled-in address.
+    void AnadirFallosProvincia(ListaFallos& fallos) const;
+    // Field binding of the person's fields plus the record's contact fields.
+    automation::Variant ValorPersona(const QString& propiedad, CampoTexto contacto, CampoNumero prefijo,
+                                     CampoTexto telefono) const;
+    void AsignarPersona(const QString& propiedad, const automation::Variant& valor, CampoTexto contacto,
+                        CampoNumero prefijo, CampoTexto telefono);
+};
+
 } // namespace ulmora::declarantes

@@ -8,12 +8,12 @@
 #include "kit/GeneralTeclas.h"
 #include "kit/EntidadEnlazada.h"
 #include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
 #include "kit/InformarError.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "shell/cGeneralMenus.h"
 
-#include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 #include "platform/ui/Twips.h"
@@ -269,8 +269,8 @@ void FormularioPersona::Cargar()
     General::AplicarEstilo(this);
     PonerTextos();
     MostrarDatos();
-    ponerImagen(picSiglas, 4);
-    ponerImagen(picProvin, 4);
+    General::ImagenSelector(picSiglas, false);
+    General::ImagenSelector(picProvin, false);
 }
 
 void FormularioPersona::PonerTextos()
@@ -373,11 +373,6 @@ void FormularioPersona::guardarCampos()
     }
 }
 
-void FormularioPersona::ponerImagen(QToolButton* picker, int imagen)
-{
-    picker->setIcon(QIcon(ui::largeImages().image(imagen)));
-}
-
 void FormularioPersona::ajustarTelefono(QLineEdit* c)
 {
     // Prefix and number together hold nine digits at most.
@@ -470,7 +465,7 @@ void FormularioPersona::salirSiglas()
         r.Asignar(QStringLiteral("Siglas"), Variant(txtSiglas->text()));
         txtViaPub->setFocus();
     }
-    ponerImagen(picSiglas, 4);
+    General::ImagenSelector(picSiglas, false);
 }
 
 void FormularioPersona::salirProvincia()
@@ -493,7 +488,7 @@ void FormularioPersona::salirProvincia()
         r.Asignar(QStringLiteral("CodProvin"), Variant(txtProvin->text().toInt()));
         txtCPost->setFocus();
     }
-    ponerImagen(picProvin, 4);
+    General::ImagenSelector(picProvin, false);
 }
 
 bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
@@ -508,7 +503,7 @@ bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
                 AbrirLista(static_cast<QToolButton*>(objeto));
             } else if (objeto == txtSiglas || objeto == txtProvin) {
                 QToolButton* picker = objeto == txtSiglas ? picSiglas : picProvin;
-                ponerImagen(picker, 4);
+                General::ImagenSelector(picker, false);
                 QCoreApplication::processEvents();
                 AbrirLista(picker);
             } else if (qobject_cast<QPushButton*>(objeto)) {
@@ -530,9 +525,9 @@ bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
             QTimer::singleShot(0, caja, [caja] { General::SeleccionarTexto(caja); });
         }
         if (objeto == txtSiglas || objeto == picSiglas)
-            ponerImagen(picSiglas, 5);
+            General::ImagenSelector(picSiglas, true);
         if (objeto == txtProvin || objeto == picProvin)
-            ponerImagen(picProvin, 5);
+            General::ImagenSelector(picProvin, true);
         break;
     }
     case QEvent::FocusOut: {
@@ -540,9 +535,9 @@ bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
         // A window opening over the screen (the pick list) is no leaving.
         const bool dejado = razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !m_abriendoLista;
         if (objeto == picSiglas)
-            ponerImagen(picSiglas, 4);
+            General::ImagenSelector(picSiglas, false);
         else if (objeto == picProvin)
-            ponerImagen(picProvin, 4);
+            General::ImagenSelector(picProvin, false);
         else if (objeto == txtSiglas && dejado)
             General::Protegido(objectName(), QStringLiteral("txtSiglas_LostFocus"), [this] { salirSiglas(); });
         else if (objeto == txtProvin && dejado)

@@ -2,8 +2,10 @@
 
 #include "shell/MDI347.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace ulmora::declarantes {
 
@@ -38,6 +40,18 @@ void Descargar(QWidget* pantalla)
     }
     pantalla->hide();
     pantalla->deleteLater();
+}
+
+bool EnterPulsaBoton(QObject* objeto, QEvent* evento)
+{
+    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ulmora::declarantes

@@ -37,16 +37,6 @@ cDeclarante& cDeclarante::instancia()
     return objeto;
 }
 
-std::int16_t cDeclarante::CodProvin() const
-{
-    return std::int16_t(Provincia.toInt());
-}
-
-void cDeclarante::setCodProvin(std::int32_t codigo)
-{
-    Provincia = codigo > 0 ? ConCeros(codigo, 2) : QString();
-}
-
 void cDeclarante::ObtenerDeclarantes()
 {
     try {
@@ -68,14 +58,10 @@ void cDeclarante::ObtenerUltimosDeclarantes()
 void cDeclarante::Limpiar()
 {
     CODDEC = 0;
-    for (QString* t : {&NIF, &nombre, &Siglas, &Domicilio, &Letra, &Escal, &Piso, &Mano, &Municipio, &Telefono,
-                       &NombrePd, &TelefonoPd})
-        t->clear();
-    Numero = 0;
-    Provincia.clear();
-    CPost = 0;
-    Prefijo = 0;
+    static_cast<Persona&>(*this) = Persona();
+    NombrePd.clear();
     PrefijoPd = 0;
+    TelefonoPd.clear();
 }
 
 void cDeclarante::InicializaDatos()
@@ -96,21 +82,7 @@ void cDeclarante::CargarDeclarante(std::int32_t lngCoddec, const Variant& vDatos
         r = argumentos[1];
     }
     CODDEC = EnteroDe(r.at(0));
-    NIF = TextoDe(r.at(1));
-    nombre = TextoDe(r.at(2));
-    Siglas = TextoDe(r.at(3));
-    Domicilio = TextoDe(r.at(4));
-    Numero = EnteroDe(r.at(5));
-    Letra = TextoDe(r.at(6));
-    Escal = TextoDe(r.at(7));
-    Piso = TextoDe(r.at(8));
-    Mano = TextoDe(r.at(9));
-    const std::int32_t provincia = EnteroDe(r.at(10));
-    setCodProvin(provincia);
-    CPost = ReconstruirCPost(provincia, EnteroDe(r.at(11)));
-    Municipio = TextoDe(r.at(12));
-    Prefijo = EnteroDe(r.at(13));
-    Telefono = TextoDe(r.at(14));
+    LeerPersona(r);
     NombrePd = TextoDe(r.at(15));
     PrefijoPd = EnteroDe(r.at(16));
     TelefonoPd = TextoDe(r.at(17));
@@ -182,14 +154,7 @@ bool cDeclarante::ValidarDeclarante(bool blnOcultarListaErrores, bool& blnRepeti
     if (direccion) {
         if (vacio(Siglas))
             fallos.Anadir(3, 2);
-        if (CodProvin() == 0)
-            fallos.Anadir(5, 4);
-        if (CPost == 0)
-            fallos.Anadir(6, 5);
-        if (!CPostDeProvincia(CPost, CodProvin()))
-            fallos.Anadir(7, 6);
-        if (vacio(Municipio))
-            fallos.Anadir(8, 7);
+        AnadirFallosProvincia(fallos);
     }
     if (DeclaranteRepetido() > 0) {
         blnRepetido = true;
@@ -213,29 +178,14 @@ bool cDeclarante::ValidarDeclarante(bool blnOcultarListaErrores, bool& blnRepeti
 Variant cDeclarante::Valor(const QString& propiedad) const
 {
     auto* yo = const_cast<cDeclarante*>(this);
-    if (propiedad.compare(QLatin1String("CodProvin"), Qt::CaseInsensitive) == 0)
-        return Variant(CodProvin());
-    return LeerCampo(propiedad,
-                     {{"nombre", &yo->nombre}, {"NIF", &yo->NIF}, {"Siglas", &yo->Siglas},
-                      {"Domicilio", &yo->Domicilio}, {"Letra", &yo->Letra}, {"Mano", &yo->Mano},
-                      {"Escal", &yo->Escal}, {"Piso", &yo->Piso}, {"Municipio", &yo->Municipio},
-                      {"Telefono", &yo->Telefono}, {"NombrePd", &yo->NombrePd}, {"TelefonoPd", &yo->TelefonoPd}},
-                     {{"Numero", &yo->Numero}, {"CPost", &yo->CPost}, {"Prefijo", &yo->Prefijo},
-                      {"PrefijoPd", &yo->PrefijoPd}});
+    return ValorPersona(propiedad, {"NombrePd", &yo->NombrePd}, {"PrefijoPd", &yo->PrefijoPd},
+                        {"TelefonoPd", &yo->TelefonoPd});
 }
 
 void cDeclarante::Asignar(const QString& propiedad, const Variant& valor)
 {
-    if (propiedad.compare(QLatin1String("CodProvin"), Qt::CaseInsensitive) == 0) {
-        setCodProvin(EnteroDe(valor));
-        return;
-    }
-    EscribirCampo(propiedad, valor,
-                  {{"nombre", &nombre}, {"NIF", &NIF}, {"Siglas", &Siglas}, {"Domicilio", &Domicilio},
-                   {"Letra", &Letra}, {"Mano", &Mano}, {"Escal", &Escal}, {"Piso", &Piso},
-                   {"Municipio", &Municipio}, {"Telefono", &Telefono}, {"NombrePd", &NombrePd},
-                   {"TelefonoPd", &TelefonoPd}},
-                  {{"Numero", &Numero}, {"CPost", &CPost}, {"Prefijo", &Prefijo}, {"PrefijoPd", &PrefijoPd}});
+    AsignarPersona(propiedad, valor, {"NombrePd", &NombrePd}, {"PrefijoPd", &PrefijoPd},
+                   {"TelefonoPd", &TelefonoPd});
 }
 
 } // namespace ulmora

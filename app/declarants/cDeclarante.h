@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarants/DatosPersona.h"
 #include "kit/EntidadEnlazada.h"
 #include "platform/automation/Variant.h"
 
@@ -12,26 +13,12 @@ namespace ulmora {
 // The current declarant: the record the declarant screen edits and the
 // declarant every other screen works for. The only code of the program that
 // asks the library's declarant facade.
-class cDeclarante : public EntidadEnlazada
+class cDeclarante : public EntidadEnlazada, public declarantes::Persona
 {
 public:
     static cDeclarante& instancia();
 
     std::int32_t CODDEC = 0; // 0 = not stored yet
-    QString NIF;
-    QString nombre;
-    QString Siglas; // street-type code
-    QString Domicilio;
-    std::int32_t Numero = 0;
-    QString Letra;
-    QString Escal;
-    QString Piso;
-    QString Mano;
-    QString Provincia; // two-digit code, empty when none
-    std::int32_t CPost = 0;
-    QString Municipio;
-    std::int32_t Prefijo = 0;
-    QString Telefono;
     QString NombrePd;
     std::int32_t PrefijoPd = 0;
     QString TelefonoPd;
@@ -41,10 +28,6 @@ public:
     std::int32_t AbrirBorrar = 0;
     // Where the declarant screen was opened from: 0 main window, 1 declarations.
     std::int32_t Procedencia = 0;
-
-    // The province code as a number (0 = none) over `Provincia`.
-    std::int16_t CodProvin() const;
-    void setCodProvin(std::int32_t codigo);
 
     // All stored declarants (key, NIF, name), ordered by NIF; Null when none.
     automation::Variant vBufferDeclarantes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarants/DatosPersona.h"
 #include "kit/EntidadEnlazada.h"
 #include "platform/automation/Variant.h"
 
@@ -11,34 +12,16 @@ namespace ulmora {
 
 // The presenter, who files for a group of declarants (one stored at most).
 // The only code of the program that asks the library's presenter facade.
-class cPresentador : public EntidadEnlazada
+class cPresentador : public EntidadEnlazada, public declarantes::Persona
 {
 public:
     static cPresentador& instancia();
 
     std::int32_t CODPRES = 0; // 0 = none stored
-    QString NIF;
-    QString nombre;
-    QString Siglas;
-    QString Domicilio;
-    std::int32_t Numero = 0;
-    QString Letra;
-    QString Escal;
-    QString Piso;
-    QString Mano;
-    QString Provincia; // two-digit province code, empty when none
-    std::int32_t CPost = 0;
-    QString Municipio;
-    std::int32_t Prefijo = 0;
-    QString Telefono;
     QString NombreP;
     std::int32_t PrefijoP = 0;
     QString TelefonoP;
     bool Modificado = false;
-
-    // The province code as a number (0 = none) over `Provincia`.
-    std::int16_t CodProvin() const;
-    void setCodProvin(std::int32_t codigo);
 
     // Clears the modified flag and loads the stored presenter.
     void InicializaDatos();
@@ -64,6 +47,8 @@ public:
 
 private:
     cPresentador() = default;
+    // The fields as an 18-slot record, each slot in its own type.
+    automation::Variant Registro() const;
 };
 
 } // namespace ulmora

@@ -9,6 +9,7 @@
 #include "exchange/EnvioWeb.h"
 #include "exchange/cSelFichero.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/GeneralEstilo.h"
@@ -65,12 +66,6 @@ constexpr int arribaLista = arribaTitulos + altoTitulos;
 constexpr int altoLista = 3600;
 constexpr int arribaFraLista = 1740;
 constexpr int altoFraLista = arribaLista + altoLista + 120;
-
-struct Ocupado
-{
-    Ocupado() { ui::setBusyCursor(true); }
-    ~Ocupado() { ui::setBusyCursor(false); }
-};
 
 QPushButton* boton(QWidget* padre, const char* nombre)
 {
@@ -472,7 +467,7 @@ void frmDeclaraciones_347::HabilitarBotones()
 
 void frmDeclaraciones_347::EjecutarAccion(std::int32_t lngAccion)
 {
-    Ocupado ocupado;
+    General::CursorOcupado ocupado;
     switch (lngAccion) {
     case 1:
         Cerrar();
@@ -652,13 +647,9 @@ void frmDeclaraciones_347::Imprimir()
     const QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila)
         return;
-    auto& l = cListaDeclaraciones::instancia();
+    PasarAImpresion(*fila);
     auto& run = cImprGrabar::instancia();
-    run.Moneda = l.MonedaOrigen;
-    run.Ejercicio = fila->text(2).toInt();
     run.vBufferDeclarantes = listaDeUno(cDeclarante::instancia().CODDEC);
-    l.CodDecla = fila->text(0).toInt();
-    l.Ejercicio = run.Ejercicio;
     run.ProcImprimir = 1;
     declarantes::Descargar(this);
     General::MostrarPantalla(pantallaImprimir);
@@ -669,19 +660,24 @@ void frmDeclaraciones_347::Borrador(bool declarados)
     const QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila)
         return;
-    auto& l = cListaDeclaraciones::instancia();
-    auto& run = cImprGrabar::instancia();
-    run.Moneda = l.MonedaOrigen;
-    run.Ejercicio = fila->text(2).toInt();
-    l.Ejercicio = run.Ejercicio;
-    l.CodDecla = fila->text(0).toInt();
+    PasarAImpresion(*fila);
     // A failure reaches the handler's error report: a draft that did not
     // print is never passed over in silence.
-    Ocupado ocupado;
+    General::CursorOcupado ocupado;
     if (declarados)
         Imprimir::ImprimirBorradorDeclarados();
     else
         Imprimir::ImprimirBorradorArrendamientos();
+}
+
+void frmDeclaraciones_347::PasarAImpresion(const QTreeWidgetItem& fila)
+{
+    auto& l = cListaDeclaraciones::instancia();
+    auto& run = cImprGrabar::instancia();
+    run.Moneda = l.MonedaOrigen;
+    run.Ejercicio = fila.text(2).toInt();
+    l.Ejercicio = run.Ejercicio;
+    l.CodDecla = fila.text(0).toInt();
 }
 
 void frmDeclaraciones_347::PrepararEnvio()
@@ -738,13 +734,8 @@ void frmDeclaraciones_347::InicializarBarraDeProgreso()
 
 bool frmDeclaraciones_347::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            b->click();
-            return true;
-        }
-    }
+    if (declarantes::EnterPulsaBoton(objeto, evento))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

@@ -90,6 +90,8 @@ private:
     void EditarDeclarante();
     void Imprimir();
     void Borrador(bool declarados);
+    // The print run and the declaration list take the row's year and key.
+    void PasarAImpresion(const QTreeWidgetItem& fila);
     void EnviarSinCertificado();
     void EnviarConCertificado();
     void PrepararEnvio();

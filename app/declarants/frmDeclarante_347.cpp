@@ -3,13 +3,13 @@
 #include "declarants/VentanaTrabajo.h"
 #include "declarants/cDeclarante.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/frmMsgBox_347.h"
 #include "shell/cGeneralMenus.h"
 
-#include "platform/ui/BusyCursor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,11 +38,7 @@ frmDeclarante_347::frmDeclarante_347(QWidget* parent) : FormularioPersona(config
 void frmDeclarante_347::TerminarEdicion(int lngAccion)
 {
     auto& d = cDeclarante::instancia();
-    ui::setBusyCursor(true);
-    struct Puntero
-    {
-        ~Puntero() { ui::setBusyCursor(false); }
-    } restaurar;
+    General::CursorOcupado ocupado;
     const bool aDeclaraciones = d.Procedencia != 0;
     if (d.Modificado && lngAccion == 0) {
         bool repetido = false;

@@ -5,6 +5,7 @@
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
@@ -13,7 +14,6 @@
 #include "kit/frmMsgBox_347.h"
 #include "shell/cGeneralMenus.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
@@ -253,11 +253,7 @@ void frmListaDeclarantes_347::aceptarSiSeleccionado()
 
 void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
 {
-    ui::setBusyCursor(true);
-    struct Puntero
-    {
-        ~Puntero() { ui::setBusyCursor(false); }
-    } restaurar;
+    General::CursorOcupado ocupado;
     auto& d = cDeclarante::instancia();
     if (lngAccion == 1) {
         MenusPorEstado::HabilitarMenu();
@@ -292,13 +288,8 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
 
 bool frmListaDeclarantes_347::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            b->click();
-            return true;
-        }
-    }
+    if (declarantes::EnterPulsaBoton(objeto, evento))
+        return true;
     if (evento->type() == QEvent::MouseButtonRelease && (objeto == lblNumero || objeto == lblNombre)) {
         General::Protegido(objectName(), QStringLiteral("lblCabecera_Click"),
                            [&] { Ordenar(objeto == lblNumero ? 2 : 3); });

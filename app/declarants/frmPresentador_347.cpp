@@ -3,12 +3,12 @@
 #include "declarants/VentanaTrabajo.h"
 #include "declarants/cPresentador.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
 #include "shell/cGeneralMenus.h"
 
-#include "platform/ui/BusyCursor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,11 +39,7 @@ frmPresentador_347::frmPresentador_347(QWidget* parent) : FormularioPersona(conf
 void frmPresentador_347::TerminarEdicion(int lngAccion)
 {
     auto& p = cPresentador::instancia();
-    ui::setBusyCursor(true);
-    struct Puntero
-    {
-        ~Puntero() { ui::setBusyCursor(false); }
-    } restaurar;
+    General::CursorOcupado ocupado;
     switch (lngAccion) {
     case 0:
         if (!p.Modificado) {

@@ -3,7 +3,9 @@
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
+#include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
+#include "kit/CursorOcupado.h"
 #include "kit/EntradaImporte.h"
 #include "kit/FiltroTeclas.h"
 #include "kit/GeneralConversion.h"
@@ -11,6 +13,7 @@
 #include "kit/GeneralListas.h"
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TiraCabecera.h"
@@ -20,7 +23,6 @@
 #include "leases/cArrendamiento.h"
 #include "shell/MDI347.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
@@ -68,15 +70,6 @@ constexpr int anchoVentana = 10700;
 constexpr int altoVentana = 7680;
 constexpr int izquierdaMarco = 120;
 constexpr int anchoMarco1 = 10460;
-
-// The hourglass for the length of a scope.
-struct Espera
-{
-    Espera() { ui::setBusyCursor(true); }
-    ~Espera() { ui::setBusyCursor(false); }
-    Espera(const Espera&) = delete;
-    Espera& operator=(const Espera&) = delete;
-};
 
 C& arr()
 {
@@ -165,7 +158,7 @@ QToolButton* selector(QWidget* padre, const char* nombre, QRect lugar)
     b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoRaise(true);
     b->setIconSize(lugar.size() - QSize(4, 4));
-    b->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(b, false);
     // Enter opens the list, as a click does.
     b->setProperty("EnterPropio", true);
     return b;
@@ -219,7 +212,7 @@ frmArrendamientos_347* frmArrendamientos_347::Mostrar()
         abierta->activateWindow();
         return abierta;
     }
-    Espera espera;
+    General::CursorOcupado espera;
     auto* pantalla = new frmArrendamientos_347;
     abierta = pantalla;
     if (MDI347* principal = MDI347::actual()) {
@@ -485,12 +478,12 @@ void frmArrendamientos_347::conectar()
         Conectar(pick, &QToolButton::clicked, this, pick->objectName() + QStringLiteral("_Click"),
                  [this, pick] { AbrirLista(pick); });
         Conectar(SenalesFoco::de(pick), &SenalesFoco::entrada, this, pick->objectName() + QStringLiteral("_GotFocus"),
-                 [this, pick] { ImagenSeleccion(pick, true); });
+                 [this, pick] { General::ImagenSelector(pick, true); });
         Conectar(SenalesFoco::de(pick), &SenalesFoco::salida, this, pick->objectName() + QStringLiteral("_LostFocus"),
-                 [this, pick] { ImagenSeleccion(pick, false); });
+                 [this, pick] { General::ImagenSelector(pick, false); });
         Conectar(SenalesFoco::de(codigo), &SenalesFoco::entrada, this,
                  codigo->objectName() + QStringLiteral("_GotFocus"), [this, codigo, pick] {
-                     ImagenSeleccion(pick, true);
+                     General::ImagenSelector(pick, true);
                      // After the focus event, or the click that gave it would undo the selection.
                      QTimer::singleShot(0, codigo, [codigo] { General::SeleccionarTexto(codigo); });
                  });
@@ -512,7 +505,7 @@ void frmArrendamientos_347::conectar()
 
 void frmArrendamientos_347::Form_Load()
 {
-    Espera espera;
+    General::CursorOcupado espera;
     // The leases saved here belong to the declaration the screen lists.
     arr().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
@@ -700,12 +693,7 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
 {
     try {
         auto* lista = lsvArrendamientos;
-        m_rellenando = true;
-        struct Fin
-        {
-            bool& bandera;
-            ~Fin() { bandera = false; }
-        } fin{m_rellenando};
+        General::BanderaAlzada rellenando(m_rellenando);
 
         lista->setSortingEnabled(false);
         lista->clear();
@@ -794,14 +782,7 @@ void frmArrendamientos_347::ElementoPulsado()
 void frmArrendamientos_347::MostrarArrendamiento()
 {
     // Boxes written here, or disabled by the toggle, copy nothing back.
-    const bool rellenando = m_rellenando;
-    m_rellenando = true;
-    struct Fin
-    {
-        bool& bandera;
-        bool valor;
-        ~Fin() { bandera = valor; }
-    } fin{m_rellenando, rellenando};
+    General::BanderaAlzada rellenando(m_rellenando, m_rellenando);
 
     auto& a = arr();
     auto& general = cGeneral::instancia();
@@ -986,7 +967,7 @@ void frmArrendamientos_347::HabilitarBotones()
         cmdCerrar->setEnabled(false);
     cnuImporte->setSigno(cListaDeclaraciones::instancia().Ejercicio > 2013);
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
-        b->setIcon(QIcon(ui::largeImages().image(4)));
+        General::ImagenSelector(b, false);
 }
 
 void frmArrendamientos_347::AplicarNoResidente()
@@ -1100,7 +1081,7 @@ void frmArrendamientos_347::cmdCerrar_Click()
 
 void frmArrendamientos_347::CambiarPantalla(int destino)
 {
-    Espera espera;
+    General::CursorOcupado espera;
     if (destino == 1) {
         Descargar();
         General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
@@ -1172,7 +1153,7 @@ void frmArrendamientos_347::ComprobarProvincia(QLineEdit* c, bool arrendatario)
         HabilitarBotones();
         MoverFoco(arrendatario ? static_cast<QWidget*>(txtNif) : static_cast<QWidget*>(txtVia));
     }
-    ImagenSeleccion(pick, false);
+    General::ImagenSelector(pick, false);
 }
 
 void frmArrendamientos_347::ComprobarPais()
@@ -1195,7 +1176,7 @@ void frmArrendamientos_347::ComprobarPais()
     }
     if (!txtPais->text().isEmpty())
         txtPais->setText(codigoPais(a.Texto(C::paiso)));
-    ImagenSeleccion(picPais, false);
+    General::ImagenSelector(picPais, false);
 }
 
 void frmArrendamientos_347::ComprobarVia()
@@ -1215,7 +1196,7 @@ void frmArrendamientos_347::ComprobarVia()
         MoverFoco(txtDomicilio);
         HabilitarBotones();
     }
-    ImagenSeleccion(picVia, false);
+    General::ImagenSelector(picVia, false);
 }
 
 // --- Pick lists ------------------------------------------------------------------------
@@ -1233,11 +1214,6 @@ bool frmArrendamientos_347::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
-}
-
-void frmArrendamientos_347::ImagenSeleccion(QToolButton* b, bool conFoco)
-{
-    b->setIcon(QIcon(ui::largeImages().image(conFoco ? 5 : 4)));
 }
 
 void frmArrendamientos_347::MoverFoco(QWidget* destino)
@@ -1297,7 +1273,7 @@ void frmArrendamientos_347::EnterEnCodigo(QLineEdit* c, QToolButton* b)
 {
     if (!m_enEdicion)
         return;
-    ImagenSeleccion(b, false);
+    General::ImagenSelector(b, false);
     // Enter first moves on, as every Enter does (the box's check runs), then
     // opens the list; the focus comes back to the box afterwards.
     b->setFocus(Qt::TabFocusReason);

@@ -172,7 +172,6 @@ private:
     // Pick lists.
     void AbrirLista(QToolButton* boton);
     void EnterEnCodigo(QLineEdit* caja, QToolButton* boton);
-    void ImagenSeleccion(QToolButton* boton, bool conFoco);
     void MoverFoco(QWidget* destino);
 
     void OrdenarPor(int columna);

@@ -3,6 +3,7 @@
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
+#include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
 #include "kit/FiltroTeclas.h"
@@ -11,6 +12,7 @@
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
 #include "kit/InformarError.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
@@ -197,7 +199,7 @@ void frmDeclarados_347::construir()
     auto selector = [](const char* nombre, QWidget* padre) {
         auto* b = new QToolButton(padre);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setIcon(QIcon(ui::largeImages().image(4)));
+        General::ImagenSelector(b, false);
         b->setIconSize(QSize(18, 18));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::StrongFocus);
@@ -576,20 +578,20 @@ void frmDeclarados_347::conectar()
     for (const auto& [t, b] : codigos) {
         General::Conectar(SenalesFoco::de(t), &SenalesFoco::entrada, this, t->objectName() + QStringLiteral("_GotFocus"),
                           [t, b] {
-                              b->setIcon(QIcon(ui::largeImages().image(5)));
+                              General::ImagenSelector(b, true);
                               QTimer::singleShot(0, t, [t] { t->selectAll(); });
                           });
         General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { b->setIcon(QIcon(ui::largeImages().image(4))); });
+                          [b] { General::ImagenSelector(b, false); });
         t->installEventFilter(this);
     }
     for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas}) {
         General::Conectar(b, &QToolButton::clicked, this, b->objectName() + QStringLiteral("_Click"),
                           [this, b] { AbrirLista(b); });
         General::Conectar(SenalesFoco::de(b), &SenalesFoco::entrada, this, b->objectName() + QStringLiteral("_GotFocus"),
-                          [b] { b->setIcon(QIcon(ui::largeImages().image(5))); });
+                          [b] { General::ImagenSelector(b, true); });
         General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { b->setIcon(QIcon(ui::largeImages().image(4))); });
+                          [b] { General::ImagenSelector(b, false); });
         b->installEventFilter(this);
     }
 
@@ -776,12 +778,7 @@ void frmDeclarados_347::AjustarLista()
 void frmDeclarados_347::RellenarListaDeclarados()
 {
     try {
-        m_rellenando = true;
-        struct Fin
-        {
-            bool& bandera;
-            ~Fin() { bandera = false; }
-        } fin{m_rellenando};
+        General::BanderaAlzada rellenando(m_rellenando);
         lsvDeclarados->setSortingEnabled(false);
         lsvDeclarados->clear();
         AjustarLista();
@@ -902,13 +899,11 @@ void frmDeclarados_347::ActualizarModo()
             d.codope = ClaveSeleccionada();
         blnEditando = false;
         break;
-    case 2:
-        BloquearLista();
-        PrepararEdicion();
-        blnEditando = true;
-        break;
     case 4:
+        // A new party: the list is read again, then edited as an existing one.
         d.ObtenerDeclarados(codDecla);
+        [[fallthrough]];
+    case 2:
         BloquearLista();
         PrepararEdicion();
         blnEditando = true;
@@ -956,7 +951,7 @@ void frmDeclarados_347::PrepararConsulta()
     imgDeclarado->setPixmap(ui::smallImages().image(10));
     labelDeclarado->setText(Idioma::Texto(120));
     for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas})
-        b->setIcon(QIcon(ui::largeImages().image(4)));
+        General::ImagenSelector(b, false);
 }
 
 void frmDeclarados_347::PresentarLista()
@@ -1374,7 +1369,7 @@ void frmDeclarados_347::txtCodProv_LostFocus()
     } else if (txtCodProv->text() != texto) {
         txtCodProv->setText(texto);
     }
-    picProvincia->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(picProvincia, false);
 }
 
 void frmDeclarados_347::txtClave_LostFocus()
@@ -1396,7 +1391,7 @@ void frmDeclarados_347::txtClave_LostFocus()
         HabilitarImportes();
         MoverFoco(chkSeguro);
     }
-    picClave->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(picClave, false);
 }
 
 void frmDeclarados_347::txtPais_LostFocus()
@@ -1419,7 +1414,7 @@ void frmDeclarados_347::txtPais_LostFocus()
     }
     if (!txtPais->text().isEmpty() && Ejercicio() <= 2007)
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
-    picPais->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(picPais, false);
 }
 
 void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja)
@@ -1441,7 +1436,7 @@ void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja)
 void frmDeclarados_347::CodigoConEnter(QLineEdit* caja)
 {
     QToolButton* boton = caja == txtCodProv ? picProvincia : caja == txtClave ? picClave : picPais;
-    boton->setIcon(QIcon(ui::largeImages().image(4)));
+    General::ImagenSelector(boton, false);
     // The box's leave handling first, as leaving it by Tab would.
     if (caja == txtCodProv)
         txtCodProv_LostFocus();

@@ -60,22 +60,16 @@ protected:
         layout.reset();
     }
 
-    // The codes of a fault list, in order.
-    static std::vector<int> Codigos(const Variant& fallos)
+    // The codes (row 1) or the display groups (row 0) of a fault list, in order.
+    static std::vector<int> Codigos(const Variant& fallos) { return FilaDeFallos(fallos, 1); }
+    static std::vector<int> Grupos(const Variant& fallos) { return FilaDeFallos(fallos, 0); }
+    static std::vector<int> FilaDeFallos(const Variant& fallos, int fila)
     {
-        std::vector<int> codigos;
+        std::vector<int> valores;
         if (fallos.isArray())
             for (int i = 0; i <= fallos.ubound(2); ++i)
-                codigos.push_back(fallos.at(1, i).toLong());
-        return codigos;
-    }
-    static std::vector<int> Grupos(const Variant& fallos)
-    {
-        std::vector<int> grupos;
-        if (fallos.isArray())
-            for (int i = 0; i <= fallos.ubound(2); ++i)
-                grupos.push_back(fallos.at(0, i).toLong());
-        return grupos;
+                valores.push_back(fallos.at(fila, i).toLong());
+        return valores;
     }
 
     qint32 GuardarDeclarante(const QString& nif, const QString& nombre = QStringLiteral("NOMBRE"))

@@ -1,11 +1,10 @@
+#include "ArrendamientosFixture.h"
+
 #include "declarants/cDeclaracion.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmListaErrores_347.h"
 #include "leases/cArrendamiento.h"
-
-#include "support/ShellkitApp.h"
-#include "support/StoreFixture.h"
 
 #include <QDialog>
 
@@ -18,17 +17,12 @@ using C = cArrendamiento;
 
 namespace {
 
-class Arrendamiento : public StoreFixture
+class Arrendamiento : public ArrendamientosFixture
 {
 protected:
     void SetUp() override
     {
-        shellkitApp();
-        StoreFixture::SetUp();
-        RutaMdbMod = m_bases.mod();
-        RutaMdbLec = m_bases.lec();
-        m_declaracion = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("12345678Z")), 2015);
-        cDeclaracion::instancia().ModoDeclaracion = 9;
+        ArrendamientosFixture::SetUp();
         a().InicializarArrendamiento();
         a().coddeclar = m_declaracion;
         a().Modificado = false;
@@ -65,8 +59,6 @@ protected:
             r.emplace_back(lista.at(0, i).toLong(), lista.at(1, i).toLong());
         return r;
     }
-
-    qint32 m_declaracion = 0;
 };
 
 TEST_F(Arrendamiento, SevenRulesInCheckingOrder)

@@ -1,3 +1,5 @@
+#include "ArrendamientosFixture.h"
+
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
-#include "support/ShellkitApp.h"
-#include "support/StoreFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,17 +57,13 @@ void alAbrirse(F respuesta)
     });
 }
 
-class PantallaArrendamientos : public StoreFixture
+class PantallaArrendamientos : public ArrendamientosFixture
 {
 protected:
     void SetUp() override
     {
-        shellkitApp();
-        StoreFixture::SetUp();
-        RutaMdbMod = m_bases.mod();
-        RutaMdbLec = m_bases.lec();
+        ArrendamientosFixture::SetUp();
         OffsetIdioma = 0;
-        m_declaracion = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("12345678Z")), 2015);
         auto& lista = cListaDeclaraciones::instancia();
         lista.CodDecla = m_declaracion;
         lista.Ejercicio = 2015;
@@ -77,7 +73,6 @@ protected:
         cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
         cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
         cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-        cDeclaracion::instancia().ModoDeclaracion = 9;
         C::instancia().codarr = 0;
         C::instancia().InicializarArrendamiento();
         General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [this] { ++m_declarados; });
@@ -151,7 +146,6 @@ protected:
     }
 
     QPointer<frmArrendamientos_347> m_pantalla;
-    qint32 m_declaracion = 0;
     int m_declarados = 0;
     int m_declaraciones = 0;
     Variant m_errores;
