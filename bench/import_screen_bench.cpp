@@ -3,7 +3,7 @@
 // against the library-only loop on the same file in the same run; then the
 // time a Cancelar takes to stop a run, and the memory before and after.
 //
-//   bench_pantalla_importacion_bench [partes]     (default: 100000)
+//   bench_import_screen_bench [partes]     (default: 100000)
 #include "ImportadorLineas.h"
 #include "LineasSoporte.h"
 #include "Medidas.h"
