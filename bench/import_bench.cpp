@@ -8,7 +8,7 @@
 //
 //   bench_import_bench [N ...]     (default: 10000 100000)
 #include "ImportadorLineas.h"
-#include "LineasSoporte.h"
+#include "tests/support/LineasSoporte.h"
 #include "Medidas.h"
 
 #include "platform/automation/CreateObject.h"
@@ -50,7 +50,7 @@ Medida importar(int partes)
     reloj.start();
     for (int i = -1; i < partes; ++i) {
         // Lines are made as they are read, so the file is never held whole.
-        const QString linea = i < 0 ? lineaDeclarante() : lineaDeclarado(i);
+        const QString linea = i < 0 ? lineas::declarante() : lineas::declarado(i);
         if (importador.importar(linea) != 0)
             ++rechazadas;
     }
@@ -127,7 +127,7 @@ Medida bucleSqlite(int partes)
     QElapsedTimer reloj;
     reloj.start();
     for (int i = 0; i < partes; ++i) {
-        const QByteArray nif = dni(10000000 + i).toLatin1();
+        const QByteArray nif = lineas::dni(10000000 + i).toLatin1();
         const QByteArray hasta = nif + "\xff";
         const QByteArray nombre = QStringLiteral("PROVEEDOR %1").arg(i).toLatin1();
         ejecutar(db, "BEGIN IMMEDIATE");

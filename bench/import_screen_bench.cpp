@@ -5,7 +5,7 @@
 //
 //   bench_import_screen_bench [partes]     (default: 100000)
 #include "ImportadorLineas.h"
-#include "LineasSoporte.h"
+#include "tests/support/LineasSoporte.h"
 #include "Medidas.h"
 
 #include "exchange/cImportacion.h"
@@ -84,9 +84,9 @@ int main(int argc, char** argv)
     {
         QFile f(fichero);
         f.open(QIODevice::WriteOnly);
-        f.write(lineaDeclarante().toLatin1() + "\r\n");
+        f.write(lineas::declarante().toLatin1() + "\r\n");
         for (int i = 0; i < partes; ++i)
-            f.write(lineaDeclarado(i).toLatin1() + "\r\n");
+            f.write(lineas::declarado(i).toLatin1() + "\r\n");
     }
     const int lineas = partes + 1;
 

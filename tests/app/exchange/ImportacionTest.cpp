@@ -1,4 +1,4 @@
-#include "LineasPrueba.h"
+#include "support/LineasSoporte.h"
 
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/LectorLineas.h"

@@ -1,4 +1,4 @@
-#include "LineasPrueba.h"
+#include "support/LineasSoporte.h"
 
 #include "exchange/cImportacion.h"
 #include "exchange/cSelFichero.h"

@@ -1,4 +1,6 @@
-// Lines of the exchanged files for the exchange tests, built by column.
+// Lines of the exchanged files, built by column, for the tests and the
+// benchmarks: a 2015 submission file (declarant NIF 87654321X and numbered
+// declared parties) and declarants-file lines.
 #pragma once
 
 #include <QByteArray>
