@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QIcon>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
@@ -157,6 +158,12 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     setObjectName(QStringLiteral("MDI347"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(QColor(0x8f, 0xa8, 0x96));
+    // A working screen taller or wider than the area (a small screen, a large
+    // scale) scrolls instead of being cut off.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Keyboard users reach every box: the area follows the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { mostrarFoco(ahora); });
     setCentralWidget(m_area);
 
     m_logo = new QLabel(m_area->viewport());
@@ -501,6 +508,25 @@ bool MDI347::eventFilter(QObject* objeto, QEvent* e)
     if (objeto == m_area->viewport() && e->type() == QEvent::Resize)
         colocarLogo();
     return QMainWindow::eventFilter(objeto, e);
+}
+
+// Scrolls the area so that the control with the focus is in view.
+void MDI347::mostrarFoco(QWidget* enfocado)
+{
+    QWidget* vista = m_area->viewport();
+    if (!enfocado || !vista->isAncestorOf(enfocado))
+        return;
+    const int margen = 8;
+    const QRect zona = vista->rect();
+    const QRect caja(enfocado->mapTo(vista, QPoint(0, 0)), enfocado->size());
+    auto seguir = [margen](QScrollBar* barra, int inicio, int fin, int zonaInicio, int zonaFin) {
+        if (fin > zonaFin)
+            barra->setValue(barra->value() + std::min(fin - zonaFin + margen, inicio - zonaInicio));
+        else if (inicio < zonaInicio)
+            barra->setValue(barra->value() - (zonaInicio - inicio) - margen);
+    };
+    seguir(m_area->verticalScrollBar(), caja.top(), caja.bottom(), zona.top(), zona.bottom());
+    seguir(m_area->horizontalScrollBar(), caja.left(), caja.right(), zona.left(), zona.right());
 }
 
 void MDI347::colocarLogo()

@@ -66,6 +66,7 @@ private:
     void crearBarra();
     void primeraActivacion();
     void colocarLogo();
+    void mostrarFoco(QWidget* enfocado);
     void crearTeclas();
     void colocarVentana();
 

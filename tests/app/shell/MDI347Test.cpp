@@ -318,4 +318,29 @@ TEST_F(MainWindow, ClosingClosesTheWorkingScreensFirst)
     EXPECT_FALSE(ventana->isVisible());
 }
 
+// On a small screen or at a large scale a working screen is taller than the
+// area: it scrolls, and moving the focus by keys brings the box into view.
+TEST_F(MainWindow, ATallScreenScrollsToTheFocusedBox)
+{
+    ventana->resize(600, 300);
+    ventana->show();
+    auto* pantalla = new QWidget;
+    pantalla->setFixedSize(500, 900);
+    auto* arriba = new QLineEdit(pantalla);
+    arriba->move(10, 10);
+    auto* abajo = new QLineEdit(pantalla);
+    abajo->move(10, 850);
+    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+    sub->move(0, 0);
+    sub->show();
+    QApplication::setActiveWindow(ventana.get());
+    arriba->setFocus();
+    QApplication::processEvents();
+    abajo->setFocus();
+    QApplication::processEvents();
+    QWidget* vista = ventana->area()->viewport();
+    const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
+    EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+}
+
 } // namespace
