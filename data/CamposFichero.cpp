@@ -2,6 +2,7 @@
 
 #include "data/TablaPaises.h"
 #include "platform/text/BasicStrings.h"
+#include "platform/text/NumberFormat.h"
 
 #include <QRegularExpression>
 
@@ -83,7 +84,7 @@ Error noCabe(double value, int width, const QString& campo, const QString& motiv
 {
     return Error(ErrorNumber::Overflow, QStringLiteral("Tesmarn"),
                  QStringLiteral("El valor %1 no cabe en el campo %2 (%3)%4.")
-                     .arg(automation::numberText(value), campo, posiciones(width), motivo));
+                     .arg(text::numberText(value), campo, posiciones(width), motivo));
 }
 
 Error noEsNumero(const QString& campo)

@@ -12,6 +12,14 @@ automation::Error RegistroInexistente(const char* tabla, qint64 clave)
                                 .arg(clave));
 }
 
+automation::Error DeclaracionRepetida(qint64 declarante, qint64 ejercicio)
+{
+    return dao::engineError(dao::ErrorNumber::DuplicateKey,
+                            QStringLiteral("The changes were not made: the declarant %1 already has a declaration of %2.")
+                                .arg(declarante)
+                                .arg(ejercicio));
+}
+
 automation::Error ArgumentoNoValido(const QString& descripcion)
 {
     return automation::Error(automation::ErrorNumber::InvalidProcedureCall, QStringLiteral("Tesmarn"), descripcion);

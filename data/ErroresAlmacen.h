@@ -9,6 +9,10 @@ namespace tesmarn {
 // "no current record", so callers that tested that number still see it.
 automation::Error RegistroInexistente(const char* tabla, qint64 clave);
 
+// A second declaration of a year for a declarant that already has one.
+// Numbered as the old engine's duplicate-key error.
+automation::Error DeclaracionRepetida(qint64 declarante, qint64 ejercicio);
+
 // A request that cannot run with what it was given (a copy from a source
 // declaration that does not exist, an empty list of declarants).
 automation::Error ArgumentoNoValido(const QString& descripcion);

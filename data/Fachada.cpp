@@ -4,6 +4,7 @@ namespace tesmarn {
 
 Peticion::Peticion(BD bd, const QString& path)
     : m_conexion(Conexion())
+    , m_bd(bd)
 {
     m_conexion.mdb(bd);
     m_conexion.InicializaBD(path);
@@ -11,6 +12,8 @@ Peticion::Peticion(BD bd, const QString& path)
 
 void Peticion::Cerrar()
 {
+    // The work may have asked the other database meanwhile.
+    m_conexion.mdb(m_bd);
     m_conexion.Cerrar();
 }
 

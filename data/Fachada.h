@@ -55,34 +55,44 @@ public:
 
 private:
     cConexionDAO& m_conexion;
+    BD m_bd;
 };
 
-// One request on the working database: open, work, close on success.
-template <class Work>
-auto EnBaseDeTrabajo(const QString& mdbmod, Work&& work) -> decltype(work())
-{
-    Peticion peticion(bd347mod, mdbmod);
-    if constexpr (std::is_void_v<decltype(work())>) {
-        work();
-        peticion.Cerrar();
-    } else {
-        auto result = work();
-        peticion.Cerrar();
-        return result;
-    }
-}
+// How a request leaves its database once its work has succeeded.
+enum class AlTerminar { Cerrar, DejarAbierta };
 
-// The usual member of a facade: a fresh table object worked on within one
-// request on the working database, any error labelled.
-template <class Tabla, class Work>
-auto ConTabla(const char* label, const QString& mdbmod, Work&& work)
+// One request of a facade member: which database, at which path, the label
+// its errors carry (none when null) and how it ends.
+struct Solicitud
 {
-    return ConEtiqueta(label, [&] {
-        return EnBaseDeTrabajo(mdbmod, [&] {
-            Tabla tabla;
-            return work(tabla);
-        });
-    });
+    const char* etiqueta;
+    BD bd;
+    const QString& ruta;
+    AlTerminar fin = AlTerminar::Cerrar;
+};
+
+// Every facade member's request: opens the database, runs `work`, closes
+// the database when the work succeeded (unless the member leaves it open)
+// and labels any error.
+template <class Work>
+auto Atender(const Solicitud& solicitud, Work&& work) -> decltype(work())
+{
+    auto atender = [&]() -> decltype(work()) {
+        Peticion peticion(solicitud.bd, solicitud.ruta);
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            if (solicitud.fin == AlTerminar::Cerrar)
+                peticion.Cerrar();
+        } else {
+            auto resultado = work();
+            if (solicitud.fin == AlTerminar::Cerrar)
+                peticion.Cerrar();
+            return resultado;
+        }
+    };
+    if (!solicitud.etiqueta)
+        return atender();
+    return ConEtiqueta(solicitud.etiqueta, atender);
 }
 
 } // namespace tesmarn

@@ -1,62 +1,59 @@
 #pragma once
 
-#include "data/TextoGuardado.h"
+#include "data/DefinicionTabla.h"
 #include "platform/automation/Variant.h"
+#include "platform/dao/Recordset.h"
 
 #include <span>
 #include <vector>
 
 namespace tesmarn {
 
-enum class TipoColumna { Entero, Importe, Texto };
-
-// Short names for the column lists of the table classes.
-namespace abreviaturas {
-constexpr TipoColumna kEntero = TipoColumna::Entero;
-constexpr TipoColumna kImporte = TipoColumna::Importe;
-constexpr TipoColumna kTexto = TipoColumna::Texto;
-constexpr ReglaTexto kSin = ReglaTexto::SinCambio;
-constexpr ReglaTexto kBlanco = ReglaTexto::BlancoSiVacio;
-constexpr ReglaTexto kComillas = ReglaTexto::BlancoSinComillas;
-} // namespace abreviaturas
-
-struct ColumnaTabla
-{
-    const char* nombre;
-    TipoColumna tipo;
-    ReglaTexto regla;
-};
-
-// The values of one row of tOperadores or TArrendamientos, by column, the
-// key first. Writing applies the table's rules: whole numbers as 32-bit
-// integers, amounts rounded to whole hundredths, texts by their rule.
+// One row of a table while a request works on it, by column in the order of
+// its definition, the key first. Writing applies the column's rule.
 class FilaTabla
 {
 public:
-    FilaTabla(std::span<const ColumnaTabla> columnas, const char* tabla);
+    template <std::size_t N>
+    explicit FilaTabla(const DefinicionTabla<N>& definicion)
+        : FilaTabla(definicion.tabla, definicion.columnas)
+    {
+    }
+    FilaTabla(const char* tabla, std::span<const ColumnaTabla> columnas);
 
     void Escribir(int columna, const automation::Variant& valor);
     const automation::Variant& Leer(int columna) const { return m_valores[std::size_t(columna)]; }
     qint32 Clave() const { return m_valores[0].toLong(); }
     int Columnas() const { return int(m_columnas.size()); }
+    const char* Tabla() const { return m_tabla; }
 
     // Slot k of the save record into column k. Every slot is read and
     // converted before anything is kept, so a bad record changes nothing.
     void DesdeRegistro(const automation::Variant& registro);
+    // The row as its record, slots 0 to N-1; a postal code as its last three digits.
+    automation::Variant ARegistro() const;
+    // The current row of a SELECT of every column in order (SqlSeleccionar),
+    // under the load rules: a null number is 0, a null text empty.
+    void Cargar(const dao::Recordset& rs);
 
     QString SqlInsertar() const;
     QString SqlModificar() const;
+    QString SqlSeleccionar() const;
+    QString SqlBorrar() const;
     automation::Arguments ValoresSinClave() const;
 
     // Inserts the row and answers its new key.
     qint32 Insertar();
-    // Key 0 inserts and answers the new key; a key above 0 updates its row
-    // and fails when there is none; a negative key is refused.
+    // A key of 0 inserts and answers the new key; a key above 0 updates its
+    // row and fails when there is none; a negative key is refused.
     qint32 Guardar();
-
-    const char* Tabla() const { return m_tabla; }
+    // Deletes the row of the key.
+    void Borrar();
 
 private:
+    // A row with a declaration key must name a stored declaration (3021).
+    void ComprobarDeclaracion() const;
+
     std::span<const ColumnaTabla> m_columnas;
     const char* m_tabla;
     std::vector<automation::Variant> m_valores;
@@ -64,7 +61,12 @@ private:
 
 } // namespace tesmarn
 
-// The accessor pair of one column, write first, named after table and column.
-#define TESMARN_CAMPO(tabla, columna, indice)                                                           \
-    void dat##tabla##_##columna(const automation::Variant& valor) { m_fila.Escribir(indice, valor); }  \
-    const automation::Variant& dat##tabla##_##columna() const { return m_fila.Leer(indice); }
+// The accessor pair of one column, write first, named after the table class
+// and the accessor; the position comes from the table's definition
+// kTabla<tabla> by the column's name.
+#define TESMARN_CAMPO(tabla, acceso, columna)                                                           \
+    void dat##tabla##_##acceso(const automation::Variant& valor)                                        \
+    {                                                                                                   \
+        m_fila.Escribir(kTabla##tabla.Posicion(#columna), valor);                                       \
+    }                                                                                                   \
+    const automation::Variant& dat##tabla##_##acceso() const { return m_fila.Leer(kTabla##tabla.Posicion(#columna)); }

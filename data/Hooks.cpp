@@ -1,5 +1,7 @@
 #include "data/Hooks.h"
 
+#include "platform/dao/Connection.h"
+
 namespace tesmarn {
 
 namespace {
@@ -10,6 +12,8 @@ MessageHook g_message = nullptr;
 void setBusyCursorHook(BusyCursorHook hook)
 {
     g_busyCursor = hook;
+    // A wait for another program's lock shows the same cursor.
+    dao::setWaitHook(hook);
 }
 
 void setMessageHook(MessageHook hook)

@@ -6,6 +6,14 @@ namespace tesmarn {
 // from zero, before it is stored.
 double RedondearImporte(double centimos);
 
+// The largest amount the screens and the files hold: 13 whole digits and
+// two decimals, in hundredths.
+constexpr double kImporteMaximo = 999999999999999.0;
+
+// `centimos` rounded for storing in `columna`; beyond the largest amount (or
+// not a number at all) it raises overflow (6) naming the column.
+double ImporteGuardable(double centimos, const char* columna);
+
 // Hundredths of a peseta to hundredths of a euro (1 euro = 166.386 pesetas).
 double PesetasAEuros(double centimos);
 

@@ -1,5 +1,6 @@
 // The entry points of libTesmarn.so: the class factory and the hooks through
 // which the program lends the library its busy cursor and message boxes.
+#include "data/EsquemaTrabajo.h"
 #include "data/Hooks.h"
 #include "data/cConexionDAO.h"
 #include "platform/automation/ClassRegistry.h"
@@ -42,4 +43,13 @@ extern "C" __attribute__((visibility("default"))) void tesmarn_close_databases()
     conexion.Cerrar();
     conexion.Ddname = seleccion;
     dao::closeCachedHandles();
+}
+
+// The columns of a working-database table that a file must hold before a
+// restore may put it in place (what the upgrade cannot add).
+extern "C" __attribute__((visibility("default"))) void tesmarn_columnas_que_faltan(const QString& tabla,
+                                                                                 const QStringList& columnas,
+                                                                                 QStringList& faltan)
+{
+    faltan = tesmarn::ColumnasQueFaltan(tabla, columnas);
 }

@@ -44,13 +44,14 @@ qint32 cArrendamiento::GuardarArrendamiento(const Variant& vBufferResultado)
 {
     cTArrendamientos tabla;
     tabla.Fila().DesdeRegistro(vBufferResultado);
-    Peticion peticion(bd347mod, mdbmod);
-    return tabla.Fila().Guardar();
+    // The save leaves the working database open.
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] { return tabla.Fila().Guardar(); });
 }
 
 Variant cArrendamiento::ObtenerArrendamientos(qint32 lngDeclaracion)
 {
-    return ConTabla<cTArrendamientos>("cArrendamiento.ObtenerArrendamientos ", mdbmod, [&](auto& tabla) {
+    return Atender({"cArrendamiento.ObtenerArrendamientos ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
         tabla.datTArrendamientos_coddeclar(lngDeclaracion);
         return tabla.ObtenerArrendamientos();
     });
@@ -58,7 +59,8 @@ Variant cArrendamiento::ObtenerArrendamientos(qint32 lngDeclaracion)
 
 Variant cArrendamiento::ObtenerTodosLosArr(qint32 lngDeclaracion)
 {
-    return ConTabla<cTArrendamientos>("cArrendamiento.ObtenerTodosLosArr ", mdbmod, [&](auto& tabla) {
+    return Atender({"cArrendamiento.ObtenerTodosLosArr ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
         tabla.datTArrendamientos_coddeclar(lngDeclaracion);
         return tabla.ObtenerTodosLosArr();
     });
@@ -66,7 +68,8 @@ Variant cArrendamiento::ObtenerTodosLosArr(qint32 lngDeclaracion)
 
 Variant cArrendamiento::CargarArrendamiento(qint32 lngArrenamiento)
 {
-    return ConTabla<cTArrendamientos>("cArrendamiento.CargarArrendamiento ", mdbmod, [&](auto& tabla) {
+    return Atender({"cArrendamiento.CargarArrendamiento ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
         tabla.datTArrendamientos_codarr(lngArrenamiento);
         return tabla.CargarArrendamiento();
     });
@@ -74,7 +77,8 @@ Variant cArrendamiento::CargarArrendamiento(qint32 lngArrenamiento)
 
 void cArrendamiento::EliminarArrendamiento(qint32 lngArrendamiento)
 {
-    ConTabla<cTArrendamientos>("clArrendamientos.EliminarArrendamiento ", mdbmod, [&](auto& tabla) {
+    Atender({"clArrendamientos.EliminarArrendamiento ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
         tabla.datTArrendamientos_codarr(lngArrendamiento);
         return tabla.EliminarArrendamiento();
     });

@@ -109,22 +109,19 @@ bool cDatosGenerales::ValidaNifCif(const QString& Cadena, bool blnSinLetra)
 
 qint32 cDatosGenerales::NumeroDeclarantes()
 {
-    Peticion peticion(bd347mod, mdbmod);
-    dao::Recordset rs = Conexion().openRecordset(QStringLiteral("SELECT count(*) FROM TDeclarante"));
-    const qint32 count = rs.field(0).toLong();
-    peticion.Cerrar();
-    return count;
+    return Atender({nullptr, bd347mod, mdbmod}, [] {
+        return Conexion().openRecordset(QStringLiteral("SELECT count(*) FROM TDeclarante")).field(0).toLong();
+    });
 }
 
 Variant cDatosGenerales::CargarResultado(const QString& strCadena)
 {
-    Peticion peticion(bd347lec, mdblec);
-    if (!esUnaConsulta(strCadena))
-        throw automation::runtimeError(automation::ErrorNumber::InvalidProcedureCall);
-    dao::Recordset rs = Conexion().openRecordset(strCadena);
-    Variant result = CargarBuffer(rs, FormaTabla);
-    peticion.Cerrar();
-    return result;
+    return Atender({nullptr, bd347lec, mdblec}, [&] {
+        if (!esUnaConsulta(strCadena))
+            throw automation::runtimeError(automation::ErrorNumber::InvalidProcedureCall);
+        dao::Recordset rs = Conexion().openRecordset(strCadena);
+        return CargarBuffer(rs, FormaTabla);
+    });
 }
 
 namespace {
@@ -132,11 +129,10 @@ namespace {
 template <class Lookup>
 QString buscarEnCatalogo(const QString& mdblec, Lookup&& lookup)
 {
-    Peticion peticion(bd347lec, mdblec);
-    cTLecMDB lec;
-    const QString result = lookup(lec);
-    peticion.Cerrar();
-    return result;
+    return Atender({nullptr, bd347lec, mdblec}, [&] {
+        cTLecMDB lec;
+        return QString(lookup(lec));
+    });
 }
 
 } // namespace
@@ -191,13 +187,12 @@ QString cDatosGenerales::ObtenerNombrePaisIntra(const QString& strCod, qint32 ln
 
 Variant cDatosGenerales::ObtenerDescripciones(qint32 lngIdioma)
 {
-    Peticion peticion(bd347lec, mdblec);
-    dao::Recordset rs = Conexion().openRecordset(lngIdioma == 0
-                                                     ? QStringLiteral("SELECT codigo, descripcionc FROM TOperaciones")
-                                                     : QStringLiteral("SELECT codigo, descripcione FROM TOperaciones"));
-    Variant result = CargarBuffer(rs, FormaTabla);
-    peticion.Cerrar();
-    return result;
+    return Atender({nullptr, bd347lec, mdblec}, [&] {
+        dao::Recordset rs = Conexion().openRecordset(
+            lngIdioma == 0 ? QStringLiteral("SELECT codigo, descripcionc FROM TOperaciones")
+                           : QStringLiteral("SELECT codigo, descripcione FROM TOperaciones"));
+        return CargarBuffer(rs, FormaTabla);
+    });
 }
 
 QString cDatosGenerales::RecogerRutaURL(quint8 btRegistro)
@@ -212,36 +207,30 @@ QString cDatosGenerales::ObtenerURLAct()
 
 QString cDatosGenerales::ObtenerIdioma()
 {
-    Peticion peticion(bd347mod, mdbmod);
-    const QString idioma = cTPersonalizacion().ObtenerIdioma();
-    peticion.Cerrar();
-    return idioma;
+    return Atender({nullptr, bd347mod, mdbmod}, [] { return cTPersonalizacion().ObtenerIdioma(); });
 }
 
 qint16 cDatosGenerales::ObtenerActOnline()
 {
-    Peticion peticion(bd347mod, mdbmod);
-    const qint16 value = cTPersonalizacion().ObtenerActOnline();
-    peticion.Cerrar();
-    return value;
+    return Atender({nullptr, bd347mod, mdbmod}, [] { return cTPersonalizacion().ObtenerActOnline(); });
 }
 
 void cDatosGenerales::CambiarIdioma(const QString& sidioma)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTPersonalizacion personalizacion;
-    personalizacion.Idioma = sidioma;
-    personalizacion.GuardarIdioma();
-    peticion.Cerrar();
+    Atender({nullptr, bd347mod, mdbmod}, [&] {
+        cTPersonalizacion personalizacion;
+        personalizacion.Idioma = sidioma;
+        personalizacion.GuardarIdioma();
+    });
 }
 
 void cDatosGenerales::GuardarActOnline(qint16 intActOnline)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTPersonalizacion personalizacion;
-    personalizacion.ActOnline = intActOnline;
-    personalizacion.GuardarActOnline();
-    peticion.Cerrar();
+    Atender({nullptr, bd347mod, mdbmod}, [&] {
+        cTPersonalizacion personalizacion;
+        personalizacion.ActOnline = intActOnline;
+        personalizacion.GuardarActOnline();
+    });
 }
 
 } // namespace tesmarn

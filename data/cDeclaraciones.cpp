@@ -62,7 +62,8 @@ const std::vector<automation::Member<cDeclaraciones>>& cDeclaraciones::members()
 
 Variant cDeclaraciones::ObtenerDeclaraciones(qint32 lngDeclarante)
 {
-    return ConTabla<cTDeclaraciones>("cDeclaraciones.ObtenerDeclaraciones ", mdbmod, [&](auto& tabla) {
+    return Atender({"cDeclaraciones.ObtenerDeclaraciones ", bd347mod, mdbmod}, [&] {
+        cTDeclaraciones tabla;
         tabla.datTDeclaraciones_CodDecr = lngDeclarante;
         return tabla.ObtenerDeclaraciones();
     });
@@ -70,35 +71,40 @@ Variant cDeclaraciones::ObtenerDeclaraciones(qint32 lngDeclarante)
 
 void cDeclaraciones::EliminarDeclaracion(qint32 lngDeclaracion)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTDeclaraciones tabla;
-    tabla.datTDeclaraciones_CodDecla = lngDeclaracion;
-    tabla.Borrar();
+    // Like the saves, the delete leaves the working database open.
+    Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
+        cTDeclaraciones tabla;
+        tabla.datTDeclaraciones_CodDecla = lngDeclaracion;
+        tabla.Borrar();
+    });
 }
 
 qint32 cDeclaraciones::DuplicarDeclaracion(qint32 lngEjerOrg, qint32 lngEjerDes, const QString& strMoneda,
                                            qint32 lngCodDeclaOrigen)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    dao::Transaction transaccion(Conexion().BaseDatos());
-    cTDeclaraciones declaraciones;
-    declaraciones.datTDeclaraciones_CodDecla = lngCodDeclaOrigen;
-    declaraciones.datTDeclaraciones_Ejercicio = lngEjerDes;
-    declaraciones.datTDeclaraciones_Moneda = strMoneda;
-    const qint32 nueva = declaraciones.DuplicarDeclaracion();
-    // Amounts follow the currency: a peseta declaration copied into euros
-    // has every amount converted.
-    const bool pesetasAEuros = declaraciones.MonedaOrigen().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0
-                               && strMoneda.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
-    cTDeclarados().DuplicarDeclarados(nueva, lngCodDeclaOrigen, lngEjerOrg, lngEjerDes, pesetasAEuros);
-    cTArrendamientos().DuplicarArrendamientos(nueva, lngCodDeclaOrigen, lngEjerDes, pesetasAEuros);
-    transaccion.commit();
-    return nueva;
+    // Like the saves, the copy leaves the working database open.
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
+        dao::Transaction transaccion(Conexion().BaseDatos());
+        cTDeclaraciones declaraciones;
+        declaraciones.datTDeclaraciones_CodDecla = lngCodDeclaOrigen;
+        declaraciones.datTDeclaraciones_Ejercicio = lngEjerDes;
+        declaraciones.datTDeclaraciones_Moneda = strMoneda;
+        const qint32 nueva = declaraciones.DuplicarDeclaracion();
+        // Amounts follow the currency: a peseta declaration copied into euros
+        // has every amount converted.
+        const bool pesetasAEuros = declaraciones.MonedaOrigen().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0
+                                   && strMoneda.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+        cTDeclarados().DuplicarDeclarados(nueva, lngCodDeclaOrigen, lngEjerOrg, lngEjerDes, pesetasAEuros);
+        cTArrendamientos().DuplicarArrendamientos(nueva, lngCodDeclaOrigen, lngEjerDes, pesetasAEuros);
+        transaccion.commit();
+        return nueva;
+    });
 }
 
 qint32 cDeclaraciones::GuardarDeclaracion(qint32 lngEjercicio, const QString& strMoneda, qint32 lngDeclarante)
 {
-    return ConTabla<cTDeclaraciones>("cDeclaraciones.GuardarDeclaracion ", mdbmod, [&](auto& tabla) {
+    return Atender({"cDeclaraciones.GuardarDeclaracion ", bd347mod, mdbmod}, [&] {
+        cTDeclaraciones tabla;
         tabla.datTDeclaraciones_Ejercicio = lngEjercicio;
         tabla.datTDeclaraciones_Moneda = strMoneda;
         tabla.datTDeclaraciones_CodDecr = lngDeclarante;
@@ -108,7 +114,8 @@ qint32 cDeclaraciones::GuardarDeclaracion(qint32 lngEjercicio, const QString& st
 
 Variant cDeclaraciones::ObtenerTotalDeclarados(qint32 lngCodeclar)
 {
-    return ConTabla<cTDeclarados>("cDeclaraciones.ObtenerTotalDeclarados ", mdbmod, [&](auto& tabla) {
+    return Atender({"cDeclaraciones.ObtenerTotalDeclarados ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
         tabla.datTDeclarados_coddeclar(lngCodeclar);
         return tabla.ObtenerTotalOperaciones();
     });
@@ -116,7 +123,8 @@ Variant cDeclaraciones::ObtenerTotalDeclarados(qint32 lngCodeclar)
 
 qint32 cDeclaraciones::ObtenerTotalArrendamientos(qint32 lngCodeclar)
 {
-    return ConTabla<cTArrendamientos>("cDeclaraciones.ObtenerTotalArrendamientos ", mdbmod, [&](auto& tabla) {
+    return Atender({"cDeclaraciones.ObtenerTotalArrendamientos ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
         tabla.datTArrendamientos_coddeclar(lngCodeclar);
         return tabla.ObtenerTotalArrendamientos();
     });
@@ -124,7 +132,8 @@ qint32 cDeclaraciones::ObtenerTotalArrendamientos(qint32 lngCodeclar)
 
 qint32 cDeclaraciones::ObtenerDeclaracion(qint32 lngCodDecl, qint32 lngEjercicio)
 {
-    return ConTabla<cTDeclaraciones>("cDeclaraciones.ObtenerDeclaracion ", mdbmod, [&](auto& tabla) {
+    return Atender({"cDeclaraciones.ObtenerDeclaracion ", bd347mod, mdbmod}, [&] {
+        cTDeclaraciones tabla;
         tabla.datTDeclaraciones_CodDecr = lngCodDecl;
         tabla.datTDeclaraciones_Ejercicio = lngEjercicio;
         return tabla.ObtenerDeclaracion();
@@ -133,38 +142,34 @@ qint32 cDeclaraciones::ObtenerDeclaracion(qint32 lngCodDecl, qint32 lngEjercicio
 
 Variant cDeclaraciones::MaxEjerMon(bool blnSoloEuros, qint16 intEjerMin)
 {
-    return ConTabla<cTDeclaraciones>("cDeclaraciones.MaxEjerMon ", mdbmod,
-                                     [&](auto& tabla) { return tabla.MaxEjerMon(blnSoloEuros, intEjerMin); });
+    return Atender({"cDeclaraciones.MaxEjerMon ", bd347mod, mdbmod}, [&] {
+        cTDeclaraciones tabla;
+        return tabla.MaxEjerMon(blnSoloEuros, intEjerMin); });
 }
 
 QString cDeclaraciones::ObtenerMonedaDcion(const Variant& lngCodDcion)
 {
-    return ConEtiqueta("cDeclaraciones.ObtenerMonedaDcion ", [&] {
-        const qint32 clave = lngCodDcion.toLong();
-        return EnBaseDeTrabajo(mdbmod, [&] {
+    return Atender({"cDeclaraciones.ObtenerMonedaDcion ", bd347mod, mdbmod}, [&] {
             cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_CodDecla = clave;
+            tabla.datTDeclaraciones_CodDecla = lngCodDcion.toLong();
             return tabla.ObtenerMonedaDcion();
-        });
     });
 }
 
 Variant cDeclaraciones::ObtenerTotalDeclaradosVarDtes(const Variant& vBuffer, qint32 lngEjercicio)
 {
-    return ConTabla<cTDeclarados>("cDeclaraciones.ObtenerTotalDeclaradosVarDtes ", mdbmod, [&](auto& tabla) {
+    return Atender({"cDeclaraciones.ObtenerTotalDeclaradosVarDtes ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
         return tabla.ObtenerTotalDeclaradosVarDtes(vBuffer, lngEjercicio);
     });
 }
 
 QString cDeclaraciones::ObtenerEjercicioDcion(const Variant& lngCodDcion)
 {
-    return ConEtiqueta("clDeclaraciones.ObtenerEjercicioDcion ", [&] {
-        const qint32 clave = lngCodDcion.toLong();
-        return EnBaseDeTrabajo(mdbmod, [&] {
+    return Atender({"clDeclaraciones.ObtenerEjercicioDcion ", bd347mod, mdbmod}, [&] {
             cTDeclaraciones tabla;
-            tabla.datTDeclaraciones_CodDecla = clave;
+            tabla.datTDeclaraciones_CodDecla = lngCodDcion.toLong();
             return QString::number(tabla.ObtenerEjercicio());
-        });
     });
 }
 

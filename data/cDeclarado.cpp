@@ -51,7 +51,7 @@ bool cDeclarado::DeclaradosCoincidentes(const QString& strCodDecl, const QString
                                         qint32 lngCodOpe, qint32 lngEjerImp, const QString& opeivacaja,
                                         const QString& opeinvsujpas, const QString& operegposadu)
 {
-    return ConEtiqueta("cdeclarado.DeclaradosCoincidentes ", [&] {
+    return Atender({"cdeclarado.DeclaradosCoincidentes ", bd347mod, mdbmod}, [&] {
         cTDeclarados tabla;
         tabla.datTDeclarados_codope(lngCodOpe);
         tabla.datTDeclarados_coddeclar(Variant(strCodDecl));
@@ -64,7 +64,7 @@ bool cDeclarado::DeclaradosCoincidentes(const QString& strCodDecl, const QString
         tabla.datTDeclarados_opeivacaja(opeivacaja);
         tabla.datTDeclarados_opeinvsujpas(opeinvsujpas);
         tabla.datTDeclarados_operegposadu(operegposadu);
-        return EnBaseDeTrabajo(mdbmod, [&] { return tabla.DeclaradosCoincidentes(); });
+        return tabla.DeclaradosCoincidentes();
     });
 }
 
@@ -72,13 +72,14 @@ qint32 cDeclarado::GuardarDeclarado(const Variant& vBufferResultado)
 {
     cTDeclarados tabla;
     tabla.Fila().DesdeRegistro(vBufferResultado);
-    Peticion peticion(bd347mod, mdbmod);
-    return tabla.Fila().Guardar();
+    // The save leaves the working database open.
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] { return tabla.Fila().Guardar(); });
 }
 
 Variant cDeclarado::ObtenerDeclarados(qint32 lngDeclaracion)
 {
-    return ConTabla<cTDeclarados>("cdeclarado.ObtenerDeclarados ", mdbmod, [&](auto& tabla) {
+    return Atender({"cdeclarado.ObtenerDeclarados ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
         tabla.datTDeclarados_coddeclar(lngDeclaracion);
         return tabla.ObtenerDeclarados();
     });
@@ -86,7 +87,8 @@ Variant cDeclarado::ObtenerDeclarados(qint32 lngDeclaracion)
 
 Variant cDeclarado::ObtenerDeclaradosOpe(qint32 lngDeclaracion)
 {
-    return ConTabla<cTDeclarados>("cdeclarado.ObtenerDeclaradosOpe ", mdbmod, [&](auto& tabla) {
+    return Atender({"cdeclarado.ObtenerDeclaradosOpe ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
         tabla.datTDeclarados_coddeclar(lngDeclaracion);
         return tabla.ObtenerDeclaradosOpe();
     });
@@ -94,7 +96,8 @@ Variant cDeclarado::ObtenerDeclaradosOpe(qint32 lngDeclaracion)
 
 Variant cDeclarado::CargarDeclarado(qint32 lngDeclarado)
 {
-    return ConTabla<cTDeclarados>("cdeclarado.CargarDeclarado ", mdbmod, [&](auto& tabla) {
+    return Atender({"cdeclarado.CargarDeclarado ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
         tabla.datTDeclarados_codope(lngDeclarado);
         return tabla.CargarDeclarado();
     });
@@ -102,7 +105,8 @@ Variant cDeclarado::CargarDeclarado(qint32 lngDeclarado)
 
 void cDeclarado::EliminarDeclarado(qint32 lngDeclarado)
 {
-    ConTabla<cTDeclarados>("clDeclarados.EliminarDeclarado ", mdbmod, [&](auto& tabla) {
+    Atender({"clDeclarados.EliminarDeclarado ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
         tabla.datTDeclarados_codope(lngDeclarado);
         return tabla.EliminarDeclarado();
     });
@@ -110,14 +114,15 @@ void cDeclarado::EliminarDeclarado(qint32 lngDeclarado)
 
 bool cDeclarado::SeImportanTodos(qint32 lngDeclaracion)
 {
-    return ConTabla<cTDeclarados>("clDeclarados.SeImportanTodos ", mdbmod,
-                                  [&](auto& tabla) { return tabla.SeImportanTodos(lngDeclaracion); });
+    return Atender({"clDeclarados.SeImportanTodos ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
+        return tabla.SeImportanTodos(lngDeclaracion); });
 }
 
 Variant cDeclarado::ObtenerDeclaradosSinValoresEnCamposNuevos2014(qint32 lngDeclaracion)
 {
-    return ConTabla<cTDeclarados>(
-        "cdeclarado.ObtenerDeclaradosSinValoresEnCamposNuevos2014 ", mdbmod, [&](auto& tabla) {
+    return Atender({"cdeclarado.ObtenerDeclaradosSinValoresEnCamposNuevos2014 ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
             tabla.datTDeclarados_coddeclar(lngDeclaracion);
             return tabla.ObtenerDeclaradosOpe();
         });

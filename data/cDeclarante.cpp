@@ -44,7 +44,7 @@ const std::vector<automation::Member<cDeclarante>>& cDeclarante::members()
 
 void cDeclarante::CargarDeclarante(qint32 lngCoddec, Variant& vBufferResultado)
 {
-    EnBaseDeTrabajo(mdbmod, [&] {
+    Atender({nullptr, bd347mod, mdbmod}, [&] {
         cTDeclarante tabla;
         tabla.datTDeclarante_coddec(lngCoddec);
         tabla.Seleccionar();
@@ -54,16 +54,17 @@ void cDeclarante::CargarDeclarante(qint32 lngCoddec, Variant& vBufferResultado)
 
 qint32 cDeclarante::GuardarDeclarante(const Variant& vBufferResultado)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTDeclarante tabla;
-    tabla.Fila().DesdeRegistro(vBufferResultado);
-    return GuardarPersona(tabla.Fila());
+    // The save leaves the working database open.
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
+        cTDeclarante tabla;
+        tabla.Fila().DesdeRegistro(vBufferResultado);
+        return tabla.Fila().Guardar();
+    });
 }
 
 void cDeclarante::EliminarDeclarante(qint32 SecDte, bool bDeclaraciones)
 {
-    ConEtiqueta("cDeclarante.EliminarDeclarante ", [&] {
-        Peticion peticion(bd347mod, mdbmod);
+    Atender({"cDeclarante.EliminarDeclarante ", bd347mod, mdbmod}, [&] {
         dao::Transaction transaccion(Conexion().BaseDatos());
         cTDeclarante tabla;
         tabla.datTDeclarante_coddec(SecDte);
@@ -71,19 +72,18 @@ void cDeclarante::EliminarDeclarante(qint32 SecDte, bool bDeclaraciones)
             cTDeclaraciones().BorrarTodas(SecDte);
         tabla.Borrar();
         transaccion.commit();
-        peticion.Cerrar();
     });
 }
 
 Variant cDeclarante::ObtenerUltimosDeclarantes()
 {
-    return ConTabla<cTDeclarante>("cDeclarante.ObtenerUltimosDeclarantes ", mdbmod,
-                                  [](auto& tabla) { return tabla.ObtenerUltimosDeclarantes(); });
+    return Atender({"cDeclarante.ObtenerUltimosDeclarantes ", bd347mod, mdbmod},
+                   [] { return cTDeclarante().ObtenerUltimosDeclarantes(); });
 }
 
 qint32 cDeclarante::NifRepetido(const QString& strNif)
 {
-    return EnBaseDeTrabajo(mdbmod, [&] {
+    return Atender({nullptr, bd347mod, mdbmod}, [&] {
         cTDeclarante tabla;
         tabla.datTDeclarante_dni_cifd(strNif);
         return tabla.ExisteNif();
@@ -92,8 +92,8 @@ qint32 cDeclarante::NifRepetido(const QString& strNif)
 
 Variant cDeclarante::ObtenerDeclarantes()
 {
-    return ConTabla<cTDeclarante>("cDeclarante.ObtenerDeclarantes ", mdbmod,
-                                  [](auto& tabla) { return tabla.ObtenerDeclarantes(); });
+    return Atender({"cDeclarante.ObtenerDeclarantes ", bd347mod, mdbmod},
+                   [] { return cTDeclarante().ObtenerDeclarantes(); });
 }
 
 } // namespace tesmarn

@@ -37,7 +37,7 @@ const std::vector<automation::Member<cPresentador>>& cPresentador::members()
 
 void cPresentador::CargarPresentador(Variant& vBufferResultado)
 {
-    EnBaseDeTrabajo(mdbmod, [&] {
+    Atender({nullptr, bd347mod, mdbmod}, [&] {
         cTPresentador tabla;
         tabla.Seleccionar();
         vBufferResultado = tabla.Fila().ARegistro();
@@ -46,15 +46,18 @@ void cPresentador::CargarPresentador(Variant& vBufferResultado)
 
 qint32 cPresentador::GuardarPresentador(const Variant& vBufferResultado)
 {
-    Peticion peticion(bd347mod, mdbmod);
-    cTPresentador tabla;
-    tabla.Fila().DesdeRegistro(vBufferResultado);
-    return GuardarPersona(tabla.Fila());
+    // The save leaves the working database open.
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
+        cTPresentador tabla;
+        tabla.Fila().DesdeRegistro(vBufferResultado);
+        return tabla.Fila().Guardar();
+    });
 }
 
 void cPresentador::EliminarPresentador(qint32 lngCodpres)
 {
-    ConTabla<cTPresentador>("cPresentador.EliminarPresentador ", mdbmod, [&](auto& tabla) {
+    Atender({"cPresentador.EliminarPresentador ", bd347mod, mdbmod}, [&] {
+        cTPresentador tabla;
         tabla.datTPresentador_codpres(lngCodpres);
         tabla.Borrar();
     });
@@ -62,7 +65,7 @@ void cPresentador::EliminarPresentador(qint32 lngCodpres)
 
 qint32 cPresentador::NifRepetido(const QString& strNif)
 {
-    return EnBaseDeTrabajo(mdbmod, [&] {
+    return Atender({nullptr, bd347mod, mdbmod}, [&] {
         cTPresentador tabla;
         tabla.datTPresentador_dni_cif(strNif);
         return tabla.ExisteNif();

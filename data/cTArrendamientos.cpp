@@ -13,26 +13,25 @@ using automation::Variant;
 
 namespace {
 
-using namespace abreviaturas;
+consteval int Col(std::string_view nombre)
+{
+    return kTablaTArrendamientos.Posicion(nombre);
+}
 
-// In the order of the save record; the statements name every column.
-const std::array<ColumnaTabla, 16> kColumnas = {{
-    {"codarr", kEntero, kSin},        {"coddeclar", kEntero, kSin},   {"prova", kEntero, kSin},
-    {"paiso", kTexto, kSin},          {"nifa", kTexto, kBlanco},      {"razon", kTexto, kComillas},
-    {"importe", kImporte, kSin},      {"municipioa", kTexto, kComillas}, {"refcat", kTexto, kComillas},
-    {"viaa", kTexto, kComillas},      {"domicilioa", kTexto, kComillas}, {"numeroa", kEntero, kSin},
-    {"escaleraa", kTexto, kComillas}, {"pisoa", kTexto, kComillas},   {"puertaa", kTexto, kComillas},
-    {"provi", kEntero, kSin},
-}};
-
-const QString kColumnasCopia = QStringLiteral(
-    "coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa,"
-    " escaleraa, pisoa, puertaa, prova");
+// The result tables of the members, in the column orders their callers read.
+constexpr auto kCamposCarga = ListaColumnas(
+    kTablaTArrendamientos, {"coddeclar", "provi", "paiso", "nifa", "razon", "importe", "municipioa", "refcat", "viaa",
+                            "domicilioa", "numeroa", "escaleraa", "pisoa", "puertaa", "prova"});
+constexpr auto kCamposLista =
+    ListaColumnas(kTablaTArrendamientos, {"codarr", "nifa", "razon", "municipioa", "importe"});
+constexpr auto kCamposTodos = ListaColumnas(
+    kTablaTArrendamientos, {"codarr", "coddeclar", "provi", "paiso", "nifa", "razon", "importe", "municipioa",
+                            "refcat", "viaa", "domicilioa", "numeroa", "escaleraa", "pisoa", "puertaa"});
 
 } // namespace
 
 cTArrendamientos::cTArrendamientos()
-    : m_fila(kColumnas, "TArrendamientos")
+    : m_fila(kTablaTArrendamientos)
 {
 }
 
@@ -44,25 +43,25 @@ bool cTArrendamientos::Borrar(qint32 lngDeclaracion)
 
 void cTArrendamientos::DuplicarArrendamientos(qint32 nueva, qint32 origen, qint32 T, bool pesetasAEuros)
 {
-    dao::Recordset rs = Conexion().openRecordset(QStringLiteral("SELECT ") + kColumnasCopia
-                                                     + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ?"
-                                                                      " ORDER BY codarr"),
-                                                 {origen});
-    const QString insertar = QStringLiteral("INSERT INTO TArrendamientos (") + kColumnasCopia
-                             + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    dao::Recordset rs =
+        Conexion().openRecordset(m_fila.SqlSeleccionar() + QStringLiteral(" WHERE coddeclar = ? ORDER BY codarr"), {origen});
+    const QString insertar = m_fila.SqlInsertar();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QString paiso = rs.field(2).isNull() ? QString() : rs.field(2).toString();
+        QString paiso = rs.field(Col("paiso")).isNull() ? QString() : rs.field(Col("paiso")).toString();
         if (!paiso.isEmpty()) {
             if (T <= 2007 && EnFormaLetras(paiso.back()))
                 paiso = ConvertirCodigoPais(paiso, 1);
             else if (T >= 2008 && EnFormaNumerica(paiso.back()))
                 paiso = ConvertirCodigoPais(paiso, 0);
         }
-        const double importe = rs.field(5).isNull() ? 0.0 : rs.field(5).toDouble();
-        automation::Arguments valores{nueva, rs.field(1), paiso, rs.field(3), rs.field(4),
-                                      pesetasAEuros ? PesetasAEuros(importe) : importe};
-        for (int c = 6; c < 15; ++c)
+        const double importe = rs.field(Col("importe")).isNull() ? 0.0 : rs.field(Col("importe")).toDouble();
+        // Every other column is copied as stored.
+        automation::Arguments valores;
+        for (int c = 1; c < kTablaTArrendamientos.Cuenta; ++c)
             valores << rs.field(c);
+        valores[Col("coddeclar") - 1] = nueva;
+        valores[Col("paiso") - 1] = paiso;
+        valores[Col("importe") - 1] = pesetasAEuros ? PesetasAEuros(importe) : importe;
         Conexion().execute(insertar, valores);
     }
 }
@@ -71,8 +70,8 @@ Variant cTArrendamientos::CargarArrendamiento()
 {
     return ConEtiqueta("cTArrendamientos.CargarArrendamiento ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ") + kColumnasCopia + QStringLiteral(" FROM TArrendamientos WHERE codarr = ?"),
-            {m_fila.Leer(0)});
+            QStringLiteral("SELECT ") + UnirColumnas(kCamposCarga) + QStringLiteral(" FROM TArrendamientos WHERE codarr = ?"),
+            {datTArrendamientos_codarr()});
         return CargarBuffer(rs, FormaUnaFila);
     });
 }
@@ -81,9 +80,9 @@ Variant cTArrendamientos::ObtenerArrendamientos()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerArrendamientos ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT codarr, nifa, razon, municipioa, importe FROM TArrendamientos"
-                           " WHERE coddeclar = ? ORDER BY codarr"),
-            {m_fila.Leer(1)});
+            QStringLiteral("SELECT ") + UnirColumnas(kCamposLista)
+                + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr"),
+            {datTArrendamientos_coddeclar()});
         return CargarBuffer(rs, FormaTabla);
     });
 }
@@ -92,10 +91,9 @@ Variant cTArrendamientos::ObtenerTodosLosArr()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerTodosLosArr ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT codarr, coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa,"
-                           " domicilioa, numeroa, escaleraa, pisoa, puertaa FROM TArrendamientos"
-                           " WHERE coddeclar = ? ORDER BY razon, codarr"),
-            {m_fila.Leer(1)});
+            QStringLiteral("SELECT ") + UnirColumnas(kCamposTodos)
+                + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY razon, codarr"),
+            {datTArrendamientos_coddeclar()});
         return CargarBuffer(rs, FormaTabla);
     });
 }
@@ -118,7 +116,7 @@ bool cTArrendamientos::Modificar()
 
 bool cTArrendamientos::EliminarArrendamiento()
 {
-    Conexion().execute(QStringLiteral("DELETE FROM TArrendamientos WHERE codarr = ?"), {m_fila.Leer(0)});
+    Conexion().execute(QStringLiteral("DELETE FROM TArrendamientos WHERE codarr = ?"), {datTArrendamientos_codarr()});
     return true;
 }
 
@@ -126,7 +124,7 @@ qint32 cTArrendamientos::ObtenerTotalArrendamientos()
 {
     return Conexion()
         .BaseDatos()
-        .scalar(QStringLiteral("SELECT count(codarr) FROM TArrendamientos WHERE coddeclar = ?"), {m_fila.Leer(1)})
+        .scalar(QStringLiteral("SELECT count(codarr) FROM TArrendamientos WHERE coddeclar = ?"), {datTArrendamientos_coddeclar()})
         .toLong();
 }
 

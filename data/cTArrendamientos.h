@@ -4,28 +4,51 @@
 
 namespace tesmarn {
 
+// TArrendamientos, in the order of the save record DatosArrendamiento.
+inline constexpr DefinicionTabla<16> kTablaTArrendamientos{
+    "TArrendamientos",
+    {{
+        {"codarr", TipoColumna::Entero},
+        {"coddeclar", TipoColumna::Entero},
+        {"prova", TipoColumna::Entero},
+        {"paiso", TipoColumna::Texto},
+        {"nifa", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"razon", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"importe", TipoColumna::Importe},
+        {"municipioa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"refcat", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"viaa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"domicilioa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"numeroa", TipoColumna::Entero},
+        {"escaleraa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"pisoa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"puertaa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"provi", TipoColumna::Entero},
+    }}};
+static_assert(kTablaTArrendamientos.Completa());
+
 // The table TArrendamientos: the leases of business premises of a declaration.
 class cTArrendamientos
 {
 public:
     cTArrendamientos();
 
-    TESMARN_CAMPO(TArrendamientos, codarr, 0)
-    TESMARN_CAMPO(TArrendamientos, coddeclar, 1)
-    TESMARN_CAMPO(TArrendamientos, prova, 2)
-    TESMARN_CAMPO(TArrendamientos, provi, 15)
-    TESMARN_CAMPO(TArrendamientos, paiso, 3)
-    TESMARN_CAMPO(TArrendamientos, nifa, 4)
-    TESMARN_CAMPO(TArrendamientos, razon, 5)
-    TESMARN_CAMPO(TArrendamientos, importe, 6)
-    TESMARN_CAMPO(TArrendamientos, municipioa, 7)
-    TESMARN_CAMPO(TArrendamientos, refcat, 8)
-    TESMARN_CAMPO(TArrendamientos, viaa, 9)
-    TESMARN_CAMPO(TArrendamientos, domicilioa, 10)
-    TESMARN_CAMPO(TArrendamientos, numeroa, 11)
-    TESMARN_CAMPO(TArrendamientos, escaleraa, 12)
-    TESMARN_CAMPO(TArrendamientos, pisoa, 13)
-    TESMARN_CAMPO(TArrendamientos, puertaa, 14)
+    TESMARN_CAMPO(TArrendamientos, codarr, codarr)
+    TESMARN_CAMPO(TArrendamientos, coddeclar, coddeclar)
+    TESMARN_CAMPO(TArrendamientos, prova, prova)
+    TESMARN_CAMPO(TArrendamientos, provi, provi)
+    TESMARN_CAMPO(TArrendamientos, paiso, paiso)
+    TESMARN_CAMPO(TArrendamientos, nifa, nifa)
+    TESMARN_CAMPO(TArrendamientos, razon, razon)
+    TESMARN_CAMPO(TArrendamientos, importe, importe)
+    TESMARN_CAMPO(TArrendamientos, municipioa, municipioa)
+    TESMARN_CAMPO(TArrendamientos, refcat, refcat)
+    TESMARN_CAMPO(TArrendamientos, viaa, viaa)
+    TESMARN_CAMPO(TArrendamientos, domicilioa, domicilioa)
+    TESMARN_CAMPO(TArrendamientos, numeroa, numeroa)
+    TESMARN_CAMPO(TArrendamientos, escaleraa, escaleraa)
+    TESMARN_CAMPO(TArrendamientos, pisoa, pisoa)
+    TESMARN_CAMPO(TArrendamientos, puertaa, puertaa)
 
     // The 16-value save form of DatosArrendamiento into the fields.
     FilaTabla& Fila() { return m_fila; }

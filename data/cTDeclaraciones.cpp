@@ -84,6 +84,13 @@ qint32 cTDeclaraciones::DuplicarDeclaracion()
 
 qint32 cTDeclaraciones::Insertar()
 {
+    // One declaration per declarant and year; older files may lack the index
+    // that keeps it, so it is checked here too.
+    dao::Recordset otra = Conexion().openRecordset(
+        QStringLiteral("SELECT coddecla FROM TDeclaraciones WHERE coddecr = ? AND ejercicio = ?"),
+        {datTDeclaraciones_CodDecr, datTDeclaraciones_Ejercicio});
+    if (otra.recordCount() > 0)
+        throw DeclaracionRepetida(datTDeclaraciones_CodDecr, datTDeclaraciones_Ejercicio);
     Conexion().execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (?, ?, ?)"),
                        {datTDeclaraciones_CodDecr, datTDeclaraciones_Ejercicio, datTDeclaraciones_Moneda});
     return qint32(Conexion().BaseDatos().lastInsertId());

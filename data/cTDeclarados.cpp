@@ -17,36 +17,32 @@ using automation::Variant;
 
 namespace {
 
-using namespace abreviaturas;
+consteval int Col(std::string_view nombre)
+{
+    return kTablaTDeclarados.Posicion(nombre);
+}
 
-// In the order of the save record, which is also the order of the insert.
-const std::array<ColumnaTabla, 28> kColumnas = {{
-    {"codope", kEntero, kSin},           {"coddeclar", kEntero, kSin},       {"provo", kEntero, kSin},
-    {"paiso", kTexto, kSin},             {"nifo", kTexto, kBlanco},          {"razon", kTexto, kComillas},
-    {"claveopo", kTexto, kBlanco},       {"importe", kImporte, kSin},        {"impmet", kImporte, kSin},
-    {"impinm", kImporte, kSin},          {"claverep", kTexto, kBlanco},      {"opeseg", kTexto, kBlanco},
-    {"opearr", kTexto, kBlanco},         {"impopeT1", kImporte, kSin},       {"impopeT2", kImporte, kSin},
-    {"impopeT3", kImporte, kSin},        {"impopeT4", kImporte, kSin},       {"impmobT1", kImporte, kSin},
-    {"impmobT2", kImporte, kSin},        {"impmobT3", kImporte, kSin},       {"impmobT4", kImporte, kSin},
-    {"ejerimpmet", kEntero, kSin},       {"siglaspaisintra", kTexto, kBlanco}, {"nifpaisintra", kTexto, kBlanco},
-    {"opeivacaja", kTexto, kBlanco},     {"opeinvsujpas", kTexto, kBlanco},  {"operegposadu", kTexto, kBlanco},
-    {"impanudevopecaj", kImporte, kSin},
-}};
+// The result tables of the members, in the column orders their callers read.
+constexpr auto kCamposCarga = ListaColumnas(
+    kTablaTDeclarados,
+    {"coddeclar", "provo", "paiso", "nifo", "razon", "claveopo", "importe", "impmet", "impinm", "claverep", "opeseg",
+     "opearr", "impopeT1", "impopeT2", "impopeT3", "impopeT4", "impmobT1", "impmobT2", "impmobT3", "impmobT4",
+     "ejerimpmet", "siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu",
+     "impanudevopecaj"});
+constexpr auto kCamposListaCorta = ListaColumnas(kTablaTDeclarados, {"codope", "nifo", "razon", "claveopo", "importe"});
+constexpr auto kCamposListaCompleta = ListaColumnas(
+    kTablaTDeclarados,
+    {"codope", "coddeclar", "provo", "paiso", "nifo", "razon", "claveopo", "importe", "claverep", "opeseg", "opearr",
+     "impmet", "impinm", "impopeT1", "impopeT2", "impopeT3", "impopeT4", "impmobT1", "impmobT2", "impmobT3",
+     "impmobT4", "ejerimpmet", "siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu",
+     "impanudevopecaj"});
 
-const QString kCargar = QStringLiteral(
-    "SELECT coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr,"
-    " impopeT1, impopeT2, impopeT3, impopeT4, impmobT1, impmobT2, impmobT3, impmobT4, ejerimpmet,"
-    " siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj"
-    " FROM tOperadores WHERE codope = ?");
-
-const QString kListaCorta =
-    QStringLiteral("SELECT codope, nifo, razon, claveopo, importe FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
-
-const QString kListaCompleta = QStringLiteral(
-    "SELECT codope, coddeclar, provo, paiso, nifo, razon, claveopo, importe, claverep, opeseg, opearr, impmet, impinm,"
-    " impopeT1, impopeT2, impopeT3, impopeT4, impmobT1, impmobT2, impmobT3, impmobT4, ejerimpmet,"
-    " siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj"
-    " FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
+const QString kCargar =
+    QStringLiteral("SELECT ") + UnirColumnas(kCamposCarga) + QStringLiteral(" FROM tOperadores WHERE codope = ?");
+const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCorta)
+                            + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
+const QString kListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCompleta)
+                               + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 
 // The NIF range lets the index on (coddeclar, nifo, claveopo) find the
 // candidates; a stored NIF with leading blanks sorts among the blanks.
@@ -66,16 +62,6 @@ const QString kConValores2014 = QStringLiteral(
     " AND (trim(coalesce(opeivacaja, '')) <> '' OR trim(coalesce(siglaspaisintra, '')) <> ''"
     " OR trim(coalesce(opeinvsujpas, '')) <> '' OR trim(coalesce(operegposadu, '')) <> ''"
     " OR coalesce(impanudevopecaj, 0) > 0))");
-
-const QString kOrigenCopia = QStringLiteral(
-    "SELECT provo, coalesce(paiso, ''), nifo, razon, claveopo, coalesce(importe, 0), coalesce(impmet, 0),"
-    " coalesce(impinm, 0), claverep, opeseg, opearr,"
-    " coalesce(impopeT1, 0), coalesce(impopeT2, 0), coalesce(impopeT3, 0), coalesce(impopeT4, 0),"
-    " coalesce(impmobT1, 0), coalesce(impmobT2, 0), coalesce(impmobT3, 0), coalesce(impmobT4, 0),"
-    " coalesce(ejerimpmet, 0), trim(coalesce(siglaspaisintra, '')), trim(coalesce(nifpaisintra, '')),"
-    " trim(coalesce(opeivacaja, '')), trim(coalesce(opeinvsujpas, '')), trim(coalesce(operegposadu, '')),"
-    " coalesce(impanudevopecaj, 0)"
-    " FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 
 // The country code of a copied party, by the direction of the copy.
 QString PaisCopiado(const QString& paiso, qint32 S, qint32 T)
@@ -100,7 +86,7 @@ Variant Totales(const QString& sql, const automation::Arguments& valores)
 } // namespace
 
 cTDeclarados::cTDeclarados()
-    : m_fila(kColumnas, "tOperadores")
+    : m_fila(kTablaTDeclarados)
 {
 }
 
@@ -112,14 +98,15 @@ bool cTDeclarados::Borrar(qint32 lngDeclaracion)
 
 bool cTDeclarados::DeclaradosCoincidentes()
 {
-    const QString nif = text::Trim(m_fila.Leer(4).toString());
+    const QString nif = text::Trim(datTDeclarados_nifo().toString());
     // An empty NIF sorts first: every stored blank or empty NIF lies below "!".
     const QString desde = nif.isEmpty() ? QString() : nif;
     const QString hasta = nif.isEmpty() ? QStringLiteral("!") : nif + QChar(0xDBFF) + QChar(0xDFFF);
     const Variant encontrado = Conexion().BaseDatos().scalar(
-        kCoincidentes, {m_fila.Leer(1), desde, hasta, nif, m_fila.Leer(6), m_fila.Leer(12), m_fila.Leer(11),
-                        m_fila.Leer(10), m_fila.Leer(21), m_fila.Leer(0), m_fila.Leer(24), m_fila.Leer(25),
-                        m_fila.Leer(26)});
+        kCoincidentes, {datTDeclarados_coddeclar(), desde, hasta, nif, datTDeclarados_claveopo(),
+                        datTDeclarados_opearr(), datTDeclarados_opeseg(), datTDeclarados_claverep(),
+                        datTDeclarados_ejerimp(), datTDeclarados_codope(), datTDeclarados_opeivacaja(),
+                        datTDeclarados_opeinvsujpas(), datTDeclarados_operegposadu()});
     return !encontrado.isEmpty();
 }
 
@@ -142,7 +129,7 @@ bool cTDeclarados::Modificar()
 Variant cTDeclarados::ObtenerDeclarados()
 {
     return ConEtiqueta("cTDeclarados.ObtenerDeclarados ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(kListaCorta, {m_fila.Leer(1)});
+        dao::Recordset rs = Conexion().openRecordset(kListaCorta, {datTDeclarados_coddeclar()});
         return CargarBuffer(rs, FormaTabla);
     });
 }
@@ -150,7 +137,7 @@ Variant cTDeclarados::ObtenerDeclarados()
 Variant cTDeclarados::ObtenerDeclaradosOpe()
 {
     return ConEtiqueta("cTDeclarados.ObtenerDeclaradosOpe ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(kListaCompleta, {m_fila.Leer(1)});
+        dao::Recordset rs = Conexion().openRecordset(kListaCompleta, {datTDeclarados_coddeclar()});
         return CargarBuffer(rs, FormaTabla);
     });
 }
@@ -158,14 +145,14 @@ Variant cTDeclarados::ObtenerDeclaradosOpe()
 Variant cTDeclarados::CargarDeclarado()
 {
     return ConEtiqueta("cTDeclarados.CargarDeclarado ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(kCargar, {m_fila.Leer(0)});
+        dao::Recordset rs = Conexion().openRecordset(kCargar, {datTDeclarados_codope()});
         return CargarBuffer(rs, FormaUnaFila);
     });
 }
 
 bool cTDeclarados::EliminarDeclarado()
 {
-    Conexion().execute(QStringLiteral("DELETE FROM tOperadores WHERE codope = ?"), {m_fila.Leer(0)});
+    Conexion().execute(QStringLiteral("DELETE FROM tOperadores WHERE codope = ?"), {datTDeclarados_codope()});
     return true;
 }
 
@@ -176,37 +163,45 @@ bool cTDeclarados::SeImportanTodos(qint32 lngDeclaracion)
 
 void cTDeclarados::DuplicarDeclarados(qint32 nueva, qint32 origen, qint32 S, qint32 T, bool pesetasAEuros)
 {
-    dao::Recordset rs = Conexion().openRecordset(kOrigenCopia, {origen});
+    dao::Recordset rs =
+        Conexion().openRecordset(m_fila.SqlSeleccionar() + QStringLiteral(" WHERE coddeclar = ? ORDER BY codope"), {origen});
     const QString insertar = m_fila.SqlInsertar();
     const bool haciaAtras = S > T;
+    // A missing amount or year counts as 0, a missing text as empty.
+    auto numero = [&](int columna) { return rs.field(columna).isNull() ? 0.0 : rs.field(columna).toDouble(); };
     auto importe = [&](int columna) {
-        const double valor = rs.field(columna).toDouble();
+        const double valor = numero(columna);
         return pesetasAEuros ? PesetasAEuros(valor) : valor;
     };
+    auto texto = [&](int columna) {
+        return rs.field(columna).isNull() ? QString() : text::Trim(rs.field(columna).toString());
+    };
+    constexpr std::array<int, 10> kTrabajo = {Col("impmet"),   Col("impinm"),   Col("impopeT1"), Col("impopeT2"),
+                                              Col("impopeT3"), Col("impopeT4"), Col("impmobT1"), Col("impmobT2"),
+                                              Col("impmobT3"), Col("impmobT4")};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const double anual = rs.field(5).toDouble();
-        const QString clave = text::Trim(rs.field(4).isNull() ? QString() : rs.field(4).toString());
-        const bool con2014 = !rs.field(20).toString().isEmpty() || !rs.field(21).toString().isEmpty()
-                             || !rs.field(22).toString().isEmpty() || !rs.field(23).toString().isEmpty()
-                             || !rs.field(24).toString().isEmpty() || rs.field(25).toDouble() > 0;
+        const double anual = numero(Col("importe"));
+        const QString clave = texto(Col("claveopo"));
+        const bool con2014 = !texto(Col("siglaspaisintra")).isEmpty() || !texto(Col("nifpaisintra")).isEmpty()
+                             || !texto(Col("opeivacaja")).isEmpty() || !texto(Col("opeinvsujpas")).isEmpty()
+                             || !texto(Col("operegposadu")).isEmpty() || numero(Col("impanudevopecaj")) > 0;
 
-        // impmet, impinm, impopeT1..4, impmobT1..4: columns 6 to 17 of the read; the cash year is 19.
+        // impmet, impinm, impopeT1..4, impmobT1..4 of the new row, in that order.
         std::array<double, 10> trabajo{};
         qint32 ejercicioMetalico = 0;
         auto copiarTodo = [&] {
-            trabajo[0] = importe(6);
-            trabajo[1] = importe(7);
-            for (int q = 0; q < 8; ++q)
-                trabajo[std::size_t(2 + q)] = importe(11 + q);
-            ejercicioMetalico = rs.field(19).toLong();
+            for (std::size_t q = 0; q < trabajo.size(); ++q)
+                trabajo[q] = importe(kTrabajo[q]);
+            const Variant& ejercicio = rs.field(Col("ejerimpmet"));
+            ejercicioMetalico = ejercicio.isNull() ? 0 : ejercicio.toLong();
         };
         if (!haciaAtras) {
             if (S < 2008 && T >= 2011) {
-                trabajo[5] = importe(5);
+                trabajo[5] = importe(Col("importe"));
             } else if (S >= 2008 && T >= 2011 && T <= 2013) {
-                trabajo[1] = importe(7);
-                trabajo[5] = importe(5);
-                trabajo[9] = importe(7);
+                trabajo[1] = importe(Col("impinm"));
+                trabajo[5] = importe(Col("importe"));
+                trabajo[9] = importe(Col("impinm"));
             } else if (S >= 2011 && T >= 2014) {
                 copiarTodo();
             }
@@ -218,21 +213,29 @@ void cTDeclarados::DuplicarDeclarados(qint32 nueva, qint32 origen, qint32 S, qin
             if (T < 2011) {
                 if (anual < 0)
                     continue;
-                trabajo[0] = importe(6);
-                trabajo[1] = importe(7);
+                trabajo[0] = importe(Col("impmet"));
+                trabajo[1] = importe(Col("impinm"));
             } else {
                 copiarTodo();
             }
         }
 
-        const QString paiso = PaisCopiado(rs.field(1).toString(), S, T);
-        automation::Arguments valores{nueva, rs.field(0), paiso, rs.field(2), rs.field(3), rs.field(4), importe(5),
-                                      trabajo[0], trabajo[1], rs.field(8), rs.field(9), rs.field(10)};
-        for (int q = 0; q < 8; ++q)
-            valores << trabajo[std::size_t(2 + q)];
-        valores << ejercicioMetalico << rs.field(20) << rs.field(21) << rs.field(22) << rs.field(23) << rs.field(24)
-                << importe(25);
-        Conexion().execute(insertar, valores);
+        std::array<Variant, kTablaTDeclarados.Cuenta> valores;
+        for (const int columna : {Col("provo"), Col("nifo"), Col("razon"), Col("claveopo"), Col("claverep"),
+                                  Col("opeseg"), Col("opearr")})
+            valores[std::size_t(columna)] = rs.field(columna);
+        valores[Col("coddeclar")] = nueva;
+        const Variant& paiso = rs.field(Col("paiso"));
+        valores[Col("paiso")] = PaisCopiado(paiso.isNull() ? QString() : paiso.toString(), S, T);
+        valores[Col("importe")] = importe(Col("importe"));
+        for (std::size_t q = 0; q < trabajo.size(); ++q)
+            valores[std::size_t(kTrabajo[q])] = trabajo[q];
+        valores[Col("ejerimpmet")] = ejercicioMetalico;
+        for (const int columna : {Col("siglaspaisintra"), Col("nifpaisintra"), Col("opeivacaja"), Col("opeinvsujpas"),
+                                  Col("operegposadu")})
+            valores[std::size_t(columna)] = texto(columna);
+        valores[Col("impanudevopecaj")] = importe(Col("impanudevopecaj"));
+        Conexion().execute(insertar, automation::Arguments(valores.begin() + 1, valores.end()));
     }
 }
 
@@ -240,7 +243,7 @@ Variant cTDeclarados::ObtenerTotalOperaciones()
 {
     return Totales(QStringLiteral("SELECT claveopo, sum(importe), count(codope) FROM tOperadores"
                                   " WHERE coddeclar = ? GROUP BY claveopo ORDER BY claveopo"),
-                   {m_fila.Leer(1)});
+                   {datTDeclarados_coddeclar()});
 }
 
 Variant cTDeclarados::ObtenerTotalDeclaradosVarDtes(const Variant& vBuffer, qint32 lngEjercicio)

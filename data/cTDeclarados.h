@@ -4,40 +4,75 @@
 
 namespace tesmarn {
 
+// tOperadores, in the order of the save record DatosDeclarado.
+inline constexpr DefinicionTabla<28> kTablaTDeclarados{
+    "tOperadores",
+    {{
+        {"codope", TipoColumna::Entero},
+        {"coddeclar", TipoColumna::Entero},
+        {"provo", TipoColumna::Entero},
+        {"paiso", TipoColumna::Texto},
+        {"nifo", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"razon", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
+        {"claveopo", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"importe", TipoColumna::Importe},
+        {"impmet", TipoColumna::Importe},
+        {"impinm", TipoColumna::Importe},
+        {"claverep", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"opeseg", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"opearr", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"impopeT1", TipoColumna::Importe},
+        {"impopeT2", TipoColumna::Importe},
+        {"impopeT3", TipoColumna::Importe},
+        {"impopeT4", TipoColumna::Importe},
+        {"impmobT1", TipoColumna::Importe},
+        {"impmobT2", TipoColumna::Importe},
+        {"impmobT3", TipoColumna::Importe},
+        {"impmobT4", TipoColumna::Importe},
+        {"ejerimpmet", TipoColumna::Entero},
+        {"siglaspaisintra", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"nifpaisintra", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"opeivacaja", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"opeinvsujpas", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"operegposadu", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
+        {"impanudevopecaj", TipoColumna::Importe},
+    }}};
+static_assert(kTablaTDeclarados.Completa());
+
 // The table tOperadores: one row per declared party of a declaration.
 class cTDeclarados
 {
 public:
     cTDeclarados();
 
-    TESMARN_CAMPO(TDeclarados, codope, 0)
-    TESMARN_CAMPO(TDeclarados, coddeclar, 1)
-    TESMARN_CAMPO(TDeclarados, provo, 2)
-    TESMARN_CAMPO(TDeclarados, paiso, 3)
-    TESMARN_CAMPO(TDeclarados, nifo, 4)
-    TESMARN_CAMPO(TDeclarados, razon, 5)
-    TESMARN_CAMPO(TDeclarados, claveopo, 6)
-    TESMARN_CAMPO(TDeclarados, importe, 7)
-    TESMARN_CAMPO(TDeclarados, impopeT1, 13)
-    TESMARN_CAMPO(TDeclarados, impopeT2, 14)
-    TESMARN_CAMPO(TDeclarados, impopeT3, 15)
-    TESMARN_CAMPO(TDeclarados, impopeT4, 16)
-    TESMARN_CAMPO(TDeclarados, impmet, 8)
-    TESMARN_CAMPO(TDeclarados, impinm, 9)
-    TESMARN_CAMPO(TDeclarados, impanudevopecaj, 27)
-    TESMARN_CAMPO(TDeclarados, impmobT1, 17)
-    TESMARN_CAMPO(TDeclarados, impmobT2, 18)
-    TESMARN_CAMPO(TDeclarados, impmobT3, 19)
-    TESMARN_CAMPO(TDeclarados, impmobT4, 20)
-    TESMARN_CAMPO(TDeclarados, ejerimp, 21)
-    TESMARN_CAMPO(TDeclarados, claverep, 10)
-    TESMARN_CAMPO(TDeclarados, opeseg, 11)
-    TESMARN_CAMPO(TDeclarados, opearr, 12)
-    TESMARN_CAMPO(TDeclarados, siglaspaisintra, 22)
-    TESMARN_CAMPO(TDeclarados, nifpaisintra, 23)
-    TESMARN_CAMPO(TDeclarados, opeivacaja, 24)
-    TESMARN_CAMPO(TDeclarados, opeinvsujpas, 25)
-    TESMARN_CAMPO(TDeclarados, operegposadu, 26)
+    TESMARN_CAMPO(TDeclarados, codope, codope)
+    TESMARN_CAMPO(TDeclarados, coddeclar, coddeclar)
+    TESMARN_CAMPO(TDeclarados, provo, provo)
+    TESMARN_CAMPO(TDeclarados, paiso, paiso)
+    TESMARN_CAMPO(TDeclarados, nifo, nifo)
+    TESMARN_CAMPO(TDeclarados, razon, razon)
+    TESMARN_CAMPO(TDeclarados, claveopo, claveopo)
+    TESMARN_CAMPO(TDeclarados, importe, importe)
+    TESMARN_CAMPO(TDeclarados, impopeT1, impopeT1)
+    TESMARN_CAMPO(TDeclarados, impopeT2, impopeT2)
+    TESMARN_CAMPO(TDeclarados, impopeT3, impopeT3)
+    TESMARN_CAMPO(TDeclarados, impopeT4, impopeT4)
+    TESMARN_CAMPO(TDeclarados, impmet, impmet)
+    TESMARN_CAMPO(TDeclarados, impinm, impinm)
+    TESMARN_CAMPO(TDeclarados, impanudevopecaj, impanudevopecaj)
+    TESMARN_CAMPO(TDeclarados, impmobT1, impmobT1)
+    TESMARN_CAMPO(TDeclarados, impmobT2, impmobT2)
+    TESMARN_CAMPO(TDeclarados, impmobT3, impmobT3)
+    TESMARN_CAMPO(TDeclarados, impmobT4, impmobT4)
+    TESMARN_CAMPO(TDeclarados, ejerimp, ejerimpmet)
+    TESMARN_CAMPO(TDeclarados, claverep, claverep)
+    TESMARN_CAMPO(TDeclarados, opeseg, opeseg)
+    TESMARN_CAMPO(TDeclarados, opearr, opearr)
+    TESMARN_CAMPO(TDeclarados, siglaspaisintra, siglaspaisintra)
+    TESMARN_CAMPO(TDeclarados, nifpaisintra, nifpaisintra)
+    TESMARN_CAMPO(TDeclarados, opeivacaja, opeivacaja)
+    TESMARN_CAMPO(TDeclarados, opeinvsujpas, opeinvsujpas)
+    TESMARN_CAMPO(TDeclarados, operegposadu, operegposadu)
 
     // The 28-value save form of DatosDeclarado into the fields.
     FilaTabla& Fila() { return m_fila; }

@@ -6,19 +6,9 @@
 
 namespace tesmarn {
 
-namespace {
-
-// The columns by record slot.
-const DefinicionPersona kColumnas = DefinirPersona({
-    "coddec", "dni_cifd", "nombred", "viad", "domiciliod", "numerod", "letrad", "escalerad", "pisod",
-    "manod", "cod", "codpostald", "municipiod", "prefijod", "telefonod", "nombrepd", "prefijopd",
-    "telefonopd",
-});
-
-} // namespace
 
 cTDeclarante::cTDeclarante()
-    : m_fila(kColumnas, "TDeclarante")
+    : m_fila(kTablaTDeclarante)
 {
 }
 
@@ -35,7 +25,7 @@ bool cTDeclarante::Borrar()
 
 bool cTDeclarante::Modificar()
 {
-    GuardarPersona(m_fila);
+    m_fila.Guardar();
     return true;
 }
 
@@ -76,7 +66,7 @@ automation::Variant cTDeclarante::ObtenerUltimosDeclarantes()
 
 qint32 cTDeclarante::ExisteNif()
 {
-    const QString nif = m_fila.Leer(1).toString();
+    const QString nif = datTDeclarante_dni_cifd().toString();
     if (nif.isEmpty())
         return 0;
     // A literal prefix: imported NIFs may hold '%', '_' or '*'. The range

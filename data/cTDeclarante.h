@@ -1,8 +1,12 @@
 #pragma once
 
-#include "data/RegistroPersona.h"
+#include "data/FilaTabla.h"
 
 namespace tesmarn {
+
+// TDeclarante by slot of the record DatosDeclarante.
+inline constexpr DefinicionTabla<18> kTablaTDeclarante = DefinicionPersona("TDeclarante", {"coddec", "dni_cifd", "nombred", "viad", "domiciliod", "numerod", "letrad", "escalerad", "pisod", "manod", "cod", "codpostald", "municipiod", "prefijod", "telefonod", "nombrepd", "prefijopd", "telefonopd"});
+static_assert(kTablaTDeclarante.Completa());
 
 // The table TDeclarante: one row per declarant.
 class cTDeclarante
@@ -10,27 +14,27 @@ class cTDeclarante
 public:
     cTDeclarante();
 
-    TESMARN_CAMPO_PERSONA(TDeclarante, coddec, 0)
-    TESMARN_CAMPO_PERSONA(TDeclarante, dni_cifd, 1)
-    TESMARN_CAMPO_PERSONA(TDeclarante, nombred, 2)
-    TESMARN_CAMPO_PERSONA(TDeclarante, domiciliod, 4)
-    TESMARN_CAMPO_PERSONA(TDeclarante, viad, 3)
-    TESMARN_CAMPO_PERSONA(TDeclarante, numerod, 5)
-    TESMARN_CAMPO_PERSONA(TDeclarante, letrad, 6)
-    TESMARN_CAMPO_PERSONA(TDeclarante, escalerad, 7)
-    TESMARN_CAMPO_PERSONA(TDeclarante, pisod, 8)
-    TESMARN_CAMPO_PERSONA(TDeclarante, manod, 9)
-    TESMARN_CAMPO_PERSONA(TDeclarante, cod, 10)
-    TESMARN_CAMPO_PERSONA(TDeclarante, municipiod, 12)
-    TESMARN_CAMPO_PERSONA(TDeclarante, codpostald, 11)
-    TESMARN_CAMPO_PERSONA(TDeclarante, prefijod, 13)
-    TESMARN_CAMPO_PERSONA(TDeclarante, telefonod, 14)
-    TESMARN_CAMPO_PERSONA(TDeclarante, nombrepd, 15)
-    TESMARN_CAMPO_PERSONA(TDeclarante, prefijopd, 16)
-    TESMARN_CAMPO_PERSONA(TDeclarante, telefonopd, 17)
+    TESMARN_CAMPO(TDeclarante, coddec, coddec)
+    TESMARN_CAMPO(TDeclarante, dni_cifd, dni_cifd)
+    TESMARN_CAMPO(TDeclarante, nombred, nombred)
+    TESMARN_CAMPO(TDeclarante, domiciliod, domiciliod)
+    TESMARN_CAMPO(TDeclarante, viad, viad)
+    TESMARN_CAMPO(TDeclarante, numerod, numerod)
+    TESMARN_CAMPO(TDeclarante, letrad, letrad)
+    TESMARN_CAMPO(TDeclarante, escalerad, escalerad)
+    TESMARN_CAMPO(TDeclarante, pisod, pisod)
+    TESMARN_CAMPO(TDeclarante, manod, manod)
+    TESMARN_CAMPO(TDeclarante, cod, cod)
+    TESMARN_CAMPO(TDeclarante, municipiod, municipiod)
+    TESMARN_CAMPO(TDeclarante, codpostald, codpostald)
+    TESMARN_CAMPO(TDeclarante, prefijod, prefijod)
+    TESMARN_CAMPO(TDeclarante, telefonod, telefonod)
+    TESMARN_CAMPO(TDeclarante, nombrepd, nombrepd)
+    TESMARN_CAMPO(TDeclarante, prefijopd, prefijopd)
+    TESMARN_CAMPO(TDeclarante, telefonopd, telefonopd)
 
     // The whole row as the record DatosDeclarante, and back.
-    FilaPersona& Fila() { return m_fila; }
+    FilaTabla& Fila() { return m_fila; }
 
     // Inserts the row and answers its new key.
     qint32 Insertar();
@@ -48,7 +52,7 @@ public:
     qint32 ExisteNif();
 
 private:
-    FilaPersona m_fila;
+    FilaTabla m_fila;
 };
 
 } // namespace tesmarn

@@ -4,9 +4,25 @@
 
 namespace tesmarn {
 
+namespace {
+
+// A file without its settings row (restored from an older release, or
+// damaged) gets the fresh database's row first, so that the value written
+// is kept instead of silently updating nothing.
+void GuardarEnLaFila(const QString& sql, const automation::Variant& valor)
+{
+    dao::Transaction transaccion(Conexion().BaseDatos());
+    Conexion().execute(QStringLiteral("INSERT INTO tGeneral (Idioma, ActOnline) SELECT 'C', -1"
+                                      " WHERE NOT EXISTS (SELECT 1 FROM tGeneral)"));
+    Conexion().execute(sql, {valor});
+    transaccion.commit();
+}
+
+} // namespace
+
 void cTPersonalizacion::GuardarActOnline()
 {
-    Conexion().execute(QStringLiteral("UPDATE tGeneral SET ActOnline = ?"), {ActOnline});
+    GuardarEnLaFila(QStringLiteral("UPDATE tGeneral SET ActOnline = ?"), ActOnline);
 }
 
 qint16 cTPersonalizacion::ObtenerActOnline()
@@ -27,7 +43,7 @@ QString cTPersonalizacion::ObtenerIdioma()
 
 void cTPersonalizacion::GuardarIdioma()
 {
-    Conexion().execute(QStringLiteral("UPDATE tGeneral SET Idioma = ?"), {Idioma});
+    GuardarEnLaFila(QStringLiteral("UPDATE tGeneral SET Idioma = ?"), Idioma);
 }
 
 } // namespace tesmarn

@@ -4,18 +4,9 @@
 
 namespace tesmarn {
 
-namespace {
-
-// The columns by record slot.
-const DefinicionPersona kColumnas = DefinirPersona({
-    "codpres", "dni_cif", "nombre", "via", "domicilio", "numero", "letra", "escalera", "piso", "mano", "cod",
-    "codpostal", "municipio", "prefijo", "telefono", "nombrep", "prefijop", "telefonop",
-});
-
-} // namespace
 
 cTPresentador::cTPresentador()
-    : m_fila(kColumnas, "TPresentador")
+    : m_fila(kTablaTPresentador)
 {
 }
 
@@ -32,7 +23,7 @@ bool cTPresentador::Borrar()
 
 bool cTPresentador::Modificar()
 {
-    GuardarPersona(m_fila);
+    m_fila.Guardar();
     return true;
 }
 
@@ -47,7 +38,7 @@ bool cTPresentador::Seleccionar()
 
 qint32 cTPresentador::ExisteNif()
 {
-    const QString nif = m_fila.Leer(1).toString();
+    const QString nif = datTPresentador_dni_cif().toString();
     if (nif.isEmpty())
         return 0;
     const automation::Variant clave = Conexion().BaseDatos().scalar(

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "data/RegistroPersona.h"
+#include "data/FilaTabla.h"
 
 namespace tesmarn {
+
+// TPresentador by slot of the record DatosDeclarante.
+inline constexpr DefinicionTabla<18> kTablaTPresentador = DefinicionPersona("TPresentador", {"codpres", "dni_cif", "nombre", "via", "domicilio", "numero", "letra", "escalera", "piso", "mano", "cod", "codpostal", "municipio", "prefijo", "telefono", "nombrep", "prefijop", "telefonop"});
+static_assert(kTablaTPresentador.Completa());
 
 // The table TPresentador: the presenter, held as its first row.
 class cTPresentador
@@ -10,26 +14,26 @@ class cTPresentador
 public:
     cTPresentador();
 
-    TESMARN_CAMPO_PERSONA(TPresentador, codpres, 0)
-    TESMARN_CAMPO_PERSONA(TPresentador, dni_cif, 1)
-    TESMARN_CAMPO_PERSONA(TPresentador, nombre, 2)
-    TESMARN_CAMPO_PERSONA(TPresentador, domicilio, 4)
-    TESMARN_CAMPO_PERSONA(TPresentador, via, 3)
-    TESMARN_CAMPO_PERSONA(TPresentador, numero, 5)
-    TESMARN_CAMPO_PERSONA(TPresentador, letra, 6)
-    TESMARN_CAMPO_PERSONA(TPresentador, escalera, 7)
-    TESMARN_CAMPO_PERSONA(TPresentador, piso, 8)
-    TESMARN_CAMPO_PERSONA(TPresentador, mano, 9)
-    TESMARN_CAMPO_PERSONA(TPresentador, cod, 10)
-    TESMARN_CAMPO_PERSONA(TPresentador, municipio, 12)
-    TESMARN_CAMPO_PERSONA(TPresentador, codpostal, 11)
-    TESMARN_CAMPO_PERSONA(TPresentador, prefijo, 13)
-    TESMARN_CAMPO_PERSONA(TPresentador, telefono, 14)
-    TESMARN_CAMPO_PERSONA(TPresentador, nombrep, 15)
-    TESMARN_CAMPO_PERSONA(TPresentador, prefijop, 16)
-    TESMARN_CAMPO_PERSONA(TPresentador, telefonop, 17)
+    TESMARN_CAMPO(TPresentador, codpres, codpres)
+    TESMARN_CAMPO(TPresentador, dni_cif, dni_cif)
+    TESMARN_CAMPO(TPresentador, nombre, nombre)
+    TESMARN_CAMPO(TPresentador, domicilio, domicilio)
+    TESMARN_CAMPO(TPresentador, via, via)
+    TESMARN_CAMPO(TPresentador, numero, numero)
+    TESMARN_CAMPO(TPresentador, letra, letra)
+    TESMARN_CAMPO(TPresentador, escalera, escalera)
+    TESMARN_CAMPO(TPresentador, piso, piso)
+    TESMARN_CAMPO(TPresentador, mano, mano)
+    TESMARN_CAMPO(TPresentador, cod, cod)
+    TESMARN_CAMPO(TPresentador, municipio, municipio)
+    TESMARN_CAMPO(TPresentador, codpostal, codpostal)
+    TESMARN_CAMPO(TPresentador, prefijo, prefijo)
+    TESMARN_CAMPO(TPresentador, telefono, telefono)
+    TESMARN_CAMPO(TPresentador, nombrep, nombrep)
+    TESMARN_CAMPO(TPresentador, prefijop, prefijop)
+    TESMARN_CAMPO(TPresentador, telefonop, telefonop)
 
-    FilaPersona& Fila() { return m_fila; }
+    FilaTabla& Fila() { return m_fila; }
 
     qint32 Insertar();
     bool Borrar();
@@ -41,7 +45,7 @@ public:
     qint32 ExisteNif();
 
 private:
-    FilaPersona m_fila;
+    FilaTabla m_fila;
 };
 
 } // namespace tesmarn

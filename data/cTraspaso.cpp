@@ -34,6 +34,36 @@ const QString kPasoFallidoEs = QString::fromUtf8(
 const QString kPasoFallidoEu = QString::fromUtf8(
     "Akatsa gertatu da %1 taulako eremu berriak sortzean. Taula ez da aldatu; segurtasun kopia gordeta dago: %2");
 
+constexpr int kAvisoAceptar = 48; // exclamation icon, OK button
+
+const QString kRepetidosEs = QString::fromUtf8(
+    "La base de datos contiene %1. El programa puede seguir usándola, pero no podrá impedir que se repitan hasta "
+    "que se corrija.");
+const QString kRepetidosEu = QString::fromUtf8(
+    "Datu-baseak %1 ditu. Programak erabiltzen jarrai dezake, baina ezin izango du errepikatzea eragotzi zuzendu "
+    "arte.");
+
+// What the working database keeps unique. An older file that already breaks
+// a rule keeps its rows; the user is told, and the index waits for a run
+// that finds the rows corrected.
+struct IndiceUnico
+{
+    const char* nombre;
+    const char* tabla;
+    const char* columnas;
+    const char* anterior; // the plain index it replaces
+    const char* repetidosEs;
+    const char* repetidosEu;
+};
+
+const IndiceUnico kIndicesUnicos[] = {
+    {"TDeclarante_nif_unico", "TDeclarante", "dni_cifd", "TDeclarante_dni_cifd", "varios declarantes con el mismo NIF",
+     "NIF bera duten hainbat aitortzaile"},
+    {"TDeclaraciones_ejercicio_unico", "TDeclaraciones", "coddecr, ejercicio", "TDeclaraciones_coddecr_ejercicio",
+     "más de una declaración de un mismo ejercicio para un declarante",
+     "aitortzaile batentzat ekitaldi bereko aitorpen bat baino gehiago"},
+};
+
 bool TieneColumna(dao::Database& db, const QString& tabla, const char* marcador)
 {
     for (const dao::ColumnInfo& columna : db.columns(tabla)) {
@@ -86,6 +116,9 @@ bool cTraspaso::Traspaso()
 {
     if (!QFileInfo(mdbmod).isFile())
         throw dao::fileNotFound(mdbmod);
+    // The upgrade runs at start-up and after a restore: the file may not be
+    // the one a cached handle opened.
+    dao::dropIfReplaced(mdbmod);
     Abrir();
     // Checked before anything changes: a foreign file is never half-upgraded.
     for (const char* tabla : {"tOperadores", "TArrendamientos"}) {
@@ -124,6 +157,7 @@ bool cTraspaso::Traspaso()
         CorregirProvArrendamientos();
         transaccion.commit();
     }
+    CrearIndicesUnicos();
     Cerrar();
     // After a failed step the copy holds the database as it was: kept.
     if (!algunoFallido)
@@ -190,6 +224,38 @@ void cTraspaso::AgregarCamposProvi()
     ReconstruirPaiso(QStringLiteral("TArrendamientos"));
 }
 
+void cTraspaso::CrearIndicesUnicos()
+{
+    // Names of tables, columns and indexes are constants, never input.
+    for (const IndiceUnico& indice : kIndicesUnicos) {
+        const QString tabla = QString::fromLatin1(indice.tabla);
+        if (!m_db.hasTable(tabla)
+            || m_db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                           {QString::fromLatin1(indice.nombre)})
+                       .toLong()
+                   > 0)
+            continue;
+        const QString columnas = QString::fromLatin1(indice.columnas);
+        const bool repetidos =
+            m_db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1)")
+                            .arg(tabla, columnas))
+                .toLong()
+            > 0;
+        if (repetidos) {
+            const bool euskera = EnEuskera();
+            const QString texto = euskera ? kRepetidosEu.arg(QString::fromUtf8(indice.repetidosEu))
+                                          : kRepetidosEs.arg(QString::fromUtf8(indice.repetidosEs));
+            showMessage(texto, kAvisoAceptar, QString());
+            continue;
+        }
+        dao::Transaction transaccion(m_db);
+        m_db.execute(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                         .arg(QString::fromLatin1(indice.nombre), tabla, columnas));
+        m_db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(indice.anterior)));
+        transaccion.commit();
+    }
+}
+
 void cTraspaso::CorregirProvArrendamientos()
 {
     m_db.execute(QStringLiteral("UPDATE TArrendamientos SET prova = 0 WHERE prova = 99"));
@@ -206,8 +272,13 @@ void cTraspaso::ReconstruirPaiso(const QString& tabla)
             existe = true;
         }
     }
-    if (!existe || EsTexto(tipo))
+    if (!existe)
         return;
+    if (EsTexto(tipo)) {
+        // Already text: only the old "no country" value 0 becomes a blank.
+        m_db.execute(QStringLiteral("UPDATE %1 SET paiso = ' ' WHERE paiso = '0'").arg(tabla));
+        return;
+    }
     // A numeric country column cannot hold the letter codes: it becomes text
     // of the number's digits, 0 becoming a blank.
     m_db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN temp TEXT COLLATE NOCASE").arg(tabla));

@@ -35,6 +35,8 @@ private:
     void AgregarCamposPaisIntra();
     void AgregarCamposProvi();
     void CorregirProvArrendamientos();
+    // Unique NIFs of declarants and one declaration per declarant and year.
+    void CrearIndicesUnicos();
     void ReconstruirPaiso(const QString& tabla);
 
     Copia CopiaSeguridad();

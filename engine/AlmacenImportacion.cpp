@@ -17,21 +17,43 @@ namespace {
 template <class Trabajo>
 auto EnTransaccion(const QString& mdbmod, Trabajo&& trabajo) -> decltype(trabajo())
 {
-    Peticion peticion(bd347mod, mdbmod);
-    dao::Transaction transaccion(Conexion().BaseDatos());
-    auto resultado = trabajo();
-    transaccion.commit();
-    peticion.Cerrar();
-    return resultado;
+    return Atender({nullptr, bd347mod, mdbmod}, [&] {
+        dao::Transaction transaccion(Conexion().BaseDatos());
+        auto resultado = trabajo();
+        transaccion.commit();
+        return resultado;
+    });
 }
 
 template <class Trabajo>
 auto Consultar(const QString& mdbmod, Trabajo&& trabajo) -> decltype(trabajo())
 {
-    Peticion peticion(bd347mod, mdbmod);
-    auto resultado = trabajo();
-    peticion.Cerrar();
-    return resultado;
+    return Atender({nullptr, bd347mod, mdbmod}, trabajo);
+}
+
+qint32 buscarDeclarante(const QString& nif)
+{
+    if (nif.isEmpty())
+        return 0;
+    dao::Recordset rs = Conexion().openRecordset(
+        QStringLiteral("SELECT coddec FROM TDeclarante WHERE dni_cifd = ? ORDER BY coddec LIMIT 1"), {nif});
+    return rs.eof() ? qint32(0) : rs.field(0).toLong();
+}
+
+qint32 declaracionDelEjercicio(qint32 declarante, qint32 ejercicio)
+{
+    cTDeclaraciones tabla;
+    tabla.datTDeclaraciones_CodDecr = declarante;
+    tabla.datTDeclaraciones_Ejercicio = ejercicio;
+    return tabla.ObtenerDeclaracion();
+}
+
+qint32 insertarDeclarante(const Variant& registro)
+{
+    cTDeclarante tabla;
+    tabla.Fila().DesdeRegistro(registro);
+    tabla.datTDeclarante_coddec(qint32(0));
+    return tabla.Fila().Guardar();
 }
 
 qint32 insertarDeclaracion(qint32 declarante, qint32 ejercicio)
@@ -54,21 +76,12 @@ qint32 AlmacenImportacion::BuscarDeclarante(const QString& nif)
 {
     if (nif.isEmpty())
         return 0;
-    return Consultar(m_mdbmod, [&] {
-        dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT coddec FROM TDeclarante WHERE dni_cifd = ? ORDER BY coddec LIMIT 1"), {nif});
-        return rs.eof() ? qint32(0) : rs.field(0).toLong();
-    });
+    return Consultar(m_mdbmod, [&] { return buscarDeclarante(nif); });
 }
 
 qint32 AlmacenImportacion::DeclaracionDelEjercicio(qint32 declarante, qint32 ejercicio)
 {
-    return Consultar(m_mdbmod, [&] {
-        cTDeclaraciones tabla;
-        tabla.datTDeclaraciones_CodDecr = declarante;
-        tabla.datTDeclaraciones_Ejercicio = ejercicio;
-        return tabla.ObtenerDeclaracion();
-    });
+    return Consultar(m_mdbmod, [&] { return declaracionDelEjercicio(declarante, ejercicio); });
 }
 
 std::optional<AlmacenImportacion::Declaracion> AlmacenImportacion::LeerDeclaracion(qint32 clave)
@@ -84,40 +97,47 @@ std::optional<AlmacenImportacion::Declaracion> AlmacenImportacion::LeerDeclaraci
     });
 }
 
-qint32 AlmacenImportacion::AltaDeclarante(const Variant& registro)
+qint32 AlmacenImportacion::AltaDeclaranteNuevo(const Variant& registro)
 {
-    return EnTransaccion(m_mdbmod, [&] {
-        cTDeclarante tabla;
-        tabla.Fila().DesdeRegistro(registro);
-        tabla.datTDeclarante_coddec(qint32(0));
-        return GuardarPersona(tabla.Fila());
+    // The search and the insert share one write transaction: another
+    // program importing the same declarant waits and then finds it.
+    return EnTransaccion(m_mdbmod, [&]() -> qint32 {
+        const qint32 existente = buscarDeclarante(registro.at(registro.lbound() + 1).toString());
+        if (existente > 0)
+            return existente;
+        insertarDeclarante(registro);
+        return 0;
     });
 }
 
-qint32 AlmacenImportacion::AltaDeclaranteYDeclaracion(const Variant& registro, qint32 ejercicio)
+AlmacenImportacion::DeclaracionNueva AlmacenImportacion::AltaDeclaracionImportada(const Variant& registro,
+                                                                                  qint32 ejercicio)
 {
-    return EnTransaccion(m_mdbmod, [&] {
-        cTDeclarante tabla;
-        tabla.Fila().DesdeRegistro(registro);
-        tabla.datTDeclarante_coddec(qint32(0));
-        const qint32 declarante = GuardarPersona(tabla.Fila());
-        return insertarDeclaracion(declarante, ejercicio);
-    });
-}
-
-qint32 AlmacenImportacion::AltaDeclaracion(qint32 declarante, qint32 ejercicio, const std::optional<QString>& nombre)
-{
-    return EnTransaccion(m_mdbmod, [&] {
-        if (nombre) {
-            cTDeclarante tabla;
-            tabla.datTDeclarante_coddec(declarante);
-            tabla.Seleccionar();
-            Variant registro = tabla.Fila().ARegistro();
-            registro.at(registro.lbound() + 2) = Variant(*nombre);
-            tabla.Fila().DesdeRegistro(registro);
-            GuardarPersona(tabla.Fila());
+    // The check that the declarant has no declaration of the year and the
+    // insert share one write transaction, so two imports of one file at the
+    // same moment can never store two.
+    return EnTransaccion(m_mdbmod, [&]() -> DeclaracionNueva {
+        const QString nif = registro.at(registro.lbound() + 1).toString();
+        const qint32 existente = buscarDeclarante(nif);
+        if (existente == 0) {
+            const qint32 declarante = insertarDeclarante(registro);
+            return {DeclaracionNueva::DeclaranteNuevo, declarante, insertarDeclaracion(declarante, ejercicio)};
         }
-        return insertarDeclaracion(declarante, ejercicio);
+        if (declaracionDelEjercicio(existente, ejercicio) > 0)
+            return {DeclaracionNueva::YaDeclarado, existente, 0};
+        if (nif.size() != 9)
+            return {DeclaracionNueva::NifCorto, existente, insertarDeclaracion(existente, ejercicio)};
+        // The line carries only the NIF and the name: the stored address,
+        // phones and contact are kept.
+        cTDeclarante tabla;
+        tabla.datTDeclarante_coddec(existente);
+        tabla.Seleccionar();
+        Variant guardado = tabla.Fila().ARegistro();
+        guardado.at(guardado.lbound() + kTablaTDeclarante.Posicion("nombred")) =
+            registro.at(registro.lbound() + 2);
+        tabla.Fila().DesdeRegistro(guardado);
+        tabla.Fila().Guardar();
+        return {DeclaracionNueva::DeclaranteExistente, existente, insertarDeclaracion(existente, ejercicio)};
     });
 }
 

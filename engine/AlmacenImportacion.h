@@ -28,14 +28,21 @@ public:
     // Year and currency of a stored declaration; nullopt when the key names none.
     std::optional<Declaracion> LeerDeclaracion(qint32 clave);
 
-    // Inserts a declarant from an 18-slot record (slot 0 ignored).
-    qint32 AltaDeclarante(const automation::Variant& registro);
-    // A new declarant and its euro declaration of the year; answers the
-    // declaration's key.
-    qint32 AltaDeclaranteYDeclaracion(const automation::Variant& registro, qint32 ejercicio);
-    // A new euro declaration for a stored declarant, after giving it
-    // `nombre` when that is not null (the rest of the declarant is kept).
-    qint32 AltaDeclaracion(qint32 declarante, qint32 ejercicio, const std::optional<QString>& nombre);
+    // Inserts a declarant from an 18-slot record (slot 0 ignored) unless one
+    // with its NIF exists: answers that one's key, or 0 when it inserted.
+    qint32 AltaDeclaranteNuevo(const automation::Variant& registro);
+
+    // A submission file's declarant line: a new euro declaration of the
+    // year, for the declarant of the record's NIF (given the record's name
+    // when the NIF has 9 characters) or for a new declarant from the record.
+    struct DeclaracionNueva
+    {
+        enum Caso { DeclaranteNuevo = 0, DeclaranteExistente = 1, NifCorto = 2, YaDeclarado = 4 };
+        Caso caso;
+        qint32 declarante;
+        qint32 declaracion; // 0 when the declarant already had one of the year
+    };
+    DeclaracionNueva AltaDeclaracionImportada(const automation::Variant& registro, qint32 ejercicio);
 
     void AltaDeclarado(const automation::Variant& registro);
     void AltaArrendamiento(const automation::Variant& registro);

@@ -63,7 +63,7 @@ QString ExportarReg3_2014(qint32 ejercicio, Ranuras a, Ranuras d, const QString&
 {
     EscritorRegistro w(disenos::Arrendamiento2014);
     campos(w, ejercicio, a, d);
-    w.ImporteConSigno("Importe", NumeroLeniente(a[A::Importe]));
+    w.ImporteConSigno("Importe", NumeroLeniente(a[A::Importe], "Importe"));
     return w.Linea();
 }
 

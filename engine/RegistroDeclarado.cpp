@@ -55,7 +55,7 @@ QString ExportarReg2_2007(qint32 ejercicio, Ranuras p, Ranuras d, const QString&
     EscritorRegistro w(disenos::Declarado2007);
     cabecera(w, ejercicio, p, d);
     w.Texto("ClaveOpe", ConvertirClaveOperacion(claveDe(p)));
-    w.Numero("Pais", NumeroLeniente(p[D::Paiso]));
+    w.Numero("Pais", NumeroLeniente(p[D::Paiso], "Pais"));
     w.Numero("Importe", importeConvertido(p[D::Importe], "Importe", moneda));
     w.Texto("ClaveSeg", TextoDe(p[D::Opeseg]));
     w.Texto("ClaveArr", TextoDe(p[D::Opearr]));
@@ -84,24 +84,24 @@ QString ExportarReg2_2014(qint32 ejercicio, Ranuras p, Ranuras d, const QString&
     w.Texto("ClaveOpe", claveDe(p));
     // Left-aligned in two characters and filled with "0": a blank gives "00".
     w.Texto("Pais", TextoDe(p[D::Paiso]).trimmed());
-    w.ImporteConSigno("ImpOpe", NumeroLeniente(p[D::Importe]));
+    w.ImporteConSigno("ImpOpe", NumeroLeniente(p[D::Importe], "ImpOpe"));
     w.Texto("ClaveSeg", TextoDe(p[D::Opeseg]));
     w.Texto("ClaveArr", TextoDe(p[D::Opearr]));
     w.Numero("ImpMet", NumeroOCero(p[D::Impmet], "ImpMet"));
-    w.ImporteConSigno("ImpTra", NumeroLeniente(p[D::Impinm]));
-    w.Numero("EjerMet", std::abs(NumeroLeniente(p[D::Ejerimpmet])));
+    w.ImporteConSigno("ImpTra", NumeroLeniente(p[D::Impinm], "ImpTra"));
+    w.Numero("EjerMet", std::abs(NumeroLeniente(p[D::Ejerimpmet], "EjerMet")));
     static constexpr const char* ope[4] = {"ImpOpe1t", "ImpOpe2t", "ImpOpe3t", "ImpOpe4t"};
     static constexpr const char* tra[4] = {"ImpTra1t", "ImpTra2t", "ImpTra3t", "ImpTra4t"};
     for (int t = 0; t < 4; ++t) {
-        w.ImporteConSigno(ope[t], NumeroLeniente(p[D::ImpopeT1 + t]));
-        w.ImporteConSigno(tra[t], NumeroLeniente(p[D::ImpmobT1 + t]));
+        w.ImporteConSigno(ope[t], NumeroLeniente(p[D::ImpopeT1 + t], ope[t]));
+        w.ImporteConSigno(tra[t], NumeroLeniente(p[D::ImpmobT1 + t], tra[t]));
     }
     w.Texto("SigIntra", TextoDe(p[D::Siglaspaisintra]));
     w.Texto("NifIntra", TextoDe(p[D::Nifpaisintra]));
     w.Texto("OpeCaja", TextoDe(p[D::Opeivacaja]));
     w.Texto("OpeInve", TextoDe(p[D::Opeinvsujpas]));
     w.Texto("OpeRegm", TextoDe(p[D::Operegposadu]));
-    w.ImporteConSigno("ImpOpeCaja", NumeroLeniente(p[D::Impanudevopecaj]));
+    w.ImporteConSigno("ImpOpeCaja", NumeroLeniente(p[D::Impanudevopecaj], "ImpOpeCaja"));
     return w.Linea();
 }
 

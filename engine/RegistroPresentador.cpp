@@ -43,7 +43,7 @@ QString presentador(const DisenoRegistro& diseno, const automation::Variant& buf
     w.Numero("CP", codigoPostal(p));
     w.Texto("Municipio", TextoDe(p[R::Municipio]));
     w.Numero("Prefijo", NumeroOCero(p[R::Prefijo], "Prefijo"));
-    w.Numero("Telefono", NumeroLeniente(p[R::Telefono]));
+    w.Numero("Telefono", NumeroLeniente(p[R::Telefono], "Telefono"));
     w.Numero("NumDeclarantes", declarantes);
     w.Numero("NumRegistros", registros);
     return w.Linea();

@@ -52,7 +52,9 @@ Variant RegistroDeclarante(const BufferValores& buffer)
     registro.at(0) = Variant(qint32(0));
     for (int slot = 1; slot <= 17; ++slot)
         registro.at(slot) = Variant(recortado(buffer, slot));
-    for (int slot : {5, 10, 11, 13, 16})
+    // The postal code stays the five-character text the parser rebuilt
+    // ("01050"): as a number it would lose the province's leading zero.
+    for (int slot : {5, 10, 13, 16})
         registro.at(slot) = entero(buffer, slot);
     return registro;
 }

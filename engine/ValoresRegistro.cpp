@@ -105,21 +105,37 @@ qint64 NumeroOCero(const Variant& valor, const char* campo)
     return NumeroEstricto(valor, campo);
 }
 
-qint64 NumeroLeniente(const Variant& valor)
+qint64 NumeroLeniente(const Variant& valor, const char* campo)
 {
+    // Lenient with what is no number; a number too large for any field is
+    // refused, never written as zeros.
+    const auto fuera = [&] {
+        return Error(ErrorNumber::Overflow, QStringLiteral("Tesmarn"),
+                     QStringLiteral("El valor del campo %1 no cabe en ningún campo.").arg(QString::fromLatin1(campo)));
+    };
     qint64 n = 0;
     switch (valor.type()) {
     case VarType::Byte:
     case VarType::Integer:
     case VarType::Long: return valor.toLong();
-    case VarType::Double: return entero(valor.toDouble(), &n) ? n : 0;
+    case VarType::Double:
+        if (!entero(valor.toDouble(), &n))
+            throw fuera();
+        return n;
     case VarType::String: {
         const QString t = valor.toString();
-        if (soloCifrasYMenos(t))
-            return entero(BC(valor), &n) ? n : 0;
+        if (soloCifrasYMenos(t)) {
+            if (!entero(BC(valor), &n))
+                throw fuera();
+            return n;
+        }
         bool ok = false;
         const double v = t.trimmed().toDouble(&ok);
-        return ok && entero(v, &n) ? n : 0;
+        if (!ok)
+            return 0;
+        if (!entero(v, &n))
+            throw fuera();
+        return n;
     }
     default: return 0;
     }

@@ -32,7 +32,8 @@ qint64 NumeroOCero(const automation::Variant& valor, const char* campo);
 
 // As the lenient field reader: Null, blanks and text that is no number give
 // 0. A number's text with a decimal point is read as that number, never as 0.
-qint64 NumeroLeniente(const automation::Variant& valor);
+// A number beyond 64 bits (1e300, infinity) raises overflow naming `campo`.
+qint64 NumeroLeniente(const automation::Variant& valor, const char* campo);
 
 // Hundredths of pesetas to hundredths of euro: divided by 166.386, rounded
 // to the nearest, a half going to the even neighbour. Exact.

@@ -15,6 +15,8 @@
 
 #include <limits>
 
+#include <QSaveFile>
+
 namespace tesmarn {
 
 using automation::Arguments;
@@ -80,8 +82,7 @@ Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intI
 {
     const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
     std::vector<QString> lineas;
-    {
-        Peticion peticion(bd347mod, e.mdbmod);
+    Atender({nullptr, bd347mod, e.mdbmod}, [&] {
         DatosExportacion datos(Conexion().BaseDatos());
         const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
         (datos.*recorrer)(e.Declaracion, [&](Ranuras fila) {
@@ -92,8 +93,7 @@ Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intI
                     etiquetaDetalle(declarante, coddec, tipo, TextoDe(fila[std::size_t(nifSlot)]), fila[std::size_t(claveSlot)]));
             }
         });
-        peticion.Cerrar();
-    }
+    });
     if (lineas.empty())
         return Variant();
     e.NoTotalDeclArren = sumarLineas(e.NoTotalDeclArren, qint64(lineas.size()));
@@ -136,6 +136,7 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
              return Variant();
          }},
         {"NoTotalDeclArren", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.NoTotalDeclArren); }},
+        {"DescripcionError", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.DescripcionError); }},
         {"ExportarDtes", CallKind::Method,
          [](Self& s, Arguments& a) {
              return Variant(s.ExportarDtes(requiredArgument(a, 0).toString(), requiredArgument(a, 1)));
@@ -164,38 +165,43 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
 
 bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDeclarantes)
 {
-    QFile fichero(strRuta);
+    DescripcionError.clear();
+    // Written beside the target and moved over it only when complete: a
+    // failure leaves the file that was there as it was.
+    QSaveFile fichero(strRuta);
     try {
-        if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        if (vBufferDeclarantes.isArray()) {
-            Peticion peticion(bd347mod, mdbmod);
-            DatosExportacion datos(Conexion().BaseDatos());
-            for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
-                EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
-            peticion.Cerrar();
-        } else if (!vBufferDeclarantes.isEmpty()) {
+        if (!fichero.open(QIODevice::WriteOnly)) {
+            DescripcionError = fichero.errorString();
             return false;
         }
-        // A line that could not reach the disk is a failed export.
-        if (!fichero.flush())
+        if (vBufferDeclarantes.isArray()) {
+            Atender({nullptr, bd347mod, mdbmod}, [&] {
+                DatosExportacion datos(Conexion().BaseDatos());
+                for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
+                    EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
+            });
+        } else if (!vBufferDeclarantes.isEmpty()) {
+            throw automation::runtimeError(automation::ErrorNumber::TypeMismatch);
+        }
+        if (!fichero.commit()) {
+            DescripcionError = fichero.errorString();
             return false;
-        fichero.close();
-        return fichero.error() == QFileDevice::NoError;
-    } catch (...) {
-        // The caller reports the failure; the file keeps the lines written so far.
-        return false;
+        }
+        return true;
+    } catch (const automation::Error& e) {
+        DescripcionError = e.description();
+    } catch (const std::exception& e) {
+        DescripcionError = QString::fromUtf8(e.what());
     }
+    // The caller reports the failure with this description.
+    fichero.cancelWriting();
+    return false;
 }
 
 qint32 cExportacion::TotalDeclarados(qint32 lngEjercicio, const QString& strMoneda, const QString& strDtes)
 {
-    return ConEtiqueta("cImpExp.TotalDeclarados ", [&] {
-        Peticion peticion(bd347mod, mdbmod);
-        const qint32 total = cTImpExp().TotalDeclarados(lngEjercicio, strMoneda, strDtes);
-        peticion.Cerrar();
-        return total;
-    });
+    return Atender({"cImpExp.TotalDeclarados ", bd347mod, mdbmod},
+                   [&] { return cTImpExp().TotalDeclarados(lngEjercicio, strMoneda, strDtes); });
 }
 
 QString cExportacion::ExportarReg0(const Variant& vBufferPresentador, qint32 lngNoTotalDtes, qint32 lngNoTotalDos,
@@ -214,12 +220,16 @@ QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 int
     // the calls that follow.
     Declaracion = 0;
     const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
-    Peticion peticion(bd347mod, mdbmod);
-    DatosExportacion datos(Conexion().BaseDatos());
-    const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
-    const qint32 declaracion = datos.ObtenerDeclaracion(coddec, Ejercicio);
-    const GruposClave totales = declaracion == 0 ? GruposClave() : datos.Totales(declaracion);
-    peticion.Cerrar();
+    std::vector<Variant> declarante;
+    qint32 declaracion = 0;
+    GruposClave totales;
+    Atender({nullptr, bd347mod, mdbmod}, [&] {
+        DatosExportacion datos(Conexion().BaseDatos());
+        declarante = datos.CargarDeclarante(coddec);
+        declaracion = datos.ObtenerDeclaracion(coddec, Ejercicio);
+        if (declaracion != 0)
+            totales = datos.Totales(declaracion);
+    });
     QString linea;
     try {
         linea = Escritores1[generacion(Ejercicio)](declarante, totales, Moneda, Ejercicio);

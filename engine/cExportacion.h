@@ -17,7 +17,11 @@ public:
     QString Moneda;              // "E" or "P"
     qint32 NoTotalDeclArren = 0; // lines of kinds 2 and 3 since the caller last set it
 
-    // True when every declarant was written; any failure gives False.
+    // Why the last ExportarDtes answered False; empty after a success.
+    QString DescripcionError;
+
+    // True when every declarant was written; any failure gives False, with
+    // the file that was at the path left as it was.
     bool ExportarDtes(const QString& strRuta, const automation::Variant& vBufferDeclarantes);
     qint32 TotalDeclarados(qint32 lngEjercicio, const QString& strMoneda, const QString& strDtes);
     QString ExportarReg0(const automation::Variant& vBufferPresentador, qint32 lngNoTotalDtes, qint32 lngNoTotalDos,

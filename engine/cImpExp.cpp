@@ -1,5 +1,6 @@
 #include "engine/cImpExp.h"
 
+#include "data/CodigoError.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "engine/ConversorEstatal.h"
@@ -21,6 +22,7 @@
 #include "engine/validators/ValidarDeclarado_2014.h"
 #include "engine/validators/ValidarDte.h"
 #include "platform/automation/ClassRegistry.h"
+#include "platform/dao/DaoError.h"
 #include "platform/text/BasicStrings.h"
 
 namespace tesmarn {
@@ -72,10 +74,28 @@ std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QStri
     vBufferErrores = errores.ComoVariant();
     if (!declaracion || errores.TieneErrores()) {
         if (!declaracion && !errores.TieneErrores())
-            vBufferErrores = unaEntrada(48, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
+            vBufferErrores = unaEntrada(codigo::EjercicioDistintoDeLaDeclaracion, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
         return std::nullopt;
     }
     return FormatoDeEjercicio(declaracion->ejercicio);
+}
+
+// A line that could not be stored because another program kept the working
+// database locked past the wait ends the call with a plain statement of it:
+// the run must stop at this line, not file the lines after it as faults.
+template <class Work>
+auto DetenerSiBloqueada(Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const automation::Error& e) {
+        if (e.number() != dao::ErrorNumber::TableLocked)
+            throw;
+        throw automation::Error(e.number(), e.source(),
+                                QStringLiteral("The working database is locked by another program. This line was not "
+                                               "stored and the import stops here. (%1)")
+                                    .arg(e.description()));
+    }
 }
 
 // Hands a judged line back: 3 when it has faults, else `alta` stores it.
@@ -127,30 +147,35 @@ const std::vector<automation::Member<cImpExp>>& cImpExp::members()
          [](Self& s, Arguments& a) {
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
-             return Variant::fromByte(s.importDte(linea, a[1], a[2]));
-         }},
+             return Variant::fromByte(DetenerSiBloqueada([&] { return s.importDte(linea, a[1], a[2]); }));
+         },
+         true},
         {"importSpte", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 1);
-             s.importSpte(linea, a[1], opcional(automation::argument(a, 2)));
+             DetenerSiBloqueada([&] { s.importSpte(linea, a[1], opcional(automation::argument(a, 2))); });
              a[0] = Variant(linea);
              return Variant();
-         }},
+         },
+         true},
         {"importOpeArr", CallKind::Method,
          [](Self& s, Arguments& a) {
              QString linea = requiredArgument(a, 0).toString();
              const quint8 arrOpe = requiredArgument(a, 4).toByte();
-             const quint8 r = s.importOpeArr(linea, a[1], a[2], requiredArgument(a, 3).toBool(), arrOpe);
+             const bool estatal = requiredArgument(a, 3).toBool();
+             const quint8 r = DetenerSiBloqueada([&] { return s.importOpeArr(linea, a[1], a[2], estatal, arrOpe); });
              a[0] = Variant(linea);
              return Variant::fromByte(r);
-         }},
+         },
+         true},
         {"ImportarDte_Cion", CallKind::Method,
          [](Self& s, Arguments& a) {
              const QString linea = requiredArgument(a, 0).toString();
              requiredArgument(a, 2);
-             return Variant::fromByte(s.ImportarDte_Cion(linea, a[1], a[2]));
-         }},
+             return Variant::fromByte(DetenerSiBloqueada([&] { return s.ImportarDte_Cion(linea, a[1], a[2]); }));
+         },
+         true},
         {"ComprobarDeclaracion", CallKind::Method,
          [](Self& s, Arguments& a) {
              requiredArgument(a, 1);
@@ -186,10 +211,7 @@ Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
             lngEjercicio = Variant(ejercicio);
             strMoneda = Variant(moneda);
         }
-        Peticion peticion(bd347mod, mdbmod);
-        Variant lista = cTImpExp().ObtenerDeclarantes(ejercicio, moneda);
-        peticion.Cerrar();
-        return lista;
+        return Atender({nullptr, bd347mod, mdbmod}, [&] { return cTImpExp().ObtenerDeclarantes(ejercicio, moneda); });
     });
 }
 
@@ -207,16 +229,11 @@ quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant
     if (errores.TieneErrores())
         return 3;
     Variant registro = RegistroDeclarante(buffer);
-    AlmacenImportacion almacen(mdbmod);
-    const qint32 existente = almacen.BuscarDeclarante(registro.at(1).toString());
-    if (existente > 0) {
+    const qint32 existente = AlmacenImportacion(mdbmod).AltaDeclaranteNuevo(registro);
+    if (existente > 0)
         registro.at(0) = Variant(existente);
-        vBufferValores = registro;
-        return 1;
-    }
     vBufferValores = registro;
-    almacen.AltaDeclarante(registro);
-    return 0;
+    return existente > 0 ? 1 : 0;
 }
 
 bool cImpExp::ComprobarDeclaracion(const Variant& vBufferValores, Variant& vBufferErrores)
@@ -233,13 +250,13 @@ bool cImpExp::ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImpo
     const QString textoEjercicio = buffer.Texto(18);
     const std::optional<qint64> ejercicio = Importacion::LeerDigitos(textoEjercicio);
     if (!ejercicio || *ejercicio < EjercicioMin || *ejercicio > EjercicioMax) {
-        errores = unaEntrada(44, textoEjercicio);
+        errores = unaEntrada(codigo::EjercicioDelRegistroFueraDeRango, textoEjercicio);
         return false;
     }
     AlmacenImportacion almacen(mdbmod);
     const qint32 declarante = almacen.BuscarDeclarante(Trim(buffer.Texto(1)));
     if (declarante > 0 && almacen.DeclaracionDelEjercicio(declarante, qint32(*ejercicio)) > 0) {
-        errores = unaEntrada(31, textoEjercicio);
+        errores = unaEntrada(codigo::DeclaracionYaExiste, textoEjercicio);
         return false;
     }
     return true;
@@ -267,30 +284,31 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
         RechazarDeclaracion = true;
         return 4;
     }
-    RechazarDeclaracion = false;
+    // Until the new declaration is stored, the lines that follow belong to
+    // no declaration: a failed store must not leave them the previous one.
+    Declaracion = 0;
+    RechazarDeclaracion = true;
     const qint32 ejercicio = qint32(Importacion::LeerDigitos(buffer.Texto(18)).value_or(0));
     Variant registro = RegistroDeclarante(buffer);
     registro.redimPreserve(18);
     registro.at(18) = Variant(ejercicio);
     vBufferValores = registro;
 
-    AlmacenImportacion almacen(mdbmod);
-    const QString nif = registro.at(1).toString();
-    const qint32 existente = almacen.BuscarDeclarante(nif);
-    if (existente == 0) {
-        Declaracion = almacen.AltaDeclaranteYDeclaracion(registro, ejercicio);
-        return 0;
+    // Checked again where it is stored: another import may have stored a
+    // declaration of the year since the check above.
+    const AlmacenImportacion::DeclaracionNueva nueva =
+        AlmacenImportacion(mdbmod).AltaDeclaracionImportada(registro, ejercicio);
+    if (nueva.caso == AlmacenImportacion::DeclaracionNueva::YaDeclarado) {
+        vBufferErrores = unaEntrada(codigo::DeclaracionYaExiste, buffer.Texto(18)).ComoVariant();
+        return 4;
     }
-    registro.at(0) = Variant(existente);
-    vBufferValores = registro;
-    if (nif.size() == 9) {
-        // The line carries only the NIF and the name: the stored address,
-        // phones and contact are kept.
-        Declaracion = almacen.AltaDeclaracion(existente, ejercicio, registro.at(2).toString());
-        return 1;
+    if (nueva.caso != AlmacenImportacion::DeclaracionNueva::DeclaranteNuevo) {
+        registro.at(0) = Variant(nueva.declarante);
+        vBufferValores = registro;
     }
-    Declaracion = almacen.AltaDeclaracion(existente, ejercicio, std::nullopt);
-    return 2;
+    Declaracion = nueva.declaracion;
+    RechazarDeclaracion = false;
+    return quint8(nueva.caso);
 }
 
 bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
@@ -302,7 +320,7 @@ bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
     const bool pesetas = linea.mid(179, 1) == QLatin1String("P");
     if (!pesetas) {
         if (!declaracion || moneda == QLatin1String("P")) {
-            vBufferErrores = unaEntrada(46, moneda).ComoVariant();
+            vBufferErrores = unaEntrada(codigo::EurosSobrePesetas, moneda).ComoVariant();
             Resultado = 4;
             RechazarDeclaracion = true;
         }
@@ -333,7 +351,7 @@ bool cImpExp::ConvertirEstatal(QString& linea, Variant& vBufferErrores)
     const QString textoEjercicio = linea.mid(4, 4);
     const std::optional<double> ejercicio = Importacion::LeerNumero(textoEjercicio);
     if (!ejercicio || *ejercicio != qint32(*ejercicio)) {
-        vBufferErrores = unaEntrada(43, textoEjercicio).ComoVariant();
+        vBufferErrores = unaEntrada(codigo::EjercicioNoNumerico, textoEjercicio).ComoVariant();
         return false;
     }
     linea = ConvertirRegistroEstatal(linea, qint32(*ejercicio));

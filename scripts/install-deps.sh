@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-liberation clang libclang-rt-14-dev
+    poppler-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "JsonVariant.h"
 
+#include "platform/text/NumberFormat.h"
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -309,7 +310,7 @@ QString print(const Variant& value)
     case VarType::Byte:
     case VarType::Integer:
     case VarType::Long: return QString::number(value.toLong());
-    case VarType::Double: return automation::numberText(value.toDouble());
+    case VarType::Double: return text::numberText(value.toDouble());
     case VarType::Date:
     case VarType::String: return quote(value.toString());
     case VarType::Array: break;

@@ -111,6 +111,7 @@ FormularioPersona::FormularioPersona(const Config& config, QWidget* parent) : QW
     }
     for (QLineEdit* n : {txtNumero, txtCPost, txtTelPre, txtTelNum, txtPrePdc, txtTelPdc, txtProvin})
         n->setValidator(new FiltroTeclas(true, n));
+    m_numeros = {txtNumero, txtCPost, txtTelPre, txtPrePdc};
 
     cmdAceptar = new QPushButton(this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
@@ -344,9 +345,10 @@ void FormularioPersona::MostrarDatos()
         const std::int32_t cpost = numero(QStringLiteral("CPost"));
         txtCPost->setText(cpost ? ConCeros(cpost, 5) : QString());
         const std::int32_t prefijo = numero(QStringLiteral("Prefijo"));
-        txtTelPre->setText(prefijo ? ConCeros(prefijo, 3) : QString());
+        const int digitos = m_config.prefijoTresDigitos ? 3 : 1;
+        txtTelPre->setText(prefijo ? ConCeros(prefijo, digitos) : QString());
         const std::int32_t prefijoContacto = numero(QLatin1String(m_config.propiedadPrefijoContacto));
-        txtPrePdc->setText(prefijoContacto ? ConCeros(prefijoContacto, 3) : QString());
+        txtPrePdc->setText(prefijoContacto ? ConCeros(prefijoContacto, digitos) : QString());
         txtTelNum->setText(telefono(QStringLiteral("Telefono")));
         txtTelPdc->setText(telefono(QLatin1String(m_config.propiedadTelefonoContacto)));
     } catch (const automation::Error& e) {
@@ -357,7 +359,18 @@ void FormularioPersona::MostrarDatos()
 
 void FormularioPersona::guardarCampos()
 {
-    General::GuardarCamposFormulario(m_config.entidad, this);
+    // The field binding, with number boxes compared by value: a postal code
+    // shown as "08018" is the stored 8018, not a change.
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        const QString etiqueta = ui::tag(c).toUpper();
+        if (etiqueta.isEmpty() || !c->objectName().startsWith(QLatin1String("txt")))
+            continue;
+        const Variant anterior = General::AsignarCampo(m_config.entidad, etiqueta, c->text().toUpper());
+        QString nuevo = c->text();
+        if (m_numeros.contains(c))
+            nuevo = nuevo.toLongLong() == 0 ? QString() : QString::number(nuevo.toLongLong());
+        General::MarcarModificado(nuevo, anterior, m_config.entidad);
+    }
 }
 
 void FormularioPersona::ponerImagen(QToolButton* picker, int imagen)
@@ -378,6 +391,12 @@ void FormularioPersona::ajustarTelefono(QLineEdit* c)
         txtPrePdc->setMaxLength(txtTelPdc->text().size() == 7 ? 2 : 3);
 }
 
+void FormularioPersona::RecuperarFoco(QWidget* control)
+{
+    window()->activateWindow();
+    control->setFocus();
+}
+
 void FormularioPersona::AbrirLista(QToolButton* picker)
 {
     const bool provincias = picker == picProvin;
@@ -386,12 +405,19 @@ void FormularioPersona::AbrirLista(QToolButton* picker)
     lista->InicializarLista(etiqueta);
     lista->RedimensionarLista(etiqueta, provincias ? 1400 : 2000, 250, provincias ? 1500 : 1050,
                               provincias ? txtProvin->text() : txtSiglas->text());
-    lista->move(picker->mapToGlobal(QPoint(0, ui::twipsToPixels(950) - picker->height())));
+    lista->move(picker->mapToGlobal(QPoint(0, ui::twipsToPixels(950))));
     lista->frmFormulario = this;
     m_abriendoLista = true;
+    m_siguiente = nullptr;
     lista->exec();
     m_abriendoLista = false;
     frmContenedorLista_347::Descargar();
+    // The choice moves on once the screen is active again; Esc stays.
+    activateWindow();
+    if (m_siguiente)
+        m_siguiente->setFocus();
+    else
+        (provincias ? txtProvin : txtSiglas)->setFocus();
 }
 
 void FormularioPersona::SelValorLista(ui::ListView* lsvLista)
@@ -409,6 +435,7 @@ void FormularioPersona::SelValorLista(ui::ListView* lsvLista)
                 r.MarcarModificado();
             }
             frmContenedorLista_347::Descargar();
+            m_siguiente = txtCPost;
             txtCPost->setFocus();
         } else if (elegido && etiqueta == QLatin1String("SIGLAS")) {
             const QString codigo = ui::ListView::key(elegido).mid(1);
@@ -419,6 +446,7 @@ void FormularioPersona::SelValorLista(ui::ListView* lsvLista)
                 r.MarcarModificado();
             }
             frmContenedorLista_347::Descargar();
+            m_siguiente = txtViaPub;
             txtViaPub->setFocus();
         }
     });
@@ -470,7 +498,6 @@ void FormularioPersona::salirProvincia()
 
 bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
 {
-    auto* control = qobject_cast<QWidget*>(objeto);
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -483,11 +510,7 @@ bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
                 QToolButton* picker = objeto == txtSiglas ? picSiglas : picProvin;
                 ponerImagen(picker, 4);
                 QCoreApplication::processEvents();
-                QPointer<QWidget> antes = QApplication::focusWidget();
                 AbrirLista(picker);
-                // An item chosen moves on; Esc comes back to the box.
-                if (QApplication::focusWidget() == antes || !QApplication::focusWidget())
-                    control->setFocus();
             } else if (qobject_cast<QPushButton*>(objeto)) {
                 static_cast<QPushButton*>(objeto)->click();
             } else {
@@ -537,6 +560,8 @@ void FormularioPersona::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     // While a working screen is open only the help stays usable.
     General::DeshabilitarMenus();
+    if (!focusWidget())
+        txtNIF->setFocus();
 }
 
 } // namespace ulmora::declarantes

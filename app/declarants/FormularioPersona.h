@@ -38,6 +38,7 @@ public:
         const char* propiedadNombreContacto;
         const char* propiedadPrefijoContacto;
         const char* propiedadTelefonoContacto;
+        bool prefijoTresDigitos; // prefixes shown with leading zeros
     };
 
     FormularioPersona(const Config& config, QWidget* parent);
@@ -73,6 +74,9 @@ public:
     QPushButton* cmdCancelar;
     QPushButton* cmdEliminar; // the presenter's only; hidden on the declarant screen
 
+    // Gives the screen the keyboard again after a window shown over it.
+    void RecuperarFoco(QWidget* control);
+
     // Opens the pick list of a picker button.
     void AbrirLista(QToolButton* picker);
 
@@ -97,6 +101,8 @@ private:
     Config m_config;
     QList<QLabel*> m_etiquetas;
     bool m_abriendoLista = false;
+    QList<QLineEdit*> m_numeros; // boxes bound to number fields
+    QPointer<QWidget> m_siguiente; // where a choice in the pick list moves on to
 };
 
 } // namespace declarantes

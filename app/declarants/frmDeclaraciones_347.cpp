@@ -233,7 +233,9 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     conectar(cmdTTSin, "cmdTTSin_Click", [this] { EnviarSinCertificado(); });
     conectar(cmdTTCon, "cmdTTCon_Click", [this] { EnviarConCertificado(); });
     General::Conectar(lsvDeclaraciones, &QTreeWidget::currentItemChanged, this,
-                      QStringLiteral("lsvDeclaraciones_Click"), [this] {
+                      QStringLiteral("lsvDeclaraciones_Click"), [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
+                          if (actual)
+                              actual->setSelected(true);
                           PasarSeleccion();
                           HabilitarBotones();
                       });

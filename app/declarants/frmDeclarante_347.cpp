@@ -19,7 +19,7 @@ namespace ulmora {
 namespace {
 const declarantes::FormularioPersona::Config configuracion{
     "frmDeclarante_347", General::EntidadDeclarante, 122, "NOMPDC", "PREPDC", "TELPDC", "NombrePd", "PrefijoPd",
-    "TelefonoPd"};
+    "TelefonoPd", true};
 } // namespace
 
 frmDeclarante_347::frmDeclarante_347(QWidget* parent) : FormularioPersona(configuracion, parent)
@@ -46,8 +46,10 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
     const bool aDeclaraciones = d.Procedencia != 0;
     if (d.Modificado && lngAccion == 0) {
         bool repetido = false;
-        if (!d.ValidarDeclarante(false, repetido))
+        if (!d.ValidarDeclarante(false, repetido)) {
+            RecuperarFoco(cmdAceptar);
             return;
+        }
         d.GuardarDeclarante();
         MenusPorEstado::HabilitarMenu();
         if (aDeclaraciones)
@@ -55,8 +57,10 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
         else
             d.InicializaDatos();
     } else if (d.Modificado && lngAccion == 1) {
-        if (General::MostrarMensaje(Idioma::Texto(195), Idioma::Texto(194), false) != 1)
+        if (General::MostrarMensaje(Idioma::Texto(195), Idioma::Texto(194), false) != 1) {
+            RecuperarFoco(cmdCancelar);
             return;
+        }
         d.InicializaDatos();
         if (aDeclaraciones)
             General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));

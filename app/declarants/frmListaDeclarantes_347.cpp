@@ -119,8 +119,13 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
                       [this] { TerminarSeleccion(1); });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemClicked, this, QStringLiteral("lsvDeclarantes_Click"),
                       [this] { PresentaBotones(); });
+    // The row under the cursor is the selected row, also when moved by keys.
     General::Conectar(lsvDeclarantes, &QTreeWidget::currentItemChanged, this,
-                      QStringLiteral("lsvDeclarantes_Click"), [this] { PresentaBotones(); });
+                      QStringLiteral("lsvDeclarantes_Click"), [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
+                          if (actual)
+                              actual->setSelected(true);
+                          PresentaBotones();
+                      });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemDoubleClicked, this,
                       QStringLiteral("lsvDeclarantes_DblClick"), [this] { aceptarSiSeleccionado(); });
 
@@ -222,7 +227,7 @@ void frmListaDeclarantes_347::PresentaBotones()
 {
     if (lsvDeclarantes->topLevelItemCount() == 0)
         cmdAceptar->setEnabled(false);
-    else if (lsvDeclarantes->currentItem() && lsvDeclarantes->currentItem()->isSelected())
+    else if (lsvDeclarantes->currentItem())
         cmdAceptar->setEnabled(true);
     const int imagen = cDeclarante::instancia().AbrirBorrar == 1 ? 6 : 1;
     imgDeclarantes->setPixmap(ui::largeImages().image(imagen));
@@ -238,8 +243,7 @@ void frmListaDeclarantes_347::Ordenar(int columna)
 
 void frmListaDeclarantes_347::aceptarSiSeleccionado()
 {
-    auto* actual = lsvDeclarantes->currentItem();
-    if (lsvDeclarantes->topLevelItemCount() > 0 && actual && actual->isSelected())
+    if (lsvDeclarantes->topLevelItemCount() > 0 && lsvDeclarantes->currentItem())
         TerminarSeleccion(0);
 }
 

@@ -18,7 +18,7 @@ namespace ulmora {
 namespace {
 const declarantes::FormularioPersona::Config configuracion{
     "frmPresentador_347", General::EntidadPresentador, 123, "NOMPC", "PREPC", "TELPC", "NombreP", "PrefijoP",
-    "TelefonoP"};
+    "TelefonoP", false};
 } // namespace
 
 frmPresentador_347::frmPresentador_347(QWidget* parent) : FormularioPersona(configuracion, parent)
@@ -51,16 +51,22 @@ void frmPresentador_347::TerminarEdicion(int lngAccion)
         } else if (p.ValidarPresentador()) {
             p.GuardarPresentador();
             CerrarPantalla();
+        } else {
+            RecuperarFoco(cmdAceptar);
         }
         break;
     case 1:
         if (!p.Modificado || General::MostrarMensaje(Idioma::Texto(196), Idioma::Texto(194), false) == 1)
             CerrarPantalla();
+        else
+            RecuperarFoco(cmdCancelar);
         break;
     case 6:
         if (General::MostrarMensaje(Idioma::Texto(103), Idioma::Texto(168), false) == 1) {
             p.EliminarPresentador();
             CerrarPantalla();
+        } else {
+            RecuperarFoco(cmdEliminar);
         }
         break;
     default:

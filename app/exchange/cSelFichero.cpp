@@ -1,11 +1,29 @@
 #include "exchange/cSelFichero.h"
 
+#include "kit/Automatizacion.h"
+#include "printing/cImprGrabar.h"
+
+#include "platform/automation/AutomationError.h"
+
 namespace ulmora {
 
 cSelFichero& cSelFichero::instancia()
 {
     static cSelFichero objeto;
     return objeto;
+}
+
+QString cSelFichero::RecogerRutaURL()
+{
+    try {
+        automation::Object datos = CrearObjetoBiblioteca(QStringLiteral("cDatosGenerales"), RutasPeticion::Lec);
+        const std::int32_t tipo = cImprGrabar::instancia().TipoEnvio;
+        return datos
+            .call(QStringLiteral("RecogerRutaURL"), {automation::Variant::fromByte(std::uint8_t(tipo == 1 ? 1 : 2))})
+            .toString();
+    } catch (const automation::Error& e) {
+        throw e.withLabel(QStringLiteral("cSelFichero.RecogerRutaURL\n"));
+    }
 }
 
 } // namespace ulmora

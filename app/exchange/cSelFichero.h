@@ -14,6 +14,10 @@ public:
     QString RutaFichero;    // the path chosen
     bool cancelar = false;  // the last choice was cancelled
 
+    // The authority's web page the hand-over page posts to: catalogue row 1
+    // for a direct submission (run kind 1), row 2 for any other run kind.
+    QString RecogerRutaURL();
+
 private:
     cSelFichero() = default;
 };

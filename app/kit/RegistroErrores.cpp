@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,13 +20,45 @@ namespace {
 
 const QString raya = QString(58, u'_');
 
+// A description line that could pass for a line of the report's own frame
+// (another report's heading, a rule, a field) is marked as quoted, so that a
+// description cannot forge reports; control characters go.
+QString sinControles(QString texto)
+{
+    for (QChar& c : texto) {
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n')
+            c = u'?';
+    }
+    return texto;
+}
+
+bool pareceMarco(const QString& linea)
+{
+    static const QRegularExpression marco(QStringLiteral(
+        "^(_{3,}|Error generado el |ejecutable |en la máquina |\\s*(Formulario|Evento|Descripción)\\b)"));
+    return marco.match(linea).hasMatch();
+}
+
 // Any line break of the description becomes CR LF, as every line of the file.
 QString conCrLf(QString texto)
 {
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(u'\r', u'\n');
-    texto.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return texto;
+    QStringList lineas = sinControles(texto).split(u'\n');
+    for (QString& linea : lineas) {
+        if (pareceMarco(linea))
+            linea.prepend(QStringLiteral("> "));
+    }
+    return lineas.join(QStringLiteral("\r\n"));
+}
+
+// Name and event are one line each.
+QString unaLinea(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texto.replace(u'\r', u' ');
+    texto.replace(u'\n', u' ');
+    return sinControles(texto);
 }
 
 int abrirNuevo(const QByteArray& ruta)
@@ -45,11 +79,11 @@ QByteArray Contenido(const Informe& i)
         QStringLiteral("Error generado el ") + i.momento.toString(QStringLiteral("dd/MM/yy HH:mm:ss"))
             + QStringLiteral(" por el"),
         QStringLiteral("ejecutable ") + i.ejecutable,
-        QStringLiteral("en la máquina ") + i.maquina,
+        QStringLiteral("en la máquina ") + unaLinea(i.maquina),
         raya,
         QString(),
-        QStringLiteral("  Formulario           ") + i.formulario,
-        QStringLiteral("  Evento                  ") + i.evento,
+        QStringLiteral("  Formulario           ") + unaLinea(i.formulario),
+        QStringLiteral("  Evento                  ") + unaLinea(i.evento),
         QStringLiteral("  Descripción       "),
         QString(),
         conCrLf(i.descripcion),
@@ -60,8 +94,10 @@ QByteArray Contenido(const Informe& i)
     return text::encodeWindows1252(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-QString Escribir(const QString& carpeta, const Informe& informe)
+QString Escribir(const QString& carpeta, const Informe& informe, bool* guardado)
 {
+    if (guardado)
+        *guardado = false;
     const QString ruta = carpeta + NombreFichero(informe.momento);
     const QByteArray rutaLocal = QFile::encodeName(ruta.isEmpty() ? QStringLiteral(".") : ruta);
     int fd = abrirNuevo(rutaLocal);
@@ -85,7 +121,9 @@ QString Escribir(const QString& carpeta, const Informe& informe)
             break;
         escrito += n;
     }
-    ::close(fd);
+    const bool cerrado = ::close(fd) == 0;
+    if (guardado)
+        *guardado = cerrado && escrito == datos.size();
     return ruta;
 }
 

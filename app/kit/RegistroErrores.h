@@ -26,10 +26,11 @@ QString NombreFichero(const QDateTime& momento);
 QByteArray Contenido(const Informe& informe);
 
 // Writes the report in `carpeta` (the current folder when empty) and answers
-// the file's path, written or not: the log never stops a report. The file is
-// created new for the current user and never through a link; an older file of
-// the same name that the user owns is replaced.
-QString Escribir(const QString& carpeta, const Informe& informe);
+// the file's path, written or not: the log never stops a report; `guardado`
+// tells whether the whole report is in the file. The file is created new for
+// the current user and never through a link; an older file of the same name
+// that the user owns is replaced.
+QString Escribir(const QString& carpeta, const Informe& informe, bool* guardado = nullptr);
 
 // The user's temporary folder with a final separator; empty when unknown.
 QString CarpetaTemporal();

@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -81,7 +82,13 @@ void frmGestErrores_347::Mostrar(const QString& formulario, const QString& Event
 {
     txtError[0]->setText(formulario);
     txtError[1]->setText(Evento);
-    txtError[2]->setText(ErrorADisco(formulario, Evento, DescError));
+    const QString fichero = ErrorADisco(formulario, Evento, DescError);
+    // Never a path as if the report were there when it could not be saved.
+    txtError[2]->setText(m_guardado ? fichero
+                                    : QStringLiteral("No se ha podido guardar el informe en ")
+                                          + QDir::toNativeSeparators(fichero));
+    txtError[2]->setToolTip(txtError[2]->text());
+    txtError[2]->setCursorPosition(0);
     txtErrorDescripcion->setPlainText(DescError);
     exec();
 }
@@ -95,7 +102,7 @@ QString frmGestErrores_347::ErrorADisco(const QString& formulario, const QString
     informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     informe.maquina = QSysInfo::machineHostName();
     informe.momento = QDateTime::currentDateTime();
-    return RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+    return RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe, &m_guardado);
 }
 
 namespace General {

@@ -28,6 +28,8 @@ public:
 
 private:
     QString ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError);
+
+    bool m_guardado = false;
 };
 
 namespace General {

@@ -1,6 +1,63 @@
 #include "leases/cArrendamiento.h"
 
+#include "declarants/cDeclaracion.h"
+#include "kit/Automatizacion.h"
+#include "kit/EntradaImporte.h"
+#include "kit/GeneralConversion.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "kit/frmListaErrores_347.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <vector>
+
 namespace ulmora {
+
+using automation::Variant;
+
+namespace {
+
+automation::Object fachada()
+{
+    return CrearObjetoBiblioteca(QStringLiteral("cArrendamiento"), RutasPeticion::Mod);
+}
+
+// Load order of the library's 15-value row.
+enum Carga : int {
+    cCoddeclar, cProvi, cPaiso, cNifa, cRazon, cImporte, cMunicipioa, cRefcat, cViaa, cDomicilioa, cNumeroa,
+    cEscaleraa, cPisoa, cPuertaa, cProva, cNumeroValores
+};
+
+// A number of the library's row: its text form has no grouping and no
+// decimals; empty or anything else gives 0.
+double numero(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty())
+        return 0;
+    if (v.isNumeric())
+        return v.toDouble();
+    bool correcto = false;
+    const double valor = v.toString().trimmed().toDouble(&correcto);
+    return correcto && std::isfinite(valor) ? valor : 0;
+}
+
+std::int32_t entero(const Variant& v)
+{
+    const double valor = numero(v);
+    if (valor > 2147483647.0 || valor < -2147483648.0)
+        return 0;
+    return std::int32_t(std::lround(valor));
+}
+
+struct Regla
+{
+    std::int32_t grupo;
+    std::int32_t codigo;
+};
+
+} // namespace
 
 cArrendamiento& cArrendamiento::instancia()
 {
@@ -8,8 +65,179 @@ cArrendamiento& cArrendamiento::instancia()
     return objeto;
 }
 
-void cArrendamiento::ObtenerTodosLosArr(std::int32_t) {}
+void cArrendamiento::AsignarTexto(Campo campo, const QString& valor)
+{
+    m_textos[campo] = valor.isEmpty() ? QStringLiteral(" ") : valor;
+}
 
-void cArrendamiento::InicializarArrendamiento() {}
+void cArrendamiento::setImporte(double valor)
+{
+    m_centimos = General::ACentesimas(valor);
+}
+
+bool cArrendamiento::NoResidente() const
+{
+    const QString pais = m_textos[paiso].trimmed();
+    return !pais.isEmpty() && pais != u"0";
+}
+
+void cArrendamiento::limpiarCampos()
+{
+    codarr = 0;
+    prova = 0;
+    provi = 0;
+    numeroa = 0;
+    m_centimos = 0;
+    for (auto& texto : m_textos)
+        texto.clear();
+}
+
+void cArrendamiento::InicializarArrendamiento()
+{
+    const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+    if (modo == 5 || modo == 7 || modo == 9)
+        limpiarCampos();
+}
+
+void cArrendamiento::CargarArrendamiento()
+{
+    const std::int32_t clave = codarr;
+    Variant fila;
+    try {
+        fila = fachada().call(QStringLiteral("CargarArrendamiento"), {Variant(clave)});
+    } catch (const automation::Error& e) {
+        // Nothing of the lease shown before may stay under the new key.
+        BufferArrendamiento = Variant::null();
+        limpiarCampos();
+        codarr = clave;
+        General::Relanzar(e, QStringLiteral("cArrendamiento.CargarArrendamiento"));
+    }
+    BufferArrendamiento = fila;
+    if (!fila.isArray() || fila.ubound() - fila.lbound() + 1 < cNumeroValores) {
+        // No such lease: an empty record, never the previous lease's fields
+        // under this key.
+        BufferArrendamiento = Variant::null();
+        limpiarCampos();
+        codarr = clave;
+        return;
+    }
+    const int base = fila.lbound();
+    auto valor = [&](int i) -> const Variant& { return fila.at(base + i); };
+    auto texto = [&](int i) { return valor(i).isNull() ? QString() : valor(i).toString(); };
+    coddeclar = entero(valor(cCoddeclar));
+    provi = entero(valor(cProvi));
+    numeroa = entero(valor(cNumeroa));
+    prova = entero(valor(cProva));
+    m_centimos = std::llround(numero(valor(cImporte)));
+    m_textos[paiso] = texto(cPaiso);
+    m_textos[nifa] = texto(cNifa);
+    m_textos[razon] = texto(cRazon);
+    m_textos[municipioa] = texto(cMunicipioa);
+    m_textos[refcat] = texto(cRefcat);
+    m_textos[viaa] = texto(cViaa);
+    m_textos[domicilioa] = texto(cDomicilioa);
+    m_textos[escaleraa] = texto(cEscaleraa);
+    m_textos[pisoa] = texto(cPisoa);
+    m_textos[puertaa] = texto(cPuertaa);
+}
+
+void cArrendamiento::ObtenerArrendamientos(std::int32_t lngDeclaracion)
+{
+    try {
+        BufferArrendamientos = fachada().call(QStringLiteral("ObtenerArrendamientos"), {Variant(lngDeclaracion)});
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cArrendamiento.ObtenerArrendamientos"));
+    }
+}
+
+void cArrendamiento::ObtenerTodosLosArr(std::int32_t lngDeclaracion)
+{
+    try {
+        BufferTodosLosArr = fachada().call(QStringLiteral("ObtenerTodosLosArr"), {Variant(lngDeclaracion)});
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cArrendamiento.ObtenerTodosLosArr"));
+    }
+}
+
+std::int32_t cArrendamiento::GuardarArrendamiento()
+{
+    Variant registro = Variant::array(0, 15);
+    registro.at(0) = Variant(codarr);
+    registro.at(1) = Variant(coddeclar);
+    registro.at(2) = Variant(prova);
+    registro.at(3) = Variant(m_textos[paiso]);
+    registro.at(4) = Variant(m_textos[nifa]);
+    registro.at(5) = Variant(m_textos[razon]);
+    registro.at(6) = Variant(double(m_centimos));
+    registro.at(7) = Variant(m_textos[municipioa]);
+    registro.at(8) = Variant(m_textos[refcat]);
+    registro.at(9) = Variant(m_textos[viaa]);
+    registro.at(10) = Variant(m_textos[domicilioa]);
+    registro.at(11) = Variant(numeroa);
+    registro.at(12) = Variant(m_textos[escaleraa]);
+    registro.at(13) = Variant(m_textos[pisoa]);
+    registro.at(14) = Variant(m_textos[puertaa]);
+    registro.at(15) = Variant(provi);
+    automation::Arguments argumentos{registro};
+    const std::int32_t clave = fachada().call(QStringLiteral("GuardarArrendamiento"), argumentos).toLong();
+    Modificado = false;
+    return clave;
+}
+
+Variant cArrendamiento::ErroresValidacion() const
+{
+    std::vector<Regla> faltas;
+    auto vacio = [&](Campo campo) { return m_textos[campo].trimmed().isEmpty(); };
+    const bool residente = !NoResidente();
+
+    if (residente) {
+        const QString& nif = m_textos[nifa];
+        static const QString conLetra = QStringLiteral("ABCDEFGHNPQS");
+        const bool sinLetra = !nif.isEmpty() && !conLetra.contains(nif.front()) && nif.back() >= u'0'
+                              && nif.back() <= u'9';
+        if (!cGeneral::instancia().ValidaNifCif(nif, sinLetra))
+            faltas.push_back({1, 0});
+    }
+    if (vacio(razon))
+        faltas.push_back({2, 1});
+    if (residente && prova == 0)
+        faltas.push_back({3, 11});
+    if (vacio(domicilioa))
+        faltas.push_back({5, 16});
+    if (vacio(viaa))
+        faltas.push_back({4, 2});
+    if (vacio(municipioa))
+        faltas.push_back({6, 7});
+    if (m_centimos == 0)
+        faltas.push_back({7, 13});
+
+    if (faltas.empty())
+        return Variant();
+    Variant lista = Variant::array(0, 1, 0, int(faltas.size()) - 1);
+    for (int i = 0; i < int(faltas.size()); ++i) {
+        lista.at(0, i) = Variant(faltas[size_t(i)].grupo);
+        lista.at(1, i) = Variant(faltas[size_t(i)].codigo);
+    }
+    return lista;
+}
+
+bool cArrendamiento::ValidarArrendamiento()
+{
+    const Variant faltas = ErroresValidacion();
+    if (faltas.isEmpty())
+        return true;
+    frmListaErrores_347 ventana(QApplication::activeWindow());
+    ventana.vBufferErrores = faltas;
+    General::MostrarModal(ventana);
+    return false;
+}
+
+void cArrendamiento::EliminarArrendamiento()
+{
+    fachada().call(QStringLiteral("EliminarArrendamiento"), {Variant(codarr)});
+    // The deleted lease leaves nothing behind that a later save could store
+    // again under a new key.
+    limpiarCampos();
+}
 
 } // namespace ulmora

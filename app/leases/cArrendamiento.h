@@ -2,28 +2,79 @@
 
 #include "platform/automation/Variant.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
 
 namespace ulmora {
 
-// The lease of business premises being shown or edited on the lease screen.
+// The lease of business premises being shown or edited on the lease screen,
+// with the library's answers about the declaration's leases. The only code of
+// the leases area that calls the library.
 class cArrendamiento
 {
 public:
     static cArrendamiento& instancia();
 
+    // The text fields, in the order the screen lays them out.
+    enum Campo : int { paiso, nifa, razon, municipioa, refcat, viaa, domicilioa, escaleraa, pisoa, puertaa };
+    static constexpr int NumeroCamposTexto = 10;
+
+    // All columns of all leases of a declaration (by name), or Null.
+    automation::Variant BufferTodosLosArr;
+    // Key, NIF, name, municipality and amount of each lease (by key), or Null.
+    automation::Variant BufferArrendamientos;
+    // The 15 values of the last load, or Null when the key was not found.
+    automation::Variant BufferArrendamiento;
+
+    std::int32_t codarr = 0;    // 0 = not stored yet
     std::int32_t coddeclar = 0; // the declaration whose leases are worked on
+    std::int32_t prova = 0;     // lessee's province, 0 for a non-resident
+    std::int32_t provi = 0;     // premises' province, 0 = none
+    std::int32_t numeroa = 0;   // house number, 0 = none
     bool Modificado = false;
 
-    // All columns of all leases of a declaration, or Null.
-    void ObtenerTodosLosArr(std::int32_t lngDeclaracion);
-    automation::Variant BufferTodosLosArr;
+    // Text as held. Writing the empty text holds one blank, as the store does;
+    // anything else is held as given.
+    const QString& Texto(Campo campo) const { return m_textos[campo]; }
+    void AsignarTexto(Campo campo, const QString& valor);
 
-    // In mode 5 (new lease) clears every field but coddeclar.
+    // The amount in currency units; held as whole hundredths, so a written
+    // value is rounded to the nearest hundredth, halves away from zero.
+    double importe() const { return double(m_centimos) / 100.0; }
+    void setImporte(double valor);
+    std::int64_t ImporteCentimos() const { return m_centimos; }
+    void setImporteCentimos(std::int64_t centimos) { m_centimos = centimos; }
+
+    // The lessee lives abroad: a country other than empty, blank or "0".
+    bool NoResidente() const;
+
+    // In mode 5 (new lease), 7 (after a deletion) or 9 (screen closed) of
+    // cDeclaracion.ModoDeclaracion clears every field but coddeclar.
     void InicializarArrendamiento();
+    // Loads the lease `codarr`.
+    void CargarArrendamiento();
+    void ObtenerArrendamientos(std::int32_t lngDeclaracion);
+    void ObtenerTodosLosArr(std::int32_t lngDeclaracion);
+    // Inserts (codarr 0) or updates the lease; answers its key, which the
+    // caller writes into codarr.
+    std::int32_t GuardarArrendamiento();
+    // The faults that forbid a save, as a ListaErroresValidacion (group,
+    // code), or Empty when there are none.
+    automation::Variant ErroresValidacion() const;
+    // True when the lease may be saved; otherwise shows its faults in the
+    // error list window and answers false.
+    bool ValidarArrendamiento();
+    // Deletes the lease `codarr` and clears the record.
+    void EliminarArrendamiento();
 
 private:
     cArrendamiento() = default;
+    void limpiarCampos();
+
+    std::array<QString, NumeroCamposTexto> m_textos;
+    std::int64_t m_centimos = 0;
 };
 
 } // namespace ulmora

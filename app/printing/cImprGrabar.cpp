@@ -1,11 +1,133 @@
 #include "printing/cImprGrabar.h"
 
+#include "declarants/cPresentador.h"
+#include "exchange/cSelFichero.h"
+#include "kit/Automatizacion.h"
+#include "kit/EstadoProgreso.h"
+#include "kit/GeneralConversion.h"
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+#include "kit/frmBarraDeProgreso_347.h"
+#include "kit/frmMsgBox_347.h"
+
+#include "platform/automation/AutomationError.h"
+#include "platform/text/Windows1252.h"
+#include "platform/ui/MessagePump.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
 namespace ulmora {
+
+using automation::Variant;
+
+namespace {
+
+QString texto(int id)
+{
+    return TablaCadenas::instancia().texto(id + OffsetIdioma);
+}
+
+bool euskera()
+{
+    return OffsetIdioma != 0;
+}
+
+QString sinFichero()
+{
+    return euskera() ? QStringLiteral("Ez da fitxategirik grabatu.") : QStringLiteral("No se ha grabado ningún fichero.");
+}
+
+// A recording that could not go on: nothing was left under the file's name.
+[[noreturn]] void fallo(const QString& ruta, const QString& causa)
+{
+    const QString quien = euskera() ? QStringLiteral("Ezin izan da %1 fitxategia grabatu: %2. ")
+                                    : QStringLiteral("No se ha podido grabar el fichero %1: %2. ");
+    throw automation::Error(75 /* path/file access error */, QStringLiteral("cImprGrab.GrabarDeclaraciones"),
+                            quien.arg(QDir::toNativeSeparators(ruta), causa) + sinFichero());
+}
+
+// The submission file being written: a temporary file beside the target
+// that takes the target's name only once the run is complete.
+class FicheroSoporte
+{
+public:
+    FicheroSoporte(const QString& ruta, const cImprGrabar::EscribirBytes& escribir)
+        : m_ruta(ruta), m_fichero(ruta), m_escribir(escribir)
+    {
+        if (ruta.trimmed().isEmpty())
+            fallo(ruta, euskera() ? QStringLiteral("ez da fitxategirik aukeratu") : QStringLiteral("no se ha elegido el fichero"));
+        if (!QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
+            fallo(ruta, euskera() ? QStringLiteral("karpeta ez dago") : QStringLiteral("la carpeta no existe"));
+        m_fichero.setDirectWriteFallback(false);
+        if (!m_fichero.open(QIODevice::WriteOnly))
+            fallo(ruta, m_fichero.errorString());
+    }
+
+    void Linea(const QString& linea)
+    {
+        bool valido = true;
+        QByteArray bytes = text::encodeWindows1252(linea, &valido);
+        if (!valido)
+            fallo(m_ruta, euskera() ? QStringLiteral("Windows-1252 kanpoko karakterea") : QStringLiteral("carácter fuera de Windows-1252"));
+        bytes.append("\r\n", 2);
+        const bool escrito = m_escribir ? m_escribir(m_fichero, bytes) : m_fichero.write(bytes) == bytes.size();
+        if (!escrito) {
+            const QString causa = m_fichero.errorString();
+            m_fichero.cancelWriting();
+            fallo(m_ruta, causa.isEmpty() || causa == QLatin1String("Unknown error") ? QStringLiteral("disco lleno") : causa);
+        }
+    }
+
+    void Terminar()
+    {
+        if (!m_fichero.commit())
+            fallo(m_ruta, m_fichero.errorString());
+    }
+
+    // Leaves the target as it was (the destructor does the same).
+    void Abandonar() { m_fichero.cancelWriting(); }
+
+private:
+    QString m_ruta;
+    QSaveFile m_fichero;
+    const cImprGrabar::EscribirBytes& m_escribir;
+};
+
+void escribirLineas(FicheroSoporte& fichero, const Variant& lineas)
+{
+    if (!lineas.isArray())
+        return;
+    for (int i = 1; i <= lineas.ubound(); ++i)
+        fichero.Linea(lineas.at(i).toString());
+}
+
+void cerrarProgreso()
+{
+    frmBarraDeProgreso_347::instancia()->close();
+}
+
+} // namespace
 
 cImprGrabar& cImprGrabar::instancia()
 {
     static cImprGrabar objeto;
     return objeto;
+}
+
+Variant cImprGrabar::ObtenerDeclarantes(std::int32_t& lngEjercicio, QString& strMoneda)
+{
+    try {
+        auto impExp = CrearObjetoBiblioteca(QStringLiteral("cImpExp"), RutasPeticion::Mod);
+        automation::Arguments args{Variant(lngEjercicio), Variant(strMoneda)};
+        Variant resultado = impExp.call(QStringLiteral("ObtenerDeclarantes"), args);
+        lngEjercicio = args[0].toLong();
+        strMoneda = args[1].toString();
+        return resultado;
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cImprGrab.ObtenerDeclarantes"));
+    }
 }
 
 void cImprGrabar::InicializarDatos()
@@ -14,13 +136,90 @@ void cImprGrabar::InicializarDatos()
     Moneda.clear();
 }
 
-void cImprGrabar::TotalDeclarados() {}
+QString cImprGrabar::ListaClaves() const
+{
+    QStringList claves;
+    if (vBufferDeclarantes.isArray())
+        for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
+            claves << QString::number(vBufferDeclarantes.at(i).toLong());
+    return claves.join(QLatin1Char(','));
+}
+
+void cImprGrabar::TotalDeclarados()
+{
+    auto exportacion = CrearObjetoBiblioteca(QStringLiteral("cExportacion"), RutasPeticion::Mod);
+    NoTotalDeclarados = exportacion
+                            .call(QStringLiteral("TotalDeclarados"),
+                                  {Variant(Ejercicio), Variant(Moneda), Variant(ListaClaves())})
+                            .toLong();
+}
 
 void cImprGrabar::GrabarDeclaraciones(QWidget*, bool& completo)
 {
     completo = false;
+    const int ultimo = vBufferDeclarantes.isArray() ? vBufferDeclarantes.ubound() : -1;
+    if (ultimo < 0)
+        fallo(cSelFichero::instancia().RutaFichero,
+              euskera() ? QStringLiteral("ez da aitortzailerik aukeratu") : QStringLiteral("no se ha elegido ningún declarante"));
+
+    // A collective run without a presenter writes nothing at all.
+    Variant presentador;
+    if (IndCol == 1) {
+        auto& pres = cPresentador::instancia();
+        pres.CargarPresentador();
+        presentador = pres.CargarPresParaExport();
+        if (!presentador.isArray() || presentador.at(0).toLong() <= 0) {
+            const QString mensaje = TablaCadenas::instancia().texto(318 + OffsetIdioma);
+            const QString titulo = euskera() ? mensaje.section(QLatin1Char(','), 0, 0) : mensaje.left(20);
+            General::MostrarMensaje(mensaje, titulo, false);
+            cerrarProgreso();
+            return;
+        }
+    }
+
+    FicheroSoporte fichero(cSelFichero::instancia().RutaFichero, escribirBytes);
+    auto exportacion = CrearObjetoBiblioteca(QStringLiteral("cExportacion"), RutasPeticion::Mod);
+    exportacion.put(QStringLiteral("Ejercicio"), Variant(Ejercicio));
+    exportacion.put(QStringLiteral("Moneda"), Variant(Moneda));
+
+    for (std::int32_t i = 0; i <= ultimo; ++i) {
+        exportacion.put(QStringLiteral("NoTotalDeclArren"), Variant(std::int32_t(0)));
+        if (IndCol == 1 && i == 0) {
+            TotalDeclarados();
+            fichero.Linea(exportacion
+                              .call(QStringLiteral("ExportarReg0"),
+                                    {presentador, Variant(std::int32_t(ultimo + 1)), Variant(NoTotalDeclarados),
+                                     Variant(Ejercicio)})
+                              .toString());
+        }
+        fichero.Linea(exportacion.call(QStringLiteral("ExportarReg1"), {vBufferDeclarantes, Variant(i)}).toString());
+        escribirLineas(fichero, exportacion.call(QStringLiteral("ExportarReg2"), {vBufferDeclarantes, Variant(i)}));
+        escribirLineas(fichero, exportacion.call(QStringLiteral("ExportarReg3"), {vBufferDeclarantes, Variant(i)}));
+        NoTotalDeclArren = exportacion.get(QStringLiteral("NoTotalDeclArren")).toLong();
+
+        if (General::AvanzarProgreso(NoTotalDeclArren)) {
+            fichero.Abandonar();
+            General::MostrarMensaje(
+                (euskera() ? QStringLiteral("Grabaketa bertan behera utzi da. ") : QStringLiteral("Grabación cancelada. ")) + sinFichero(),
+                texto(190), true);
+            return;
+        }
+        ui::pumpMessages();
+    }
+    exportacion.release();
+    fichero.Terminar();
+    completo = true;
 }
 
-void cImprGrabar::ExportarDte() {}
+void cImprGrabar::ExportarDte()
+{
+    auto exportacion = CrearObjetoBiblioteca(QStringLiteral("cExportacion"), RutasPeticion::Mod);
+    const bool escrito = exportacion
+                             .call(QStringLiteral("ExportarDtes"),
+                                   {Variant(cSelFichero::instancia().RutaFichero), vBufferDeclarantes})
+                             .toBool();
+    if (!escrito)
+        General::MostrarMensaje(texto(306) + QLatin1Char(' '), texto(308), true);
+}
 
 } // namespace ulmora

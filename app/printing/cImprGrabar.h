@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class QByteArray;
+class QIODevice;
 class QWidget;
 
 namespace ulmora {
@@ -27,16 +30,36 @@ public:
     bool UnDte = false;            // the run admits one declarant only
     QString Referencia;            // of the last accepted direct submission
     std::int32_t NoTotalDeclarados = 0;
+    // Parties and leases of the declarant being written; while the official
+    // form is printed, the run's running count for the presenter's sheet.
+    std::int32_t NoTotalDeclArren = 0;
+    QString FechaPresentacion;  // as typed, in the layout of the language
+    std::int32_t Persona = 0;   // 1 while the presenter's sheet is drawn
+    std::int32_t Impreso = 0;   // 0 label, 1 draft, 2 interested party's copy, 3 administration's
 
+    // Declarants with a declaration of that year and currency (key, NIF,
+    // name), ordered by NIF; Null when none. Year 0 with a blank currency
+    // asks for the latest, which comes back in both arguments.
+    automation::Variant ObtenerDeclarantes(std::int32_t& lngEjercicio, QString& strMoneda);
     // Year 0 and no currency; nothing else of the run.
     void InicializarDatos();
     // Parties plus leases of the run's declarants into NoTotalDeclarados.
     void TotalDeclarados();
     // Writes the run's submission file to cSelFichero.RutaFichero; `completo`
-    // is true when every declarant was written.
+    // is true when every declarant was written. The file appears under its
+    // name only when complete: a stopped or failed run leaves any earlier
+    // file of that name as it was.
     void GrabarDeclaraciones(QWidget* pantalla, bool& completo);
     // Writes the declarants file of the run's declarants.
     void ExportarDte();
+
+    // The comma-joined keys of vBufferDeclarantes, as the library counts them.
+    QString ListaClaves() const;
+
+    // Writes one line's bytes to the recording's temporary file; tests put a
+    // writer here that fails as a full disk does.
+    using EscribirBytes = std::function<bool(QIODevice& destino, const QByteArray& bytes)>;
+    EscribirBytes escribirBytes;
 
 private:
     cImprGrabar() = default;

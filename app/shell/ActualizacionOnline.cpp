@@ -217,8 +217,10 @@ void ComprobarActualizacion()
         act.SitAct = 1;
         frmSinConexion_347 aviso;
         MostrarModal(aviso);
-    } else if (r == kDescargado) {
-        if (CompararVersiones() == kErrorDatos) {
+    } else {
+        // The file could not even be set up (kErrorDatos): the same notice as
+        // for unreadable data, so a check never ends without a word.
+        if (r != kDescargado || CompararVersiones() == kErrorDatos) {
             act.SitAct = 4;
             frmSinConexion_347 aviso;
             MostrarModal(aviso);

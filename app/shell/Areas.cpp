@@ -1,7 +1,10 @@
 #include "shell/Areas.h"
 
 #include "declarants/Registrar.h"
+#include "exchange/Registrar.h"
+#include "leases/Registrar.h"
 #include "parties/Registrar.h"
+#include "printing/Registrar.h"
 #include "shell/MDI347.h"
 
 namespace ulmora {
@@ -12,6 +15,9 @@ void RegistrarAreas(MDI347& principal)
 {
     declarantes::Registrar(principal);
     declarados::Registrar(principal);
+    arrendamientos::Registrar(principal);
+    impresion::Registrar(principal);
+    intercambio::Registrar(principal);
 }
 
 } // namespace ulmora

@@ -3,6 +3,8 @@
 #include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/RegistroErrores.h"
+#include "kit/frmMsgBox_347.h"
 #include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
 #include "shell/MDI347.h"
@@ -16,7 +18,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QMessageBox>
 
 namespace ulmora {
@@ -81,6 +88,101 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
     return c;
 }
 
+Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribibles)
+{
+    if (tablasEscribibles || carpetaDatos.isEmpty())
+        return c;
+    const QString tablas = sinSeparadorFinal(carpetaDatos) + QStringLiteral("/Tablas/");
+    const QString mdbMod = tablas + QStringLiteral("347Mod.mdb");
+    if (!QFileInfo::exists(mdbMod) && QFileInfo::exists(c.mdbMod)) {
+        QDir().mkpath(tablas);
+        // Through a temporary name: a half-made copy is never taken for the
+        // user's data at the next start.
+        const QString temporal = mdbMod + QStringLiteral(".nuevo");
+        QFile::remove(temporal);
+        if (QFile::copy(c.mdbMod, temporal)) {
+            QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
+            if (!QFile::rename(temporal, mdbMod))
+                QFile::remove(temporal);
+        }
+    }
+    c.tablas = tablas;
+    c.mdbMod = mdbMod;
+    return c;
+}
+
+namespace {
+
+struct TextoArranque
+{
+    const char* castellano;
+    const char* euskera;
+};
+
+const TextoArranque kFaltaCatalogo = {
+    "No se encuentra la base de datos del programa:\n%1\n\nVuelva a instalar el programa.",
+    "Ez da programaren datu-basea aurkitu:\n%1\n\nInstalatu berriro programa."};
+const TextoArranque kFaltaDatos = {
+    "No se encuentra el archivo de datos:\n%1\n\nCopie en su lugar, con ese nombre, una copia de seguridad "
+    "(carpeta \"backups\"), o vuelva a instalar el programa.",
+    "Ez da datu-fitxategia aurkitu:\n%1\n\nKopiatu haren lekura, izen horrekin, segurtasun kopia bat "
+    "(\"backups\" karpeta), edo instalatu berriro programa."};
+const TextoArranque kCatalogoIlegible = {
+    "No se puede leer la base de datos del programa:\n%1\n\nVuelva a instalar el programa.",
+    "Ezin da programaren datu-basea irakurri:\n%1\n\nInstalatu berriro programa."};
+const TextoArranque kDatosIlegibles = {
+    "No se puede leer el archivo de datos:\n%1\n\nCopie en su lugar, con ese nombre, una copia de seguridad "
+    "(carpeta \"backups\"), o vuelva a instalar el programa.",
+    "Ezin da datu-fitxategia irakurri:\n%1\n\nKopiatu haren lekura, izen horrekin, segurtasun kopia bat "
+    "(\"backups\" karpeta), edo instalatu berriro programa."};
+const TextoArranque kNoArranca = {
+    "No se ha podido iniciar el programa (error %1).\nLos detalles se han guardado en:\n%2",
+    "Ezin izan da programa abiarazi (%1 akatsa).\nXehetasunak hemen gorde dira:\n%2"};
+
+QString enIdioma(const TextoArranque& t, int offset)
+{
+    const QString es = QString::fromUtf8(t.castellano);
+    const QString eu = QString::fromUtf8(t.euskera);
+    if (offset == 0)
+        return es;
+    if (offset == 10000)
+        return eu;
+    return eu + QStringLiteral("\n\n") + es;
+}
+
+bool legible(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+QString MensajeArranque(int numero, const QString& descripcion, const QString& mdbMod, const QString& mdbLec,
+                        int offset, const QString& registro)
+{
+    const auto con = [offset](const TextoArranque& t, const QString& ruta) {
+        // The path is the same in both languages.
+        return enIdioma(t, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta));
+    };
+    if (!QFileInfo(mdbLec).isFile())
+        return con(kFaltaCatalogo, mdbLec);
+    if (!legible(mdbLec))
+        return con(kCatalogoIlegible, mdbLec);
+    if (!QFileInfo(mdbMod).isFile())
+        return con(kFaltaDatos, mdbMod);
+    if (!legible(mdbMod))
+        return con(kDatosIlegibles, mdbMod);
+    // Files that are there but are no database, or lack their tables.
+    if (numero == 3343 || numero == 3078 || numero == 3024) {
+        const bool catalogo = descripcion.contains(QFileInfo(mdbLec).fileName(), Qt::CaseInsensitive);
+        return catalogo ? con(kCatalogoIlegible, mdbLec) : con(kDatosIlegibles, mdbMod);
+    }
+    return enIdioma(kNoArranca, offset)
+        .replace(QStringLiteral("%1"), QString::number(numero))
+        .replace(QStringLiteral("%2"), QDir::toNativeSeparators(registro));
+}
+
 QString IdiomaDeMarcador(const QString& carpetaPrograma)
 {
     static const struct
@@ -104,7 +206,11 @@ QString IdiomaDeMarcador(const QString& carpetaPrograma)
 void InicializarTodo()
 {
     try {
-        const Carpetas c = CalcularCarpetas(automation::programFolder(), QDir::homePath());
+        Carpetas c = CalcularCarpetas(automation::programFolder(), QDir::homePath());
+        const QFileInfo tablas(c.tablas);
+        const bool escribibles = tablas.isDir() && tablas.isWritable()
+            && (!QFileInfo::exists(c.mdbMod) || QFileInfo(c.mdbMod).isWritable());
+        c = UbicarDatos(c, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), escribibles);
         RutaTelematica = c.telematica;
         RutaTablas = c.tablas;
         RutaMdbMod = c.mdbMod;
@@ -146,8 +252,43 @@ bool Traspaso()
     }
 }
 
+namespace {
+
+// The technical side of a failed start-up goes to the error log.
+QString registrarArranque(const Error& e)
+{
+    RegistroErrores::Informe informe;
+    informe.formulario = QStringLiteral("General");
+    informe.evento = QStringLiteral("General.Main");
+    informe.descripcion = QStringLiteral("%1: %2").arg(e.number()).arg(e.description());
+    informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    informe.maquina = QSysInfo::machineHostName();
+    informe.momento = QDateTime::currentDateTime();
+    return RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+}
+
+// Another copy of the program working on the same data: the user is told and
+// may go on. The lock goes with the process, however it ends.
+bool seguirConOtraCopia()
+{
+    static QLockFile enUso(RutaMdbMod + QStringLiteral(".enuso"));
+    enUso.setStaleLockTime(0);
+    if (enUso.tryLock(0) || enUso.error() != QLockFile::LockFailedError)
+        return true;
+    const bool euskera = OffsetIdioma == 10000;
+    const QString texto = (euskera ? QStringLiteral("Programa irekita dago jada datu hauekin:\n%1\n\nJarraituz gero, "
+                                                    "leiho batean egindako aldaketak agian ez dira bestean ikusiko.")
+                                   : QStringLiteral("El programa ya está abierto con estos datos:\n%1\n\nSi continúa, "
+                                                    "los cambios hechos en una ventana pueden no verse en la otra."))
+                              .arg(QDir::toNativeSeparators(RutaMdbMod));
+    return MostrarMensaje(texto, Idioma::Texto(222), false) == 1;
+}
+
+} // namespace
+
 int Main()
 {
+    int offset = -1; // no language read yet
     try {
         // Held until the program ends; a second copy runs all the same.
         static sys::NamedMutex marca(QStringLiteral("Ulmora"));
@@ -155,6 +296,9 @@ int Main()
         ObtenerVersionPrograma();
         InicializarTodo();
         CargarPreferencias();
+        offset = OffsetIdioma;
+        if (!seguirConOtraCopia())
+            return 0;
         if (Traspaso())
             return 0;
         {
@@ -165,9 +309,12 @@ int Main()
         principal->setAttribute(Qt::WA_DeleteOnClose);
         principal->show();
     } catch (const Error& e) {
-        const Error fin = conEtiquetaDelante(e, QStringLiteral("General.Main"));
-        QMessageBox::critical(nullptr, QStringLiteral("ulmora"),
-                              QStringLiteral("Error %1 en tiempo de ejecución:\n\n%2").arg(fin.number()).arg(fin.description()));
+        QApplication::restoreOverrideCursor();
+        const QString texto = MensajeArranque(e.number(), e.description(), RutaMdbMod, RutaMdbLec, offset,
+                                              registrarArranque(e));
+        QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
+        caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados") : QStringLiteral("Aceptar"));
+        caja.exec();
         return 1;
     }
     return QApplication::exec();

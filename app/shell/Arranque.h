@@ -28,6 +28,19 @@ QString CarpetaTelematica(const QString& carpetaPersonal, const QString& carpeta
 
 Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpetaPersonal);
 
+// Where the working database lives: in the tables folder when the user can
+// write there (a portable install), else in "Tablas" of the user's data
+// folder, made from the fresh copy of the tables folder on first use. The
+// catalogue is always read where it was installed.
+Carpetas UbicarDatos(Carpetas carpetas, const QString& carpetaDatos, bool tablasEscribibles);
+
+// The message of a start-up that failed, for the user: which file is missing
+// or unreadable and what to do, else that the program could not start (the
+// details are in the error log `registro`). `offset` is the language's
+// string offset, or -1 when no language has been read yet (both languages).
+QString MensajeArranque(int numero, const QString& descripcion, const QString& mdbMod, const QString& mdbLec,
+                        int offset, const QString& registro);
+
 // The language a marker file in the program folder asks for: "C" for
 // "esp.txt" (looked at first), "E" for "eus.txt", empty when there is none.
 // The marker used is deleted; a marker that cannot be deleted raises an error.

@@ -4,6 +4,8 @@
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/MostrarAyuda.h"
+#include "kit/RegistroErrores.h"
+#include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "shell/Areas.h"
@@ -16,12 +18,16 @@
 #include "shell/frmPreferencias_347.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/drellwick/gui/cSaveAsRestore.h"
 #include "platform/ui/ImageList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -104,9 +110,27 @@ QString carpetaCopias()
     return automation::programFolder() + QStringLiteral("/backups/");
 }
 
+// The backup component speaks with the program's texts and leaves the
+// technical side of a failure in the error log.
+void prepararComponenteCopias()
+{
+    drellwick::cSaveAsRestore::instalarTextos([](int id) { return TablaCadenas::instancia().texto(id); });
+    drellwick::cSaveAsRestore::instalarRegistro([](const QString& accion, const QString& detalle) {
+        RegistroErrores::Informe informe;
+        informe.formulario = QStringLiteral("MDI347");
+        informe.evento = QStringLiteral("Drellwick.cSaveAsRestore.") + accion;
+        informe.descripcion = detalle;
+        informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        informe.maquina = QSysInfo::machineHostName();
+        informe.momento = QDateTime::currentDateTime();
+        RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+    });
+}
+
 automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, const QString& destino,
                                     const QString& rutaDestino, const QString& rutaOrigen)
 {
+    prepararComponenteCopias();
     automation::Object o = automation::CreateObject(QStringLiteral("Drellwick.cSaveAsRestore"));
     o.put(QStringLiteral("ArchivoOrigen"), origen);
     o.put(QStringLiteral("ArchivoDestino"), destino);
@@ -301,6 +325,8 @@ void MDI347::mnuRestore_Click()
         }
         throw;
     }
+    // Told in the language of the restored data, as the window now is.
+    copia.put(QStringLiteral("idioma"), OffsetIdioma);
     copia.call(QStringLiteral("ConfirmarRestore"));
     AnadirCaptions();
     MenusPorEstado::HabilitarMenu();

@@ -10,6 +10,7 @@
 #include "shell/cActOnline.h"
 
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/LinkLabel.h"
 #include "platform/ui/Shape.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -45,11 +45,9 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     lblActualizaciones->setObjectName(QStringLiteral("lblActualizaciones"));
     chkActOnline = new QCheckBox(marcoAct);
     chkActOnline->setObjectName(QStringLiteral("chkActOnline"));
-    lblActAhora = new QLabel(marcoAct);
+    // A link: the mouse and the keyboard (Tab to it, Enter) both run it.
+    lblActAhora = new ui::LinkLabel(marcoAct);
     lblActAhora->setObjectName(QStringLiteral("lblActAhora"));
-    lblActAhora->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    lblActAhora->setCursor(Qt::PointingHandCursor);
-    lblActAhora->installEventFilter(this);
     auto* act = new QVBoxLayout(marcoAct);
     act->setContentsMargins(12, 10, 12, 10);
     act->addWidget(lblActualizaciones);
@@ -91,6 +89,8 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
 
     General::Conectar(optCast, &QRadioButton::clicked, this, QStringLiteral("optCast_Click"), [this] { optCast_Click(); });
     General::Conectar(optEusk, &QRadioButton::clicked, this, QStringLiteral("optEusk_Click"), [this] { optEusk_Click(); });
+    General::Conectar(lblActAhora, &QLabel::linkActivated, this, QStringLiteral("lblActAhora_Click"),
+                      [this] { lblActAhora_Click(); });
     General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"), [this] { cmdAceptar_Click(); });
     General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"), [this] { cmdCancelar_Click(); });
 
@@ -118,7 +118,7 @@ void frmPreferencias_347::Form_Activate()
     lblTitulo->setText(Idioma::Texto(338));
     lblActualizaciones->setText(Idioma::Texto(336));
     chkActOnline->setText(Idioma::Texto(334).trimmed());
-    lblActAhora->setText(Idioma::Texto(335));
+    lblActAhora->setLinkText(Idioma::Texto(335));
     lblIdioma->setText(Idioma::Texto(344));
     cmdAceptar->setText(Idioma::Texto(105));
     cmdCancelar->setText(Idioma::Texto(111));
@@ -152,15 +152,5 @@ void frmPreferencias_347::cmdAceptar_Click()
 }
 
 void frmPreferencias_347::cmdCancelar_Click() { reject(); }
-
-bool frmPreferencias_347::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == lblActAhora && e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        lblActAhora_Click();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, e);
-}
 
 } // namespace ulmora

@@ -6,6 +6,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+namespace ui {
+class LinkLabel;
+}
 
 namespace ulmora {
 
@@ -20,7 +23,7 @@ public:
     QLabel* lblTitulo;
     QLabel* lblActualizaciones;
     QCheckBox* chkActOnline;
-    QLabel* lblActAhora;
+    ui::LinkLabel* lblActAhora;
     QLabel* lblIdioma;
     QRadioButton* optCast;
     QRadioButton* optEusk;
@@ -39,9 +42,6 @@ public:
     void lblActAhora_Click();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void controlesDesdeAjustes();

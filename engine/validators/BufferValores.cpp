@@ -1,5 +1,7 @@
 #include "engine/validators/BufferValores.h"
 
+#include "platform/text/NumberFormat.h"
+
 namespace tesmarn {
 
 using automation::Variant;
@@ -81,7 +83,7 @@ QString TextoDeValor(const Variant& valor)
     case automation::VarType::Date:
         return valor.toString();
     default:
-        return automation::numberText(valor.toDouble());
+        return text::numberText(valor.toDouble());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/validators/ComprobacionesLinea.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/TablaCaracteresValidos.h"
 
 namespace tesmarn::Importacion {
@@ -14,7 +15,7 @@ ListaErroresImportacion ComprobarCaracteres(const QString& linea)
             QString valor(c);
             if (c.isHighSurrogate() && i + 1 < linea.size() && linea[i + 1].isLowSurrogate())
                 valor += linea[i + 1];
-            lista.Agregar(47, valor);
+            lista.Agregar(codigo::CaracteresErroneos, valor);
             break;
         }
     }
@@ -26,7 +27,7 @@ ListaErroresImportacion ComprobarEjercicio(const QString& linea, const QString& 
     ListaErroresImportacion lista;
     const QString ejercicioLinea = linea.mid(4, 4);
     if (ejercicioLinea != ejercicio)
-        lista.Agregar(48, ejercicioLinea + QStringLiteral(" - ") + ejercicio);
+        lista.Agregar(codigo::EjercicioDistintoDeLaDeclaracion, ejercicioLinea + QStringLiteral(" - ") + ejercicio);
     return lista;
 }
 

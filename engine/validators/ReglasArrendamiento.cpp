@@ -1,5 +1,6 @@
 #include "engine/validators/ReglasArrendamiento.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ValidacionPorReglas.h"
 #include "platform/text/BasicStrings.h"
@@ -32,26 +33,26 @@ void reglasProvincia(Estado& e, int fila)
     const bool sinNif = EsBlanco(nif);
     if (e.generacion == GeneracionArrendamiento::Antes2008) {
         if (sinNif) {
-            ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, 27);
-            ComprobarNumerico(pais, e.lista, 28);
+            ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, codigo::FaltaPais);
+            ComprobarNumerico(pais, e.lista, codigo::PaisNoNumerico);
             return; // a lessee without NIF: no province or municipality rule
         }
         if (NifErroneo(nif, e.servicios))
-            e.lista.Agregar(32, Trim(nif));
-        ComprobarNumerico(pais, e.lista, 28);
+            e.lista.Agregar(codigo::NifDeclaradoErroneo, Trim(nif));
+        ComprobarNumerico(pais, e.lista, codigo::PaisNoNumerico);
         if (pais != QLatin1String("000"))
-            e.lista.Agregar(35, pais);
+            e.lista.Agregar(codigo::PaisDeResidente, pais);
         ReglasCodigoProvincia(prov, e.lista, e.servicios);
-        ComprobarObligatorioSinValor(e.t(Municipio), e.lista, 7);
+        ComprobarObligatorioSinValor(e.t(Municipio), e.lista, codigo::FaltaMunicipio);
         return;
     }
     if (sinNif) {
-        ComprobarObligatorioSinValor(pais, e.lista, 27);
+        ComprobarObligatorioSinValor(pais, e.lista, codigo::FaltaPais);
     } else {
         if (NifErroneo(nif, e.servicios))
-            e.lista.Agregar(32, Trim(nif));
+            e.lista.Agregar(codigo::NifDeclaradoErroneo, Trim(nif));
         if (!EsBlanco(pais))
-            e.lista.Agregar(35, pais);
+            e.lista.Agregar(codigo::PaisDeResidente, pais);
     }
     ReglasCodigoProvincia(prov, e.lista, e.servicios);
 }
@@ -60,13 +61,13 @@ void reglaImporte(Estado& e, int fila)
 {
     const QString v = e.t(fila);
     if (e.generacion == GeneracionArrendamiento::Desde2014) {
-        ComprobarNumerico(v.mid(1, 15), e.lista, 36);
+        ComprobarNumerico(v.mid(1, 15), e.lista, codigo::ImporteNoNumerico);
         ComprobarSigno(v, e.lista);
     } else {
-        ComprobarNumerico(v, e.lista, 36);
-        ComprobarNoNegativo(v, e.lista, 37);
+        ComprobarNumerico(v, e.lista, codigo::ImporteNoNumerico);
+        ComprobarNoNegativo(v, e.lista, codigo::ImporteNegativo);
     }
-    ComprobarObligatorio(v, e.lista, 41);
+    ComprobarObligatorio(v, e.lista, codigo::ImporteSinValor);
 }
 
 const std::array<ReglaFila<Estado>, 8> reglas{{
@@ -76,9 +77,9 @@ const std::array<ReglaFila<Estado>, 8> reglas{{
     {"Nombre", FilaNombre<Estado>},
     {"Importe", reglaImporte},
     {"Via",
-     [](Estado& e, int f) { ComprobarObligatorioSinValor(e.servicios.ObtenerDescriVia(e.t(f)), e.lista, 2); }},
-    {"Domicilio", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, 3); }},
-    {"Numero", [](Estado& e, int f) { ComprobarNumerico(e.t(f), e.lista, 19); }},
+     [](Estado& e, int f) { ComprobarObligatorioSinValor(e.servicios.ObtenerDescriVia(e.t(f)), e.lista, codigo::FaltaTipoVia); }},
+    {"Domicilio", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, codigo::FaltaVia); }},
+    {"Numero", [](Estado& e, int f) { ComprobarNumerico(e.t(f), e.lista, codigo::NumeroNoNumerico); }},
 }};
 
 } // namespace

@@ -52,6 +52,33 @@ void FilaReglaClaveRep(Estado& e, int fila)
 // tested. `d` brings the values the layout adds to the comparison.
 void PruebaDuplicado(EstadoValidacion& e, DatosCoincidencia d);
 
+// How the 500-character generations report the faults of an amount field.
+// Each generation's layout documents give it its own way; both are kept so
+// that a file judged again gives the faults it always gave.
+struct FormaFaltas
+{
+    // From 2014 at most one entry per amount field (sign before digits,
+    // negative before digits); 2011 to 2013 list every check that failed,
+    // digits first.
+    bool unaEntrada;
+    // From 2014 the entry carries the whole field trimmed; 2011 to 2013 carry
+    // the text each check looked at, untrimmed.
+    bool valorRecortado;
+};
+inline constexpr FormaFaltas kFaltas2011{false, false};
+inline constexpr FormaFaltas kFaltas2014{true, true};
+
+// A signed amount (sign and 15 digits): 36 for the digits, 56 for the sign.
+// The amount is held only when it passes.
+void ReglaImporteConSigno(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma);
+// The cash amount (15 digits, no sign): 36 for the digits, 37 when negative.
+void ReglaImporteMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma);
+// The year of the cash amount: 57 when not all digits; blank reads 0.
+void ReglaEjercicioMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma);
+// The province block: NIF, country, province and key rules of a resident
+// party, or those of a non-resident (province "99"). True for a non-resident.
+bool ReglasProvinciaDeclarado(EstadoValidacion& e, int fila);
+
 // The amounts of a 500-character layout, in whole hundredths.
 struct ImportesDeclarado
 {

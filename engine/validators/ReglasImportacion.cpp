@@ -1,5 +1,6 @@
 #include "engine/validators/ReglasImportacion.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 
@@ -11,27 +12,27 @@ using text::UCase;
 void ReglaModelo(const QString& valor, ListaErroresImportacion& lista)
 {
     if (EsBlanco(valor)) {
-        lista.Agregar(25, QString());
+        lista.Agregar(codigo::ModeloIncorrecto, QString());
         return;
     }
     // A form number that is no number at all is a wrong form number too.
     const std::optional<double> numero = LeerNumero(valor);
     if (!numero || *numero != 347)
-        lista.Agregar(25, valor);
+        lista.Agregar(codigo::ModeloIncorrecto, valor);
 }
 
 std::optional<qint32> ReglaEjercicio(const QString& valor, ListaErroresImportacion& lista,
                                      const ParametrosValidacion& p)
 {
-    if (!ComprobarNumerico(valor, lista, 43))
+    if (!ComprobarNumerico(valor, lista, codigo::EjercicioNoNumerico))
         return std::nullopt;
     const std::optional<qint64> ejercicio = LeerDigitos(valor);
     if (!ejercicio) { // empty: the line ends before its year
-        lista.Agregar(43, valor);
+        lista.Agregar(codigo::EjercicioNoNumerico, valor);
         return std::nullopt;
     }
     if (*ejercicio > p.ejercicioMax || *ejercicio < p.ejercicioMin) {
-        lista.Agregar(44, valor);
+        lista.Agregar(codigo::EjercicioDelRegistroFueraDeRango, valor);
         return *ejercicio > 9999 ? std::nullopt : std::optional<qint32>(qint32(*ejercicio));
     }
     return qint32(*ejercicio);
@@ -39,9 +40,9 @@ std::optional<qint32> ReglaEjercicio(const QString& valor, ListaErroresImportaci
 
 void ReglaClaveOpe(const QString& valor, ListaErroresImportacion& lista)
 {
-    ComprobarObligatorioSinValor(valor, lista, 17);
+    ComprobarObligatorioSinValor(valor, lista, codigo::FaltaClaveOperacion);
     if (text::InStr(QStringLiteral("ABCDEFG"), valor) == 0)
-        lista.Agregar(50, Trim(valor));
+        lista.Agregar(codigo::ClaveOperacionNoAdmisible, Trim(valor));
 }
 
 bool EsNifDeCeros(const QString& nif)
@@ -59,9 +60,9 @@ bool NifErroneo(const QString& nif, ServiciosValidacion& servicios)
 void ReglasCodigoProvincia(const QString& provincia, ListaErroresImportacion& lista,
                            ServiciosValidacion& servicios)
 {
-    ComprobarNumerico(provincia, lista, 20);
-    ComprobarObligatorio(provincia, lista, 4);
-    ComprobarObligatorioSinValor(servicios.ObtenerNombreProvincia(provincia), lista, 4);
+    ComprobarNumerico(provincia, lista, codigo::ProvinciaNoNumerica);
+    ComprobarObligatorio(provincia, lista, codigo::ProvinciaNoAdmisible);
+    ComprobarObligatorioSinValor(servicios.ObtenerNombreProvincia(provincia), lista, codigo::ProvinciaNoAdmisible);
 }
 
 namespace {
@@ -76,17 +77,17 @@ bool esX(const QString& valor)
 void ReglaClaveSeg(const QString& seg, const QString& arr, ListaErroresImportacion& lista)
 {
     if (!Trim(seg).isEmpty() && !esX(seg))
-        lista.Agregar(38, Trim(seg));
+        lista.Agregar(codigo::ClaveSeguroNoValida, Trim(seg));
     if (esX(seg) && esX(arr))
-        lista.Agregar(40, Trim(seg));
+        lista.Agregar(codigo::SeguroYArrendamiento, Trim(seg));
 }
 
 void ReglaClaveArr(const QString& seg, const QString& arr, ListaErroresImportacion& lista)
 {
     if (!Trim(arr).isEmpty() && !esX(arr))
-        lista.Agregar(39, Trim(arr));
+        lista.Agregar(codigo::ClaveArrendamientoNoValida, Trim(arr));
     if (esX(seg) && esX(arr))
-        lista.Agregar(40, Trim(arr));
+        lista.Agregar(codigo::SeguroYArrendamiento, Trim(arr));
 }
 
 bool SignoAceptado(const QString& valor)
@@ -101,7 +102,7 @@ bool SignoAceptado(const QString& valor)
 void ComprobarSigno(const QString& valor, ListaErroresImportacion& lista)
 {
     if (!SignoAceptado(valor))
-        lista.Agregar(56, valor);
+        lista.Agregar(codigo::SignoNegativoNoValido, valor);
 }
 
 std::optional<qint64> LeerImporteConSigno(const QString& valor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/validators/BufferValores.h"
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ListaErroresImportacion.h"
 #include "engine/validators/ReglasImportacion.h"
@@ -60,7 +61,7 @@ ListaErroresImportacion ValidarPorReglas(const char* validador, const BufferValo
 {
     return ConFuente(validador, [&] {
         ListaErroresImportacion lista;
-        if (!ComprobarLongitudRegistro(buffer, lista, p.limite, 24))
+        if (!ComprobarLongitudRegistro(buffer, lista, p.limite, codigo::LongitudRegistro))
             return lista;
         Estado e{{buffer, p, lista, servicios}, datos...};
         AplicarPorNombre(buffer, reglas, [&](const ReglaFila<Estado>& regla, int fila) {
@@ -90,7 +91,7 @@ void FilaEjercicio(Estado& e, int fila)
 template <class Estado>
 void FilaNombre(Estado& e, int fila)
 {
-    ComprobarObligatorioSinValor(e.t(fila), e.lista, 1);
+    ComprobarObligatorioSinValor(e.t(fila), e.lista, codigo::FaltaNombre);
 }
 
 } // namespace tesmarn::Importacion

@@ -1,5 +1,6 @@
 #include "engine/validators/ValidarDeclarado_2008.h"
 
+#include "data/CodigoError.h"
 #include "data/TablaPaises.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"
@@ -25,41 +26,41 @@ void reglasProvincia(Estado& e, int fila)
     const QString pais = e.t(FilaPais);
     if (prov == QLatin1String("99")) {
         if (!Trim(e.t(FilaNifDeclarado)).isEmpty())
-            e.lista.Agregar(26, prov);
+            e.lista.Agregar(codigo::NifDeNoResidente, prov);
         if (e.antesDe2008) {
-            ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, 27);
-            ComprobarNumerico(pais, e.lista, 28);
+            ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, codigo::FaltaPais);
+            ComprobarNumerico(pais, e.lista, codigo::PaisNoNumerico);
         } else {
-            ComprobarObligatorioSinValor(pais, e.lista, 27);
+            ComprobarObligatorioSinValor(pais, e.lista, codigo::FaltaPais);
             if (!Trim(pais).isEmpty() && ConvertirCodigoPais(Trim(pais), 1) == QLatin1String(" "))
-                e.lista.Agregar(49, pais);
+                e.lista.Agregar(codigo::PaisNoValido, pais);
         }
         if (UCase(e.t(FilaClaveArr)) == QLatin1String("X"))
-            e.lista.Agregar(29, e.t(FilaClaveArr));
+            e.lista.Agregar(codigo::ArrendamientoDeNoResidente, e.t(FilaClaveArr));
         return;
     }
     if (NifErroneo(e.t(FilaNifDeclarado), e.servicios))
-        e.lista.Agregar(32, Trim(e.t(FilaNifDeclarado)));
+        e.lista.Agregar(codigo::NifDeclaradoErroneo, Trim(e.t(FilaNifDeclarado)));
     if (e.antesDe2008) {
-        ComprobarNumerico(pais, e.lista, 28);
+        ComprobarNumerico(pais, e.lista, codigo::PaisNoNumerico);
         if (pais != QLatin1String("000"))
-            e.lista.Agregar(35, pais);
+            e.lista.Agregar(codigo::PaisDeResidente, pais);
     } else if (!Trim(pais).isEmpty()) {
-        e.lista.Agregar(35, pais);
+        e.lista.Agregar(codigo::PaisDeResidente, pais);
     }
     ReglasCodigoProvincia(prov, e.lista, e.servicios);
     const QString clave = UCase(e.t(FilaClaveOpe));
     if (UCase(e.t(FilaClaveArr)) == QLatin1String("X") &&
         (clave == QLatin1String("C") || clave == QLatin1String("D") || clave == QLatin1String("E")))
-        e.lista.Agregar(33, QString());
+        e.lista.Agregar(codigo::ArrendamientoConClaveCDE, QString());
 }
 
 void reglaImporte(Estado& e, int fila)
 {
     const QString v = e.t(fila);
-    ComprobarNumerico(v, e.lista, 36);
-    ComprobarNoNegativo(v, e.lista, 37);
-    ComprobarObligatorio(v, e.lista, 41);
+    ComprobarNumerico(v, e.lista, codigo::ImporteNoNumerico);
+    ComprobarNoNegativo(v, e.lista, codigo::ImporteNegativo);
+    ComprobarObligatorio(v, e.lista, codigo::ImporteSinValor);
 }
 
 // Only the layouts from 2008 have the field.
@@ -79,7 +80,7 @@ const std::array<ReglaFila<Estado>, 11> reglas{{
      [](Estado& e, int f) {
          const QString v = Trim(e.t(f));
          if (!v.isEmpty() && v != QLatin1String("R"))
-             e.lista.Agregar(34, v);
+             e.lista.Agregar(codigo::ClaveRepresentanteNoValida, v);
      }},
     {"Importe", reglaImporte},
     {"ImpMet", reglaImporteDesde2008},

@@ -1,6 +1,6 @@
 #include "engine/validators/ValidarDeclarado_2014.h"
 
-#include "data/TablaPaises.h"
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"
 #include "platform/text/BasicStrings.h"
@@ -34,20 +34,9 @@ struct Estado : EstadoValidacion
     bool criterioCaja() const { return !Trim(t(OpeCaja)).isEmpty(); }
 };
 
-// The checks of one signed amount: at most one entry, 56 before 36, with
-// the value trimmed. The amount is held only when it passes.
 void reglaImporteConSigno(Estado& e, int fila, qint64& destino)
 {
-    const QString v = e.t(fila);
-    const bool signoBien = SignoAceptado(v);
-    const bool digitosBien = SoloDigitos(v.mid(1, 15));
-    const std::optional<qint64> importe = LeerImporteConSigno(v);
-    if (!signoBien)
-        e.lista.Agregar(56, Trim(v));
-    else if (!digitosBien || !importe) // the line ends before the digits
-        e.lista.Agregar(36, Trim(v));
-    else
-        destino = *importe;
+    ReglaImporteConSigno(e, fila, destino, kFaltas2014);
 }
 
 // A quarter of a cash-basis operation must be zero.
@@ -55,37 +44,18 @@ void reglaTrimestre(Estado& e, int fila, qint64& destino)
 {
     reglaImporteConSigno(e, fila, destino);
     if (ImporteConSignoAproximado(e.t(fila)) != 0 && (e.criterioCaja() || e.empiezaPorH()))
-        e.lista.Agregar(65, QString());
+        e.lista.Agregar(codigo::TrimestresEnOperacionDeCaja, QString());
 }
 
 void reglasProvincia(Estado& e, int fila)
 {
-    const QString prov = e.t(fila);
-    const QString pais = e.t(FilaPais);
-    if (prov != QLatin1String("99")) {
-        if (NifErroneo(e.t(FilaNifDeclarado), e.servicios))
-            e.lista.Agregar(32, Trim(e.t(FilaNifDeclarado)));
-        const QString paisLimpio = Trim(pais);
-        if (!paisLimpio.isEmpty() && paisLimpio != QLatin1String("00"))
-            e.lista.Agregar(35, pais);
-        ReglasCodigoProvincia(prov, e.lista, e.servicios);
-        const QString clave = UCase(e.t(FilaClaveOpe));
-        if ((clave == QLatin1String("C") || clave == QLatin1String("D") || clave == QLatin1String("E")) &&
-            UCase(e.t(FilaClaveArr)) == QLatin1String("X"))
-            e.lista.Agregar(33, QString());
+    if (!ReglasProvinciaDeclarado(e, fila))
         return;
-    }
-    if (!Trim(e.t(FilaNifDeclarado)).isEmpty())
-        e.lista.Agregar(26, prov);
-    ComprobarObligatorioSinValor(pais, e.lista, 27);
-    if (!EsBlanco(pais) && ConvertirCodigoPais(pais, 1) == QLatin1String(" "))
-        e.lista.Agregar(49, pais);
-    if (UCase(e.t(FilaClaveArr)) == QLatin1String("X"))
-        e.lista.Agregar(29, e.t(FilaClaveArr));
+    // Only this generation carries an EU VAT number for a non-resident.
     const QString sig = Trim(e.t(SigIntra));
     const QString nif = Trim(e.t(NifIntra));
     if ((!sig.isEmpty() || !nif.isEmpty()) && !e.servicios.ValidarForeignNIf(nif, sig))
-        e.lista.Agregar(58, nif);
+        e.lista.Agregar(codigo::NifIntracomunitarioErroneo, nif);
 }
 
 void reglaBandera(Estado& e, int fila, qint32 codigo)
@@ -105,27 +75,9 @@ const std::array<ReglaFila<Estado>, 27> reglas{{
     {"ImpOpe", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalOperaciones); }},
     {"ClaveSeg", FilaReglaClaveSeg<Estado>},
     {"ClaveArr", FilaReglaClaveArr<Estado>},
-    {"ImpMet",
-     [](Estado& e, int f) {
-         const QString v = e.t(f);
-         const std::optional<double> numero = LeerNumero(v);
-         const std::optional<qint64> metalico = LeerDigitos(v);
-         if (numero && *numero < 0)
-             e.lista.Agregar(37, Trim(v));
-         else if (!metalico)
-             e.lista.Agregar(36, Trim(v));
-         else
-             e.importes.metalico = *metalico;
-     }},
+    {"ImpMet", [](Estado& e, int f) { ReglaImporteMetalico(e, f, e.importes.metalico, kFaltas2014); }},
     {"ImpTra", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalTransmisiones); }},
-    {"EjerMet",
-     [](Estado& e, int f) {
-         const QString v = e.t(f);
-         if (!SoloDigitos(v))
-             e.lista.Agregar(57, Trim(v));
-         else
-             e.importes.ejercicioMetalico = LeerBC(v);
-     }},
+    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejercicioMetalico, kFaltas2014); }},
     {"ImpOpe1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[0]); }},
     {"ImpTra1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[0]); }},
     {"ImpOpe2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[1]); }},
@@ -134,15 +86,15 @@ const std::array<ReglaFila<Estado>, 27> reglas{{
     {"ImpTra3t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[2]); }},
     {"ImpOpe4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[3]); }},
     {"ImpTra4t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[3]); }},
-    {"OpeCaja", [](Estado& e, int f) { reglaBandera(e, f, 66); }},
-    {"OpeInve", [](Estado& e, int f) { reglaBandera(e, f, 67); }},
-    {"OpeRegm", [](Estado& e, int f) { reglaBandera(e, f, 68); }},
+    {"OpeCaja", [](Estado& e, int f) { reglaBandera(e, f, codigo::OperacionDeCajaNoValida); }},
+    {"OpeInve", [](Estado& e, int f) { reglaBandera(e, f, codigo::InversionSujetoPasivoNoValida); }},
+    {"OpeRegm", [](Estado& e, int f) { reglaBandera(e, f, codigo::RegimenDepositoNoValido); }},
     {"ImpOpeCaja",
      [](Estado& e, int f) {
          reglaImporteConSigno(e, f, e.devengadoCaja);
          // Tested on the signed amount, so "N" amounts are caught too.
          if (ImporteConSignoAproximado(e.t(f)) != 0 && Trim(e.t(OpeCaja)) != QLatin1String("X"))
-             e.lista.Agregar(69, QString());
+             e.lista.Agregar(codigo::DevengadoSinOperacionDeCaja, QString());
      }},
     {"CodProv", nullptr},
     {"NIF", nullptr},

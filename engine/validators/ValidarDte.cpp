@@ -1,5 +1,6 @@
 #include "engine/validators/ValidarDte.h"
 
+#include "data/CodigoError.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasImportacion.h"
 
@@ -41,24 +42,24 @@ const std::array<Regla, 8> reglas{{
     {"NIF", false,
      [](Estado& e, const QString& v) {
          if (!e.servicios.ValidaNifCif(v, false))
-             e.lista.Agregar(0, v);
+             e.lista.Agregar(codigo::NifErroneo, v);
      }},
-    {"Nombre", false, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, 1); }},
-    {"Siglas", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, 2); }},
-    {"Numero", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, 19); }},
+    {"Nombre", false, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaNombre); }},
+    {"Siglas", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaTipoVia); }},
+    {"Numero", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::NumeroNoNumerico); }},
     {"Provincia", true,
      [](Estado& e, const QString& v) {
-         ComprobarNumerico(v, e.lista, 20);
-         ComprobarObligatorio(v, e.lista, 4);
-         ComprobarLongitudMinima(FormatearCeros(v, 2), e.lista, 2, 6);
+         ComprobarNumerico(v, e.lista, codigo::ProvinciaNoNumerica);
+         ComprobarObligatorio(v, e.lista, codigo::ProvinciaNoAdmisible);
+         ComprobarLongitudMinima(FormatearCeros(v, codigo::FaltaTipoVia), e.lista, 2, codigo::CodigoPostalDeOtraProvincia);
      }},
     {"CP", true,
      [](Estado& e, const QString& v) {
-         ComprobarNumerico(v, e.lista, 21);
-         ComprobarLongitudMinima(FormatearCeros(v, 3), e.lista, 3, 6);
+         ComprobarNumerico(v, e.lista, codigo::CodigoPostalNoNumerico);
+         ComprobarLongitudMinima(FormatearCeros(v, codigo::FaltaVia), e.lista, 3, codigo::CodigoPostalDeOtraProvincia);
      }},
-    {"Municipio", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, 7); }},
-    {"Ejercicio", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, 43); }},
+    {"Municipio", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaMunicipio); }},
+    {"Ejercicio", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::EjercicioNoNumerico); }},
 }};
 
 } // namespace
@@ -67,7 +68,7 @@ ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, Serv
 {
     return ConFuente("ValidarDte", [&] {
         ListaErroresImportacion lista;
-        if (!ComprobarLongitudRegistro(buffer, lista, limite, 24))
+        if (!ComprobarLongitudRegistro(buffer, lista, limite, codigo::LongitudRegistro))
             return lista;
         Estado estado{buffer, lista, servicios, hayDomicilio(buffer)};
         for (int fila = 1; fila <= buffer.UltimaFila(); ++fila) {

@@ -14,11 +14,19 @@ struct Member
     const char* name;
     CallKind kind;
     Variant (*call)(Self& self, Arguments& args);
+    // The member answers text it cannot take itself (an import line's
+    // forbidden characters are a fault of that line, not an error).
+    bool checksOwnText = false;
 };
 
 // The argument at `index`, raising the old runtime's argument-count error when
 // a required one is missing.
 const Variant& requiredArgument(const Arguments& args, int index);
+
+// Raises type mismatch (13) naming the member, the argument and the array
+// cell when a text among `args` is not valid Unicode (a lone surrogate): it
+// could only be stored or written as something else.
+void refuseInvalidText(const char* member, CallKind kind, const Arguments& args);
 
 // Base of every class reached by name. A class lists its members once:
 //   static const std::vector<Member<cX>>& members();
@@ -33,6 +41,8 @@ public:
         try {
             for (const auto& m : Self::members()) {
                 if (m.kind == kind && sameName(member, m.name)) {
+                    if (!m.checksOwnText)
+                        refuseInvalidText(m.name, kind, args);
                     result = m.call(static_cast<Self&>(*this), args);
                     return true;
                 }

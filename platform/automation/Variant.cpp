@@ -1,5 +1,6 @@
 #include "platform/automation/Variant.h"
 
+#include "platform/text/NumberFormat.h"
 #include <cmath>
 #include <limits>
 
@@ -188,7 +189,7 @@ QString Variant::toString() const
     case VarType::Byte:
     case VarType::Integer:
     case VarType::Long: return QString::number(std::get<std::int32_t>(m_value));
-    case VarType::Double: return numberText(std::get<double>(m_value));
+    case VarType::Double: return text::numberText(std::get<double>(m_value));
     case VarType::Date: return toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case VarType::String: return std::get<QString>(m_value);
     case VarType::Array: throw runtimeError(ErrorNumber::TypeMismatch);
@@ -312,22 +313,6 @@ const Variant& argument(const Arguments& args, int index)
 {
     static const Variant missing;
     return index < args.size() ? args[index] : missing;
-}
-
-QString numberText(double value)
-{
-    if (value == std::trunc(value) && std::fabs(value) < 1e18)
-        return QString::number(qint64(value));
-    QString text = QString::number(value, 'f', 15);
-    // Keep 15 significant digits at most, then drop trailing zeros.
-    const QString shortest = QString::number(value, 'g', 15);
-    if (!shortest.contains(QLatin1Char('e')))
-        return shortest;
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
 }
 
 } // namespace automation

@@ -96,8 +96,4 @@ using Arguments = QList<Variant>;
 // reads as Empty.
 const Variant& argument(const Arguments& args, int index);
 
-// The number's text form inside the system: no grouping, no exponent, no
-// decimals when whole.
-QString numberText(double value);
-
 } // namespace automation

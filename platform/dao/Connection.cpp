@@ -2,8 +2,12 @@
 
 #include "platform/dao/DaoError.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -12,7 +16,43 @@ namespace dao {
 namespace {
 
 constexpr std::size_t kMaxCachedStatements = 128;
-constexpr int kBusyTimeoutMs = 5000;
+
+std::atomic<int> g_lockWaitMs{kDefaultLockWaitMs};
+std::atomic<WaitHook> g_waitHook{nullptr};
+
+struct WaitState
+{
+    bool told = false; // the hook was told that a wait began
+    QElapsedTimer since;
+};
+
+WaitState& waitState()
+{
+    thread_local WaitState state;
+    return state;
+}
+
+// SQLite's own busy time-out cannot tell anyone that it waits: this one
+// shows the wait cursor and sleeps in short steps up to the limit.
+int onBusy(void* limitMs, int attempt)
+{
+    WaitState& state = waitState();
+    if (attempt == 0) {
+        state.since.start();
+        if (!state.told) {
+            if (WaitHook hook = g_waitHook.load())
+                hook(true);
+            state.told = true;
+        }
+    }
+    const qint64 limit = *static_cast<const int*>(limitMs);
+    const qint64 left = limit - state.since.elapsed();
+    if (left <= 0)
+        return 0;
+    const int step = std::min<int>(attempt < 10 ? 1 << attempt : 100, 100);
+    sqlite3_sleep(int(std::min<qint64>(step, left)));
+    return 1;
+}
 
 struct CacheKey
 {
@@ -47,6 +87,7 @@ bool fileIdentity(const QString& path, quint64* identity)
 void run(sqlite3* db, const char* sql)
 {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    endLockWait();
     if (rc != SQLITE_OK)
         throw engineError(db, rc);
 }
@@ -61,20 +102,20 @@ std::shared_ptr<Connection> openConnection(const QString& path, OpenMode mode, q
         sqlite3_close(db);
         throw error;
     }
-    try {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        sqlite3_extended_result_codes(db, 1);
-        // Reading the schema here makes a damaged or foreign file fail at open.
-        run(db, "SELECT count(*) FROM sqlite_master");
-        if (mode == OpenMode::ReadWrite) {
-            run(db, "PRAGMA journal_mode=WAL");
-            run(db, "PRAGMA synchronous=NORMAL");
-        }
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
+    // From here on the connection closes the handle on every path.
+    auto connection = std::make_shared<Connection>(db, path, mode, identity);
+    sqlite3_busy_handler(db, &onBusy, connection->lockWaitSlot());
+    sqlite3_extended_result_codes(db, 1);
+    // A schema's triggers, views and defaults never call functions with side
+    // effects, whoever wrote the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Reading the schema here makes a damaged or foreign file fail at open.
+    run(db, "SELECT count(*) FROM sqlite_master");
+    if (mode == OpenMode::ReadWrite) {
+        run(db, "PRAGMA journal_mode=WAL");
+        run(db, "PRAGMA synchronous=NORMAL");
     }
-    return std::make_shared<Connection>(db, path, mode, identity);
+    return connection;
 }
 
 } // namespace
@@ -84,56 +125,108 @@ Connection::Connection(sqlite3* db, QString path, OpenMode mode, quint64 fileIde
     , m_path(std::move(path))
     , m_mode(mode)
     , m_fileIdentity(fileIdentity)
+    , m_lockWaitMs(g_lockWaitMs.load())
 {
 }
 
 Connection::~Connection()
 {
-    for (auto& [sql, statement] : m_statements)
-        sqlite3_finalize(statement);
+    for (auto& [sql, cached] : m_statements)
+        sqlite3_finalize(cached.statement);
     sqlite3_close_v2(m_db);
 }
 
-sqlite3_stmt* Connection::prepare(const QString& sql)
+sqlite3_stmt* Connection::compile(const QString& sql)
 {
-    auto found = m_statements.find(sql);
-    if (found != m_statements.end()) {
-        sqlite3_reset(found->second);
-        sqlite3_clear_bindings(found->second);
-        return found->second;
-    }
-    if (m_statements.size() >= kMaxCachedStatements) {
-        for (auto& [text, statement] : m_statements)
-            sqlite3_finalize(statement);
-        m_statements.clear();
-    }
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                                       &statement, nullptr);
     if (rc != SQLITE_OK)
         throw engineError(m_db, rc);
-    m_statements.emplace(sql, statement);
     return statement;
+}
+
+std::unique_ptr<Statement> Connection::prepare(const QString& sql)
+{
+    auto found = m_statements.find(sql);
+    if (found != m_statements.end()) {
+        if (found->second.lent)
+            return std::make_unique<Statement>(compile(sql), nullptr);
+        sqlite3_reset(found->second.statement);
+        sqlite3_clear_bindings(found->second.statement);
+        found->second.lent = true;
+        return std::make_unique<Statement>(found->second.statement, &found->second.lent);
+    }
+    if (m_statements.size() >= kMaxCachedStatements) {
+        // Only statements nobody is stepping may go.
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (it->second.lent) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(it->second.statement);
+            it = m_statements.erase(it);
+        }
+        if (m_statements.size() >= kMaxCachedStatements)
+            return std::make_unique<Statement>(compile(sql), nullptr);
+    }
+    // Map nodes do not move, so the entry's mark stays valid while it is lent.
+    const auto entry = m_statements.emplace(sql, Cached{compile(sql), true}).first;
+    return std::make_unique<Statement>(entry->second.statement, &entry->second.lent);
+}
+
+Statement::Statement(sqlite3_stmt* statement, bool* lent)
+    : m_statement(statement)
+    , m_lent(lent)
+{
+}
+
+Statement::~Statement()
+{
+    endLockWait();
+    if (!m_lent) {
+        sqlite3_finalize(m_statement);
+        return;
+    }
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    *m_lent = false;
 }
 
 std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode)
 {
-    quint64 identity = 0;
-    if (path.isEmpty() || !fileIdentity(path, &identity))
+    if (path.isEmpty())
         throw fileNotFound(path);
-
+    // A cached handle is served without asking the file system: a request
+    // must not cost a file status call. Whoever replaces a file closes the
+    // handles first or asks dropIfReplaced.
     const QString key = QFileInfo(path).absoluteFilePath();
     Cache& cache = threadCache();
     auto found = cache.find({key, mode});
-    if (found != cache.end()) {
-        if (found->second->fileIdentity() == identity)
-            return found->second;
-        cache.erase(found);
-    }
+    if (found != cache.end())
+        return found->second;
+    quint64 identity = 0;
+    if (!fileIdentity(path, &identity))
+        throw fileNotFound(path);
     auto connection = openConnection(path, mode, identity);
     cache[{key, mode}] = connection;
     return connection;
+}
+
+void dropIfReplaced(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    quint64 identity = 0;
+    const bool exists = fileIdentity(path, &identity);
+    Cache& cache = threadCache();
+    for (OpenMode mode : {OpenMode::ReadWrite, OpenMode::ReadOnly}) {
+        auto found = cache.find({key, mode});
+        if (found != cache.end() && (!exists || found->second->fileIdentity() != identity))
+            cache.erase(found);
+    }
 }
 
 void closeCachedHandles(const QString& path)
@@ -146,6 +239,31 @@ void closeCachedHandles(const QString& path)
     const QString key = QFileInfo(path).absoluteFilePath();
     cache.erase({key, OpenMode::ReadWrite});
     cache.erase({key, OpenMode::ReadOnly});
+}
+
+void setLockWait(int milliseconds)
+{
+    g_lockWaitMs = std::max(0, milliseconds);
+}
+
+int lockWait()
+{
+    return g_lockWaitMs;
+}
+
+void setWaitHook(WaitHook hook)
+{
+    g_waitHook = hook;
+}
+
+void endLockWait()
+{
+    WaitState& state = waitState();
+    if (!state.told)
+        return;
+    state.told = false;
+    if (WaitHook hook = g_waitHook.load())
+        hook(false);
 }
 
 } // namespace dao

@@ -12,6 +12,25 @@ namespace dao {
 
 enum class OpenMode { ReadWrite, ReadOnly };
 
+// A prepared statement lent for one use. A cached statement goes back to the
+// cache reset and unbound; a statement made because the cached one was busy
+// (the same text run again inside its own row loop) is finalized.
+class Statement
+{
+public:
+    // `lent` is the cache entry's lent mark, or null for a statement of its own.
+    Statement(sqlite3_stmt* statement, bool* lent);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() const { return m_statement; }
+
+private:
+    sqlite3_stmt* m_statement;
+    bool* m_lent;
+};
+
 // One open SQLite handle with its prepared statements. Handles are kept per
 // thread between requests, so that a request's open is cheap.
 class Connection
@@ -25,25 +44,57 @@ public:
     sqlite3* handle() const { return m_db; }
     const QString& path() const { return m_path; }
     OpenMode mode() const { return m_mode; }
+    // The lock wait of this handle, read by its busy handler.
+    void* lockWaitSlot() { return &m_lockWaitMs; }
     quint64 fileIdentity() const { return m_fileIdentity; }
 
     // A prepared statement for `sql`, reset and with its bindings cleared.
-    sqlite3_stmt* prepare(const QString& sql);
+    // While it is lent, the same text gets a statement of its own, and a full
+    // cache never drops it.
+    std::unique_ptr<Statement> prepare(const QString& sql);
 
 private:
+    struct Cached
+    {
+        sqlite3_stmt* statement = nullptr;
+        bool lent = false;
+    };
+    sqlite3_stmt* compile(const QString& sql);
+
     sqlite3* m_db;
     QString m_path;
     OpenMode m_mode;
     quint64 m_fileIdentity;
-    std::unordered_map<QString, sqlite3_stmt*> m_statements;
+    int m_lockWaitMs;
+    std::unordered_map<QString, Cached> m_statements;
 };
 
-// The calling thread's connection to `path`, opened when needed. A file that
-// was replaced since its handle was cached gets a fresh handle.
+// The calling thread's connection to `path`, opened when needed; a cached
+// handle is served without a look at the file.
 std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode);
+
+// Forgets this thread's cached handles of `path` when the file there is no
+// longer the one they opened (replaced, or gone): for the callers that run
+// where a file can have been replaced, such as the upgrade and a restore.
+void dropIfReplaced(const QString& path);
 
 // Closes this thread's cached handles of `path` (all files when empty), so
 // that the file can be copied or replaced.
 void closeCachedHandles(const QString& path = QString());
+
+// How long a statement waits for a lock another process holds before it
+// fails with "locked" (3211). It must outlast the longest single write of
+// another copy of the program (a copied declaration, an upgrade step), so
+// it is a minute. Applies to handles opened afterwards.
+constexpr int kDefaultLockWaitMs = 60000;
+void setLockWait(int milliseconds);
+int lockWait();
+
+// Told when a statement starts waiting for a lock (true) and when the wait
+// is over (false): the program shows its wait cursor meanwhile.
+using WaitHook = void (*)(bool waiting);
+void setWaitHook(WaitHook hook);
+// Ends a wait the hook was told about; called when a statement is done.
+void endLockWait();
 
 } // namespace dao

@@ -70,17 +70,6 @@ Variant columnValue(sqlite3_stmt* statement, int column)
     }
 }
 
-// Leaves the cached statement ready for its next use on every path.
-struct StatementReset
-{
-    sqlite3_stmt* statement;
-    ~StatementReset()
-    {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-};
-
 } // namespace
 
 Database Database::open(const QString& path, OpenMode mode)
@@ -103,11 +92,12 @@ sqlite3* Database::handle() const
     return m_connection->handle();
 }
 
-sqlite3_stmt* Database::bound(const QString& sql, const automation::Arguments& params)
+std::unique_ptr<Statement> Database::bound(const QString& sql, const automation::Arguments& params)
 {
     if (!m_connection)
         throw automation::runtimeError(automation::ErrorNumber::ObjectVariableNotSet);
-    sqlite3_stmt* statement = m_connection->prepare(sql);
+    std::unique_ptr<Statement> lease = m_connection->prepare(sql);
+    sqlite3_stmt* statement = lease->get();
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != params.size()) {
         throw engineError(ErrorNumber::EngineError,
@@ -115,13 +105,13 @@ sqlite3_stmt* Database::bound(const QString& sql, const automation::Arguments& p
     }
     for (int i = 0; i < params.size(); ++i)
         bindValue(handle(), statement, i + 1, params[i]);
-    return statement;
+    return lease;
 }
 
 void Database::execute(const QString& sql, const automation::Arguments& params)
 {
-    sqlite3_stmt* statement = bound(sql, params);
-    StatementReset reset{statement};
+    const std::unique_ptr<Statement> lease = bound(sql, params);
+    sqlite3_stmt* statement = lease->get();
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
@@ -132,8 +122,8 @@ void Database::execute(const QString& sql, const automation::Arguments& params)
 void Database::forEachRow(const QString& sql, const automation::Arguments& params,
                           const std::function<void(const std::vector<Variant>&)>& row)
 {
-    sqlite3_stmt* statement = bound(sql, params);
-    StatementReset reset{statement};
+    const std::unique_ptr<Statement> lease = bound(sql, params);
+    sqlite3_stmt* statement = lease->get();
     const int columns = sqlite3_column_count(statement);
     std::vector<Variant> values;
     values.resize(std::size_t(columns));
@@ -149,8 +139,8 @@ void Database::forEachRow(const QString& sql, const automation::Arguments& param
 
 Recordset Database::openRecordset(const QString& sql, const automation::Arguments& params)
 {
-    sqlite3_stmt* statement = bound(sql, params);
-    StatementReset reset{statement};
+    const std::unique_ptr<Statement> lease = bound(sql, params);
+    sqlite3_stmt* statement = lease->get();
     const int columns = sqlite3_column_count(statement);
     QStringList names;
     for (int c = 0; c < columns; ++c)
@@ -171,8 +161,8 @@ Recordset Database::openRecordset(const QString& sql, const automation::Argument
 
 Variant Database::scalar(const QString& sql, const automation::Arguments& params)
 {
-    sqlite3_stmt* statement = bound(sql, params);
-    StatementReset reset{statement};
+    const std::unique_ptr<Statement> lease = bound(sql, params);
+    sqlite3_stmt* statement = lease->get();
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW)
         return columnValue(statement, 0);

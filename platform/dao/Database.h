@@ -46,7 +46,7 @@ public:
     sqlite3* handle() const;
 
 private:
-    sqlite3_stmt* bound(const QString& sql, const automation::Arguments& params);
+    std::unique_ptr<Statement> bound(const QString& sql, const automation::Arguments& params);
 
     std::shared_ptr<Connection> m_connection;
 };
@@ -64,7 +64,9 @@ public:
     void commit();
 
 private:
-    Database& m_db;
+    // Its own hold on the connection: the request slot that opened it may be
+    // closed and opened again by nested requests meanwhile.
+    Database m_db;
     bool m_nested = false;
     bool m_done = false;
 };

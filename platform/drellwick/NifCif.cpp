@@ -11,7 +11,9 @@ constexpr char16_t kCifLetters[] = u"JABCDEFGHI";
 
 // Letters that open an entity's CIF.
 const QString kCifKinds = QStringLiteral("ABCDEFGHJNPQRSUVW");
-// Personal numbers built like a CIF: control by letter.
+// Personal numbers of residents without a DNI (K, L, M): their control letter
+// is the DNI letter of the seven digits; numbers checked earlier with the CIF
+// letter may be stored, so that letter is still accepted.
 const QString kPersonalKinds = QStringLiteral("KLM");
 // CIF kinds whose control character must be the letter, or must be the digit.
 const QString kLetterControl = QStringLiteral("PQRSWN");
@@ -83,7 +85,9 @@ bool isCompleteValid(QStringView s)
     const int digit = cifControl(body);
     const QChar asLetter(kCifLetters[digit]);
     const QChar asDigit(char16_t(u'0' + digit));
-    if (kPersonalKinds.contains(first) || kLetterControl.contains(first))
+    if (kPersonalKinds.contains(first))
+        return control == dniLetter(body.toUInt()) || control == asLetter;
+    if (kLetterControl.contains(first))
         return control == asLetter;
     if (kDigitControl.contains(first))
         return control == asDigit;

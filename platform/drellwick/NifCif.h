@@ -5,8 +5,9 @@
 namespace drellwick {
 
 // Checks a Spanish tax identity number: DNI (8 digits + letter), NIE (X, Y
-// or Z + 7 digits + letter), the K, L and M personal numbers and the CIF of
-// entities (letter + 7 digits + control character).
+// or Z + 7 digits + letter), the K, L and M personal numbers (letter + 7
+// digits + the DNI letter of the seven digits; the CIF letter is accepted too)
+// and the CIF of entities (letter + 7 digits + control character).
 //
 // The text is trimmed and upper-cased first; nothing else is forgiven (no
 // inner blanks, dots or hyphens).

@@ -6,6 +6,8 @@
 namespace ui {
 
 // A drawn rectangle: frames and title bars that screens lay under controls.
+// It stays behind the controls beside it and takes none of their input;
+// controls placed inside it work as anywhere else.
 class Shape : public QWidget
 {
     Q_OBJECT
@@ -21,9 +23,12 @@ public:
     void setBackColor(const QColor& color);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void stayBehind();
+
     QColor m_border = Qt::black;
     QColor m_back;
 };

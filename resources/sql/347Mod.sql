@@ -28,7 +28,9 @@ CREATE TABLE TDeclarante (
     telefonopd  TEXT COLLATE NOCASE
 );
 
-CREATE INDEX TDeclarante_dni_cifd ON TDeclarante (dni_cifd);
+-- One declarant per NIF: two imports of one file at the same moment must not
+-- store it twice.
+CREATE UNIQUE INDEX TDeclarante_nif_unico ON TDeclarante (dni_cifd);
 
 CREATE TABLE TPresentador (
     codpres     INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -58,7 +60,8 @@ CREATE TABLE TDeclaraciones (
     moneda      TEXT COLLATE NOCASE
 );
 
-CREATE INDEX TDeclaraciones_coddecr_ejercicio ON TDeclaraciones (coddecr, ejercicio);
+-- One declaration per declarant and year.
+CREATE UNIQUE INDEX TDeclaraciones_ejercicio_unico ON TDeclaraciones (coddecr, ejercicio);
 
 -- Declared parties. The columns from impmet on are those that the schema
 -- upgrade adds to older files, in the place, type and default it gives them;

@@ -47,6 +47,33 @@ bool setProblem(QString* problem, const QString& text)
     return false;
 }
 
+// The names in the first column of `sql`'s rows.
+QStringList names(sqlite3* db, const char* sql, const QString& argument = QString())
+{
+    QStringList result;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return result;
+    if (!argument.isNull()) {
+        const QByteArray utf8 = argument.toUtf8();
+        sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        result << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return result;
+}
+
+// What the data library says a table of its working database must hold.
+QStringList missingColumns(const QString& table, const QStringList& columns)
+{
+    using Ask = void (*)(const QString&, const QStringList&, QStringList&);
+    QStringList missing;
+    if (auto ask = reinterpret_cast<Ask>(automation::tesmarnSymbol("tesmarn_columnas_que_faltan")))
+        ask(table, columns, missing);
+    return missing;
+}
+
 bool hasSqliteHeader(const QString& path)
 {
     QFile file(path);
@@ -87,16 +114,25 @@ bool isUsableDatabase(const QString& path, const QStringList& requiredTables, QS
     if (!intact)
         return setProblem(problem, QStringLiteral("damaged database"));
 
+    // A trigger or a view would act on every later write or read: a backup
+    // of this program never holds one.
+    const QStringList code =
+        names(db.get(), "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    if (!code.isEmpty())
+        return setProblem(problem, QStringLiteral("the file holds %1").arg(code.join(QStringLiteral(", "))));
+
     QSet<QString> tables;
-    if (sqlite3_prepare_v2(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr)
-        != SQLITE_OK)
-        return setProblem(problem, QString::fromUtf8(sqlite3_errmsg(db.get())));
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).toLower());
-    sqlite3_finalize(statement);
+    for (const QString& name : names(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table'"))
+        tables.insert(name.toLower());
     for (const QString& table : requiredTables) {
         if (!tables.contains(table.toLower()))
             return setProblem(problem, QStringLiteral("missing table ") + table);
+        const QStringList missing =
+            missingColumns(table, names(db.get(), "SELECT name FROM pragma_table_info(?)", table));
+        if (!missing.isEmpty()) {
+            return setProblem(problem,
+                              QStringLiteral("table %1 lacks %2").arg(table, missing.join(QStringLiteral(", "))));
+        }
     }
     return true;
 }

@@ -12,7 +12,8 @@ namespace drellwick {
 void closeAllDatabaseHandles();
 
 // True when `path` is a readable, intact SQLite database holding every table
-// of `requiredTables` (names compared without case). `problem` tells why not.
+// of `requiredTables` (names compared without case) with the columns the data
+// library needs of it, and no trigger or view. `problem` tells why not.
 bool isUsableDatabase(const QString& path, const QStringList& requiredTables, QString* problem = nullptr);
 
 // Copies the database `source` (its committed content, write-ahead log

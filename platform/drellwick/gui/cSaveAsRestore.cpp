@@ -7,10 +7,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdio>
+#include <iterator>
 
 namespace drellwick {
 
@@ -28,42 +31,93 @@ enum Mensaje {
     TituloRestaurar,
     CopiaHecha,
     CopiaFallida,
+    TituloCopiaFallida,
     OrigenFalta,
     MismoArchivo,
     NoValido,
     RestauracionFallida,
     RestauracionHecha,
+    PreguntaRestaurar,
+    AvisoPerdida,
+    TituloPreguntaRestaurar,
+    Sobrescribir,
+    TituloSobrescribir,
+    BotonAceptar,
+    BotonCancelar,
+    CantidadMensajes,
 };
 
 struct Texto
 {
+    int id; // the program's string id (Spanish), 0 when it has none
     const char* castellano;
     const char* euskera;
 };
 
-// The component's own texts, in the language the program passes (0 Spanish,
-// 10000 Basque).
+// The component's texts: the program's own where it has them, else ours, in
+// the language the program passes (0 Spanish, 10000 Basque).
 const Texto kTextos[] = {
-    {"Crear copia de seguridad", "Segurtasun-kopia sortu"},
-    {"Restaurar copia de seguridad", "Segurtasun-kopia leheneratu"},
-    {"La copia de seguridad se ha creado en:\n%1", "Segurtasun-kopia hemen sortu da:\n%1"},
-    {"No se ha podido crear la copia de seguridad.\n%1", "Ezin izan da segurtasun-kopia sortu.\n%1"},
-    {"No se encuentra el archivo de datos:\n%1", "Ez da datu-fitxategia aurkitu:\n%1"},
-    {"El archivo elegido es el propio archivo de datos.", "Aukeratutako fitxategia datu-fitxategia bera da."},
-    {"El archivo elegido no es una copia de seguridad válida de este programa.\nNo se ha modificado nada.\n%1",
-     "Aukeratutako fitxategia ez da programa honen segurtasun-kopia baliozkoa.\nEz da ezer aldatu.\n%1"},
-    {"No se ha podido restaurar la copia de seguridad. Los datos no se han modificado.\n%1",
-     "Ezin izan da segurtasun-kopia leheneratu. Datuak ez dira aldatu.\n%1"},
-    {"La copia de seguridad se ha restaurado.", "Segurtasun-kopia leheneratu da."},
+    {347, "Crear copia de seguridad", "Segurtasun kopia sortu"},
+    {348, "Restaurar copia de seguridad", "Segurtasun kopia leheneratu"},
+    {0, "La copia de seguridad se ha creado en:\n%1", "Segurtasun kopia hemen sortu da:\n%1"},
+    {329, "Se ha producido un error en la realización de la copia de seguridad",
+     "Akatsa gertatu da segurtasun kopia egitean"},
+    {330, "Copia de seguridad fallida", "Segurtasun kopiak huts egin du"},
+    {0, "No se encuentra el archivo de datos:\n%1", "Ez da datu-fitxategia aurkitu:\n%1"},
+    {0, "El archivo elegido es el propio archivo de datos.", "Aukeratutako fitxategia datu-fitxategia bera da."},
+    {0, "El archivo elegido no es una copia de seguridad válida de este programa.\nNo se ha modificado nada.",
+     "Aukeratutako fitxategia ez da programa honen segurtasun kopia baliozkoa.\nEz da ezer aldatu."},
+    {0, "No se ha podido restaurar la copia de seguridad. Los datos no se han modificado.",
+     "Ezin izan da segurtasun kopia leheneratu. Datuak ez dira aldatu."},
+    {0, "La copia de seguridad se ha restaurado.", "Segurtasun kopia leheneratu da."},
+    {0, "Copia elegida:\n%1\nFecha de la copia: %2\n\nLos datos actuales se sustituirán por los de esta copia.",
+     "Aukeratutako kopia:\n%1\nKopiaren data: %2\n\nOraingo datuak kopia honetakoekin ordeztuko dira."},
+    {331,
+     "¿Desea continuar con la restauración de la base de datos?. Si continua perderá todos los datos guardados con "
+     "posterioridad a la última copia de seguridad creada?",
+     "Datu basearen leheneratzearekin jarraitu nahi duzu? Jarraituz gero, sortutako azken segurtasun kopiaren "
+     "ondoren gordetako datu guztiak galduko dituzu."},
+    {332, "Restaurar base de datos", "Datu basea leheneratu"},
+    {328, "Existe ya copia/s de seguridad, si continua borrará dicha/s copia/s creando una nueva",
+     "Segurtasun kopia(k) badago lehendik; jarraituz gero, kopia hori(ek) ezabatu eta berri bat sortuko da"},
+    {337, "Copia de Seguridad", "Segurtasun kopia"},
+    {105, "Aceptar", "Ados"},
+    {111, "Cancelar", "Utzi"},
 };
+static_assert(std::size(kTextos) == CantidadMensajes);
+
+cSaveAsRestore::Textos& textosPrograma()
+{
+    static cSaveAsRestore::Textos t;
+    return t;
+}
+
+cSaveAsRestore::Registro& registro()
+{
+    static cSaveAsRestore::Registro r;
+    return r;
+}
+
+QString textoFijo(int mensaje, qint32 idioma)
+{
+    const Texto& t = kTextos[mensaje];
+    if (t.id != 0 && textosPrograma()) {
+        const QString propio = textosPrograma()(t.id + (idioma == 10000 ? 10000 : 0)).trimmed();
+        if (!propio.isEmpty())
+            return propio;
+    }
+    return QString::fromUtf8(idioma == 10000 ? t.euskera : t.castellano);
+}
 
 cSaveAsRestore::Dialogos dialogosDeEscritorio()
 {
     cSaveAsRestore::Dialogos d;
     d.guardarComo = [](QWidget* parent, const QString& title, const QString& folder, const QString& name,
                        const QString& filter) {
+        // The overwrite question is the component's own, in the program's
+        // language.
         return QFileDialog::getSaveFileName(parent, title, QDir(folder).filePath(name), filter, nullptr,
-                                            QFileDialog::DontUseNativeDialog);
+                                            QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     };
     d.abrir = [](QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr, QFileDialog::DontUseNativeDialog);
@@ -73,6 +127,17 @@ cSaveAsRestore::Dialogos dialogosDeEscritorio()
             QMessageBox::warning(parent, title, text);
         else
             QMessageBox::information(parent, title, text);
+    };
+    d.pregunta = [](QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                    const QString& no) {
+        QMessageBox caja(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QPushButton* si = caja.addButton(yes, QMessageBox::AcceptRole);
+        QPushButton* cancelar = caja.addButton(no, QMessageBox::RejectRole);
+        // Replacing data is never the answer Enter gives by accident.
+        caja.setDefaultButton(cancelar);
+        caja.setEscapeButton(cancelar);
+        caja.exec();
+        return caja.clickedButton() == si;
     };
     return d;
 }
@@ -122,10 +187,48 @@ cSaveAsRestore::Dialogos cSaveAsRestore::instalarDialogos(Dialogos nuevos)
     return previos;
 }
 
+void cSaveAsRestore::instalarTextos(Textos textos)
+{
+    textosPrograma() = std::move(textos);
+}
+
+void cSaveAsRestore::instalarRegistro(Registro nuevo)
+{
+    registro() = std::move(nuevo);
+}
+
+QString cSaveAsRestore::nombreFechado(const QString& archivo, const QDateTime& momento)
+{
+    const QFileInfo info(archivo);
+    const QString sello = momento.toString(QStringLiteral("yyyy-MM-dd_HHmm"));
+    const QString base = info.completeBaseName().isEmpty() ? archivo : info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return base + QLatin1Char('_') + sello + extension;
+}
+
+QString cSaveAsRestore::carpetaCopias(const QString& carpeta)
+{
+    if (!carpeta.isEmpty() && QDir().mkpath(carpeta) && QFileInfo(carpeta).isWritable())
+        return carpeta;
+    // A program installed where the user cannot write keeps its copies with
+    // the user's own data.
+    const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (datos.isEmpty())
+        return carpeta;
+    const QString enDatos = datos + QStringLiteral("/backups/");
+    QDir().mkpath(enDatos);
+    return enDatos;
+}
+
 QString cSaveAsRestore::texto(int mensaje) const
 {
-    const Texto& t = kTextos[mensaje];
-    return QString::fromUtf8(idioma == 10000 ? t.euskera : t.castellano);
+    return textoFijo(mensaje, idioma);
+}
+
+void cSaveAsRestore::registrar(const QString& accion, const QString& detalle) const
+{
+    if (registro())
+        registro()(accion, detalle);
 }
 
 QWidget* cSaveAsRestore::ventana() const
@@ -141,8 +244,10 @@ bool cSaveAsRestore::CrearBackup()
         dialogos().aviso(ventana(), titulo, texto(OrigenFalta).arg(QDir::toNativeSeparators(origen)), true);
         return false;
     }
-    QDir().mkpath(RutaDestino);
-    QString destino = dialogos().guardarComo(ventana(), titulo, RutaDestino, ArchivoDestino, filtroQt(Filtro));
+    const QString carpeta = carpetaCopias(RutaDestino);
+    QString destino = dialogos().guardarComo(ventana(), titulo, carpeta,
+                                             nombreFechado(ArchivoDestino, QDateTime::currentDateTime()),
+                                             filtroQt(Filtro));
     if (destino.isEmpty())
         return false;
     if (QFileInfo(destino).suffix().isEmpty())
@@ -151,11 +256,19 @@ bool cSaveAsRestore::CrearBackup()
         dialogos().aviso(ventana(), titulo, texto(MismoArchivo), true);
         return false;
     }
+    if (QFileInfo::exists(destino)
+        && !(dialogos().pregunta
+             && dialogos().pregunta(ventana(), texto(TituloSobrescribir),
+                                    texto(Sobrescribir) + QStringLiteral("\n\n") + QDir::toNativeSeparators(destino),
+                                    texto(BotonAceptar), texto(BotonCancelar))))
+        return false;
 
     closeAllDatabaseHandles();
     QString problema;
     if (!copyDatabase(origen, destino, &problema)) {
-        dialogos().aviso(ventana(), titulo, texto(CopiaFallida).arg(problema), true);
+        registrar(QStringLiteral("CrearBackup"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
+        dialogos().aviso(ventana(), texto(TituloCopiaFallida),
+                         texto(CopiaFallida) + QStringLiteral("\n") + QDir::toNativeSeparators(destino), true);
         return false;
     }
     dialogos().aviso(ventana(), titulo, texto(CopiaHecha).arg(QDir::toNativeSeparators(destino)), false);
@@ -175,9 +288,19 @@ bool cSaveAsRestore::CrearRestore()
     }
     QString problema;
     if (!isUsableDatabase(elegido, TablasExigidas, &problema)) {
-        dialogos().aviso(ventana(), titulo, texto(NoValido).arg(problema), true);
+        registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(elegido) + QLatin1Char('\n') + problema);
+        dialogos().aviso(ventana(), titulo, texto(NoValido), true);
         return false;
     }
+    // Nothing is replaced before the user has seen what and agreed.
+    const QString fecha = QFileInfo(elegido).lastModified().toString(
+        idioma == 10000 ? QStringLiteral("yyyy/MM/dd HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"));
+    const QString pregunta = texto(PreguntaRestaurar).arg(QDir::toNativeSeparators(elegido), fecha)
+        + QStringLiteral("\n\n") + texto(AvisoPerdida);
+    if (!(dialogos().pregunta
+          && dialogos().pregunta(ventana(), texto(TituloPreguntaRestaurar), pregunta, texto(BotonAceptar),
+                                 texto(BotonCancelar))))
+        return false;
 
     closeAllDatabaseHandles();
     // The replaced file is kept whole under another name until the caller
@@ -189,14 +312,16 @@ bool cSaveAsRestore::CrearRestore()
         // A damaged working file is the usual reason to restore: keep its
         // bytes as they are when SQLite cannot read it.
         if (!copyDatabase(destino, anterior, &problema) && !QFile::copy(destino, anterior)) {
-            dialogos().aviso(ventana(), titulo, texto(RestauracionFallida).arg(problema), true);
+            registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(anterior) + QLatin1Char('\n') + problema);
+            dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
             return false;
         }
     }
     if (!copyDatabase(elegido, destino, &problema)) {
         if (!anterior.isEmpty())
             QFile::remove(anterior);
-        dialogos().aviso(ventana(), titulo, texto(RestauracionFallida).arg(problema), true);
+        registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
+        dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
         return false;
     }
     // The old file's log must not be replayed into the new one.
@@ -210,8 +335,11 @@ void cSaveAsRestore::ConfirmarRestore()
 {
     if (!m_anterior.isEmpty())
         QFile::remove(m_anterior);
+    const bool hecho = !m_restaurado.isEmpty();
     m_anterior.clear();
     m_restaurado.clear();
+    if (hecho)
+        dialogos().aviso(ventana(), texto(TituloRestaurar), texto(RestauracionHecha), false);
 }
 
 bool cSaveAsRestore::DeshacerRestore()

@@ -2,6 +2,7 @@
 
 #include "platform/automation/DispatchObject.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <functional>
@@ -28,9 +29,31 @@ public:
         std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& filter)>
             abrir;
         std::function<void(QWidget* parent, const QString& title, const QString& text, bool error)> aviso;
+        // A question with a button to go on (`yes`) and one to stop; true to
+        // go on. Enter and Esc both stop.
+        std::function<bool(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                           const QString& no)>
+            pregunta;
     };
     // Installs `dialogos` and answers the ones that were in place.
     static Dialogos instalarDialogos(Dialogos dialogos);
+
+    // The program's own texts by string id (the language offset already
+    // added), so the component speaks as the program does; without it the
+    // component's own Spanish and Basque texts are used.
+    using Textos = std::function<QString(int id)>;
+    static void instalarTextos(Textos textos);
+    // Where technical details of a failure go (the program's error log): the
+    // user sees only the message.
+    using Registro = std::function<void(const QString& accion, const QString& detalle)>;
+    static void instalarRegistro(Registro registro);
+
+    // The name a backup is offered under: `archivo` with the moment added
+    // before its extension ("347Mod_bak_2026-12-17_1530.mdb").
+    static QString nombreFechado(const QString& archivo, const QDateTime& momento);
+    // The folder a backup goes to: `carpeta` when it can be written there,
+    // else "backups" in the user's data folder.
+    static QString carpetaCopias(const QString& carpeta);
 
     static const std::vector<automation::Member<cSaveAsRestore>>& members();
 
@@ -57,6 +80,7 @@ public:
 
 private:
     QString texto(int mensaje) const;
+    void registrar(const QString& accion, const QString& detalle) const;
     QWidget* ventana() const;
 
     QString m_restaurado; // the file a restore replaced

@@ -50,6 +50,8 @@ protected:
                 listas.push_back(lista->vBufferErrores);
             else if (auto* caja = qobject_cast<frmMsgBox_347*>(&ventana))
                 avisos.push_back(caja->txtMensaje->toPlainText());
+            else
+                otras.push_back(ventana.objectName());
         });
     }
     void TearDown() override
@@ -100,4 +102,5 @@ protected:
     std::unique_ptr<ShellmainLayout> layout;
     std::vector<Variant> listas;
     std::vector<QString> avisos;
+    std::vector<QString> otras; // any other window shown modally (an error report)
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,40 @@ TEST(RegistroErrores, ContentIsWindows1252WithCrLfLines)
         + raya + QStringLiteral("\r\n\r\n\r\n");
     EXPECT_EQ(datos, text::encodeWindows1252(esperado));
     EXPECT_TRUE(datos.contains("m\xE1quina")); // one byte per accented letter
+}
+
+// A description cannot add lines that pass for another report's frame.
+TEST(RegistroErrores, DescriptionCannotForgeAnotherReport)
+{
+    const QString raya(58, u'_');
+    const QString falsa = QStringLiteral("fallo\n") + raya + QStringLiteral("\r\n\r\nError generado el 01/01/05 00:00:00 por el\n"
+                                                                       "ejecutable otro\r  Formulario           frmX\x1b[2J");
+    RegistroErrores::Informe i = informe(falsa);
+    i.evento = QStringLiteral("uno\r\nError generado el");
+    const QString texto = text::decodeWindows1252(RegistroErrores::Contenido(i));
+    const QStringList lineas = texto.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lineas.count(raya), 2);
+    EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^Error generado el"))).size(), 1);
+    EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^  Formulario"))).size(), 1);
+    EXPECT_TRUE(lineas.contains(QStringLiteral("> Error generado el 01/01/05 00:00:00 por el")));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("  Evento                  uno Error generado el")));
+    EXPECT_FALSE(texto.contains(QChar(0x1b)));
+}
+
+TEST(RegistroErrores, SaysWhetherTheReportWasSaved)
+{
+    QTemporaryDir carpeta;
+    bool guardado = false;
+    RegistroErrores::Escribir(carpeta.path() + u'/', informe(QStringLiteral("x")), &guardado);
+    EXPECT_TRUE(guardado);
+    RegistroErrores::Escribir(QStringLiteral("/no/such/folder/"), informe(QStringLiteral("x")), &guardado);
+    EXPECT_FALSE(guardado);
+    // A link in the file's place is left alone and nothing is saved.
+    const QString dir = carpeta.path() + u'/';
+    QFile::remove(dir + QStringLiteral("Error05-12-31 14-05-09.log"));
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("otro"), dir + QStringLiteral("Error05-12-31 14-05-09.log")));
+    RegistroErrores::Escribir(dir, informe(QStringLiteral("x")), &guardado);
+    EXPECT_FALSE(guardado);
 }
 
 TEST(RegistroErrores, SameSecondReplacesTheEarlierReport)

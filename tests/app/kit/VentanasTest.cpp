@@ -1,6 +1,7 @@
 #include "kit/EstadoProgreso.h"
 #include "kit/Globales.h"
 #include "kit/frmBarraDeProgreso_347.h"
+#include "kit/RegistroErrores.h"
 #include "kit/frmGestErrores_347.h"
 #include "kit/frmMsgBox_347.h"
 
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -181,6 +185,29 @@ TEST_F(Ventanas, ErrorReportOpensCollapsedAndDetailsOpenOnce)
     EXPECT_FALSE(masHabilitado);
     EXPECT_TRUE(fichero.endsWith(QStringLiteral(".log")));
     QFile::remove(fichero);
+}
+
+// A log that could not be written is never shown as if it were saved.
+TEST_F(Ventanas, ErrorReportSaysWhenTheLogCouldNotBeSaved)
+{
+    // Links in the place of the next few seconds' log names.
+    QTemporaryDir carpeta;
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (int s = 0; s < 5; ++s)
+        ASSERT_TRUE(QFile::link(carpeta.filePath(QStringLiteral("ajeno")),
+                                carpeta.filePath(RegistroErrores::NombreFichero(ahora.addSecs(s)))));
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(carpeta.path()));
+    QString fichero;
+    alMostrarse([&](QWidget* w) {
+        fichero = w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
+        w->close();
+    });
+    General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmd_Click"), QStringLiteral("x"));
+    qputenv("TMPDIR", antes);
+    EXPECT_TRUE(fichero.startsWith(QStringLiteral("No se ha podido guardar el informe en "))) << fichero.toStdString();
+    EXPECT_TRUE(fichero.contains(QStringLiteral("/Error")));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("ajeno"))));
 }
 
 TEST_F(Ventanas, ProtectedHandlerReportsAndGoesOn)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -120,6 +121,75 @@ TEST(Traspaso, WithoutTheUpgradeClassThereIsNothingToDo)
     ShellmainLayout l;
     // Until the library carries the upgrade, the start goes on.
     EXPECT_NO_THROW(EXPECT_FALSE(General::Traspaso()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(UbicarDatos, WorkingDataMovesToTheUsersFolderOnlyWhenTheTablesCannotBeWritten)
+{
+    ShellmainLayout l;
+    const General::Carpetas instalado = General::CalcularCarpetas(l.programa, l.personal);
+    const QString datos = l.dir.filePath(QStringLiteral("datos"));
+
+    const General::Carpetas portatil = General::UbicarDatos(instalado, datos, true);
+    EXPECT_EQ(portatil.mdbMod, instalado.mdbMod);
+    EXPECT_FALSE(QFileInfo::exists(datos));
+
+    const General::Carpetas usuario = General::UbicarDatos(instalado, datos, false);
+    EXPECT_EQ(usuario.tablas, datos + QStringLiteral("/Tablas/"));
+    EXPECT_EQ(usuario.mdbMod, datos + QStringLiteral("/Tablas/347Mod.mdb"));
+    EXPECT_EQ(usuario.mdbLec, instalado.mdbLec); // the catalogue stays where it was installed
+    EXPECT_EQ(usuario.telematica, instalado.telematica);
+    EXPECT_TRUE(QFileInfo(usuario.mdbMod).isWritable());
+    EXPECT_EQ(l.valor(usuario.mdbMod, "SELECT count(*) FROM tGeneral"), "1");
+
+    // Later starts keep the user's data: the fresh copy is taken only once.
+    RutaMdbMod = usuario.mdbMod;
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'PROPIO')");
+    General::UbicarDatos(instalado, datos, false);
+    EXPECT_EQ(l.valor(usuario.mdbMod, "SELECT nombred FROM TDeclarante"), "PROPIO");
+}
+
+TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)
+{
+    ShellmainLayout l;
+    QFile::remove(RutaMdbLec);
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        bool castellano;
+        bool euskera;
+    };
+    const Caso casos[] = {
+        {"no language yet: both", -1, true, true},
+        {"Spanish", 0, true, false},
+        {"Basque", 10000, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString m = General::MensajeArranque(3024, QStringLiteral("General.Main\nfile not found"), RutaMdbMod,
+                                                   RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbLec)));
+        EXPECT_EQ(m.contains(QStringLiteral("Vuelva a instalar el programa")), c.castellano);
+        EXPECT_EQ(m.contains(QStringLiteral("Instalatu berriro programa")), c.euskera);
+        EXPECT_FALSE(m.contains(QStringLiteral("General.Main")));
+        EXPECT_FALSE(m.contains(QStringLiteral("not found")));
+    }
+    // A working database missing: restoring a copy is offered too.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb"), RutaMdbLec));
+    QFile::remove(RutaMdbMod);
+    const QString m = General::MensajeArranque(3024, QString(), RutaMdbMod, RutaMdbLec, 0, QString());
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbMod)));
+    EXPECT_TRUE(m.contains(QStringLiteral("copia de seguridad")));
+    // Anything else: no engine text, the log's place.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), RutaMdbMod));
+    const QString otro = General::MensajeArranque(5, QStringLiteral("disk I/O error"), RutaMdbMod, RutaMdbLec, 0,
+                                                  QStringLiteral("/tmp/Error.log"));
+    EXPECT_FALSE(otro.contains(QStringLiteral("disk I/O")));
+    EXPECT_TRUE(otro.contains(QStringLiteral("/tmp/Error.log")));
 }
 
 } // namespace

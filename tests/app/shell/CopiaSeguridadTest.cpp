@@ -11,7 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,6 +47,10 @@ public:
             avisos << texto;
             errores += error ? 1 : 0;
         };
+        d.pregunta = [this](QWidget*, const QString&, const QString& texto, const QString&, const QString&) {
+            preguntas << texto;
+            return respuesta;
+        };
         previos = cSaveAsRestore::instalarDialogos(d);
     }
     ~DialogosFalsos() { cSaveAsRestore::instalarDialogos(previos); }
@@ -50,6 +58,8 @@ public:
     QString carpetaOfrecida;
     QString nombreOfrecido;
     QStringList avisos;
+    QStringList preguntas;
+    bool respuesta = true;
     int errores = 0;
 
 private:
@@ -89,11 +99,83 @@ TEST_F(Copias, BackupCopiesTheWorkingDatabase)
     const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
     DialogosFalsos dialogos(destino);
     ventana->mnuBackup_Click();
-    EXPECT_EQ(dialogos.nombreOfrecido, QStringLiteral("347Mod_bak.mdb"));
+    // Offered with the moment in its name, so copies never replace each other.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^347Mod_bak_\\d{4}-\\d{2}-\\d{2}_\\d{4}\\.mdb$"))
+                    .match(dialogos.nombreOfrecido)
+                    .hasMatch())
+        << dialogos.nombreOfrecido.toStdString();
     EXPECT_TRUE(dialogos.carpetaOfrecida.endsWith(QStringLiteral("/backups/")));
+    EXPECT_TRUE(dialogos.preguntas.isEmpty()); // nothing there to overwrite
     EXPECT_EQ(dialogos.errores, 0);
     EXPECT_EQ(declarante(destino), "ORIGINAL");
     EXPECT_TRUE(drellwick::isUsableDatabase(destino, {QStringLiteral("TDeclarante")}));
+}
+
+TEST(NombreFechado, AddsTheMomentBeforeTheExtension)
+{
+    const QDateTime momento(QDate(2026, 12, 17), QTime(15, 30, 59));
+    EXPECT_EQ(cSaveAsRestore::nombreFechado(QStringLiteral("347Mod_bak.mdb"), momento),
+              QStringLiteral("347Mod_bak_2026-12-17_1530.mdb"));
+    EXPECT_EQ(cSaveAsRestore::nombreFechado(QStringLiteral("copia"), momento), QStringLiteral("copia_2026-12-17_1530"));
+}
+
+TEST_F(Copias, BackupAsksBeforeOverwritingAFile)
+{
+    struct Caso
+    {
+        const char* name;
+        bool respuesta;
+        std::string esperado;
+    };
+    for (const Caso& c : {Caso{"kept", false, "VIEJA"}, Caso{"replaced", true, "ORIGINAL"}}) {
+        SCOPED_TRACE(c.name);
+        const QString destino = l.dir.filePath(QStringLiteral("existente.mdb"));
+        QFile::remove(destino);
+        ASSERT_TRUE(drellwick::copyDatabase(RutaMdbMod, destino));
+        {
+            const QString guardado = RutaMdbMod;
+            RutaMdbMod = destino;
+            l.sql("UPDATE TDeclarante SET nombred = 'VIEJA'");
+            RutaMdbMod = guardado;
+        }
+        DialogosFalsos dialogos(destino);
+        dialogos.respuesta = c.respuesta;
+        ventana->mnuBackup_Click();
+        ASSERT_EQ(dialogos.preguntas.size(), 1);
+        EXPECT_TRUE(dialogos.preguntas[0].contains(Idioma::Texto(328).trimmed()));
+        EXPECT_EQ(declarante(destino), c.esperado);
+    }
+}
+
+TEST(CarpetaCopias, FallsBackToTheUsersDataFolder)
+{
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("archivo"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString escribible = dir.filePath(QStringLiteral("backups/"));
+    EXPECT_EQ(cSaveAsRestore::carpetaCopias(escribible), escribible);
+    // Below a plain file no folder can be made: the user's data folder.
+    const QString otra = cSaveAsRestore::carpetaCopias(archivo + QStringLiteral("/backups/"));
+    EXPECT_EQ(otra, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups/"));
+}
+
+TEST_F(Copias, RestoreAsksFirstAndNoReplacesNothing)
+{
+    const QString copia = l.dir.filePath(QStringLiteral("otra.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+    DialogosFalsos dialogos(copia);
+    dialogos.respuesta = false;
+    ventana->mnuRestore_Click();
+    ASSERT_EQ(dialogos.preguntas.size(), 1);
+    // The file, the date of the copy and what happens to the current data.
+    EXPECT_TRUE(dialogos.preguntas[0].contains(QDir::toNativeSeparators(copia)));
+    EXPECT_TRUE(dialogos.preguntas[0].contains(QFileInfo(copia).lastModified().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(dialogos.preguntas[0].contains(Idioma::Texto(331).trimmed()));
+    EXPECT_TRUE(dialogos.avisos.isEmpty());
+    EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+    EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
 }
 
 TEST_F(Copias, RestoreRefusesWhatIsNoWorkingDatabase)
@@ -117,6 +199,11 @@ TEST_F(Copias, RestoreRefusesWhatIsNoWorkingDatabase)
         DialogosFalsos dialogos(c.archivo);
         ventana->mnuRestore_Click();
         EXPECT_EQ(dialogos.errores, 1);
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        // The program's words only: the engine's own text goes to the log.
+        for (const char* tecnico : {"SQLite", "sqlite", "database", "missing", "table", "file is"})
+            EXPECT_FALSE(dialogos.avisos[0].contains(QLatin1String(tecnico))) << dialogos.avisos[0].toStdString();
+        EXPECT_TRUE(dialogos.preguntas.isEmpty());
         EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
         EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
     }
@@ -137,6 +224,9 @@ TEST_F(Copias, RestoreReplacesTheDatabaseAndReloadsItsLanguage)
     DialogosFalsos dialogos(copia);
     ventana->mnuRestore_Click();
     EXPECT_EQ(dialogos.errores, 0);
+    EXPECT_EQ(dialogos.preguntas.size(), 1);
+    // Said afterwards, in the restored database's language.
+    EXPECT_EQ(dialogos.avisos, QStringList{QStringLiteral("Segurtasun kopia leheneratu da.")});
     EXPECT_EQ(declarante(RutaMdbMod), "RESTAURADO");
     EXPECT_EQ(cGeneral::instancia().IDI(), QStringLiteral("E"));
     EXPECT_EQ(ventana->windowTitle(), Idioma::Texto(222));

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QWidget>
 
@@ -187,6 +188,22 @@ TEST_F(ComprobarActualizacion, FromThePreferencesEveryReadFileEndsInTheVersionWi
     EXPECT_EQ(vistas[0].nombre, kVersion);
     EXPECT_FALSE(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")));
     EXPECT_EQ(cActOnline::instancia().SitAct, 3);
+}
+
+// Nowhere to put the downloaded file: the check still ends in the notice.
+TEST_F(ComprobarActualizacion, UnwritableCacheEndsInTheNotice)
+{
+    QTemporaryDir otra;
+    const QString archivo = otra.filePath(QStringLiteral("no-es-carpeta"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(archivo));
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\n");
+    General::ComprobarActualizacion();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmSinConexion_347"));
+    EXPECT_EQ(cActOnline::instancia().SitAct, 4);
 }
 
 // The address of a version file is opened only when it is a safe web

@@ -10,6 +10,8 @@
 #include "shell/frmPreferencias_347.h"
 #include "shell/frmSinConexion_347.h"
 
+#include "platform/ui/LinkLabel.h"
+
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace ulmora;
@@ -84,6 +87,50 @@ TEST_F(VentanasAjustes, PreferencesCheckNowDropsUnsavedChoices)
     EXPECT_TRUE(preferencias.optCast->isChecked());
     preferencias.cmdAceptar->click();
     EXPECT_EQ(idiomaGuardado(), "C");
+}
+
+// Every control of the window answers the mouse where the user sees it, and
+// the check-now link answers Tab and Enter too.
+TEST_F(VentanasAjustes, PreferencesControlsAnswerTheMouseAndTheKeyboard)
+{
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\n");
+    frmPreferencias_347 preferencias;
+    preferencias.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferencias));
+    const auto clic = [&](QWidget* control) {
+        const QPoint centro = control->rect().center();
+        // What the window finds under the pointer is the control itself.
+        EXPECT_EQ(preferencias.childAt(control->mapTo(&preferencias, centro)), control) << control->objectName().toStdString();
+        QTest::mouseClick(control, Qt::LeftButton, {}, centro);
+    };
+    clic(preferencias.chkActOnline);
+    EXPECT_TRUE(preferencias.chkActOnline->isChecked());
+    // Radio buttons answer on their circle and caption, at the left.
+    const auto clicIzquierda = [&](QWidget* control) {
+        const QPoint punto(8, control->height() / 2);
+        EXPECT_EQ(preferencias.childAt(control->mapTo(&preferencias, punto)), control);
+        QTest::mouseClick(control, Qt::LeftButton, {}, punto);
+    };
+    clicIzquierda(preferencias.optEusk);
+    EXPECT_TRUE(preferencias.optEusk->isChecked());
+    EXPECT_EQ(preferencias.IdiomaPendiente(), QStringLiteral("E"));
+    clicIzquierda(preferencias.optCast);
+    EXPECT_EQ(preferencias.IdiomaPendiente(), QStringLiteral("C"));
+
+    // The link's text starts at the label's left edge.
+    const QPoint enTexto(4, preferencias.lblActAhora->height() / 2);
+    QTest::mouseClick(preferencias.lblActAhora, Qt::LeftButton, {}, enTexto);
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].nombre, QStringLiteral("FrmVersionCheck_347"));
+
+    EXPECT_NE(preferencias.lblActAhora->focusPolicy() & Qt::TabFocus, 0);
+    preferencias.activateWindow();
+    preferencias.chkActOnline->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(preferencias.chkActOnline, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), preferencias.lblActAhora);
+    QTest::keyClick(preferencias.lblActAhora, Qt::Key_Return);
+    EXPECT_EQ(vistas.size(), 2u);
+    EXPECT_TRUE(preferencias.isVisible()); // Enter ran the link, not the OK button
 }
 
 TEST_F(VentanasAjustes, NoticeChoiceMadeFromThePreferencesShowsAndSurvivesCancel)

@@ -1,4 +1,5 @@
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/Database.h"
 #include "support/TempDatabases.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,24 @@ TEST(DatosGenerales, SettingsLiveInTheWorkingDatabase)
     EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("E"));
     EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), 1);
     EXPECT_EQ(o.call(QStringLiteral("NumeroDeclarantes")).toLong(), 0);
+}
+
+TEST(DatosGenerales, SettingsAreKeptInAFileThatLostItsSettingsRow)
+{
+    TempDatabases tablas;
+    dao::Database::open(tablas.mod()).execute(QStringLiteral("DELETE FROM tGeneral"));
+    dao::closeCachedHandles();
+    automation::Object o = datosGenerales(tablas);
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), 0);
+    o.call(QStringLiteral("CambiarIdioma"), {"E"});
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("E"));
+    // The row made for it holds the fresh database's other setting.
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), -1);
+    o.call(QStringLiteral("GuardarActOnline"), {Variant(std::int16_t(0))});
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), 0);
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(dao::Database::open(tablas.mod()).scalar(QStringLiteral("SELECT count(*) FROM tGeneral")).toLong(), 1);
 }
 
 TEST(DatosGenerales, ServiceAddresses)

@@ -27,6 +27,9 @@ protected:
             r.at(slot2014) = valor2014;
         Fachada("cDeclarado").call(QStringLiteral("GuardarDeclarado"), {r});
     }
+    // A declarant of its own for each case: a declarant has one declaration
+    // per year.
+    qint32 OtroDeclarante() { return NuevoDeclarante(QStringLiteral("A%1").arg(++m_otros)); }
     qint32 Copiar(qint32 S, qint32 T, qint32 origen, const QString& moneda = QStringLiteral("E"))
     {
         return Fachada("cDeclaraciones").call(QStringLiteral("DuplicarDeclaracion"), {S, T, moneda, origen}).toLong();
@@ -40,6 +43,7 @@ protected:
     }
 
     qint32 m_declarante = 0;
+    int m_otros = 1;
 };
 
 const char* const kImportes = "importe || '/' || impmet || '/' || impinm || '/' || impopeT1 || '/' || impopeT4 || '/' ||"
@@ -79,7 +83,7 @@ TEST_F(CopiaDeclaracion, ConvertsEachPartyBetweenRecordGenerations)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const qint32 origen = NuevaDeclaracion(m_declarante, c.S);
+        const qint32 origen = NuevaDeclaracion(OtroDeclarante(), c.S);
         Parte(origen, QString::fromLatin1(c.nif), QString::fromLatin1(c.clave), c.importe, QString::fromLatin1(c.paiso),
               c.slot2014, c.valor2014);
         const qint32 nueva = Copiar(c.S, c.T, origen);
@@ -111,7 +115,7 @@ TEST_F(CopiaDeclaracion, CopiesLeasesWithTheirCountryInTheTargetForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const qint32 origen = NuevaDeclaracion(m_declarante, c.S);
+        const qint32 origen = NuevaDeclaracion(OtroDeclarante(), c.S);
         Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"),
                                        {RegistroArrendamiento(0, origen, QStringLiteral("L1"), QStringLiteral("O'NEIL"), 700,
                                                               QString::fromLatin1(c.paiso))});
@@ -135,7 +139,7 @@ TEST_F(CopiaDeclaracion, APesetaDeclarationCopiedIntoEurosHasItsAmountsConverted
     EXPECT_EQ(Columnas(euros, QStringLiteral("N2"), "importe"), QStringLiteral("2"));
     EXPECT_EQ(Escalar(QStringLiteral("SELECT importe FROM TArrendamientos WHERE coddeclar = ?"), {euros}), Variant(qint32(-500)));
     // Same currency: amounts unchanged.
-    const qint32 pesetas = Copiar(2001, 2001, origen, QStringLiteral("P"));
+    const qint32 pesetas = Copiar(2001, 2003, origen, QStringLiteral("P"));
     EXPECT_EQ(Columnas(pesetas, QStringLiteral("N1"), "importe"), QStringLiteral("16638600"));
 }
 

@@ -52,9 +52,12 @@ TEST_F(Declarante, SavesAndLoadsEachSlotByItsRule)
         {"short postal code", 11, QStringLiteral("5"), "codpostald", qint32(5), QStringLiteral("5")},
         {"number from text", 5, QStringLiteral("12"), "numerod", qint32(12), qint32(12)},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Variant registro = RegistroDeclarante(0, QStringLiteral("B0000000"), QStringLiteral("NOMBRE"));
+        // One declarant per NIF: each case saves its own.
+        Variant registro = RegistroDeclarante(0, QStringLiteral("B%1").arg(++n, 7, 10, QLatin1Char('0')),
+                                              QStringLiteral("NOMBRE"));
         registro.at(c.slot) = c.value;
         const qint32 clave = Guardar(registro);
         ASSERT_GT(clave, 0);

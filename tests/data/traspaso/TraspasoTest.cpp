@@ -174,6 +174,38 @@ TEST_F(Traspaso, EveryEarlierReleaseGainsTheCurrentColumnsAndKeepsItsRows)
     }
 }
 
+TEST_F(Traspaso, ATextCountryColumnHasItsZeroTurnedIntoABlank)
+{
+    // Older files whose country columns were already text still hold "0".
+    Crear({kComunes,
+           R"(CREATE TABLE tOperadores (codope INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, provo INTEGER,
+                paiso TEXT, nifo TEXT, razon TEXT, claveopo TEXT, importe INTEGER, claverep TEXT, opeseg TEXT,
+                opearr TEXT);
+              INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, claveopo, importe, claverep)
+                VALUES (1, 99, '724', 'N1', 'A', 1, 'R'), (1, 48, '0', 'N2', 'A', 2, 'R'), (1, 48, '00', 'N3', 'A', 3, 'R');
+              CREATE TABLE TArrendamientos (codarr INTEGER PRIMARY KEY AUTOINCREMENT, coddeclar INTEGER, prova INTEGER,
+                paiso TEXT, nifa TEXT, razon TEXT, importe INTEGER, municipioa TEXT, refcat TEXT, viaa TEXT,
+                domicilioa TEXT, numeroa INTEGER, escaleraa TEXT, pisoa TEXT, puertaa TEXT);
+              INSERT INTO TArrendamientos (coddeclar, prova, paiso, nifa) VALUES (1, 20, '0', 'A1'), (1, 20, 'FR', 'A2');)"});
+    EXPECT_FALSE(Ejecutar());
+    struct Caso
+    {
+        const char* consulta;
+        const char* paiso;
+    };
+    const Caso casos[] = {
+        {"SELECT paiso FROM tOperadores WHERE nifo = 'N1'", "724"},
+        {"SELECT paiso FROM tOperadores WHERE nifo = 'N2'", " "},
+        {"SELECT paiso FROM tOperadores WHERE nifo = 'N3'", "00"},
+        {"SELECT paiso FROM TArrendamientos WHERE nifa = 'A1'", " "},
+        {"SELECT paiso FROM TArrendamientos WHERE nifa = 'A2'", "FR"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.consulta);
+        EXPECT_EQ(Escalar(QString::fromLatin1(c.consulta)), Variant(QString::fromLatin1(c.paiso)));
+    }
+}
+
 TEST_F(Traspaso, StepsAlreadyMadeKeepTheirData)
 {
     Crear({kComunes, kOperadores2011, kArrendamientosSinProvi});
@@ -196,6 +228,48 @@ TEST_F(Traspaso, ACurrentDatabaseOnlyHasItsLeasesCorrected)
     EXPECT_TRUE(Copias().isEmpty());
     EXPECT_EQ(Escalar(QStringLiteral("SELECT prova FROM TArrendamientos")), Variant(qint32(0)));
     EXPECT_GE(QFileInfo(Ruta()).lastModified(), antes);
+}
+
+TEST_F(Traspaso, UniqueNifsAndYearsAreKeptFromTheUpgradeOnOrReportedWhenBroken)
+{
+    auto indices = [&] {
+        QStringList nombres;
+        Base().forEachRow(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE '%UNIQUE%'"
+                                         " ORDER BY name"),
+                          {}, [&](const std::vector<Variant>& fila) { nombres << fila[0].toString(); });
+        dao::closeCachedHandles();
+        return nombres;
+    };
+    const QStringList ambos{QStringLiteral("TDeclaraciones_ejercicio_unico"), QStringLiteral("TDeclarante_nif_unico")};
+
+    // Clean older file: both rules hold afterwards.
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi,
+           "INSERT INTO TDeclarante (dni_cifd) VALUES ('A1'), ('A2');"
+           "INSERT INTO TDeclaraciones (coddecr, ejercicio) VALUES (1, 2015), (1, 2016), (2, 2015);"});
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty());
+    EXPECT_EQ(indices(), ambos);
+    EXPECT_THROW(Base().execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio) VALUES (1, 2015)")),
+                 automation::Error);
+    dao::closeCachedHandles();
+
+    // An older file that already breaks one: reported, kept, not failed; the
+    // index comes with the run that finds it corrected.
+    QFile::remove(Ruta());
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi,
+           "INSERT INTO TDeclarante (dni_cifd) VALUES ('A1');"
+           "INSERT INTO TDeclaraciones (coddecr, ejercicio) VALUES (1, 2015), (1, 2015);"});
+    EXPECT_FALSE(Ejecutar());
+    ASSERT_EQ(g_mensajes.size(), 1);
+    EXPECT_TRUE(g_mensajes[0].contains(QString::fromUtf8("declaración"))) << g_mensajes[0].toStdString();
+    EXPECT_EQ(indices(), QStringList{QStringLiteral("TDeclarante_nif_unico")});
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), Variant(qint32(2)));
+    Base().execute(QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecla = 2"));
+    dao::closeCachedHandles();
+    g_mensajes.clear();
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty());
+    EXPECT_EQ(indices(), ambos);
 }
 
 TEST_F(Traspaso, AMarkerInAnotherCaseCounts)
@@ -299,7 +373,10 @@ TEST_F(Traspaso, AFileThatIsNoWorkingDatabaseIsReportedAndLeftAlone)
 
 TEST_F(Traspaso, AnUpgradedDatabaseServesTheStores)
 {
-    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi});
+    // The parties of the release's rows belong to declaration 1.
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi,
+           "INSERT INTO TDeclarante (dni_cifd) VALUES ('A1');"
+           "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (1, 2015, 'E');"});
     EXPECT_FALSE(Ejecutar());
     automation::Object declarado = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarado"));
     declarado.put(QStringLiteral("mdbmod"), Ruta());

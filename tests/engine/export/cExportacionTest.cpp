@@ -8,6 +8,7 @@
 #include "platform/automation/CreateObject.h"
 #include "platform/text/Windows1252.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include "support/LayoutChecker.h"
 
@@ -219,6 +220,21 @@ TEST_F(ExportacionFacade, AValueThatCannotBeEncodedNamesDeclarantRecordAndField)
     EXPECT_EQ(e.get(QStringLiteral("NoTotalDeclArren")).toLong(), 0);
 }
 
+TEST_F(ExportacionFacade, AnAmountBeyondEveryFieldIsRefusedNotWrittenAsZeros)
+{
+    // Two huge amounts that cancel out in the declarant record's sums.
+    const qint32 dte = declarante(QStringLiteral("B12345678"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = declaracion(dte, 2015);
+    declarado(dcion, QStringLiteral("11111111H"), QStringLiteral("A"), Variant(1e300));
+    declarado(dcion, QStringLiteral("22222222J"), QStringLiteral("A"), Variant(-1e300));
+    automation::Object e = exportacion(2015);
+    const Variant claves = lista({dte});
+    e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)});
+    const QString error = errorDe([&] { e.call(QStringLiteral("ExportarReg2"), {claves, Variant(0)}); });
+    for (const char* parte : {"B12345678", "tipo 2", "11111111H", "ImpOpe"})
+        EXPECT_TRUE(error.contains(QString::fromLatin1(parte))) << error.toStdString();
+}
+
 TEST_F(ExportacionFacade, AFailedDeclarantRecordLeavesNoDeclarationBehind)
 {
     const qint32 bueno = declarante(QStringLiteral("B11111111"), QStringLiteral("BUENO"));
@@ -335,20 +351,36 @@ TEST_F(ExportacionFacade, DeclarantsFileResults)
         QString fichero;
         Variant claves;
         bool resultado;
-        qsizetype bytes;
+        qsizetype bytes; // of the file afterwards; -1 none
+        const char* causa; // in the description of a failure
     };
+    // Every file starts as an earlier, good export of 164 bytes (none where
+    // the folder does not exist); a failed export leaves it whole.
     const Caso casos[] = {
-        {"empty list", "vacio.txt", Variant::array(0, -1), true, 0},
-        {"unknown declarant", "desconocido.txt", lista({bueno, 999}), false, 164},
-        {"name outside Windows-1252", "raro.txt", lista({malo}), false, 0},
-        {"folder that does not exist", "no/existe.txt", lista({bueno}), false, -1},
+        {"empty list", "vacio.txt", Variant::array(0, -1), true, 0, ""},
+        {"unknown declarant", "desconocido.txt", lista({bueno, 999}), false, 164, "999"},
+        {"name outside Windows-1252", "raro.txt", lista({malo}), false, 164, "Nombre"},
+        {"folder that does not exist", "no/existe.txt", lista({bueno}), false, -1, ""},
     };
     automation::Object e = exportacion(2015);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         const QString ruta = m_dir.filePath(c.fichero);
+        if (QFileInfo(ruta).dir().exists()) {
+            ASSERT_TRUE(e.call(QStringLiteral("ExportarDtes"), {ruta, lista({bueno})}).toBool());
+        }
+        const QByteArray antes = QFileInfo::exists(ruta) ? leer(ruta) : QByteArray();
         EXPECT_EQ(e.call(QStringLiteral("ExportarDtes"), {ruta, c.claves}).toBool(), c.resultado);
         EXPECT_EQ(QFileInfo::exists(ruta) ? QFileInfo(ruta).size() : -1, c.bytes);
+        const QString descripcion = e.get(QStringLiteral("DescripcionError")).toString();
+        EXPECT_EQ(descripcion.isEmpty(), c.resultado);
+        EXPECT_TRUE(descripcion.contains(QLatin1String(c.causa))) << descripcion.toStdString();
+        if (!c.resultado && c.bytes > 0) {
+            EXPECT_EQ(leer(ruta), antes);
+        }
+        // No temporary file is left beside the target.
+        EXPECT_EQ(QFileInfo(ruta).dir().entryList(QDir::Files).filter(QFileInfo(ruta).fileName()).size(),
+                  c.bytes >= 0 ? 1 : 0);
     }
 }
 

@@ -274,6 +274,17 @@ TEST_F(ImportacionTest, DeclarantsFile)
     EXPECT_EQ(importar(QString(linea).replace(87, 12, QString(12, QLatin1Char(' '))), valores, errores), 3);
     EXPECT_EQ(errores, (ListaEsperada{{7, QString()}}));
     EXPECT_EQ(importar(QStringLiteral("\t"), valores, errores), 6);
+
+    // Province 1 and tail 50 as the export writes them: the record handed
+    // back holds the postal code as its five characters.
+    const QString alava = QString(linea).replace(0, 9, QStringLiteral("12345678Z")).replace(85, 2, QStringLiteral("1 "))
+                              .replace(99, 3, QStringLiteral("50 "));
+    EXPECT_EQ(importar(alava, valores, errores), 0);
+    EXPECT_EQ(errores, ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante WHERE dni_cifd = '12345678Z'").toLong(), 50);
+    EXPECT_EQ(importar(alava, valores, errores), 1);
+    EXPECT_EQ(valores.at(11), Variant(QStringLiteral("01050")));
+    EXPECT_EQ(valores.at(10).toLong(), 1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "BufferDePrueba.h"
 #include "engine/validators/ValidarDeclarado_2011.h"
+#include "BuffersDeclarado.h"
 #include "support/ImportacionServiciosFalsos.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +11,8 @@ namespace {
 
 using pruebas::cero;
 using pruebas::importe;
+using pruebas::buffer2011;
 
-// A valid resident party of 2012: operations of 100.00 in four quarters.
-BufferValores buffer2011(std::initializer_list<std::pair<int, QString>> cambios = {})
-{
-    const std::pair<const char*, QString> filas[] = {
-        {"Modelo", QStringLiteral("347")},     {"Ejercicio", QStringLiteral("2012")},
-        {"CodProv", QStringLiteral("31")},     {"NIF", QStringLiteral("B12345678")},
-        {"ClaveOpe", QStringLiteral("A")},     {"NIF", QStringLiteral("12345678Z")},
-        {"Nombre", QStringLiteral("EMPRESA")}, {"ClaveRep", QStringLiteral(" ")},
-        {"Prov", QStringLiteral("31")},        {"Pais", QStringLiteral("  ")},
-        {"ImpOpe", importe(" ", 10000)},       {"ClaveSeg", QStringLiteral(" ")},
-        {"ClaveArr", QStringLiteral(" ")},     {"ImpMet", QStringLiteral("000000000000000")},
-        {"ImpTra", cero},                      {"EjerMet", QStringLiteral("0000")},
-        {"ImpOpe1t", importe(" ", 2500)},      {"ImpTra1t", cero},
-        {"ImpOpe2t", importe(" ", 2500)},      {"ImpTra2t", cero},
-        {"ImpOpe3t", importe(" ", 2500)},      {"ImpTra3t", cero},
-        {"ImpOpe4t", importe(" ", 2500)},      {"ImpTra4t", cero},
-    };
-    return pruebas::BufferDeFilas(34, filas, cambios);
-}
 
 struct Caso
 {

@@ -1,5 +1,5 @@
-#include "BufferDePrueba.h"
 #include "engine/validators/ValidarDeclarado_2014.h"
+#include "BuffersDeclarado.h"
 #include "support/ImportacionServiciosFalsos.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +11,8 @@ namespace {
 
 using pruebas::cero;
 using pruebas::importe;
+using pruebas::buffer2014;
 
-// A valid resident party of 2015, changed by (row, value).
-BufferValores buffer2014(std::initializer_list<std::pair<int, QString>> cambios = {})
-{
-    const std::pair<const char*, QString> filas[] = {
-        {"Modelo", QStringLiteral("347")},       {"Ejercicio", QStringLiteral("2015")},
-        {"CodProv", QStringLiteral("31")},       {"NIF", QStringLiteral("B12345678")},
-        {"ClaveOpe", QStringLiteral("A")},       {"NIF", QStringLiteral("12345678Z")},
-        {"Nombre", QStringLiteral("EMPRESA")},   {"ClaveRep", QStringLiteral(" ")},
-        {"Prov", QStringLiteral("31")},          {"Pais", QStringLiteral("  ")},
-        {"ImpOpe", importe(" ", 10000)},         {"ClaveSeg", QStringLiteral(" ")},
-        {"ClaveArr", QStringLiteral(" ")},       {"ImpMet", QStringLiteral("000000000000000")},
-        {"ImpTra", cero},                        {"EjerMet", QStringLiteral("0000")},
-        {"ImpOpe1t", importe(" ", 10000)},       {"ImpTra1t", cero},
-        {"ImpOpe2t", cero},                      {"ImpTra2t", cero},
-        {"ImpOpe3t", cero},                      {"ImpTra3t", cero},
-        {"ImpOpe4t", cero},                      {"ImpTra4t", cero},
-        {"SigIntra", QStringLiteral("  ")},      {"NifIntra", QString(15, QLatin1Char(' '))},
-        {"OpeCaja", QStringLiteral(" ")},        {"OpeInve", QStringLiteral(" ")},
-        {"OpeRegm", QStringLiteral(" ")},        {"ImpOpeCaja", cero},
-    };
-    return pruebas::BufferDeFilas(34, filas, cambios);
-}
 
 ParametrosValidacion parametros()
 {

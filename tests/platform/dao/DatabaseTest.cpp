@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 using automation::Variant;
 
 namespace {
@@ -80,6 +83,8 @@ TEST(Database, ValuesAreBoundNeverSpliced)
     EXPECT_EQ(rs.field(1).type(), automation::VarType::Long);
     EXPECT_EQ(rs.field(1).toLong(), 123456);
     EXPECT_TRUE(db.hasTable(QStringLiteral("T")));
+    // Whoever wrote the file, its schema is not trusted to call functions.
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA trusted_schema")).toLong(), 0);
 }
 
 TEST(Database, RecordsetMovesAndReportsMissingRowsAndFields)
@@ -132,13 +137,19 @@ TEST(Database, AReplacedFileIsOpenedAfresh)
     makeDatabase(dir);
     EXPECT_EQ(dao::Database::open(path).scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 2);
 
-    // Replaced behind the cache's back: the stale handle is not reused.
+    // Replaced behind the cache's back: a caller that may run after a
+    // replacement asks for the check, and the stale handle is not reused.
     const QString other = makeDatabase(dir, "otra.db");
     dao::Database::open(other).execute(QStringLiteral("DELETE FROM t WHERE k = 1"));
     dao::closeCachedHandles(other);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(other, path));
+    dao::dropIfReplaced(path);
     EXPECT_EQ(dao::Database::open(path).scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 1);
+    // A file that is gone is reported as missing once the check forgets it.
+    ASSERT_TRUE(QFile::remove(path));
+    dao::dropIfReplaced(path);
+    EXPECT_EQ(errorOf([&] { dao::Database::open(path); }), dao::ErrorNumber::FileNotFound);
 }
 
 TEST(Database, ReadOnlyOpeningRefusesWrites)
@@ -146,4 +157,98 @@ TEST(Database, ReadOnlyOpeningRefusesWrites)
     QTemporaryDir dir;
     dao::Database db = dao::Database::open(makeDatabase(dir), dao::OpenMode::ReadOnly);
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM t")); }), dao::ErrorNumber::CouldNotUpdate);
+}
+
+TEST(Database, TheSameQueryRunsInsideItsOwnRowLoop)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    const QString all = QStringLiteral("SELECT k FROM t ORDER BY k");
+    std::vector<int> outer;
+    int inner = 0;
+    db.forEachRow(all, {}, [&](const std::vector<Variant>& row) {
+        outer.push_back(int(row[0].toLong()));
+        if (outer.size() > 2)
+            throw std::runtime_error("the outer loop started again");
+        db.forEachRow(all, {}, [&](const std::vector<Variant>&) { ++inner; });
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 2);
+    });
+    EXPECT_EQ(outer, (std::vector<int>{1, 2}));
+    EXPECT_EQ(inner, 4);
+}
+
+TEST(Database, AFullStatementCacheKeepsTheStatementBeingStepped)
+{
+    QTemporaryDir dir;
+    dao::Database db = dao::Database::open(makeDatabase(dir));
+    std::vector<int> keys;
+    db.forEachRow(QStringLiteral("SELECT k FROM t ORDER BY k"), {}, [&](const std::vector<Variant>& row) {
+        keys.push_back(int(row[0].toLong()));
+        // Enough distinct texts to pass the cache's limit while the loop runs.
+        for (int i = 0; i < 300; ++i)
+            db.scalar(QStringLiteral("SELECT %1 + count(*) FROM t").arg(i));
+    });
+    EXPECT_EQ(keys, (std::vector<int>{1, 2}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT k FROM t ORDER BY k")).toLong(), 1);
+}
+
+namespace {
+
+std::vector<bool> g_waits;
+void recordWait(bool waiting)
+{
+    g_waits.push_back(waiting);
+}
+
+// Another program's write transaction on `path`, held until release().
+class OtherWriter
+{
+public:
+    explicit OtherWriter(const QString& path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE; INSERT INTO t (nombre) VALUES ('OTRO')", nullptr, nullptr, nullptr);
+    }
+    ~OtherWriter() { release(); sqlite3_close(m_db); }
+    void release() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace
+
+TEST(Database, AWriterWaitsForAnotherProgramsLockWithTheWaitCursor)
+{
+    EXPECT_EQ(dao::lockWait(), dao::kDefaultLockWaitMs);
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    dao::Database::open(path).execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    dao::closeCachedHandles(path);
+    dao::setLockWait(300);
+    dao::setWaitHook(&recordWait);
+    dao::Database db = dao::Database::open(path);
+    dao::setLockWait(dao::kDefaultLockWaitMs);
+
+    {
+        // Released while the statement waits: the write goes through.
+        OtherWriter other(path);
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            other.release();
+        });
+        g_waits.clear();
+        db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('MIO')"));
+        releaser.join();
+        EXPECT_EQ(g_waits, (std::vector<bool>{true, false}));
+    }
+    {
+        // Never released: "locked", and nothing of ours is written.
+        OtherWriter other(path);
+        g_waits.clear();
+        EXPECT_EQ(errorOf([&] { dao::Transaction t(db); }), dao::ErrorNumber::TableLocked);
+        EXPECT_EQ(g_waits, (std::vector<bool>{true, false}));
+    }
+    dao::setWaitHook(nullptr);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toLong(), 5);
 }

@@ -1,0 +1,336 @@
+#include "exchange/EnvioContraste.h"
+
+#include "exchange/cSelFichero.h"
+#include "kit/Automatizacion.h"
+
+#include "platform/automation/AutomationError.h"
+#include "platform/net/HttpRequest.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <chrono>
+
+namespace ulmora::EnvioContraste {
+
+void MapaCampos::fijar(const QString& nombre, const QString& valor)
+{
+    for (auto& e : m_entradas) {
+        if (e.first == nombre) {
+            e.second = valor;
+            return;
+        }
+    }
+    m_entradas.append({nombre, valor});
+}
+
+QString MapaCampos::valor(const QString& nombre) const
+{
+    for (const auto& e : m_entradas)
+        if (e.first == nombre)
+            return e.second;
+    return QString();
+}
+
+QString DireccionServicio()
+{
+    automation::Object datos = CrearObjetoBiblioteca(QStringLiteral("cDatosGenerales"), RutasPeticion::Lec);
+    const QUrl base(datos.call(QStringLiteral("RecogerRutaURL"), {automation::Variant::fromByte(1)}).toString(),
+                    QUrl::StrictMode);
+    if (!net::isWebAddress(base, true))
+        throw automation::Error(automation::ErrorNumber::InvalidProcedureCall, QStringLiteral("EnvioContraste"),
+                                QStringLiteral("The catalogue holds no https address of the service"));
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(base.host());
+    url.setPort(base.port());
+    url.setPath(QLatin1String(kRutaServicio));
+    return url.toString();
+}
+
+QString GetNumbers(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+namespace {
+
+void escapar(QByteArray& r, unsigned char b)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    r += '%';
+    r += hex[b >> 4];
+    r += hex[b & 0xF];
+}
+
+bool seguroEnDireccion(unsigned char b)
+{
+    if (b <= 0x20 || b >= 0x7F)
+        return false;
+    switch (b) {
+    case '%': case '&': case '=': case '+':
+    case '"': case '<': case '>': case '\\': case '^': case '`': case '{': case '|': case '}': case '#':
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QByteArray codificarURL(const QString& texto)
+{
+    QByteArray r;
+    r.reserve(texto.size() * 3);
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u == u' ') {
+            r += '+';
+        } else if (u < 0x100) {
+            const auto b = static_cast<unsigned char>(u);
+            if (seguroEnDireccion(b))
+                r += char(b);
+            else
+                escapar(r, b);
+        } else {
+            for (char b : QString(c).toUtf8())
+                escapar(r, static_cast<unsigned char>(b));
+        }
+    }
+    return r;
+}
+
+QByteArray codificarCampos(const MapaCampos& campos)
+{
+    QByteArray r;
+    for (const auto& [nombre, valor] : campos.entradas())
+        r += codificarURL(nombre) + '=' + codificarURL(valor) + '&';
+    r.chop(1);
+    return r;
+}
+
+QList<QPair<QByteArray, QByteArray>> CabecerasContraste(const QByteArray& cuerpo)
+{
+    return {{"Content-Type", "application/x-www-form-urlencoded"},
+            {"Content-Length", QByteArray::number(cuerpo.size())},
+            {"Connection", "Keep-Alive"},
+            {"Cache-Control", "no-cache"}};
+}
+
+QString GenerarCadenaAleatoria(int longitud)
+{
+    static const char caracteres[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString r;
+    r.reserve(longitud);
+    for (int i = 0; i < longitud; ++i)
+        r += QLatin1Char(caracteres[QRandomGenerator::system()->bounded(62)]);
+    return r;
+}
+
+QByteArray SuperReplace(QByteArray texto, char sustituto)
+{
+    for (char& c : texto) {
+        switch (static_cast<unsigned char>(c)) {
+        case 0xBA: case 0xAA: case 0xC7: c = sustituto; break; // º ª Ç
+        case 0xD1: c = 'N'; break;                               // Ñ
+        default: break;
+        }
+    }
+    return texto;
+}
+
+namespace {
+
+QByteArray latin1(const QString& texto)
+{
+    const auto bytes = net::latin1Bytes(texto);
+    if (!bytes)
+        throw automation::Error(automation::ErrorNumber::InvalidProcedureCall, QStringLiteral("EnvioContraste"),
+                                QStringLiteral("Text that ISO-8859-1 cannot carry: ") + texto);
+    return *bytes;
+}
+
+} // namespace
+
+QByteArray CuerpoPresentacion(const QByteArray& contenido, const QString& nombreFichero, const MapaCampos& campos,
+                              const QString& frontera)
+{
+    static const char* const orden[] = {"accion", "nifDeclarante", "nombreDeclarante", "ejercicioDeclaracion",
+                                        "modeloDeclaracion", "cuota", "idioma", "sustituirEnvio",
+                                        "codigoEnvioSustitucion"};
+    const QByteArray b = frontera.toLatin1();
+    QByteArray r;
+    for (const char* nombre : orden) {
+        r += "--" + b + "\r\n";
+        r += QByteArray("Content-Disposition: form-data; name=\"") + nombre + "\"\r\n";
+        r += "\r\n";
+        r += latin1(campos.valor(QLatin1String(nombre))) + "\r\n";
+    }
+    r += "--" + b + "\r\n";
+    r += "Content-Disposition: form-data; name=\"file\";  filename=\"UTF-8 " + latin1(nombreFichero) + "\"\r\n";
+    r += "Content-Type: text/plain\r\n";
+    r += "\r\n";
+    r += contenido + "\r\n";
+    r += "--" + b + "--";
+    return SuperReplace(r, ' ');
+}
+
+QByteArray CabeceraTipoPresentacion(const QString& frontera)
+{
+    return "multipart/form-data;charset=ISO-8859-1;boundary=" + frontera.toLatin1();
+}
+
+QByteArray LeerFichero(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw automation::Error(automation::ErrorNumber::FileNotFound, QStringLiteral("EnvioContraste.LeerFichero"),
+                                ruta + QStringLiteral(": ") + f.errorString());
+    QByteArray datos = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw automation::Error(57, QStringLiteral("EnvioContraste.LeerFichero"),
+                                ruta + QStringLiteral(": ") + f.errorString());
+    return datos;
+}
+
+RespuestaContraste LeerRespuesta(const QByteArray& xml)
+{
+    RespuestaContraste r;
+    QXmlStreamReader lector(xml);
+    QStringList ruta;
+    bool hayResultado = false;
+    bool hayError = false;
+    bool raiz = false;
+    bool enReferencia = false;
+    while (!lector.atEnd()) {
+        const auto token = lector.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            return {}; // no entity of an answer is ever expanded
+        if (token == QXmlStreamReader::StartElement) {
+            const QString nombre = lector.name().toString();
+            ruta.append(nombre);
+            const QString camino = ruta.join(QLatin1Char('/'));
+            if (ruta.size() == 1) {
+                raiz = nombre == QLatin1String("RESULTADO_CONTRASTE");
+                if (!raiz)
+                    return {};
+            } else if (camino == QLatin1String("RESULTADO_CONTRASTE/RESULTADO")) {
+                const QString t = lector.readElementText(QXmlStreamReader::IncludeChildElements);
+                ruta.removeLast();
+                if (!hayResultado)
+                    r.resultado = t;
+                hayResultado = true;
+            } else if (camino == QLatin1String("RESULTADO_CONTRASTE/ERROR")) {
+                const QString t = lector.readElementText(QXmlStreamReader::IncludeChildElements);
+                ruta.removeLast();
+                if (!hayError)
+                    r.error = t;
+                hayError = true;
+            } else if (camino == QLatin1String("RESULTADO_CONTRASTE/REPETIDAS/DECLARACION")) {
+                r.repetidas.append(DeclaracionRepetida());
+            } else if (ruta.size() == 4 && ruta[2] == QLatin1String("DECLARACION")
+                       && ruta[1] == QLatin1String("REPETIDAS")) {
+                QString t = lector.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (t.isNull())
+                    t = QStringLiteral("");
+                ruta.removeLast();
+                DeclaracionRepetida& d = r.repetidas.last();
+                if (nombre == QLatin1String("ID") && d.id.isNull())
+                    d.id = t;
+                else if (nombre == QLatin1String("ESTADO") && d.estado.isNull())
+                    d.estado = t.toUpper();
+                else if (nombre == QLatin1String("FECHA_TRANSMISION") && d.fecha.isNull())
+                    d.fecha = t;
+            } else if (camino == QLatin1String("RESULTADO_CONTRASTE/DATOS_PRESENTACION")) {
+                enReferencia = false;
+            } else if (camino == QLatin1String("RESULTADO_CONTRASTE/DATOS_PRESENTACION/REFERENCIA")) {
+                const QString t = lector.readElementText(QXmlStreamReader::IncludeChildElements);
+                ruta.removeLast();
+                if (!enReferencia)
+                    r.referencias.append(t);
+                enReferencia = true;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (!ruta.isEmpty())
+                ruta.removeLast();
+        }
+    }
+    if (lector.hasError() || !raiz)
+        return {};
+    r.valida = true;
+    return r;
+}
+
+RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerpo)
+{
+    RespuestaPresentacion p;
+    if (estadoHttp != 200)
+        return p;
+    const RespuestaContraste r = LeerRespuesta(cuerpo);
+    if (!r.valida || r.resultado == QLatin1String("ERROR") || r.referencias.isEmpty())
+        return p;
+    const QString referencia = r.referencias.last().trimmed();
+    if (referencia.isEmpty())
+        return p;
+    p.aceptada = true;
+    p.referencia = referencia;
+    return p;
+}
+
+Cliente::Cliente() = default;
+Cliente::~Cliente() = default;
+
+void Cliente::Cancelar()
+{
+    if (m_peticion)
+        m_peticion->cancel();
+}
+
+Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
+                            const QByteArray& cuerpo)
+{
+    Intercambio r;
+    m_peticion = std::make_unique<net::HttpRequest>();
+    net::HttpRequest& p = *m_peticion;
+    if (!QUrl(url).scheme().startsWith(QLatin1String("https")) || !p.open("POST", url)) {
+        r.fallo = net::Failure::InvalidAddress;
+        return r;
+    }
+    for (const auto& [nombre, valor] : cabeceras)
+        p.setRequestHeader(nombre, valor);
+    p.setTimeout(espera);
+    p.setRedirectRule(net::RedirectRule::HttpsOnly);
+    p.setMaximumResponseSize(kRespuestaMaxima);
+    p.setAllowUserInput(true);
+    m_ocupado = true;
+    r.respondio = p.send(cuerpo);
+    m_ocupado = false;
+    r.fallo = p.failure();
+    if (r.respondio) {
+        r.estadoHttp = p.status();
+        r.cuerpo = p.responseBody();
+    }
+    return r;
+}
+
+Intercambio Cliente::Verificar(const QString& url, const MapaCampos& campos)
+{
+    const QByteArray cuerpo = codificarCampos(campos);
+    return enviar(url, CabecerasContraste(cuerpo), cuerpo);
+}
+
+Intercambio Cliente::Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera)
+{
+    return enviar(url,
+                  {{"Content-Type", CabeceraTipoPresentacion(frontera)},
+                   {"Content-Length", QByteArray::number(cuerpo.size())}},
+                  cuerpo);
+}
+
+} // namespace ulmora::EnvioContraste

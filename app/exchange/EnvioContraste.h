@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/net/Failure.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace net {
+class HttpRequest;
+}
+
+namespace ulmora::EnvioContraste {
+
+// The fields of both requests: kept in the order each name was first
+// stored; storing a name again replaces its value in place; an absent name
+// reads as empty.
+class MapaCampos
+{
+public:
+    void fijar(const QString& nombre, const QString& valor);
+    QString valor(const QString& nombre) const;
+    const QList<QPair<QString, QString>>& entradas() const { return m_entradas; }
+
+private:
+    QList<QPair<QString, QString>> m_entradas;
+};
+
+// Path of the service on the authority's host.
+inline constexpr char kRutaServicio[] = "/servicios/m347/contraste";
+// Both requests give up after this long.
+inline constexpr int kEsperaMs = 120000;
+// Larger answers are not read: neither answer is more than a few lines.
+inline constexpr qint64 kRespuestaMaxima = 1024 * 1024;
+
+// The service address: https, the host (and port) of the direct-submission
+// address of the catalogue, and the service's path. Raises an error when the
+// catalogue holds no https address.
+QString DireccionServicio();
+
+// The digits of `texto`, in order.
+QString GetNumbers(const QString& texto);
+// One name or value of the form encoding: "%", "&", "=", "+" and every
+// character unsafe in an address travel as "%" and two hex digits (ISO-8859-1
+// code), a blank as "+".
+QByteArray codificarURL(const QString& texto);
+// name=value pairs joined by "&", in map order.
+QByteArray codificarCampos(const MapaCampos& campos);
+// The four header lines of the verification request, in order.
+QList<QPair<QByteArray, QByteArray>> CabecerasContraste(const QByteArray& cuerpo);
+
+// `longitud` letters and digits drawn at random.
+QString GenerarCadenaAleatoria(int longitud);
+// "º", "ª" and "Ç" become `sustituto` and "Ñ" becomes "N" (ISO-8859-1 bytes).
+QByteArray SuperReplace(QByteArray texto, char sustituto);
+// The whole multipart body, replacements applied. Raises an error when a
+// field holds a character that ISO-8859-1 cannot carry.
+QByteArray CuerpoPresentacion(const QByteArray& contenido, const QString& nombreFichero, const MapaCampos& campos,
+                              const QString& frontera);
+QByteArray CabeceraTipoPresentacion(const QString& frontera);
+
+// The whole file; raises an error when it cannot be read.
+QByteArray LeerFichero(const QString& ruta);
+
+struct DeclaracionRepetida
+{
+    QString id;
+    QString estado; // upper case
+    QString fecha;
+};
+
+// What the verification answer says. `valida` is false for no answer, a text
+// that is not XML (or declares a DTD), or a document whose element is not
+// RESULTADO_CONTRASTE.
+struct RespuestaContraste
+{
+    bool valida = false;
+    QString resultado;
+    QString error;
+    QList<DeclaracionRepetida> repetidas;
+    QList<QString> referencias; // DATOS_PRESENTACION/REFERENCIA, in order
+};
+RespuestaContraste LeerRespuesta(const QByteArray& xml);
+
+// An accepted submission: status 200, a readable answer whose RESULTADO is
+// not "ERROR", and a non-empty reference (the last one given).
+struct RespuestaPresentacion
+{
+    bool aceptada = false;
+    QString referencia;
+};
+RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerpo);
+
+// What came back from one request.
+struct Intercambio
+{
+    bool respondio = false; // an answer arrived, whatever its status
+    int estadoHttp = 0;
+    QByteArray cuerpo;
+    net::Failure fallo = net::Failure::None;
+};
+
+// The two requests, one at a time. Window events keep running while a
+// request waits, so that closing the screen can cancel it.
+class Cliente
+{
+public:
+    Cliente();
+    ~Cliente();
+
+    Intercambio Verificar(const QString& url, const MapaCampos& campos);
+    Intercambio Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera);
+    void Cancelar();
+    bool ocupado() const { return m_ocupado; }
+
+    // How long either request may take.
+    std::chrono::milliseconds espera{kEsperaMs};
+
+private:
+    Intercambio enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
+                       const QByteArray& cuerpo);
+
+    std::unique_ptr<net::HttpRequest> m_peticion;
+    bool m_ocupado = false;
+};
+
+} // namespace ulmora::EnvioContraste

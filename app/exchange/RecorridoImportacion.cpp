@@ -1,0 +1,156 @@
+#include "exchange/RecorridoImportacion.h"
+
+#include "exchange/cImportacion.h"
+
+#include "platform/automation/CreateObject.h"
+
+namespace ulmora {
+
+RecuentoLineas ContarLineas(const QString& ruta, bool estatal)
+{
+    RecuentoLineas r;
+    LectorLineas lector(ruta);
+    QString linea;
+    while (lector.Siguiente(linea)) {
+        ++r.total;
+        const QString tipo = estatal ? cImportacion::ConvertirLinea(linea) : linea.left(1);
+        if (tipo == QLatin1String("1"))
+            ++r.declarantes;
+        else if (tipo == QLatin1String("2"))
+            ++r.declarados;
+        else if (tipo == QLatin1String("3"))
+            ++r.arrendamientos;
+    }
+    return r;
+}
+
+bool PareceFormatoEstatal(const QString& ruta)
+{
+    LectorLineas lector(ruta);
+    QString linea;
+    while (lector.Siguiente(linea)) {
+        if (linea.startsWith(QLatin1Char('2'))) {
+            const QString c = linea.mid(75, 1).toUpper();
+            return c == QLatin1String("D") || c == QLatin1String("I");
+        }
+    }
+    return false;
+}
+
+RecorridoImportacion::RecorridoImportacion(TipoImportacion tipo, const QString& ruta, std::int32_t arrOpe,
+                                           std::int32_t declaracion)
+    : m_tipo(tipo), m_arrOpe(arrOpe), m_declaracion(declaracion)
+{
+    m_lector = std::make_unique<LectorLineas>(ruta);
+    m_errores.Abrir();
+    m_comprobador = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
+}
+
+RecorridoImportacion::~RecorridoImportacion()
+{
+    Terminar();
+}
+
+void RecorridoImportacion::Terminar()
+{
+    if (m_lector)
+        m_lector->Cerrar();
+    m_errores.Cerrar();
+}
+
+bool RecorridoImportacion::Paso()
+{
+    QString linea;
+    if (!m_lector || !m_lector->Siguiente(linea))
+        return false;
+    ++m_linea;
+    const QString limpia = m_comprobador
+                               .call(QStringLiteral("ValidarCaracErrEnImp"),
+                                     {automation::Variant(linea.toUpper()), automation::Variant(QStringLiteral("*"))})
+                               .toString()
+                               .toUpper();
+    if (limpia.contains(QLatin1Char('*')))
+        m_asteriscos = true;
+
+    cImportacion& imp = cImportacion::instancia();
+    switch (m_tipo) {
+    case TipoImportacion::Soporte:
+        imp.importSoporte(limpia, m_errores, m_linea);
+        break;
+    case TipoImportacion::Declarantes:
+        imp.ImportarDtes(limpia, m_errores, m_linea);
+        break;
+    case TipoImportacion::OpeArr:
+        imp.CodDecla = m_declaracion;
+        imp.importOpeArr(limpia, m_errores, m_linea, m_arrOpe);
+        break;
+    }
+    if (m_tipo != TipoImportacion::Declarantes && imp.ImpAct == 5) {
+        m_errores.EscribirNoRegistro(m_linea);
+        m_noRegistro = true;
+    }
+    if (m_tipo == TipoImportacion::OpeArr && imp.ImpAct == 1 && imp.ResultImp != 0)
+        m_dteConFallo = true;
+    Contar(m_tipo, m_tipo == TipoImportacion::Declarantes ? 1 : imp.ImpAct, imp.ResultImp, m_contadores);
+    return true;
+}
+
+bool RecorridoImportacion::hayErrores() const
+{
+    const auto& c = m_contadores;
+    switch (m_tipo) {
+    case TipoImportacion::Soporte:
+        return m_noRegistro || c.at(FilaDte, ColErr) > 0 || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
+               || c.at(FilaOpe, ColIgn) > 0 || c.at(FilaArr, ColIgn) > 0;
+    case TipoImportacion::Declarantes:
+        return c.at(FilaDte, ColErr) > 0;
+    case TipoImportacion::OpeArr:
+        return m_noRegistro || m_dteConFallo || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
+               || cImportacion::instancia().ResultImp == 4;
+    }
+    return false;
+}
+
+void RecorridoImportacion::Contar(TipoImportacion tipo, std::int32_t impAct, std::int32_t resultado,
+                                  ContadoresImportacion& c)
+{
+    ++c.total;
+    int fila = -1;
+    if (impAct == 1 && tipo != TipoImportacion::OpeArr)
+        fila = FilaDte;
+    else if (impAct == 3 && tipo != TipoImportacion::Declarantes)
+        fila = FilaOpe;
+    else if (impAct == 4 && tipo != TipoImportacion::Declarantes)
+        fila = FilaArr;
+    if (fila < 0)
+        return;
+    auto& f = c.celdas[fila];
+    ++f[ColTotal];
+    int columna = -1;
+    if (tipo == TipoImportacion::OpeArr) {
+        if (resultado == 0)
+            columna = ColImp;
+        else if (resultado == 3 || resultado == 4 || resultado == 6)
+            columna = ColErr;
+    } else if (fila == FilaDte) {
+        switch (resultado) {
+        case 0: columna = ColImp; break;
+        case 1: columna = ColSus; break;
+        case 2: columna = ColIgn; break;
+        case 3: case 4: case 6: columna = ColErr; break;
+        default: break;
+        }
+    } else {
+        switch (resultado) {
+        case 0: columna = ColImp; break;
+        case 1: columna = ColSus; break;
+        case 2: case 4: columna = ColIgn; break;
+        case 3: case 6: columna = ColErr; break;
+        default: break;
+        }
+    }
+    if (columna >= 0)
+        ++f[columna];
+}
+
+} // namespace ulmora

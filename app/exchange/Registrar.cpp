@@ -1,0 +1,65 @@
+#include "exchange/Registrar.h"
+
+#include "declarants/cPresentador.h"
+#include "exchange/Ventanas.h"
+#include "exchange/frmEnvTelematico_347.h"
+#include "exchange/frmExporDtes_347.h"
+#include "exchange/frmImpContraste.h"
+#include "exchange/frmImpDtes_347.h"
+#include "exchange/frmImpOpeArr_347.h"
+#include "exchange/frmImpSoporte_347.h"
+#include "exchange/frmSelFichero_347.h"
+#include "kit/Pantallas.h"
+#include "printing/cImprGrabar.h"
+#include "shell/MDI347.h"
+
+namespace ulmora::intercambio {
+
+namespace {
+
+template <typename Pantalla>
+void registrarEnPrincipal(const char* nombre)
+{
+    General::RegistrarPantalla(QLatin1String(nombre), [] { Intercambio::MostrarEnPrincipal(new Pantalla); });
+}
+
+void asignar(MDI347& principal, const char* menu, const char* pantalla)
+{
+    principal.asignarAccion(QLatin1String(menu), [p = QString::fromLatin1(pantalla)] { General::MostrarPantalla(p); });
+}
+
+} // namespace
+
+void Registrar(MDI347& principal)
+{
+    General::RegistrarPantalla(QStringLiteral("frmSelFichero_347"), [] { frmSelFichero_347::Mostrar(nullptr); });
+    General::RegistrarPantalla(QStringLiteral("frmImpContraste"), [] { frmImpContraste::Mostrar(nullptr); });
+    registrarEnPrincipal<frmImpSoporte_347>("frmImpSoporte_347");
+    registrarEnPrincipal<frmImpDtes_347>("frmImpDtes_347");
+    registrarEnPrincipal<frmImpOpeArr_347>("frmImpOpeArr_347");
+    registrarEnPrincipal<frmExporDtes_347>("frmExporDtes_347");
+    registrarEnPrincipal<frmEnvTelematico_347>("frmEnvTelematico_347");
+
+    asignar(principal, "mnuImpSop", "frmImpSoporte_347");
+    asignar(principal, "mnuImpDec", "frmImpDtes_347");
+    asignar(principal, "mnuImpDecArr", "frmImpOpeArr_347");
+    asignar(principal, "mnuExpDec", "frmExporDtes_347");
+    // Submission without a certificate: one declarant, individual.
+    principal.asignarAccion(QStringLiteral("mnuTelPar"), [] {
+        cImprGrabar& run = cImprGrabar::instancia();
+        run.TipoEnvio = 1;
+        run.IndCol = 0;
+        run.UnDte = true;
+        General::MostrarPantalla(QStringLiteral("frmEnvTelematico_347"));
+    });
+    // With a certificate: collective, one declarant only while no presenter is held.
+    principal.asignarAccion(QStringLiteral("mnuTelGes"), [] {
+        cImprGrabar& run = cImprGrabar::instancia();
+        run.TipoEnvio = 2;
+        run.IndCol = 1;
+        run.UnDte = cPresentador::instancia().CODPRES == 0;
+        General::MostrarPantalla(QStringLiteral("frmEnvTelematico_347"));
+    });
+}
+
+} // namespace ulmora::intercambio

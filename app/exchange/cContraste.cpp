@@ -1,0 +1,176 @@
+#include "exchange/cContraste.h"
+
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "printing/cImprGrabar.h"
+
+#include "platform/automation/AutomationError.h"
+
+#include <QFileInfo>
+
+namespace ulmora {
+
+void cContraste::Inicializar()
+{
+    *this = cContraste();
+    textoPost = Idioma::Texto(105);
+}
+
+void cContraste::mostrarError(const QString& texto)
+{
+    errorVisible = true;
+    errorTexto = texto;
+}
+
+void cContraste::IniciarPulsacion(const QString& nif, const QString& nombre, const QString& ejercicio,
+                                  const QString& importe)
+{
+    if (!sustituir)
+        campos = EnvioContraste::MapaCampos();
+    campos.fijar(QStringLiteral("nifDeclarante"), nif);
+    campos.fijar(QStringLiteral("nombreDeclarante"), nombre);
+    campos.fijar(QStringLiteral("ejercicioDeclaracion"), ejercicio);
+    campos.fijar(QStringLiteral("modeloDeclaracion"), QStringLiteral("347"));
+    campos.fijar(QStringLiteral("idioma"), QString::number(OffsetIdioma));
+    errorVisible = false;
+    marcoVisible = false;
+    okVisible = false;
+    textoPost = QStringLiteral("Ejecutar");
+    campos.fijar(QStringLiteral("cuota"), EnvioContraste::GetNumbers(importe));
+    campos.fijar(QStringLiteral("accion"), QStringLiteral("comprobarDatos"));
+}
+
+void cContraste::ProcesarRespuestaContraste(const EnvioContraste::Intercambio& respuesta)
+{
+    EnvioContraste::RespuestaContraste r;
+    if (respuesta.respondio && respuesta.estadoHttp == 200)
+        r = EnvioContraste::LeerRespuesta(respuesta.cuerpo);
+    if (!r.valida) {
+        mostrarError(Idioma::Texto(393));
+        marcoVisible = false;
+        sustituir = false;
+        return;
+    }
+    if (r.resultado == QLatin1String("ERROR")) {
+        mostrarError(r.error);
+        marcoVisible = false;
+        sustituir = false;
+    } else if (r.resultado == QLatin1String("REPETIDA")) {
+        if (sustituir || marcoVisible) {
+            marcoVisible = false;
+            textoPost = QStringLiteral("Ejecutar");
+        } else {
+            marcoVisible = true;
+            sustituir = true;
+            textoPost = QStringLiteral("Sustituir");
+        }
+    }
+    for (const EnvioContraste::DeclaracionRepetida& d : r.repetidas) {
+        fecha = d.fecha;
+        estado = d.estado;
+        numero = d.id;
+        if (d.estado == QLatin1String("PROCESADA")) {
+            mostrarError(Idioma::Texto(390));
+            marcoVisible = true;
+            cancelarVisible = false;
+            postVisible = false;
+            cerrarVisible = true;
+        } else {
+            campos.fijar(QStringLiteral("sustituirEnvio"), QStringLiteral("S"));
+            campos.fijar(QStringLiteral("codigoEnvioSustitucion"), d.id);
+        }
+    }
+}
+
+cContraste::Siguiente cContraste::DespuesDeContraste()
+{
+    if (errorVisible)
+        return Siguiente::Nada;
+    if (!sustituir)
+        return Siguiente::Presentar;
+    if (!marcoVisible) {
+        sustituir = false;
+        return Siguiente::Presentar;
+    }
+    return Siguiente::Nada;
+}
+
+void cContraste::PrepararPresentacion()
+{
+    campos.fijar(QStringLiteral("accion"), QStringLiteral("realizarPresentacion"));
+    // A reference is only ever the answer to this submission.
+    cImprGrabar::instancia().Referencia.clear();
+    cancelarVisible = false;
+    postVisible = false;
+    cerrarVisible = true;
+}
+
+bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, const QString& rutaFichero,
+                        const QString& nif, const QString& nombre, const QString& ejercicio, const QString& importe,
+                        const std::function<void()>& refrescar)
+{
+    const auto refresca = [&] {
+        if (refrescar)
+            refrescar();
+    };
+    falloFichero.clear();
+    IniciarPulsacion(nif, nombre, ejercicio, importe);
+    aviso = Idioma::Texto(394);
+    refresca();
+    const EnvioContraste::Intercambio contraste = cliente.Verificar(url, campos);
+    aviso.clear();
+    if (contraste.fallo == net::Failure::Cancelled)
+        return false;
+    ProcesarRespuestaContraste(contraste);
+    refresca();
+    if (DespuesDeContraste() != Siguiente::Presentar)
+        return false;
+
+    QByteArray contenido;
+    try {
+        contenido = EnvioContraste::LeerFichero(rutaFichero);
+    } catch (const automation::Error& e) {
+        falloFichero = e.description();
+    }
+    if (falloFichero.isEmpty() && contenido.isEmpty())
+        falloFichero = rutaFichero;
+    if (!falloFichero.isEmpty()) {
+        PresentacionSinFichero();
+        refresca();
+        return false;
+    }
+    PrepararPresentacion();
+    aviso = Idioma::Texto(391);
+    refresca();
+    const QString frontera = EnvioContraste::GenerarCadenaAleatoria(32);
+    const QByteArray cuerpo =
+        EnvioContraste::CuerpoPresentacion(contenido, QFileInfo(rutaFichero).fileName(), campos, frontera);
+    const EnvioContraste::Intercambio presentacion = cliente.Presentar(url, cuerpo, frontera);
+    aviso.clear();
+    if (presentacion.fallo == net::Failure::Cancelled)
+        return false;
+    const bool aceptada = ProcesarRespuestaPresentacion(presentacion);
+    refresca();
+    return aceptada;
+}
+
+void cContraste::PresentacionSinFichero()
+{
+    mostrarError(Idioma::Texto(393));
+}
+
+bool cContraste::ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio& respuesta)
+{
+    const EnvioContraste::RespuestaPresentacion p =
+        respuesta.respondio ? EnvioContraste::JuzgarPresentacion(respuesta.estadoHttp, respuesta.cuerpo)
+                            : EnvioContraste::RespuestaPresentacion();
+    if (!p.aceptada) {
+        mostrarError(Idioma::Texto(393));
+        return false;
+    }
+    cImprGrabar::instancia().Referencia = p.referencia;
+    okVisible = true;
+    return true;
+}
+
+} // namespace ulmora

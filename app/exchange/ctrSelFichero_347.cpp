@@ -1,0 +1,108 @@
+#include "exchange/ctrSelFichero_347.h"
+
+#include "exchange/cSelFichero.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/Idioma.h"
+#include "kit/cGeneral.h"
+
+#include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ulmora {
+
+namespace {
+
+ctrSelFichero_347::Explorador& exploradorActual()
+{
+    static ctrSelFichero_347::Explorador e;
+    return e;
+}
+
+std::optional<QString> dialogoSistema(QWidget* padre, const QString& inicial)
+{
+    QFileDialog d(padre);
+    d.setFileMode(QFileDialog::AnyFile); // names of files still to be written are accepted
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setNameFilters({QStringLiteral("All Files (*)"), QStringLiteral("Text Document (*.dat *.txt)")});
+    d.selectNameFilter(QStringLiteral("All Files (*)"));
+    const QFileInfo info(inicial);
+    d.setDirectory(info.absolutePath());
+    d.selectFile(info.fileName());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    return d.selectedFiles().first();
+}
+
+} // namespace
+
+ctrSelFichero_347::Explorador ctrSelFichero_347::FijarExplorador(Explorador explorador)
+{
+    Explorador anterior = std::move(exploradorActual());
+    exploradorActual() = std::move(explorador);
+    return anterior;
+}
+
+ctrSelFichero_347::ctrSelFichero_347(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ctrSelFichero"));
+    shpMarcoExplorador = new ui::Shape(this);
+    shpMarcoExplorador->setObjectName(QStringLiteral("shpMarcoExplorador"));
+    lblRuta = new QLabel(shpMarcoExplorador);
+    lblRuta->setObjectName(QStringLiteral("lblRuta"));
+    lblRuta->setFrameShape(QFrame::StyledPanel);
+    lblRuta->setFrameShadow(QFrame::Sunken);
+    lblRuta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblRuta->setMinimumWidth(ui::twipsToPixels(4400));
+    lblRuta->setAccessibleName(Idioma::Texto(186));
+    cmdExplorar = new QPushButton(QStringLiteral("..."), shpMarcoExplorador);
+    cmdExplorar->setObjectName(QStringLiteral("cmdExplorar"));
+    cmdExplorar->setAccessibleName(Idioma::Texto(186) + QStringLiteral(" ..."));
+    cmdExplorar->setFixedWidth(ui::twipsToPixels(450));
+    auto* fila = new QHBoxLayout(shpMarcoExplorador);
+    fila->setContentsMargins(4, 4, 4, 4);
+    fila->addWidget(lblRuta, 1);
+    fila->addWidget(cmdExplorar);
+    auto* todo = new QHBoxLayout(this);
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(shpMarcoExplorador);
+    setFocusProxy(cmdExplorar);
+
+    General::Conectar(cmdExplorar, &QPushButton::clicked, this, QStringLiteral("cmdExplorar_Click"),
+                      [this] { cmdExplorar_Click(); });
+
+    General::AplicarEstilo(this);
+    cSelFichero& sel = cSelFichero::instancia();
+    sel.cancelar = false;
+    lblRuta->setText(sel.RutaPorDefecto);
+    sel.RutaFichero = sel.RutaPorDefecto;
+}
+
+ctrSelFichero_347* ctrSelFichero_347::Anadir(QWidget* host)
+{
+    auto* control = new ctrSelFichero_347(host);
+    cGeneral::instancia().ctlSelFichero = control;
+    control->setVisible(true);
+    return control;
+}
+
+QString ctrSelFichero_347::RutaFichero() const
+{
+    return lblRuta->text();
+}
+
+void ctrSelFichero_347::cmdExplorar_Click()
+{
+    const Explorador& e = exploradorActual();
+    const std::optional<QString> elegido = e ? e(this, lblRuta->text()) : dialogoSistema(this, lblRuta->text());
+    if (elegido)
+        lblRuta->setText(*elegido);
+}
+
+} // namespace ulmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+namespace ui {
+class Shape;
+}
+
+namespace ulmora {
+
+// The file path control: the path on offer and a browse button. Creating it
+// offers cSelFichero.RutaPorDefecto and makes it the chosen path; the host
+// reads RutaFichero() when the user confirms.
+class ctrSelFichero_347 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ctrSelFichero_347(QWidget* parent = nullptr);
+
+    // Adds the control to `host` and keeps it in cGeneral.ctlSelFichero; the
+    // host places it.
+    static ctrSelFichero_347* Anadir(QWidget* host);
+
+    QLabel* lblRuta;
+    QPushButton* cmdExplorar;
+    ui::Shape* shpMarcoExplorador;
+
+    QString RutaFichero() const;
+    void cmdExplorar_Click();
+
+    // The file dialog: the path on offer in, the chosen path out (nothing when
+    // cancelled). The system's dialog unless a test replaces it.
+    using Explorador = std::function<std::optional<QString>(QWidget*, const QString&)>;
+    static Explorador FijarExplorador(Explorador explorador);
+};
+
+} // namespace ulmora

@@ -1,0 +1,305 @@
+#include "exchange/frmExporDtes_347.h"
+
+#include "declarants/cDeclarante.h"
+#include "exchange/Ventanas.h"
+#include "exchange/cSelFichero.h"
+#include "exchange/frmSelFichero_347.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/GeneralListas.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "printing/cImprGrabar.h"
+#include "shell/cGeneralMenus.h"
+
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ulmora {
+
+namespace {
+enum Columna { ColClave = 0, ColIcono = 1, ColNif = 2, ColNombre = 3 };
+} // namespace
+
+frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmExporDtes_347"));
+    General::DeshabilitarMenus();
+    cSelFichero::instancia().RutaPorDefecto = RutaTelematica + QStringLiteral("/347_Declarantes.txt");
+
+    lblTitDeclarante = new QLabel(this);
+    lblTitDeclarante->setObjectName(QStringLiteral("lblTitDeclarante"));
+    QFont grande = lblTitDeclarante->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.2);
+    lblTitDeclarante->setFont(grande);
+
+    auto lista = [this](const char* nombre, const char* forma, ui::Shape*& shp) {
+        shp = new ui::Shape(this);
+        shp->setObjectName(QLatin1String(forma));
+        auto* l = new ui::ListView(shp);
+        l->setObjectName(QLatin1String(nombre));
+        ConfigurarLista(l);
+        return l;
+    };
+    lsvOrg = lista("lsvOrg", "shpListaOrg", shpListaOrg);
+    lsvDes = lista("lsvDes", "shpListaDes", shpListaDes);
+    auto etiqueta = [this](QWidget* padre, const char* nombre) {
+        auto* l = new QLabel(padre);
+        l->setObjectName(QLatin1String(nombre));
+        return l;
+    };
+    lblDteOrg = etiqueta(shpListaOrg, "lblDteOrg");
+    lblNumOrg = etiqueta(shpListaOrg, "lblNumOrg");
+    lblNomOrg = etiqueta(shpListaOrg, "lblNomOrg");
+    lblDteDes = etiqueta(shpListaDes, "lblDteDes");
+    lblNumDes = etiqueta(shpListaDes, "lblNumDes");
+    lblNomDes = etiqueta(shpListaDes, "lblNomDes");
+    for (QLabel* l : {lblNumOrg, lblNomOrg}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    lblDteOrg->setBuddy(lsvOrg);
+    lblDteDes->setBuddy(lsvDes);
+    auto columnaLista = [](ui::Shape* shp, QLabel* titulo, QLabel* nif, QLabel* nombre, ui::ListView* l) {
+        auto* cabecera = new QHBoxLayout;
+        cabecera->setContentsMargins(ui::twipsToPixels(250), 0, 0, 0);
+        cabecera->addWidget(nif);
+        cabecera->addWidget(nombre, 1);
+        nif->setFixedWidth(ui::twipsToPixels(1020));
+        auto* v = new QVBoxLayout(shp);
+        v->setContentsMargins(4, 4, 4, 4);
+        v->addWidget(titulo);
+        v->addLayout(cabecera);
+        v->addWidget(l);
+    };
+    columnaLista(shpListaOrg, lblDteOrg, lblNumOrg, lblNomOrg, lsvOrg);
+    columnaLista(shpListaDes, lblDteDes, lblNumDes, lblNomDes, lsvDes);
+
+    auto boton = [this](const char* nombre, const QString& texto, const QString& accesible) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setAccessibleName(accesible);
+        b->setFixedWidth(ui::twipsToPixels(600));
+        return b;
+    };
+    cmdUD = boton("cmdUD", QStringLiteral(">"), QStringLiteral(">"));
+    cmdVD = boton("cmdVD", QStringLiteral(">>"), QStringLiteral(">>"));
+    cmdUI = boton("cmdUI", QStringLiteral("<"), QStringLiteral("<"));
+    cmdVI = boton("cmdVI", QStringLiteral("<<"), QStringLiteral("<<"));
+    cmdAceptar = new QPushButton(this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar = new QPushButton(this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+
+    auto* flechas = new QVBoxLayout;
+    flechas->addStretch();
+    for (QPushButton* b : {cmdUD, cmdVD, cmdUI, cmdVI})
+        flechas->addWidget(b);
+    flechas->addStretch();
+    shpMarco1 = new ui::Shape(this);
+    shpMarco1->setObjectName(QStringLiteral("shpMarco1"));
+    auto* listas = new QHBoxLayout(shpMarco1);
+    listas->setContentsMargins(8, 8, 8, 8);
+    listas->addWidget(shpListaOrg);
+    listas->addLayout(flechas);
+    listas->addWidget(shpListaDes);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    auto* cuerpo = new QVBoxLayout(this);
+    cuerpo->setContentsMargins(12, 10, 12, 10);
+    cuerpo->addWidget(lblTitDeclarante);
+    cuerpo->addWidget(shpMarco1);
+    cuerpo->addLayout(botones);
+
+    setWindowTitle(Idioma::Texto(179));
+    lblTitDeclarante->setText(Idioma::Texto(180));
+    lblDteOrg->setText(Idioma::Texto(130));
+    lblDteDes->setText(Idioma::Texto(130));
+    for (QLabel* l : {lblNumOrg, lblNumDes})
+        l->setText(QLatin1Char(' ') + Idioma::Texto(225));
+    for (QLabel* l : {lblNomOrg, lblNomDes})
+        l->setText(QLatin1Char(' ') + Idioma::Texto(235));
+    cmdAceptar->setText(Idioma::Texto(105));
+    cmdCancelar->setText(Idioma::Texto(111));
+
+    setTabOrder(lsvOrg, cmdUD);
+    setTabOrder(cmdUD, cmdVD);
+    setTabOrder(cmdVD, cmdUI);
+    setTabOrder(cmdUI, cmdVI);
+    setTabOrder(cmdVI, lsvDes);
+    setTabOrder(lsvDes, cmdAceptar);
+    setTabOrder(cmdAceptar, cmdCancelar);
+
+    General::Conectar(cmdUD, &QPushButton::clicked, this, QStringLiteral("cmdUD_Click"), [this] { cmdUD_Click(); });
+    General::Conectar(cmdVD, &QPushButton::clicked, this, QStringLiteral("cmdVD_Click"), [this] { cmdVD_Click(); });
+    General::Conectar(cmdUI, &QPushButton::clicked, this, QStringLiteral("cmdUI_Click"), [this] { cmdUI_Click(); });
+    General::Conectar(cmdVI, &QPushButton::clicked, this, QStringLiteral("cmdVI_Click"), [this] { cmdVI_Click(); });
+    General::Conectar(cmdAceptar, &QPushButton::clicked, this, QStringLiteral("cmdAceptar_Click"),
+                      [this] { cmdAceptar_Click(); });
+    General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"),
+                      [this] { cmdCancelar_Click(); });
+
+    Rellenar();
+    General::AplicarEstilo(this);
+}
+
+void frmExporDtes_347::ConfigurarLista(ui::ListView* lista)
+{
+    lista->clear();
+    lista->setColumnCount(4);
+    lista->setHeaderHidden(true);
+    lista->setRootIsDecorated(false);
+    lista->setIconSize(ui::smallImages().size());
+    lista->setColumnWidth(ColClave, 0);
+    lista->setColumnHidden(ColClave, true);
+    lista->setColumnWidth(ColIcono, ui::twipsToPixels(250));
+    lista->setColumnWidth(ColNif, ui::twipsToPixels(1000));
+    lista->setColumnWidth(ColNombre, ui::twipsToPixels(2400));
+    lista->setMinimumWidth(ui::twipsToPixels(250 + 1000 + 2400 + 50 + 220));
+    lista->setMinimumHeight(ui::twipsToPixels(3000));
+    lista->setAccessibleName(Idioma::Texto(130));
+}
+
+void frmExporDtes_347::Rellenar()
+{
+    cDeclarante& d = cDeclarante::instancia();
+    d.ObtenerDeclarantes();
+    lsvOrg->clear();
+    lsvDes->clear();
+    lsvOrg->setSortingEnabled(false);
+    const automation::Variant& tabla = d.vBufferDeclarantes;
+    if (tabla.isArray()) {
+        const QIcon icono(ui::smallImages().image(12));
+        for (int fila = tabla.lbound(2); fila <= tabla.ubound(2); ++fila) {
+            const QString clave = QStringLiteral("%1").arg(tabla.at(0, fila).toLong(), 4, 10, QLatin1Char('0'));
+            QTreeWidgetItem* item = lsvOrg->addItem(clave, clave);
+            item->setIcon(ColIcono, icono);
+            item->setText(ColNif, tabla.at(1, fila).toString());
+            item->setText(ColNombre, tabla.at(2, fila).toString());
+        }
+        General::SeleccionarUltimo(lsvOrg);
+    }
+    PresentarBotonesListas();
+}
+
+void frmExporDtes_347::PresentarBotonesListas()
+{
+    const bool origen = lsvOrg->itemCount() > 0;
+    const bool destino = lsvDes->itemCount() > 0;
+    cmdUD->setEnabled(origen);
+    cmdVD->setEnabled(origen);
+    cmdUI->setEnabled(destino);
+    cmdVI->setEnabled(destino);
+    cmdAceptar->setEnabled(destino);
+}
+
+void frmExporDtes_347::mover(ui::ListView* desde, ui::ListView* hacia, bool alFinal)
+{
+    QTreeWidgetItem* actual = desde->selectedItem();
+    if (!actual)
+        actual = desde->currentItem();
+    if (!actual)
+        return;
+    QTreeWidgetItem* copia = hacia->addItem(ui::ListView::key(actual), actual->text(ColClave));
+    for (int c = ColIcono; c <= ColNombre; ++c) {
+        copia->setText(c, actual->text(c));
+        copia->setIcon(c, actual->icon(c));
+    }
+    if (alFinal)
+        hacia->selectItem(copia);
+    delete actual;
+}
+
+void frmExporDtes_347::cmdUD_Click()
+{
+    if (lsvOrg->itemCount() == 0)
+        return;
+    mover(lsvOrg, lsvDes, false);
+    if (cImprGrabar::instancia().IndCol == 1 && lsvOrg->itemCount() > 0)
+        General::SeleccionarUltimo(lsvOrg);
+    PresentarBotonesListas();
+}
+
+void frmExporDtes_347::cmdVD_Click()
+{
+    for (int n = lsvOrg->itemCount(); n > 0; --n) {
+        if (!lsvOrg->selectedItem() && !lsvOrg->currentItem())
+            lsvOrg->selectItem(lsvOrg->item(1));
+        mover(lsvOrg, lsvDes, false);
+    }
+    PresentarBotonesListas();
+}
+
+void frmExporDtes_347::cmdUI_Click()
+{
+    if (lsvDes->itemCount() == 0)
+        return;
+    lsvOrg->setSortingEnabled(false);
+    mover(lsvDes, lsvOrg, true);
+    PresentarBotonesListas();
+}
+
+void frmExporDtes_347::cmdVI_Click()
+{
+    lsvOrg->setSortingEnabled(false);
+    for (int n = lsvDes->itemCount(); n > 0; --n) {
+        if (!lsvDes->selectedItem() && !lsvDes->currentItem())
+            lsvDes->selectItem(lsvDes->item(1));
+        mover(lsvDes, lsvOrg, true);
+    }
+    PresentarBotonesListas();
+}
+
+void frmExporDtes_347::cmdAceptar_Click()
+{
+    cImprGrabar& run = cImprGrabar::instancia();
+    run.TipoEnvio = 0;
+    frmSelFichero_347::Mostrar(this, 272);
+    if (cSelFichero::instancia().cancelar)
+        return;
+    automation::Variant claves = automation::Variant::array(0, lsvDes->itemCount() - 1);
+    for (int i = 1; i <= lsvDes->itemCount(); ++i)
+        claves.at(i - 1) = automation::Variant(lsvDes->item(i)->text(ColClave));
+    run.vBufferDeclarantes = claves;
+    run.ExportarDte();
+    close();
+}
+
+void frmExporDtes_347::cmdCancelar_Click()
+{
+    close();
+}
+
+bool frmExporDtes_347::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && (objeto == lblNumOrg || objeto == lblNomOrg)) {
+        lsvOrg->setSortingEnabled(false);
+        lsvOrg->sortItems(objeto == lblNumOrg ? ColNif : ColNombre, Qt::AscendingOrder);
+        if (QTreeWidgetItem* actual = lsvOrg->currentItem())
+            lsvOrg->scrollToItem(actual);
+        return true;
+    }
+    return QWidget::eventFilter(objeto, e);
+}
+
+void frmExporDtes_347::closeEvent(QCloseEvent* e)
+{
+    Intercambio::HabilitarMenus();
+    QWidget::closeEvent(e);
+}
+
+} // namespace ulmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+namespace ui {
+class ListView;
+class Shape;
+}
+
+namespace ulmora {
+
+// Exports chosen declarants to a declarants file: every stored declarant in
+// the source list, the chosen ones in the destination list, in their order.
+class frmExporDtes_347 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmExporDtes_347(QWidget* parent = nullptr);
+
+    QLabel* lblTitDeclarante;
+    ui::ListView* lsvOrg;
+    ui::ListView* lsvDes;
+    QLabel* lblDteOrg;
+    QLabel* lblDteDes;
+    QLabel* lblNumOrg;
+    QLabel* lblNomOrg;
+    QLabel* lblNumDes;
+    QLabel* lblNomDes;
+    ui::Shape* shpListaOrg;
+    ui::Shape* shpListaDes;
+    ui::Shape* shpMarco1;
+    QPushButton* cmdUD;
+    QPushButton* cmdVD;
+    QPushButton* cmdUI;
+    QPushButton* cmdVI;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+
+    void PresentarBotonesListas();
+    void cmdUD_Click();
+    void cmdVD_Click();
+    void cmdUI_Click();
+    void cmdVI_Click();
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ConfigurarLista(ui::ListView* lista);
+    void Rellenar();
+    void mover(ui::ListView* desde, ui::ListView* hacia, bool alFinal);
+};
+
+} // namespace ulmora

@@ -1,0 +1,300 @@
+#include "exchange/frmImpContraste.h"
+
+#include "declarants/cDeclarante.h"
+#include "exchange/EnvioWeb.h"
+#include "exchange/Ventanas.h"
+#include "exchange/cSelFichero.h"
+#include "kit/Conectar.h"
+#include "kit/GeneralEstilo.h"
+#include "kit/GeneralTeclas.h"
+#include "kit/Idioma.h"
+#include "kit/frmMsgBox_347.h"
+#include "printing/cImprGrabar.h"
+
+#include "platform/ui/CajaNum.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ulmora {
+
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const char* nombre)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QLatin1String(nombre));
+    return l;
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, int maximo, QLabel* rotulo)
+{
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(QLatin1String(nombre));
+    c->setMaxLength(maximo);
+    c->setEnabled(false);
+    rotulo->setBuddy(c);
+    return c;
+}
+
+QLabel* aviso(QWidget* padre, const char* nombre, const QColor& color)
+{
+    QLabel* l = etiqueta(padre, nombre);
+    // A style sheet: the house style sets the palette of every label.
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(color.name()));
+    l->setWordWrap(true);
+    l->setVisible(false);
+    return l;
+}
+
+} // namespace
+
+frmImpContraste::frmImpContraste(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmImpContraste"));
+    setWindowTitle(QStringLiteral("Importe de contraste"));
+    setModal(true);
+
+    lblTitulo = etiqueta(this, "lblTitulo");
+    QFont grande = lblTitulo->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.2);
+    lblTitulo->setFont(grande);
+    lblTitDeclarante = etiqueta(this, "lblTitDeclarante");
+    lblDatosDeclaracion = etiqueta(this, "lblDatosDeclaracion");
+    for (QLabel* t : {lblTitDeclarante, lblDatosDeclaracion}) {
+        QFont f = t->font();
+        f.setBold(true);
+        t->setFont(f);
+    }
+    lblNifDeclarante = etiqueta(this, "lblNifDeclarante");
+    txtNifDeclarante = caja(this, "txtNifDeclarante", 9, lblNifDeclarante);
+    lblNombreDeclarante = etiqueta(this, "lblNombreDeclarante");
+    txtNombreDeclarante = caja(this, "txtNombreDeclarante", 40, lblNombreDeclarante);
+    lblEjercicio = etiqueta(this, "lblEjercicio");
+    txtEjercicio = caja(this, "txtEjercicio", 4, lblEjercicio);
+    lblFichero = etiqueta(this, "lblFichero");
+    txtFichero = caja(this, "txtFichero", 255, lblFichero);
+    lblImpDesc = etiqueta(this, "lblImpDesc");
+    lblImpDesc->setWordWrap(true);
+    lblImporte = etiqueta(this, "lblImporte");
+    cnuImporte = new CajaNum(this);
+    cnuImporte->setObjectName(QStringLiteral("cnuImporte"));
+    cnuImporte->setEnteros(13);
+    cnuImporte->setDecimales(2);
+    cnuImporte->setSigno(true);
+    cnuImporte->setFormato(true);
+    cnuImporte->setLocked(false);
+    lblImporte->setBuddy(cnuImporte);
+
+    cmdPost = new QPushButton(this);
+    cmdPost->setObjectName(QStringLiteral("cmdPost"));
+    cmdPost->setDefault(true);
+    cmdCancelar = new QPushButton(this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCerrar = new QPushButton(this);
+    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    lblAtencion = etiqueta(Frame1, "lblAtencion");
+    lblAtencion->setWordWrap(true);
+    lblNoPresTit = etiqueta(Frame1, "lblNoPresTit");
+    lblNoPresentacion = etiqueta(Frame1, "lblNoPresentacion");
+    lblEstadoTit = etiqueta(Frame1, "lblEstadoTit");
+    lblEstado = etiqueta(Frame1, "lblEstado");
+    lblFecha = etiqueta(Frame1, "lblFecha");
+    lblFecTransmision = etiqueta(Frame1, "lblFecTransmision");
+    auto* marco = new QGridLayout(Frame1);
+    marco->addWidget(lblAtencion, 0, 0, 1, 2);
+    marco->addWidget(lblNoPresTit, 1, 0);
+    marco->addWidget(lblNoPresentacion, 1, 1);
+    marco->addWidget(lblEstadoTit, 2, 0);
+    marco->addWidget(lblEstado, 2, 1);
+    marco->addWidget(lblFecha, 3, 0);
+    marco->addWidget(lblFecTransmision, 3, 1);
+    marco->setColumnStretch(1, 1);
+
+    lblAvi = aviso(this, "lblAvi", QColor(255, 128, 0));
+    lblOk = aviso(this, "lblOk", QColor(0, 128, 0));
+    lblErrorText = aviso(this, "lblErrorText", QColor(128, 0, 0));
+
+    auto* datos = new QGridLayout;
+    datos->addWidget(lblTitDeclarante, 0, 0, 1, 4);
+    datos->addWidget(lblNifDeclarante, 1, 0);
+    datos->addWidget(txtNifDeclarante, 1, 1);
+    datos->addWidget(lblNombreDeclarante, 1, 2);
+    datos->addWidget(txtNombreDeclarante, 1, 3);
+    datos->addWidget(lblDatosDeclaracion, 2, 0, 1, 4);
+    datos->addWidget(lblEjercicio, 3, 0);
+    datos->addWidget(txtEjercicio, 3, 1);
+    datos->addWidget(lblFichero, 4, 0);
+    datos->addWidget(txtFichero, 4, 1, 1, 3);
+    datos->addWidget(lblImpDesc, 5, 0, 1, 4);
+    datos->addWidget(lblImporte, 6, 0);
+    datos->addWidget(cnuImporte, 6, 1);
+    datos->setColumnStretch(3, 1);
+    txtNifDeclarante->setFixedWidth(ui::twipsToPixels(1500));
+    cnuImporte->setFixedWidth(ui::twipsToPixels(2500));
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdPost);
+    botones->addWidget(cmdCancelar);
+    botones->addWidget(cmdCerrar);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(14, 12, 14, 12);
+    todo->addWidget(lblTitulo);
+    todo->addLayout(datos);
+    todo->addWidget(Frame1);
+    todo->addWidget(lblAvi);
+    todo->addWidget(lblOk);
+    todo->addWidget(lblErrorText);
+    todo->addLayout(botones);
+    setFixedWidth(ui::twipsToPixels(9000));
+
+    setTabOrder(cnuImporte, cmdPost);
+    setTabOrder(cmdPost, cmdCancelar);
+    setTabOrder(cmdCancelar, cmdCerrar);
+
+    General::Conectar(cmdPost, &QPushButton::clicked, this, QStringLiteral("cmdPost_Click"), [this] { cmdPost_Click(); });
+    General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"),
+                      [this] { cmdCancelar_Click(); });
+    General::Conectar(cmdCerrar, &QPushButton::clicked, this, QStringLiteral("cmdCerrar_Click"),
+                      [this] { cmdCerrar_Click(); });
+
+    General::AplicarEstilo(this);
+    Form_Load();
+}
+
+void frmImpContraste::Form_Load()
+{
+    m_estado.Inicializar();
+    if (QWidget* p = Intercambio::Principal())
+        move(p->geometry().left() + ui::twipsToPixels(370), ui::twipsToPixels(1250));
+    lblTitulo->setText(Idioma::Texto(281));
+    lblTitDeclarante->setText(Idioma::Texto(122));
+    lblDatosDeclaracion->setText(Idioma::Texto(121));
+    lblImpDesc->setText(Idioma::Texto(395));
+    lblNifDeclarante->setText(Idioma::Texto(225));
+    lblNombreDeclarante->setText(Idioma::Texto(235));
+    lblEjercicio->setText(Idioma::Texto(139));
+    lblImporte->setText(Idioma::Texto(206));
+    lblFichero->setText(Idioma::Texto(186));
+    cmdPost->setText(Idioma::Texto(105));
+    cmdCerrar->setText(Idioma::Texto(112));
+    cmdCancelar->setText(Idioma::Texto(111));
+    lblAtencion->setText(Idioma::Texto(396));
+    lblNoPresTit->setText(Idioma::Texto(397));
+    lblEstadoTit->setText(Idioma::Texto(399));
+    lblFecha->setText(Idioma::Texto(398));
+    Frame1->setAccessibleName(Idioma::Texto(396));
+
+    const cDeclarante& d = cDeclarante::instancia();
+    txtNifDeclarante->setText(d.NIF);
+    txtNombreDeclarante->setText(d.nombre);
+    txtEjercicio->setText(QString::number(cImprGrabar::instancia().Ejercicio));
+    txtFichero->setText(cSelFichero::instancia().RutaFichero);
+    cnuImporte->setValor(0);
+    refrescar();
+    cnuImporte->setFocus();
+}
+
+void frmImpContraste::refrescar()
+{
+    const cContraste& s = m_estado;
+    Frame1->setVisible(s.marcoVisible);
+    lblNoPresentacion->setText(s.numero);
+    lblEstado->setText(s.estado);
+    lblFecTransmision->setText(s.fecha);
+    lblAvi->setText(s.aviso);
+    lblAvi->setVisible(!s.aviso.isEmpty());
+    lblOk->setText(Idioma::Texto(392));
+    lblOk->setVisible(s.okVisible);
+    lblErrorText->setText(s.errorTexto);
+    lblErrorText->setVisible(s.errorVisible);
+    cmdPost->setText(s.textoPost);
+    cmdPost->setVisible(s.postVisible);
+    cmdCancelar->setVisible(s.cancelarVisible);
+    cmdCerrar->setVisible(s.cerrarVisible);
+    if (s.cerrarVisible && !s.postVisible)
+        cmdCerrar->setDefault(true);
+    setCursor(m_cliente.ocupado() || !s.aviso.isEmpty() ? Qt::WaitCursor : Qt::ArrowCursor);
+    adjustSize();
+}
+
+void frmImpContraste::cmdPost_Click()
+{
+    if (m_cliente.ocupado())
+        return;
+    cmdPost->setEnabled(false);
+    // Whatever happens, the button and the cursor come back (unless the
+    // screen was closed meanwhile).
+    struct Restaurar
+    {
+        frmImpContraste* f;
+        ~Restaurar()
+        {
+            if (f->m_cerrando)
+                return;
+            f->cmdPost->setEnabled(true);
+            f->m_estado.aviso.clear();
+            f->refrescar();
+        }
+    } restaurar{this};
+
+    const QString url = EnvioContraste::DireccionServicio();
+    const bool aceptada = m_estado.Pulsar(m_cliente, url, txtFichero->text(), txtNifDeclarante->text(),
+                                          txtNombreDeclarante->text(), txtEjercicio->text(), cnuImporte->text(),
+                                          [this] {
+                                              if (!m_cerrando)
+                                                  refrescar();
+                                          });
+    if (m_cerrando)
+        return;
+    if (!m_estado.falloFichero.isEmpty())
+        General::MostrarMensaje(m_estado.falloFichero, QStringLiteral("ERROR"), true);
+    if (aceptada)
+        General::EnviarDatosWeb(this);
+}
+
+void frmImpContraste::cmdCancelar_Click()
+{
+    close();
+}
+
+void frmImpContraste::cmdCerrar_Click()
+{
+    close();
+}
+
+void frmImpContraste::closeEvent(QCloseEvent* e)
+{
+    m_cerrando = true;
+    m_cliente.Cancelar();
+    QDialog::closeEvent(e);
+}
+
+void frmImpContraste::reject()
+{
+    m_cerrando = true;
+    m_cliente.Cancelar();
+    QDialog::reject();
+}
+
+void frmImpContraste::Mostrar(QWidget* padre)
+{
+    frmImpContraste ventana(padre ? padre : Intercambio::Principal());
+    ventana.exec();
+}
+
+} // namespace ulmora

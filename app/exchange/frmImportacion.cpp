@@ -1,0 +1,281 @@
+#include "exchange/frmImportacion.h"
+
+#include "exchange/FicheroErroresImportacion.h"
+#include "exchange/Ventanas.h"
+#include "exchange/cImportacion.h"
+#include "exchange/cSelFichero.h"
+#include "exchange/ctrSelFichero_347.h"
+#include "kit/Conectar.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/frmMsgBox_347.h"
+
+#include "platform/automation/AutomationError.h"
+#include "platform/system/OpenWithProgram.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ulmora {
+
+namespace {
+// The counters are shown at most this often while a run lasts.
+constexpr int kRefrescoMs = 50;
+} // namespace
+
+frmImportacion::frmImportacion(const QString& nombre, TipoImportacion tipo, QWidget* parent)
+    : QWidget(parent), m_tipo(tipo)
+{
+    setObjectName(nombre);
+    lblTitResultados = new QLabel(this);
+    lblTitResultados->setObjectName(QStringLiteral("lblTitResultados"));
+    QFont negrita = lblTitResultados->font();
+    negrita.setBold(true);
+    lblTitResultados->setFont(negrita);
+    cmdImportar = new QPushButton(this);
+    cmdImportar->setObjectName(QStringLiteral("cmdImportar"));
+    cmdImportar->setDefault(true);
+    cmdCerrar = new QPushButton(this);
+    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    cmdEditarErrores = new QPushButton(this);
+    cmdEditarErrores->setObjectName(QStringLiteral("cmdEditarErrores"));
+    cmdEditarErrores->setEnabled(false);
+
+    General::Conectar(cmdImportar, &QPushButton::clicked, this, QStringLiteral("cmdImportar_Click"),
+                      [this] { cmdImportar_Click(); });
+    General::Conectar(cmdCerrar, &QPushButton::clicked, this, QStringLiteral("cmdCerrar_Click"),
+                      [this] { cmdCerrar_Click(); });
+    General::Conectar(cmdEditarErrores, &QPushButton::clicked, this, QStringLiteral("cmdEditarErrores_Click"),
+                      [this] { cmdEditarErrores_Click(); });
+}
+
+QLabel* frmImportacion::titulo(const QString& nombre, const QString& texto)
+{
+    auto* l = new QLabel(texto, this);
+    l->setObjectName(nombre);
+    return l;
+}
+
+void frmImportacion::anadirCelda(QGridLayout* grid, int fila, int columna, FilaImportacion f, ColumnaImportacion c,
+                                 const QString& nombreEtiqueta, const QString& nombreBarra, ColorBarra color)
+{
+    auto* etiqueta = new QLabel(QStringLiteral("0"), this);
+    etiqueta->setObjectName(nombreEtiqueta);
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etiqueta->setMinimumWidth(ui::twipsToPixels(700));
+    auto* barra = new QProgressBar(this);
+    barra->setObjectName(nombreBarra);
+    barra->setTextVisible(false);
+    barra->setRange(0, 1);
+    barra->setValue(0);
+    barra->setFixedHeight(ui::twipsToPixels(200));
+    barra->setMinimumWidth(ui::twipsToPixels(900));
+    if (color != ColorBarra::Sistema)
+        barra->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
+                                            "QProgressBar::chunk { background: %1; }")
+                                 .arg(color == ColorBarra::Verde ? QStringLiteral("rgb(0,255,0)")
+                                                                 : QStringLiteral("rgb(255,0,0)")));
+    auto* celda = new QVBoxLayout;
+    celda->setSpacing(1);
+    celda->addWidget(etiqueta);
+    celda->addWidget(barra);
+    grid->addLayout(celda, fila, columna);
+    m_celdas.append({f, c, etiqueta, barra});
+}
+
+void frmImportacion::terminarDiseno(QVBoxLayout* cuerpo, QGridLayout* grid, int filaTotal, const QString& textoTotal)
+{
+    if (!labelNoTotal) {
+        auto* t = titulo(QStringLiteral("labelTotal"), textoTotal);
+        labelNoTotal = new QLabel(QStringLiteral("0"), this);
+        labelNoTotal->setObjectName(QStringLiteral("labelNoTotal"));
+        labelNoTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bpgTotal = new QProgressBar(this);
+        bpgTotal->setObjectName(QStringLiteral("bpgTotal"));
+        bpgTotal->setTextVisible(false);
+        bpgTotal->setRange(0, 1);
+        bpgTotal->setValue(0);
+        bpgTotal->setFixedHeight(ui::twipsToPixels(200));
+        grid->addWidget(t, filaTotal, 0);
+        auto* celda = new QVBoxLayout;
+        celda->setSpacing(1);
+        celda->addWidget(labelNoTotal);
+        celda->addWidget(bpgTotal);
+        grid->addLayout(celda, filaTotal, grid->columnCount() - 1);
+    }
+    shpMarco1 = new ui::Shape(this);
+    shpMarco1->setObjectName(QStringLiteral("shpMarco1"));
+    auto* marco = new QVBoxLayout(shpMarco1);
+    marco->setContentsMargins(10, 8, 10, 8);
+    marco->addWidget(lblTitResultados);
+    marco->addLayout(grid);
+    cuerpo->addWidget(shpMarco1);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdEditarErrores);
+    botones->addStretch();
+    botones->addWidget(cmdImportar);
+    botones->addWidget(cmdCerrar);
+    cuerpo->addLayout(botones);
+}
+
+void frmImportacion::fijarMaximos(const RecuentoLineas& r)
+{
+    for (const Celda& c : std::as_const(m_celdas)) {
+        const std::int32_t n = c.fila == FilaDte ? r.declarantes : c.fila == FilaOpe ? r.declarados : r.arrendamientos;
+        c.barra->setMaximum(std::max<std::int32_t>(n, 1));
+    }
+    bpgTotal->setMaximum(std::max<std::int32_t>(r.total, 1));
+}
+
+QList<QWidget*> frmImportacion::controlesBloqueados() const
+{
+    return {ctrSelFichero};
+}
+
+QString frmImportacion::textoCerrarFinal() const
+{
+    return Idioma::Texto(112).toUpper();
+}
+
+void frmImportacion::mostrar(const ContadoresImportacion& c)
+{
+    for (const Celda& celda : std::as_const(m_celdas)) {
+        const std::int32_t v = c.at(celda.fila, celda.columna);
+        celda.etiqueta->setText(QString::number(v));
+        // A bar never passes its maximum, though its counter may.
+        celda.barra->setValue(std::min(v, celda.barra->maximum()));
+    }
+    labelNoTotal->setText(QString::number(c.total));
+    bpgTotal->setValue(std::min(c.total, bpgTotal->maximum()));
+}
+
+void frmImportacion::cmdImportar_Click()
+{
+    if (m_corriendo)
+        return;
+    if (cmdImportar->text().toUpper() == Idioma::Texto(112).toUpper()) {
+        close();
+        return;
+    }
+    ejecutar();
+}
+
+void frmImportacion::ejecutar()
+{
+    cImportacion& imp = cImportacion::instancia();
+    imp.IniciarEjecucion();
+    QString ruta = ctrSelFichero->RutaFichero();
+    if (!prepararEjecucion(ruta))
+        return;
+    cSelFichero::instancia().RutaFichero = ruta;
+    m_blnCancelar = false;
+    m_corriendo = true;
+    if (conCancelar())
+        cmdCerrar->setText(Idioma::Texto(111));
+    cmdImportar->setEnabled(false);
+    const QList<QWidget*> bloqueados = controlesBloqueados();
+    for (QWidget* w : bloqueados)
+        if (w)
+            w->setEnabled(false);
+
+    bool terminada = false;
+    bool asteriscos = false;
+    QString fallo;
+    try {
+        fijarMaximos(ContarLineas(ruta, imp.Estatal));
+        RecorridoImportacion recorrido(m_tipo, ruta, arrOpe(), declaracion());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!m_blnCancelar && recorrido.Paso()) {
+            if (reloj.elapsed() >= kRefrescoMs) {
+                mostrar(recorrido.contadores());
+                QCoreApplication::processEvents();
+                reloj.restart();
+            }
+        }
+        recorrido.Terminar();
+        mostrar(recorrido.contadores());
+        if (recorrido.hayErrores())
+            cmdEditarErrores->setEnabled(true);
+        asteriscos = recorrido.asteriscos();
+        terminada = true;
+    } catch (const automation::Error& e) {
+        fallo = (e.number() == automation::ErrorNumber::FileNotFound ? Idioma::Texto(231) : Idioma::Texto(268))
+                + QLatin1Char(' ') + e.description();
+    } catch (const std::exception& e) {
+        fallo = Idioma::Texto(268) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what());
+    }
+
+    MostrarAviso = false;
+    m_corriendo = false;
+    m_blnCancelar = false;
+    for (QWidget* w : bloqueados)
+        if (w)
+            w->setEnabled(true);
+    cmdImportar->setEnabled(true);
+    ui::setBusyCursor(false);
+    if (terminada) {
+        cmdCerrar->hide();
+        cmdImportar->setText(textoCerrarFinal());
+        for (QWidget* w : bloqueados)
+            if (w)
+                w->setEnabled(false);
+    } else {
+        cmdCerrar->setText(Idioma::Texto(112));
+        General::MostrarMensaje(fallo, Idioma::Texto(172), true);
+    }
+    cmdImportar->setFocus();
+    if (asteriscos)
+        QMessageBox::information(this, Idioma::Texto(402), Idioma::Texto(401));
+    if (m_cerrarAlTerminar)
+        close();
+}
+
+void frmImportacion::cmdCerrar_Click()
+{
+    m_blnCancelar = true;
+    if (!m_corriendo)
+        close();
+}
+
+void frmImportacion::cmdEditarErrores_Click()
+{
+    sys::openWithProgram(QUrl::fromLocalFile(FicheroErroresImportacion::Ruta()));
+}
+
+void frmImportacion::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!m_mostrada)
+        cmdImportar->setFocus();
+    m_mostrada = true;
+}
+
+void frmImportacion::closeEvent(QCloseEvent* e)
+{
+    if (m_corriendo) {
+        // The run stops before its next line and the screen closes then.
+        m_blnCancelar = true;
+        m_cerrarAlTerminar = true;
+        e->ignore();
+        return;
+    }
+    Intercambio::HabilitarMenus();
+    QWidget::closeEvent(e);
+}
+
+} // namespace ulmora

@@ -1,0 +1,14 @@
+#include "leases/Registrar.h"
+
+#include "kit/Pantallas.h"
+#include "leases/frmArrendamientos_347.h"
+
+namespace ulmora::arrendamientos {
+
+void Registrar(MDI347& principal)
+{
+    (void)principal; // the leases have no menu item of their own
+    General::RegistrarPantalla(QStringLiteral("frmArrendamientos_347"), [] { frmArrendamientos_347::Mostrar(); });
+}
+
+} // namespace ulmora::arrendamientos

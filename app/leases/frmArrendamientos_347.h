@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class CajaNum;
+namespace ui {
+class ListView;
+class Shape;
+}
+
+namespace ulmora {
+
+class TiraCabecera;
+
+// The leases of business premises of the open declaration: the list, and the
+// frame in which one lease is shown, created or edited. Its rules and its
+// library requests live in cArrendamiento.
+class frmArrendamientos_347 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmArrendamientos_347(QWidget* parent = nullptr);
+    ~frmArrendamientos_347() override;
+
+    // Shows the screen in the main window (alone when there is none); an
+    // open one is brought forward.
+    static frmArrendamientos_347* Mostrar();
+    // The open screen, or nullptr.
+    static frmArrendamientos_347* Abierta();
+
+    // Called back by the pick list with its list.
+    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista);
+
+    // Header
+    QLabel* lblTitArrendamientos;
+    QLabel* lblTitDeclarante;
+    QLabel* lblTitDatosDeclaracion;
+    QLabel* lblNifDeclarante;
+    QLineEdit* txtNifDeclarante;
+    QLabel* lblNombreDeclarante;
+    QLineEdit* txtNombreDeclarante;
+    QLabel* lblEjercicio;
+    QLineEdit* txtEjercicio;
+    QLabel* lblMoneda;
+    QLineEdit* txtMoneda;
+    QLabel* imgDeclaracion;
+    QLabel* lblDeclarados;
+    QLineEdit* txtDeclarados;
+    QLabel* lblArrendamiento;
+    QLineEdit* txtArrendamientos;
+
+    // Lease frame
+    QFrame* fraDeclarado;
+    QLabel* lblTitArrendamiento;
+    QLabel* imgArrendamiento;
+    QLabel* labelArrendamiento;
+    ui::Shape* shpDummy;
+    QLabel* lblNoResidentes;
+    QCheckBox* chkNoResidente;
+    QLabel* lblProvincia;
+    QLineEdit* txtCodProva;
+    QToolButton* picProvinciaa;
+    QLineEdit* txtNomProva;
+    QLabel* lblPais;
+    QLineEdit* txtPais;
+    QToolButton* picPais;
+    QLabel* lblNif;
+    QLineEdit* txtNif;
+    QLabel* lblNombre;
+    QLineEdit* txtNombre;
+    QLabel* lblDatosInm;
+    QLabel* lblInmProvincia;
+    QLineEdit* txtCodProvi;
+    QToolButton* picProvinciai;
+    QLineEdit* txtNomProvi;
+    QLabel* lblCodVia;
+    QLineEdit* txtVia;
+    QToolButton* picVia;
+    QLineEdit* txtViaDes;
+    QLabel* lblVia;
+    QLineEdit* txtDomicilio;
+    QLabel* lblNumero;
+    QLineEdit* txtNumero;
+    QLabel* lblEscalera;
+    QLineEdit* txtEscalera;
+    QLabel* lblPiso;
+    QLineEdit* txtPiso;
+    QLabel* lblPuerta;
+    QLineEdit* txtPuerta;
+    QLabel* lblMunicipio;
+    QLineEdit* txtMunicipio;
+    QLabel* lblRefCat;
+    QLineEdit* txtRefCat;
+    QLabel* lblImporte;
+    CajaNum* cnuImporte;
+
+    // List
+    ui::Shape* shpMarco1_1;
+    QLabel* Label6;
+    QFrame* frmLista;
+    TiraCabecera* tiraLista;
+    QLabel* lblNifLista;
+    QLabel* lblNombreLista;
+    QLabel* lblMunicipioLista;
+    QLabel* lblImporteLista;
+    ui::ListView* lsvArrendamientos;
+
+    // Commands
+    QPushButton* cmdCrearArrendamiento;
+    QPushButton* cmdEditar;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdCrearDeclarado;
+    QPushButton* cmdCerrar;
+    QPushButton* cmdGuardar;
+    QPushButton* cmdCancelar;
+
+    bool EnEdicion() const { return m_enEdicion; }
+
+    // Commands and procedures, public for the screen tests.
+    void cmdCrearArrendamiento_Click();
+    void cmdEditar_Click();
+    void cmdEliminar_Click();
+    void cmdGuardar_Click();
+    void cmdCancelar_Click();
+    void cmdCrearDeclarado_Click();
+    void cmdCerrar_Click();
+    void ActualizarModo();
+    void MostrarArrendamiento();
+    void HabilitarBotones();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void construir();
+    void conectar();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void AnadirCaptions();
+    void InicializarListaArrendamientos();
+    void GuardarAnchosLista();
+    void AjustarAnchoLista();
+    void RellenarListaArrendamientos();
+    void MostrarCabecera();
+    void PresentarConsulta();
+    void PresentarLista();
+    void PresentarEdicionLista();
+    void PresentarEdicion();
+    void AplicarNoResidente();
+    void CambiarPantalla(int destino);
+    void Descargar();
+
+    // Field handlers, run when their box loses the focus.
+    void CopiarTexto(QLineEdit* caja, int campo);
+    void CopiarNumero();
+    void CopiarImporte();
+    void ComprobarProvincia(QLineEdit* caja, bool arrendatario);
+    void ComprobarPais();
+    void ComprobarVia();
+
+    // Pick lists.
+    void AbrirLista(QToolButton* boton);
+    void EnterEnCodigo(QLineEdit* caja, QToolButton* boton);
+    void ImagenSeleccion(QToolButton* boton, bool conFoco);
+    void MoverFoco(QWidget* destino);
+
+    void OrdenarPor(int columna);
+    void ElementoPulsado();
+    std::int32_t ClaveSeleccionada() const;
+    void SeleccionarClave(std::int32_t clave);
+
+    bool m_enEdicion = false;
+    bool m_rellenando = false;
+    bool m_descargada = false;
+    // Widths recorded at load, in twips.
+    int m_anchoLista = 0;
+    int m_anchoMarco = 0;
+    int m_anchoImporte = 0;
+    int m_anchoTira = 0;
+};
+
+} // namespace ulmora

@@ -1,0 +1,19 @@
+#include "printing/Registrar.h"
+
+#include "kit/Pantallas.h"
+#include "printing/cImprGrabar.h"
+#include "printing/frmImprimirGrabar_347.h"
+#include "shell/MDI347.h"
+
+namespace ulmora::impresion {
+
+void Registrar(MDI347& principal)
+{
+    General::RegistrarPantalla(QStringLiteral("frmImprimirGrabar_347"), [] { MostrarImprimirGrabar(); });
+    principal.asignarAccion(QStringLiteral("mnuGraImpOfi"), [] {
+        cImprGrabar::instancia().ProcImprimir = 0;
+        General::MostrarPantalla(QStringLiteral("frmImprimirGrabar_347"));
+    });
+}
+
+} // namespace ulmora::impresion

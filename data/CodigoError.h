@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The error codes 0 to 70 that the screens' error lists and the library's
+// import error lists share; the program shows each as a message of the
+// string table (its id in the comment).
+namespace tesmarn::codigo {
+
+enum CodigoError : qint32 {
+    NifErroneo = 0, // 158
+    FaltaNombre = 1, // 183
+    FaltaTipoVia = 2, // 125
+    FaltaVia = 3, // 181
+    ProvinciaNoAdmisible = 4, // 142
+    CodigoPostalIncorrecto = 5, // 144
+    CodigoPostalDeOtraProvincia = 6, // 145
+    FaltaMunicipio = 7, // 182
+    DeclaranteRepetido = 8, // 286
+    FaltaEjercicio = 9, // 265
+    EjercicioFueraDeRango = 10, // 150
+    FaltaProvinciaOPais = 11, // 263
+    FaltaClaveOperativa = 12, // 266
+    ImporteNoPositivo = 13, // 151
+    DeclaradoConEsaOperacion = 14, // 285
+    DeclaracionDelAnoExiste = 15, // 287
+    FaltaDomicilio = 16, // 262
+    FaltaClaveOperacion = 17, // 184
+    FaltaMoneda = 18, // 267
+    NumeroNoNumerico = 19, // 159
+    ProvinciaNoNumerica = 20, // 141
+    CodigoPostalNoNumerico = 21, // 143
+    PrefijoNoNumerico = 22, // 162
+    TelefonoNoNumerico = 23, // 160
+    LongitudRegistro = 24, // 164
+    ModeloIncorrecto = 25, // 155
+    NifDeNoResidente = 26, // 146
+    FaltaPais = 27, // 264
+    PaisNoNumerico = 28, // 140
+    ArrendamientoDeNoResidente = 29, // 214
+    DeclaradoRepetido = 30, // 284
+    DeclaracionYaExiste = 31, // 232
+    NifDeclaradoErroneo = 32, // 226
+    ArrendamientoConClaveCDE = 33, // 215
+    ClaveRepresentanteNoValida = 34, // 211
+    PaisDeResidente = 35, // 161
+    ImporteNoNumerico = 36, // 152
+    ImporteNegativo = 37, // 154
+    ClaveSeguroNoValida = 38, // 217
+    ClaveArrendamientoNoValida = 39, // 216
+    SeguroYArrendamiento = 40, // 273
+    ImporteSinValor = 41, // 153
+    RegistroDesconocido = 42, // 259
+    EjercicioNoNumerico = 43, // 149
+    EjercicioDelRegistroFueraDeRango = 44, // 150
+    NifPresentadorErroneo = 45, // 157
+    EurosSobrePesetas = 46, // 233
+    CaracteresErroneos = 47, // 322
+    EjercicioDistintoDeLaDeclaracion = 48, // 354
+    PaisNoValido = 49, // 264
+    ClaveOperacionNoAdmisible = 50, // 355
+    EjercicioMetalicoFueraDeRango = 51, // 366
+    MetalicoSinEjercicio = 52, // 367
+    TrimestresDeOperacionesNoSuman = 53, // 368
+    TrimestresDeInmueblesNoSuman = 54, // 369
+    MetalicoYOperacionesACero = 55, // 370
+    SignoNegativoNoValido = 56, // 371
+    EjercicioMetalicoNoNumerico = 57, // 360
+    NifIntracomunitarioErroneo = 58, // 372
+    MetalicoOperacionesYDevengadoACero = 59, // 379
+    OperacionesACero = 60, // 381
+    OperacionesNegativas = 61, // 380
+    CopiaAnteriorA2011 = 62, // 382
+    DeclaradosNoCopiables = 63, // 383
+    CopiaPosteriorA2014 = 64, // 384
+    TrimestresEnOperacionDeCaja = 65, // 385
+    OperacionDeCajaNoValida = 66, // 386
+    InversionSujetoPasivoNoValida = 67, // 387
+    RegimenDepositoNoValido = 68, // 388
+    DevengadoSinOperacionDeCaja = 69, // 389
+    AlgunImporteDistintoDeCero = 70, // 400
+};
+
+} // namespace tesmarn::codigo

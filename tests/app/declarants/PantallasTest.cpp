@@ -1,0 +1,327 @@
+#include "DeclarantesFixture.h"
+
+#include "declarants/frmDeclaraciones_347.h"
+#include "declarants/frmDeclarante_347.h"
+#include "declarants/frmListaDeclarantes_347.h"
+#include "declarants/frmPresentador_347.h"
+#include "kit/Idioma.h"
+#include "kit/Pantallas.h"
+#include "kit/frmContenedorLista_347.h"
+#include "leases/cArrendamiento.h"
+#include "shell/MDI347.h"
+
+#include "platform/ui/ListView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Pantallas : public DeclarantesFixture
+{
+protected:
+    void SetUp() override
+    {
+        DeclarantesFixture::SetUp();
+        ventana = std::make_unique<MDI347>();
+        ventana->show();
+        cPresentador::instancia().CODPRES = 0;
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        asentar();
+        DeclarantesFixture::TearDown();
+    }
+
+    // Lets unloaded screens go.
+    static void asentar()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // The working screen of that class now shown, or nullptr.
+    template <typename T>
+    T* pantalla()
+    {
+        asentar();
+        for (QMdiSubWindow* sub : ventana->area()->subWindowList())
+            if (auto* p = qobject_cast<T*>(sub->widget()); p && sub->isVisible())
+                return p;
+        return nullptr;
+    }
+
+    // Answers the next message box with 1 (Aceptar) or 2 (Cancelar) and keeps its text.
+    void responder(int respuesta)
+    {
+        QTimer::singleShot(0, [this, respuesta] {
+            auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            mensaje = caja->txtMensaje->toPlainText();
+            QTest::mouseClick(respuesta == 1 ? caja->cmdAceptar : caja->cmdCancelar, Qt::LeftButton);
+        });
+    }
+
+    // Chooses the item of that code in the next pick list, once it is shown.
+    static void elegirEnLista(const QString& codigo)
+    {
+        QTimer::singleShot(10, [codigo] {
+            auto* ventanaLista = qobject_cast<frmContenedorLista_347*>(QApplication::activeModalWidget());
+            if (!ventanaLista) {
+                elegirEnLista(codigo);
+                return;
+            }
+            auto* lista = ventanaLista->lsvLista;
+            for (int i = 1; i <= lista->itemCount(); ++i)
+                if (ui::ListView::key(lista->item(i)) == QLatin1Char('c') + codigo)
+                    lista->selectItem(lista->item(i));
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+    }
+
+    // Types as a keyboard does, also characters QTest has no key for.
+    static void teclear(QWidget* control, const QString& texto)
+    {
+        for (const QChar c : texto) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(control, c.toLatin1());
+                continue;
+            }
+            QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(control, &pulsada);
+            QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(control, &soltada);
+        }
+    }
+
+    std::unique_ptr<MDI347> ventana;
+    QString mensaje;
+};
+
+TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
+{
+    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    auto* p = pantalla<frmPresentador_347>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->cmdEliminar->isEnabled());
+    EXPECT_EQ(p->txtSiglas->text(), QStringLiteral("CL"));
+    EXPECT_EQ(p->txtProvin->text(), QStringLiteral("48"));
+    QTest::keyClicks(p->txtNIF, QStringLiteral("12345678z"));
+    teclear(p->txtNombre, QStringLiteral("gestor\u00EDa 'x' 50%\u20AC\u00F1"));
+    QTest::keyClicks(p->txtViaPub, QStringLiteral("mayor"));
+    QTest::keyClicks(p->txtCPost, QStringLiteral("48a001"));
+    QTest::keyClicks(p->txtMunici, QStringLiteral("bilbao"));
+    auto& presentador = cPresentador::instancia();
+    EXPECT_EQ(presentador.NIF, QStringLiteral("12345678Z"));
+    EXPECT_EQ(presentador.nombre, QStringLiteral("GESTORA X 50%\u00D1")) << "outside the accepted set nothing gets in";
+    EXPECT_EQ(presentador.CPost, 48001);
+    EXPECT_TRUE(presentador.Modificado);
+    QTest::mouseClick(p->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT trim(nombre) FROM TPresentador"), "GESTORA X 50%\u00D1");
+
+    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    p = pantalla<frmPresentador_347>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->txtCPost->text(), QStringLiteral("48001"));
+    ASSERT_TRUE(p->cmdEliminar->isEnabled());
+    responder(1);
+    QTest::mouseClick(p->cmdEliminar, Qt::LeftButton);
+    EXPECT_EQ(mensaje, Idioma::Texto(103));
+    EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TPresentador"), "0");
+}
+
+TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
+{
+    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    auto* p = pantalla<frmPresentador_347>();
+    ASSERT_NE(p, nullptr);
+    QTest::keyClicks(p->txtNombre, QStringLiteral("x"));
+    responder(2);
+    QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+    EXPECT_EQ(mensaje, Idioma::Texto(196));
+    ASSERT_EQ(pantalla<frmPresentador_347>(), p) << "declining keeps the screen";
+    responder(1);
+    QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+    EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
+
+    // Nothing typed: accept closes without validating or saving.
+    ventana->ejecutar(QStringLiteral("mnuNueDec"));
+    auto* d = pantalla<frmDeclarante_347>();
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
+    EXPECT_TRUE(listas.empty());
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante"), "0");
+}
+
+TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
+{
+    ventana->ejecutar(QStringLiteral("mnuNueDec"));
+    auto* d = pantalla<frmDeclarante_347>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->labelAlta->text(), Idioma::Texto(107));
+    QTest::keyClicks(d->txtNIF, QStringLiteral("12345678z"));
+    QTest::keyClicks(d->txtNombre, QStringLiteral("acme sl"));
+    d->txtSiglas->setFocus();
+    QTest::keyClicks(d->txtSiglas, QStringLiteral("av"));
+    d->txtViaPub->setFocus();
+    EXPECT_FALSE(d->txtNomVia->text().isEmpty());
+    EXPECT_EQ(cDeclarante::instancia().Siglas, QStringLiteral("AV"));
+
+    d->txtProvin->setFocus();
+    elegirEnLista(QStringLiteral("20"));
+    QTest::keyClick(d->txtProvin, Qt::Key_Return);
+    EXPECT_EQ(cDeclarante::instancia().CodProvin(), 20);
+    EXPECT_EQ(d->txtProvin->text(), QStringLiteral("20"));
+    EXPECT_FALSE(d->txtNombreProv->text().isEmpty());
+
+    // Accept with the address incomplete lists the faults and stays.
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_EQ(Codigos(listas.front()), (std::vector<int>{5, 6, 7}));
+    ASSERT_EQ(pantalla<frmDeclarante_347>(), d);
+
+    QTest::keyClicks(d->txtCPost, QStringLiteral("20001"));
+    QTest::keyClicks(d->txtMunici, QStringLiteral("donostia"));
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT trim(nombred) FROM TDeclarante"), "ACME SL");
+
+    // A second declarant, so that "open" goes through the list.
+    GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
+    ventana->ejecutar(QStringLiteral("mnuAbrDec"));
+    auto* lista = pantalla<frmListaDeclarantes_347>();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->lsvDeclarantes->topLevelItemCount(), 2);
+    // Ordered by NIF: ours is the second row.
+    QTest::keyClick(lista->lsvDeclarantes, Qt::Key_Down);
+    ASSERT_EQ(lista->lsvDeclarantes->currentItem()->text(2), QStringLiteral("12345678Z"));
+    QTest::keyClick(lista->lsvDeclarantes, Qt::Key_Return);
+    auto* declaraciones = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(declaraciones, nullptr) << (otras.empty() ? "" : otras.front().toStdString());
+    EXPECT_EQ(declaraciones->txtNIF->text(), QStringLiteral("12345678Z"));
+    EXPECT_EQ(declaraciones->txtNombre->text(), QStringLiteral("ACME SL"));
+    EXPECT_EQ(cListaDeclaraciones::instancia().Procedencia, 1);
+
+    // Closing goes back to the list, with the declarant's row selected.
+    QTest::mouseClick(declaraciones->cmdCerrar, Qt::LeftButton);
+    lista = pantalla<frmListaDeclarantes_347>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->lsvDeclarantes->currentItem()->text(2), QStringLiteral("12345678Z"));
+}
+
+TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
+{
+    GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
+    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    auto* lista = pantalla<frmListaDeclarantes_347>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->lblTitDeclte->text(), Idioma::Texto(167));
+    lista->lsvDeclarantes->setCurrentItem(lista->lsvDeclarantes->topLevelItem(1));
+    responder(1);
+    QTest::mouseClick(lista->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(mensaje, Idioma::Texto(312) + QStringLiteral(" 12345678Z - ACME SL ") + Idioma::Texto(313));
+    ASSERT_EQ(pantalla<frmListaDeclarantes_347>(), lista);
+    ASSERT_EQ(lista->lsvDeclarantes->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->lsvDeclarantes->topLevelItem(0)->text(0), QStringLiteral("%1").arg(
+        QString::fromStdString(layout->valor(RutaMdbMod, "SELECT coddec FROM TDeclarante")).toInt(), 4, 10,
+        QLatin1Char('0')));
+}
+
+TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
+{
+    struct Abierta
+    {
+        std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0;
+        QString moneda;
+    } abierta;
+    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&abierta] {
+        const auto& l = cListaDeclaraciones::instancia();
+        abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar, l.Moneda};
+    });
+    auto& d = cDeclarante::instancia();
+    d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    d.Modo = 1;
+    d.InicializaDatos();
+    const qint32 de2013 = GuardarDeclaracion(d.CODDEC, 2013);
+    GuardarDeclarado(de2013, QStringLiteral("B95000000"));
+    auto abrir = [this] {
+        cListaDeclaraciones::instancia().Modo = 1;
+        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        return pantalla<frmDeclaraciones_347>();
+    };
+
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmdAbrirD->isEnabled());
+    EXPECT_FALSE(s->cmdImprimir->isEnabled()) << "no print screen registered";
+    QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
+    EXPECT_TRUE(s->frmNue->isVisible());
+    EXPECT_FALSE(s->fraLista->isVisible());
+    EXPECT_EQ(s->txtNueEje->text(), QStringLiteral("2014"));
+    s->txtNueEje->selectAll();
+    QTest::keyClicks(s->txtNueEje, QStringLiteral("2016"));
+    QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(abierta.ejercicio, 2016);
+    EXPECT_EQ(abierta.moneda, QStringLiteral("E"));
+    EXPECT_GT(abierta.clave, de2013);
+    EXPECT_EQ(abierta.arrendamientos, abierta.clave);
+    EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+
+    // Back on the list the new declaration is selected.
+    s = abrir();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
+    EXPECT_EQ(s->FilaSeleccionada()->text(2), QStringLiteral("2016"));
+
+    // Copy of 2013 to the proposed year.
+    s->lsvDeclaraciones->setCurrentItem(s->lsvDeclaraciones->topLevelItem(0));
+    QTest::mouseClick(s->cmdCopiar, Qt::LeftButton);
+    EXPECT_EQ(s->txtNueEje->text(), QStringLiteral("2017"));
+    QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(abierta.ejercicio, 2017);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "2");
+
+    // Arrow keys then Enter open the row's own year.
+    s = abrir();
+    ASSERT_NE(s, nullptr);
+    s->lsvDeclaraciones->setFocus();
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Home);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Return);
+    EXPECT_EQ(abierta.clave, de2013);
+    EXPECT_EQ(abierta.ejercicio, 2013);
+
+    // A year already declared is refused and the face stays.
+    s = abrir();
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
+    s->txtNueEje->selectAll();
+    QTest::keyClicks(s->txtNueEje, QStringLiteral("2013"));
+    QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_EQ(Codigos(listas.front()), (std::vector<int>{15}));
+    EXPECT_TRUE(s->frmNue->isVisible());
+    QTest::mouseClick(s->cmdCancelar, Qt::LeftButton);
+    EXPECT_TRUE(s->fraLista->isVisible());
+
+    // Delete after confirmation.
+    s->lsvDeclaraciones->setCurrentItem(s->lsvDeclaraciones->topLevelItem(2));
+    responder(1);
+    QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
+    EXPECT_EQ(mensaje, Idioma::Texto(303));
+    EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "1");
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+#include "LineasPrueba.h"
+
+#include "exchange/EnvioContraste.h"
+#include "exchange/cContraste.h"
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+#include "printing/cImprGrabar.h"
+
+#include "support/FakeHttpServer.h"
+#include "support/ShellmainLayout.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+
+#include <gtest/gtest.h>
+
+using namespace ulmora;
+using namespace ulmora::EnvioContraste;
+
+namespace {
+
+const QByteArray kServicio = "/servicios/m347/contraste";
+
+QByteArray repetida(const QByteArray& declaraciones)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><RESULTADO_CONTRASTE><RESULTADO>REPETIDA</RESULTADO>"
+           "<REPETIDAS>" + declaraciones + "</REPETIDAS></RESULTADO_CONTRASTE>";
+}
+
+QByteArray declaracion(const QByteArray& id, const QByteArray& estado)
+{
+    return "<DECLARACION><ID>" + id + "</ID><ESTADO>" + estado + "</ESTADO><FECHA_TRANSMISION>01/02/2016"
+           "</FECHA_TRANSMISION></DECLARACION>";
+}
+
+const QByteArray kCorrecta = "<RESULTADO_CONTRASTE><RESULTADO>CORRECTO</RESULTADO></RESULTADO_CONTRASTE>";
+
+QByteArray aceptada(std::initializer_list<const char*> referencias)
+{
+    QByteArray r = "<RESULTADO_CONTRASTE><RESULTADO>OK</RESULTADO>";
+    for (const char* ref : referencias)
+        r += QByteArray("<DATOS_PRESENTACION><REFERENCIA>") + ref + "</REFERENCIA></DATOS_PRESENTACION>";
+    return r + "</RESULTADO_CONTRASTE>";
+}
+
+class Contraste : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        guardada = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration confiando = guardada;
+        confiando.addCaCertificate(FakeHttpServer::testCertificate());
+        QSslConfiguration::setDefaultConfiguration(confiando);
+        layout.sql(""); // the working database is there
+        fijarDireccion(servidor.url(QStringLiteral("/347/presentacion/sin-certificado")));
+        QDir().mkpath(RutaTelematica);
+        fichero = RutaTelematica + QStringLiteral("/347_OP15.txt");
+        QFile f(fichero);
+        f.open(QIODevice::WriteOnly);
+        f.write(contenido);
+        f.close();
+        cImprGrabar::instancia().Referencia = QStringLiteral("VIEJA");
+        estado.Inicializar();
+    }
+    void TearDown() override
+    {
+        QSslConfiguration::setDefaultConfiguration(guardada);
+        OffsetIdioma = 0;
+    }
+
+    void fijarDireccion(const QString& url) const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(RutaMdbLec).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE tgeneral SET RutaURL = ? WHERE rowid = 1", -1, &st, nullptr), SQLITE_OK);
+        const QByteArray texto = url.toUtf8();
+        sqlite3_bind_text(st, 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+
+    // The service answers the verification with `contraste`, the
+    // submission with `presentacion`.
+    void responder(const FakeHttpServer::Response& contraste, const FakeHttpServer::Response& presentacion)
+    {
+        respuestas = {contraste, presentacion};
+        servidor.serve(kServicio, contraste);
+    }
+
+    bool pulsar(const QString& importe = QStringLiteral("7,50"))
+    {
+        // Each request may get its own answer: the next one is served as
+        // soon as a request has been received.
+        const int antes = int(servidor.requests().size());
+        auto siguiente = [&] {
+            const int n = int(servidor.requests().size()) - antes;
+            if (n >= 1 && n < int(respuestas.size()))
+                servidor.serve(kServicio, respuestas[n]);
+        };
+        const bool r = estado.Pulsar(cliente, DireccionServicio(), fichero, QStringLiteral("12345678Z"),
+                                     QStringLiteral("PEÑA & CIA 'º'"), QStringLiteral("2015"), importe, siguiente);
+        return r;
+    }
+
+    ShellmainLayout layout;
+    FakeHttpServer servidor{FakeHttpServer::Tls{}};
+    QSslConfiguration guardada;
+    QString fichero;
+    QByteArray contenido = "1347201548\xD1\xBA\xAA\xC7\xF1\xE7\r\n2347201548\r\n";
+    QList<FakeHttpServer::Response> respuestas;
+    cContraste estado;
+    Cliente cliente;
+};
+
+TEST_F(Contraste, AddressIsTheServicePathOnTheCatalogueHost)
+{
+    EXPECT_EQ(DireccionServicio(), servidor.url(QStringLiteral("/servicios/m347/contraste")));
+    fijarDireccion(QStringLiteral("http://127.0.0.1/347"));
+    EXPECT_THROW(DireccionServicio(), automation::Error);
+}
+
+TEST_F(Contraste, FormEncoding)
+{
+    struct Caso
+    {
+        const char* name;
+        QString texto;
+        QByteArray codificado;
+    };
+    const Caso casos[] = {
+        {"plain", QStringLiteral("ABC-123_./"), "ABC-123_./"},
+        {"blank", QStringLiteral("A B"), "A+B"},
+        {"form characters", QStringLiteral("a&b=c+d%e"), "a%26b%3Dc%2Bd%25e"},
+        {"unsafe", QStringLiteral("<\"#>"), "%3C%22%23%3E"},
+        {"latin letters", QStringLiteral("PEÑA º"), "PE%D1A+%BA"},
+        {"outside latin-1", QStringLiteral("€"), "%E2%82%AC"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codificarURL(c.texto), c.codificado);
+    }
+    EXPECT_EQ(GetNumbers(QStringLiteral("-1.234,50")), QStringLiteral("123450"));
+}
+
+TEST_F(Contraste, VerificationRequestByteForByte)
+{
+    responder({200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO><ERROR>x</ERROR></RESULTADO_CONTRASTE>"},
+              {});
+    for (int offset : {0, 10000}) {
+        OffsetIdioma = offset;
+        estado.Inicializar();
+        pulsar(QStringLiteral("-7,50"));
+        const FakeHttpServer::Request& r = servidor.requests().last();
+        const QByteArray esperado = "nifDeclarante=12345678Z&nombreDeclarante=PE%D1A+%26+CIA+'%BA'"
+                                    "&ejercicioDeclaracion=2015&modeloDeclaracion=347&idioma="
+                                    + QByteArray::number(offset) + "&cuota=750&accion=comprobarDatos";
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.path(), kServicio);
+        EXPECT_EQ(r.body, esperado);
+        // Ours first and in order; the transport's own (Host) may come first.
+        FakeHttpServer::Headers primeras = r.headers;
+        primeras.removeIf([](const auto& h) { return h.first == "Host"; });
+        primeras = primeras.mid(0, 4);
+        const FakeHttpServer::Headers esperadas{{"Content-Type", "application/x-www-form-urlencoded"},
+                                                {"Content-Length", QByteArray::number(esperado.size())},
+                                                {"Connection", "Keep-Alive"},
+                                                {"Cache-Control", "no-cache"}};
+        EXPECT_EQ(primeras, esperadas);
+    }
+}
+
+TEST_F(Contraste, SubmissionBodyByteForByte)
+{
+    responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"REF-1"})});
+    ASSERT_TRUE(pulsar());
+    ASSERT_EQ(servidor.requests().size(), 2);
+    const FakeHttpServer::Request& r = servidor.requests().last();
+    const QByteArray tipo = r.header("Content-Type");
+    ASSERT_TRUE(tipo.startsWith("multipart/form-data;charset=ISO-8859-1;boundary="));
+    const QByteArray b = tipo.mid(tipo.indexOf("boundary=") + 9);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-Za-z]{32}$")).match(QString::fromLatin1(b)).hasMatch());
+    QByteArray esperado;
+    const std::pair<const char*, QByteArray> partes[] = {
+        {"accion", "realizarPresentacion"}, {"nifDeclarante", "12345678Z"}, {"nombreDeclarante", "PENA & CIA ' '"},
+        {"ejercicioDeclaracion", "2015"},   {"modeloDeclaracion", "347"},   {"cuota", "750"},
+        {"idioma", "0"},                    {"sustituirEnvio", ""},         {"codigoEnvioSustitucion", ""}};
+    for (const auto& [nombre, valor] : partes)
+        esperado += "--" + b + "\r\nContent-Disposition: form-data; name=\"" + nombre + "\"\r\n\r\n" + valor + "\r\n";
+    esperado += "--" + b + "\r\nContent-Disposition: form-data; name=\"file\";  filename=\"UTF-8 347_OP15.txt\"\r\n"
+                "Content-Type: text/plain\r\n\r\n1347201548N   \xF1\xE7\r\n2347201548\r\n\r\n--" + b + "--";
+    EXPECT_EQ(r.body, esperado);
+    EXPECT_EQ(r.header("Content-Length"), QByteArray::number(esperado.size()));
+    EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("REF-1"));
+
+    // A new submission draws a new boundary.
+    estado.Inicializar();
+    responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"REF-2"})});
+    ASSERT_TRUE(pulsar());
+    EXPECT_NE(servidor.requests().last().header("Content-Type"), tipo);
+}
+
+TEST_F(Contraste, AnswerKinds)
+{
+    const QByteArray bomba = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;"
+                             "&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+                             "<RESULTADO_CONTRASTE><RESULTADO>&c;</RESULTADO></RESULTADO_CONTRASTE>";
+    const QString e393 = TablaCadenas::instancia().texto(393);
+    struct Caso
+    {
+        const char* name;
+        FakeHttpServer::Response contraste;
+        FakeHttpServer::Response presentacion;
+        bool aceptada;
+        int peticiones;
+        QString error;
+        QString referencia;
+    };
+    const Caso casos[] = {
+        {"refused", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO><ERROR>Importe incorrecto</ERROR>"
+                                    "</RESULTADO_CONTRASTE>"}, {}, false, 1, QStringLiteral("Importe incorrecto"), QString()},
+        {"error in small letters is no refusal", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>error</RESULTADO>"
+                                                                 "</RESULTADO_CONTRASTE>"},
+         {200, "OK", {}, aceptada({"R1"})}, true, 2, QString(), QStringLiteral("R1")},
+        {"two references: the last", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R1", "R2"})}, true, 2,
+         QString(), QStringLiteral("R2")},
+        {"submission 500", {200, "OK", {}, kCorrecta}, {500, "Internal Server Error", {}, aceptada({"R1"})}, false, 2,
+         e393, QString()},
+        {"submission ok in small letters", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "ok"}, false, 2, e393, QString()},
+        {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, e393, QString()},
+        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, e393,
+         QString()},
+        {"submission refused", {200, "OK", {}, kCorrecta},
+         {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO><DATOS_PRESENTACION><REFERENCIA>R"
+                         "</REFERENCIA></DATOS_PRESENTACION></RESULTADO_CONTRASTE>"}, false, 2, e393, QString()},
+        {"verification garbage", {200, "OK", {}, "\x01\x02garbage"}, {}, false, 1, e393, QString()},
+        {"verification html", {200, "OK", {}, "<html><body>Mantenimiento</body></html>"}, {}, false, 1, e393, QString()},
+        {"verification entity expansion", {200, "OK", {}, bomba}, {}, false, 1, e393, QString()},
+        {"verification of 50 MB", {200, "OK", {}, QByteArray(50 * 1024 * 1024, 'x')}, {}, false, 1, e393, QString()},
+        {"verification 500", {500, "Internal Server Error", {}, kCorrecta}, {}, false, 1, e393, QString()},
+        {"verification empty", {200, "OK", {}, ""}, {}, false, 1, e393, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        estado.Inicializar();
+        cImprGrabar::instancia().Referencia = QStringLiteral("VIEJA");
+        const int antes = int(servidor.requests().size());
+        responder(c.contraste, c.presentacion);
+        EXPECT_EQ(pulsar(), c.aceptada);
+        EXPECT_EQ(int(servidor.requests().size()) - antes, c.peticiones);
+        EXPECT_EQ(estado.errorVisible, !c.error.isEmpty());
+        EXPECT_EQ(estado.errorTexto, c.error);
+        EXPECT_EQ(estado.okVisible, c.aceptada);
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, c.peticiones == 2 ? c.referencia : QStringLiteral("VIEJA"));
+    }
+}
+
+TEST_F(Contraste, NoAnswerRedirectToHttpOrTooSlowStopsBeforeTheSubmission)
+{
+    FakeHttpServer plano;
+    plano.serve(kServicio, kCorrecta);
+    const QString e393 = TablaCadenas::instancia().texto(393);
+
+    servidor.redirect(kServicio, plano.url(QString::fromLatin1(kServicio)));
+    EXPECT_FALSE(pulsar());
+    EXPECT_EQ(estado.errorTexto, e393);
+    EXPECT_TRUE(plano.requests().isEmpty());
+
+    estado.Inicializar();
+    cliente.espera = std::chrono::milliseconds(300);
+    servidor.serve(kServicio, FakeHttpServer::Response{200, "OK", {}, kCorrecta, 3000});
+    EXPECT_FALSE(pulsar());
+    EXPECT_EQ(estado.errorTexto, e393);
+
+    estado.Inicializar();
+    const QString url = DireccionServicio();
+    servidor.stop();
+    EXPECT_FALSE(estado.Pulsar(cliente, url, fichero, QStringLiteral("12345678Z"), QStringLiteral("A"),
+                               QStringLiteral("2015"), QStringLiteral("1"), {}));
+    EXPECT_EQ(estado.errorTexto, e393);
+}
+
+TEST_F(Contraste, ReplacementOfAnEarlierSubmission)
+{
+    // First press: shown, nothing sent. Second press: verified again with the
+    // replacement fields, then submitted.
+    responder({200, "OK", {}, repetida(declaracion("ID-7", "pendiente"))}, {});
+    EXPECT_FALSE(pulsar());
+    EXPECT_EQ(servidor.requests().size(), 1);
+    EXPECT_TRUE(estado.marcoVisible);
+    EXPECT_TRUE(estado.sustituir);
+    EXPECT_EQ(estado.textoPost, QStringLiteral("Sustituir"));
+    EXPECT_EQ(estado.numero, QStringLiteral("ID-7"));
+    EXPECT_EQ(estado.estado, QStringLiteral("PENDIENTE"));
+    EXPECT_EQ(estado.fecha, QStringLiteral("01/02/2016"));
+
+    responder({200, "OK", {}, repetida(declaracion("ID-7", "pendiente"))}, {200, "OK", {}, aceptada({"R9"})});
+    EXPECT_TRUE(pulsar());
+    ASSERT_EQ(servidor.requests().size(), 3);
+    EXPECT_TRUE(servidor.requests()[1].body.endsWith("&accion=comprobarDatos&sustituirEnvio=S&codigoEnvioSustitucion=ID-7"));
+    EXPECT_TRUE(servidor.requests()[2].body.contains("name=\"sustituirEnvio\"\r\n\r\nS\r\n"));
+    EXPECT_TRUE(servidor.requests()[2].body.contains("name=\"codigoEnvioSustitucion\"\r\n\r\nID-7\r\n"));
+}
+
+TEST_F(Contraste, ReplacementWithoutDeclarationSendsEmptyReplacementFields)
+{
+    responder({200, "OK", {}, repetida("")}, {});
+    EXPECT_FALSE(pulsar());
+    EXPECT_TRUE(estado.marcoVisible);
+    responder({200, "OK", {}, repetida("")}, {200, "OK", {}, aceptada({"R"})});
+    EXPECT_TRUE(pulsar());
+    ASSERT_EQ(servidor.requests().size(), 3);
+    EXPECT_TRUE(servidor.requests()[2].body.contains("name=\"sustituirEnvio\"\r\n\r\n\r\n"));
+}
+
+TEST_F(Contraste, ProcessedEarlierSubmissionLeavesOnlyClose)
+{
+    responder({200, "OK", {}, repetida(declaracion("ID-1", "pendiente") + declaracion("ID-2", "procesada"))}, {});
+    EXPECT_FALSE(pulsar());
+    EXPECT_EQ(servidor.requests().size(), 1);
+    EXPECT_EQ(estado.errorTexto, TablaCadenas::instancia().texto(390));
+    EXPECT_TRUE(estado.marcoVisible);
+    EXPECT_FALSE(estado.postVisible);
+    EXPECT_FALSE(estado.cancelarVisible);
+    EXPECT_TRUE(estado.cerrarVisible);
+    EXPECT_EQ(estado.numero, QStringLiteral("ID-2"));
+    EXPECT_EQ(estado.campos.valor(QStringLiteral("codigoEnvioSustitucion")), QStringLiteral("ID-1"));
+}
+
+TEST_F(Contraste, AFileThatCannotBeReadOrIsEmptyIsNeverSent)
+{
+    for (const char* caso : {"missing", "empty"}) {
+        SCOPED_TRACE(caso);
+        estado.Inicializar();
+        QFile::remove(fichero);
+        if (QByteArray(caso) == "empty") {
+            QFile f(fichero);
+            f.open(QIODevice::WriteOnly);
+        }
+        const int antes = int(servidor.requests().size());
+        responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R"})});
+        EXPECT_FALSE(pulsar());
+        EXPECT_EQ(int(servidor.requests().size()) - antes, 1);
+        EXPECT_FALSE(estado.falloFichero.isEmpty());
+        EXPECT_EQ(estado.errorTexto, TablaCadenas::instancia().texto(393));
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("VIEJA"));
+    }
+}
+
+} // namespace

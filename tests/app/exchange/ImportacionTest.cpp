@@ -1,0 +1,382 @@
+#include "LineasPrueba.h"
+
+#include "exchange/FicheroErroresImportacion.h"
+#include "exchange/LectorLineas.h"
+#include "exchange/RecorridoImportacion.h"
+#include "exchange/cImportacion.h"
+#include "kit/CodigoError.h"
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+
+#include "platform/automation/AutomationError.h"
+
+#include "support/ShellmainLayout.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace ulmora;
+using automation::Variant;
+
+namespace {
+
+class Importacion : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(RutaTelematica);
+        cImportacion::instancia().IniciarEjecucion();
+        cImportacion::instancia().Estatal = false;
+        MostrarAviso = false;
+    }
+    void TearDown() override
+    {
+        cImportacion::FijarPregunta({});
+        OffsetIdioma = 0;
+    }
+
+    QString ruta(const char* nombre) const { return RutaTelematica + QLatin1Char('/') + QLatin1String(nombre); }
+
+    RecorridoImportacion& importar(TipoImportacion tipo, const QString& fichero, int arrOpe = 2, int decl = 0)
+    {
+        cImportacion::instancia().IniciarEjecucion();
+        recorrido = std::make_unique<RecorridoImportacion>(tipo, fichero, arrOpe, decl);
+        while (recorrido->Paso()) {
+        }
+        recorrido->Terminar();
+        return *recorrido;
+    }
+
+    static QString errores()
+    {
+        QFile f(FicheroErroresImportacion::Ruta());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll());
+    }
+
+    int cuenta(const char* consulta) const { return std::stoi(layout.valor(RutaMdbMod, consulta)); }
+
+    ShellmainLayout layout;
+    std::unique_ptr<RecorridoImportacion> recorrido;
+};
+
+Variant lista(std::initializer_list<std::pair<Variant, Variant>> entradas)
+{
+    Variant v = Variant::array(0, 1, 0, int(entradas.size()) - 1);
+    int i = 0;
+    for (const auto& [codigo, valor] : entradas) {
+        v.at(0, i) = codigo;
+        v.at(1, i) = valor;
+        ++i;
+    }
+    return v;
+}
+
+TEST_F(Importacion, ErrorLinesReadTheSameInBothLanguagesButTheirFirstWord)
+{
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        QString prefijo;
+        QString esperado;
+    };
+    const Variant l = lista({{Variant(std::int16_t(1)), Variant(QStringLiteral("X"))},
+                             {Variant(std::int16_t(99)), Variant(QStringLiteral("Ñº"))},
+                             {Variant(std::int16_t(1)), Variant(QString())}});
+    for (int offset : {0, 10000}) {
+        OffsetIdioma = offset;
+        const QString m1 = General::ObtenerMensajeError(1);
+        ASSERT_FALSE(m1.isEmpty());
+        const QString cabecera = offset == 0 ? QStringLiteral("Linea  --- ") : QStringLiteral("Lerroa --- ");
+        const Caso casos[] = {
+            {"no prefix", offset, QString(),
+             cabecera + "7 --- \" valor = \"X\" - Descripción = \"" + m1 + "\"\r\n" + cabecera
+                 + "7 --- \" valor = \"Ñº\" - Descripción = \"\"\r\n" + cabecera
+                 + "7 --- \" valor = \"\" - Descripción = \"" + m1 + "\"\r\n"},
+            {"declarant prefix", offset, QStringLiteral("** DECLARANTE - 12345678Z ** :"),
+             cabecera + "7** DECLARANTE - 12345678Z ** : --- \" valor = \"X\" - Descripción = \"" + m1 + "\"\r\n"
+                 + cabecera + "7** DECLARANTE - 12345678Z ** : --- \" valor = \"Ñº\" - Descripción = \"\"\r\n"
+                 + cabecera + "7** DECLARANTE - 12345678Z ** : --- \" valor = \"\" - Descripción = \"" + m1
+                 + "\"\r\n"},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(offset));
+            EXPECT_EQ(FicheroErroresImportacion::LineasErrores(l, 7, c.prefijo), c.esperado);
+        }
+        // On disk: Windows-1252, CR LF.
+        FicheroErroresImportacion f;
+        f.Abrir();
+        f.EscribirErroresImportacion(l, 7, QString());
+        f.EscribirNoRegistro(100000);
+        f.Cerrar();
+        QFile disco(FicheroErroresImportacion::Ruta());
+        ASSERT_TRUE(disco.open(QIODevice::ReadOnly));
+        const QByteArray bytes = disco.readAll();
+        EXPECT_TRUE(bytes.contains("\"\xD1\xBA\""));
+        EXPECT_TRUE(bytes.endsWith((offset == 0 ? QByteArray("Linea 100000: ") : QByteArray("Lerroa 100000: "))
+                                   + TablaCadenas::instancia().texto(234 + offset).toLatin1() + "\r\n"));
+    }
+}
+
+TEST_F(Importacion, ErrorFileIsCreatedAfreshNotThroughALink)
+{
+    const QString otro = ruta("otro.txt");
+    lineas::escribir(otro, {QStringLiteral("DATOS")});
+    QFile::remove(FicheroErroresImportacion::Ruta());
+    ASSERT_TRUE(QFile::link(otro, FicheroErroresImportacion::Ruta()));
+    FicheroErroresImportacion f;
+    f.Abrir();
+    f.EscribirNoRegistro(1);
+    f.Cerrar();
+    EXPECT_FALSE(QFileInfo(FicheroErroresImportacion::Ruta()).isSymLink());
+    QFile o(otro);
+    o.open(QIODevice::ReadOnly);
+    EXPECT_EQ(o.readAll(), QByteArray("DATOS\r\n"));
+}
+
+TEST_F(Importacion, LinesEndInCrLfLfOrALoneCr)
+{
+    struct Caso
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList esperadas;
+    };
+    const Caso casos[] = {
+        {"empty", "", {}},
+        {"crlf", "A\r\nB\r\n", {"A", "B"}},
+        {"lf", "A\nB\n", {"A", "B"}},
+        {"lone cr", "A\rB\r", {"A", "B"}},
+        {"no end on the last", "A\r\nB", {"A", "B"}},
+        {"blank lines kept", "A\r\n\r\n\nB", {"A", "", "", "B"}},
+        {"windows-1252", "\xD1" "A\xBA\r\n", {QStringLiteral("ÑAº")}},
+        {"utf-8 read as bytes", "\xC3\x91\r\n", {QStringLiteral("Ã‘")}},
+        {"nul inside", QByteArray("A\0B\n", 4), {QString::fromLatin1("A\0B", 3)}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        QFile f(ruta("lineas.txt"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(c.bytes);
+        f.close();
+        LectorLineas lector(f.fileName());
+        QStringList leidas;
+        QString l;
+        while (lector.Siguiente(l))
+            leidas << l;
+        EXPECT_EQ(leidas, c.esperadas);
+    }
+}
+
+TEST_F(Importacion, ReadsAHundredThousandLinesAcrossBufferBoundaries)
+{
+    QFile f(ruta("grande.txt"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray todo;
+    for (int i = 1; i <= 100000; ++i)
+        todo += QByteArray::number(i) + (i % 3 == 0 ? "\r" : "\r\n");
+    f.write(todo);
+    f.close();
+    LectorLineas lector(f.fileName());
+    QString l;
+    std::int32_t n = 0;
+    bool enOrden = true;
+    while (lector.Siguiente(l))
+        enOrden = enOrden && l.toInt() == ++n;
+    EXPECT_EQ(n, 100000);
+    EXPECT_TRUE(enOrden);
+    EXPECT_EQ(ContarLineas(f.fileName(), false).total, 100000);
+}
+
+TEST_F(Importacion, MissingFileIsRaisedAsFileNotFound)
+{
+    try {
+        RecorridoImportacion r(TipoImportacion::Soporte, ruta("no-existe.txt"));
+        FAIL() << "no error";
+    } catch (const automation::Error& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+TEST_F(Importacion, SubmissionFileCountsEachKindAndOutcome)
+{
+    const QString fichero = lineas::escribir(
+        ruta("soporte.txt"),
+        {lineas::columnas(250, {{1, QStringLiteral("0347201548")}}), lineas::declarante(), lineas::declarado(1),
+         lineas::declarado(2), QStringLiteral("XYZ NO ES UN REGISTRO")});
+    RecorridoImportacion& r = importar(TipoImportacion::Soporte, fichero);
+    const ContadoresImportacion& c = r.contadores();
+    EXPECT_EQ(c.total, 5);
+    EXPECT_EQ(c.at(FilaDte, ColImp), 1);
+    EXPECT_EQ(c.at(FilaDte, ColTotal), 1);
+    EXPECT_EQ(c.at(FilaOpe, ColImp), 2);
+    EXPECT_EQ(c.at(FilaOpe, ColTotal), 2);
+    EXPECT_TRUE(r.hayErrores());
+    EXPECT_EQ(errores(), QStringLiteral("Linea 5: ") + TablaCadenas::instancia().texto(234) + "\r\n");
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 2);
+}
+
+TEST_F(Importacion, RejectedDeclarantRejectsItsPartiesWithoutErrorLines)
+{
+    const QString fichero = lineas::escribir(
+        ruta("rechazo.txt"),
+        {lineas::declarante(QStringLiteral("12345678A")), lineas::declarado(1, QStringLiteral("12345678A")),
+         lineas::declarado(2, QStringLiteral("12345678A"))});
+    RecorridoImportacion& r = importar(TipoImportacion::Soporte, fichero);
+    const ContadoresImportacion& c = r.contadores();
+    EXPECT_EQ(c.at(FilaDte, ColErr), 1);
+    EXPECT_EQ(c.at(FilaOpe, ColErr) + c.at(FilaOpe, ColIgn), 2);
+    const QStringList lineasError = errores().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lineasError.isEmpty());
+    for (const QString& l : lineasError)
+        EXPECT_TRUE(l.startsWith(QStringLiteral("Linea  --- 1 --- "))) << l.toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 0);
+}
+
+TEST_F(Importacion, EveryRunStartsFromNoDeclaration)
+{
+    // A first file leaves its declaration current; a second file of parties
+    // alone must not add them to it.
+    importar(TipoImportacion::Soporte, lineas::escribir(ruta("a.txt"), {lineas::declarante(), lineas::declarado(1)}));
+    ASSERT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 1);
+    cImportacion::instancia().Convertir = true;
+    RecorridoImportacion& r =
+        importar(TipoImportacion::Soporte, lineas::escribir(ruta("b.txt"), {lineas::declarado(2), lineas::declarado(3)}));
+    EXPECT_EQ(r.contadores().at(FilaOpe, ColImp), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 1);
+    EXPECT_FALSE(cImportacion::instancia().Convertir);
+}
+
+TEST_F(Importacion, AfterNoMoreQuestionsExistingDeclarantsGetTheLastAnswer)
+{
+    const QString fichero = lineas::escribir(
+        ruta("dtes.txt"), {lineas::ficheroDeclarantes(lineas::dni(11111111), QStringLiteral("PRIMERO")),
+                           lineas::ficheroDeclarantes(lineas::dni(22222222), QStringLiteral("SEGUNDO"))});
+    RecorridoImportacion& nuevos = importar(TipoImportacion::Declarantes, fichero);
+    ASSERT_EQ(nuevos.contadores().at(FilaDte, ColImp), 2);
+    lineas::escribir(fichero, {lineas::ficheroDeclarantes(lineas::dni(11111111), QStringLiteral("NUEVO UNO")),
+                               lineas::ficheroDeclarantes(lineas::dni(22222222), QStringLiteral("NUEVO DOS"))});
+
+    struct Caso
+    {
+        const char* name;
+        std::int16_t respuesta;
+        ColumnaImportacion columna;
+        const char* nombres;
+    };
+    for (const Caso& c : {Caso{"kept", 2, ColIgn, "PRIMERO|SEGUNDO"}, Caso{"overwritten", 1, ColSus, "NUEVO UNO|NUEVO DOS"}}) {
+        SCOPED_TRACE(c.name);
+        int preguntas = 0;
+        QString mensaje;
+        cImportacion::FijarPregunta([&](const QString& m, const QString&) {
+            ++preguntas;
+            mensaje = m;
+            MostrarAviso = false; // "No mostrar más este mensaje de aviso" ticked
+            return c.respuesta;
+        });
+        MostrarAviso = true;
+        RecorridoImportacion& r = importar(TipoImportacion::Declarantes, fichero);
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_EQ(mensaje, TablaCadenas::instancia().texto(286) + " " + lineas::dni(11111111)
+                               + TablaCadenas::instancia().texto(310));
+        EXPECT_EQ(r.contadores().at(FilaDte, c.columna), 2);
+        EXPECT_EQ(r.contadores().at(FilaDte, ColTotal), 2);
+        EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT group_concat(trim(nombred), '|') FROM (SELECT nombred FROM TDeclarante "
+                                           "ORDER BY coddec)"),
+                  c.nombres);
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM TDeclarante"), 2);
+}
+
+TEST_F(Importacion, DeclarantLineWithFieldErrorsIsPrefixedWithItsNif)
+{
+    const QString fichero =
+        lineas::escribir(ruta("malo.txt"), {lineas::ficheroDeclarantes(QStringLiteral("12345678A"), QString())});
+    RecorridoImportacion& r = importar(TipoImportacion::Declarantes, fichero);
+    EXPECT_EQ(r.contadores().at(FilaDte, ColErr), 1);
+    EXPECT_TRUE(errores().startsWith(QStringLiteral("Linea  --- 1** DECLARANTE - 12345678A ** : --- ")))
+        << errores().toStdString();
+}
+
+TEST_F(Importacion, CountingGrid)
+{
+    struct Caso
+    {
+        const char* name;
+        TipoImportacion tipo;
+        int impAct;
+        int resultado;
+        FilaImportacion fila;
+        int columna; // -1: only the row's total; -2: no row
+    };
+    const Caso casos[] = {
+        {"submission declarant imported", TipoImportacion::Soporte, 1, 0, FilaDte, ColImp},
+        {"submission declarant replaced", TipoImportacion::Soporte, 1, 1, FilaDte, ColSus},
+        {"submission declarant kept", TipoImportacion::Soporte, 1, 2, FilaDte, ColIgn},
+        {"submission declarant no declaration", TipoImportacion::Soporte, 1, 4, FilaDte, ColErr},
+        {"submission party of a rejected declaration", TipoImportacion::Soporte, 3, 4, FilaOpe, ColIgn},
+        {"submission lease with bad characters", TipoImportacion::Soporte, 4, 6, FilaArr, ColErr},
+        {"submission presenter", TipoImportacion::Soporte, 0, 0, FilaDte, -2},
+        {"submission not a record", TipoImportacion::Soporte, 5, 0, FilaDte, -2},
+        {"declarants kept", TipoImportacion::Declarantes, 1, 2, FilaDte, ColIgn},
+        {"declarants characters", TipoImportacion::Declarantes, 1, 6, FilaDte, ColErr},
+        {"parties file: declarant line", TipoImportacion::OpeArr, 1, 4, FilaDte, -2},
+        {"parties file: kind not chosen", TipoImportacion::OpeArr, 3, 2, FilaOpe, -1},
+        {"parties file: lease rejected", TipoImportacion::OpeArr, 4, 4, FilaArr, ColErr},
+        {"parties file: lease imported", TipoImportacion::OpeArr, 4, 0, FilaArr, ColImp},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ContadoresImportacion k;
+        RecorridoImportacion::Contar(c.tipo, c.impAct, c.resultado, k);
+        EXPECT_EQ(k.total, 1);
+        int suma = 0;
+        for (const auto& fila : k.celdas)
+            for (int i = 0; i < ColTotal; ++i)
+                suma += fila[i];
+        if (c.columna == -2) {
+            EXPECT_EQ(suma, 0);
+            EXPECT_EQ(k.at(c.fila, ColTotal), 0);
+        } else {
+            EXPECT_EQ(k.at(c.fila, ColTotal), 1);
+            EXPECT_EQ(suma, c.columna >= 0 ? 1 : 0);
+            if (c.columna >= 0) {
+                EXPECT_EQ(k.at(c.fila, ColumnaImportacion(c.columna)), 1);
+            }
+        }
+    }
+}
+
+TEST_F(Importacion, StateFormatKinds)
+{
+    QString parte = lineas::columnas(250, {{1, QStringLiteral("2")}});
+    struct Caso
+    {
+        const char* name;
+        QString linea;
+        QString tipo;
+    };
+    const Caso casos[] = {
+        {"declarant", QStringLiteral("1347"), QStringLiteral("1")},
+        {"party", QString(parte).replace(75, 1, QStringLiteral("D")), QStringLiteral("2")},
+        {"lease", QString(parte).replace(75, 1, QStringLiteral("I")), QStringLiteral("3")},
+        {"kind 2 without a letter", parte, QString()},
+        {"presenter", QStringLiteral("0347"), QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cImportacion::ConvertirLinea(c.linea), c.tipo);
+    }
+    const QString estatal = lineas::escribir(ruta("estatal.txt"), {casos[0].linea, casos[2].linea, casos[1].linea});
+    EXPECT_TRUE(PareceFormatoEstatal(estatal));
+    const RecuentoLineas r = ContarLineas(estatal, true);
+    EXPECT_EQ(r.declarados, 1);
+    EXPECT_EQ(r.arrendamientos, 1);
+    EXPECT_FALSE(PareceFormatoEstatal(lineas::escribir(ruta("provincial.txt"), {lineas::declarado(1)})));
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "declarants/cDeclaracion.h"
+#include "kit/Globales.h"
+#include "kit/VentanaModal.h"
+#include "kit/frmListaErrores_347.h"
+#include "leases/cArrendamiento.h"
+
+#include "support/ShellkitApp.h"
+#include "support/StoreFixture.h"
+
+#include <QDialog>
+
+#include <utility>
+#include <vector>
+
+using namespace ulmora;
+using automation::Variant;
+using C = cArrendamiento;
+
+namespace {
+
+class Arrendamiento : public StoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        shellkitApp();
+        StoreFixture::SetUp();
+        RutaMdbMod = m_bases.mod();
+        RutaMdbLec = m_bases.lec();
+        m_declaracion = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("12345678Z")), 2015);
+        cDeclaracion::instancia().ModoDeclaracion = 9;
+        a().InicializarArrendamiento();
+        a().coddeclar = m_declaracion;
+        a().Modificado = false;
+        a().BufferArrendamiento = a().BufferArrendamientos = a().BufferTodosLosArr = Variant();
+    }
+    void TearDown() override { General::FijarPresentadorModal({}); }
+
+    static C& a() { return C::instancia(); }
+
+    // A lease that passes every rule.
+    static void Valido()
+    {
+        a().codarr = 0;
+        a().AsignarTexto(C::paiso, QStringLiteral("0"));
+        a().AsignarTexto(C::nifa, QStringLiteral("12345678Z"));
+        a().AsignarTexto(C::razon, QStringLiteral("GARCIA LOPEZ, ANA"));
+        a().prova = 48;
+        a().provi = 20;
+        a().AsignarTexto(C::viaa, QStringLiteral("CL"));
+        a().AsignarTexto(C::domicilioa, QStringLiteral("MAYOR"));
+        a().numeroa = 12;
+        a().AsignarTexto(C::municipioa, QStringLiteral("BILBAO"));
+        a().AsignarTexto(C::refcat, QStringLiteral("9872023VH5797S0001WX"));
+        a().setImporte(1234.56);
+    }
+
+    static std::vector<std::pair<int, int>> faltas()
+    {
+        std::vector<std::pair<int, int>> r;
+        const Variant lista = a().ErroresValidacion();
+        if (lista.isEmpty())
+            return r;
+        for (int i = lista.lbound(2); i <= lista.ubound(2); ++i)
+            r.emplace_back(lista.at(0, i).toLong(), lista.at(1, i).toLong());
+        return r;
+    }
+
+    qint32 m_declaracion = 0;
+};
+
+TEST_F(Arrendamiento, SevenRulesInCheckingOrder)
+{
+    using F = std::vector<std::pair<int, int>>;
+    struct Case
+    {
+        const char* name;
+        void (*cambio)();
+        F esperadas;
+    };
+    const Case cases[] = {
+        {"valid lease", [] {}, {}},
+        {"wrong NIF", [] { a().AsignarTexto(C::nifa, QStringLiteral("12345678A")); }, {{1, 0}}},
+        {"NIF erased to a blank", [] { a().AsignarTexto(C::nifa, QString()); }, {{1, 0}}},
+        {"name never typed", [] { a().AsignarTexto(C::razon, QString()); a().AsignarTexto(C::razon, QString()); }, {{2, 1}}},
+        {"name typed and erased", [] { a().AsignarTexto(C::razon, QStringLiteral("   ")); }, {{2, 1}}},
+        {"no lessee province", [] { a().prova = 0; }, {{3, 11}}},
+        {"no street", [] { a().AsignarTexto(C::domicilioa, QString()); }, {{5, 16}}},
+        {"no street type", [] { a().AsignarTexto(C::viaa, QStringLiteral("  ")); }, {{4, 2}}},
+        {"no municipality", [] { a().AsignarTexto(C::municipioa, QString()); }, {{6, 7}}},
+        {"zero amount", [] { a().setImporte(0); }, {{7, 13}}},
+        {"half a hundredth rounds up to one", [] { a().setImporte(0.005); }, {}},
+        {"negative amount passes", [] { a().setImporte(-5); }, {}},
+        {"one hundredth passes", [] { a().setImporte(0.01); }, {}},
+        {"country blank is resident", [] { a().AsignarTexto(C::paiso, QStringLiteral("  ")); a().prova = 0; }, {{3, 11}}},
+        {"non-resident skips NIF and province",
+         [] {
+             a().AsignarTexto(C::paiso, QStringLiteral("000"));
+             a().AsignarTexto(C::nifa, QString());
+             a().prova = 0;
+         },
+         {}},
+        {"non-resident by letters", [] { a().AsignarTexto(C::paiso, QStringLiteral("FR")); a().prova = 0; }, {}},
+        {"premises province, number, refcat never checked",
+         [] {
+             a().provi = 0;
+             a().numeroa = 0;
+             a().AsignarTexto(C::refcat, QString());
+             a().AsignarTexto(C::escaleraa, QString());
+         },
+         {}},
+        {"every fault, street before street type in checking order",
+         [] {
+             a().AsignarTexto(C::nifa, QStringLiteral("X"));
+             a().AsignarTexto(C::razon, QStringLiteral(" "));
+             a().prova = 0;
+             a().AsignarTexto(C::domicilioa, QStringLiteral(" "));
+             a().AsignarTexto(C::viaa, QStringLiteral(" "));
+             a().AsignarTexto(C::municipioa, QStringLiteral(" "));
+             a().setImporte(0);
+         },
+         {{1, 0}, {2, 1}, {3, 11}, {5, 16}, {4, 2}, {6, 7}, {7, 13}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valido();
+        c.cambio();
+        EXPECT_EQ(faltas(), c.esperadas);
+    }
+}
+
+TEST_F(Arrendamiento, ValidationShowsTheErrorListOnlyOnFaults)
+{
+    int mostradas = 0;
+    General::FijarPresentadorModal([&](QDialog& d) {
+        ++mostradas;
+        auto& ventana = dynamic_cast<frmListaErrores_347&>(d);
+        EXPECT_EQ(ventana.vBufferErrores.ubound(2), 1);
+    });
+    Valido();
+    EXPECT_TRUE(a().ValidarArrendamiento());
+    EXPECT_EQ(mostradas, 0);
+    a().AsignarTexto(C::razon, QStringLiteral(" "));
+    a().setImporte(0);
+    EXPECT_FALSE(a().ValidarArrendamiento());
+    EXPECT_EQ(mostradas, 1);
+}
+
+TEST_F(Arrendamiento, AmountsAreWholeHundredthsRoundedAwayFromZero)
+{
+    struct Case
+    {
+        const char* name;
+        double valor;
+        std::int64_t centimos;
+    };
+    const Case cases[] = {
+        {"two decimals", 1234.56, 123456},
+        {"half up", 0.005, 1},
+        {"half down for negatives", -0.005, -1},
+        {"third decimal", 10.004, 1000},
+        {"largest the box takes", 9999999999999.99, 999999999999999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a().setImporte(c.valor);
+        EXPECT_EQ(a().ImporteCentimos(), c.centimos);
+    }
+    a().setImporte(1234.56);
+    EXPECT_DOUBLE_EQ(a().importe(), 1234.56);
+}
+
+TEST_F(Arrendamiento, TextWritesHoldABlankForEmpty)
+{
+    a().AsignarTexto(C::pisoa, QString());
+    EXPECT_EQ(a().Texto(C::pisoa), QStringLiteral(" "));
+    a().AsignarTexto(C::pisoa, QStringLiteral(" 2 "));
+    EXPECT_EQ(a().Texto(C::pisoa), QStringLiteral(" 2 "));
+}
+
+TEST_F(Arrendamiento, SaveLoadListAndDeleteThroughTheLibrary)
+{
+    Valido();
+    a().AsignarTexto(C::razon, QStringLiteral("ZOE 100% O'HARA"));
+    a().AsignarTexto(C::escaleraa, QString());
+    a().Modificado = true;
+    const std::int32_t clave = a().GuardarArrendamiento();
+    EXPECT_GT(clave, 0);
+    EXPECT_FALSE(a().Modificado);
+    EXPECT_EQ(a().codarr, 0) << "the caller writes the key";
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT importe FROM TArrendamientos WHERE codarr = ?"), {clave}).toDouble(), 123456.0);
+
+    cDeclaracion::instancia().ModoDeclaracion = 5;
+    a().InicializarArrendamiento();
+    a().codarr = clave;
+    a().CargarArrendamiento();
+    ASSERT_TRUE(a().BufferArrendamiento.isArray());
+    EXPECT_EQ(a().coddeclar, m_declaracion);
+    EXPECT_EQ(a().prova, 48);
+    EXPECT_EQ(a().provi, 20);
+    EXPECT_EQ(a().numeroa, 12);
+    EXPECT_EQ(a().ImporteCentimos(), 123456);
+    EXPECT_EQ(a().Texto(C::nifa), QStringLiteral("12345678Z"));
+    EXPECT_TRUE(a().Texto(C::razon).startsWith(QStringLiteral("ZOE 100% O")));
+    EXPECT_EQ(a().Texto(C::escaleraa), QStringLiteral(" "));
+    EXPECT_EQ(a().Texto(C::viaa), QStringLiteral("CL"));
+
+    // An update keeps the key; a second lease lists after it.
+    a().setImporte(-5);
+    EXPECT_EQ(a().GuardarArrendamiento(), clave);
+    Valido();
+    a().AsignarTexto(C::razon, QStringLiteral("ABEL"));
+    const std::int32_t segunda = a().GuardarArrendamiento();
+    a().ObtenerArrendamientos(m_declaracion);
+    ASSERT_TRUE(a().BufferArrendamientos.isArray());
+    EXPECT_EQ(a().BufferArrendamientos.ubound(2), 2);
+    EXPECT_EQ(a().BufferArrendamientos.at(0, 1).toLong(), clave);
+    EXPECT_EQ(a().BufferArrendamientos.at(4, 1).toString(), QStringLiteral("-500"));
+    a().ObtenerTodosLosArr(m_declaracion);
+    EXPECT_EQ(a().BufferTodosLosArr.at(0, 1).toLong(), segunda) << "ordered by name";
+
+    // A delete leaves nothing of the deleted lease in the record.
+    a().codarr = segunda;
+    a().CargarArrendamiento();
+    a().EliminarArrendamiento();
+    EXPECT_EQ(a().codarr, 0);
+    EXPECT_EQ(a().Texto(C::razon), QString());
+    EXPECT_EQ(a().ImporteCentimos(), 0);
+    EXPECT_EQ(a().coddeclar, m_declaracion);
+    EXPECT_EQ(Filas("TArrendamientos"), 1);
+
+    a().ObtenerArrendamientos(m_declaracion + 100);
+    EXPECT_TRUE(a().BufferArrendamientos.isNull());
+}
+
+TEST_F(Arrendamiento, MissingOrFailedLoadLeavesNoOtherLeaseInTheRecord)
+{
+    Valido();
+    const std::int32_t clave = a().GuardarArrendamiento();
+    a().codarr = clave;
+    a().CargarArrendamiento();
+
+    a().codarr = clave + 50;
+    a().CargarArrendamiento();
+    EXPECT_TRUE(a().BufferArrendamiento.isNull());
+    EXPECT_EQ(a().codarr, clave + 50);
+    EXPECT_EQ(a().Texto(C::nifa), QString());
+    EXPECT_EQ(a().prova, 0);
+    EXPECT_EQ(a().coddeclar, m_declaracion);
+
+    a().codarr = clave;
+    a().CargarArrendamiento();
+    RutaMdbMod = m_bases.path(QStringLiteral("no-such.mdb"));
+    try {
+        a().CargarArrendamiento();
+        ADD_FAILURE() << "a missing database must fail";
+    } catch (const automation::Error& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("cArrendamiento.CargarArrendamiento\r\n")))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(a().Texto(C::razon), QString());
+    EXPECT_EQ(a().codarr, clave);
+}
+
+TEST_F(Arrendamiento, SavingToADeletedKeyFailsAndKeepsModified)
+{
+    Valido();
+    a().codarr = a().GuardarArrendamiento();
+    Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {a().codarr});
+    a().Modificado = true;
+    EXPECT_THROW(a().GuardarArrendamiento(), automation::Error);
+    EXPECT_TRUE(a().Modificado);
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+}
+
+TEST_F(Arrendamiento, ClearsOnlyInModesFiveSevenAndNine)
+{
+    struct Case
+    {
+        int modo;
+        bool limpia;
+    };
+    const Case cases[] = {{1, false}, {3, false}, {6, false}, {5, true}, {7, true}, {9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modo);
+        Valido();
+        a().codarr = 7;
+        a().Modificado = true;
+        a().BufferArrendamientos = Variant(QStringLiteral("x"));
+        cDeclaracion::instancia().ModoDeclaracion = c.modo;
+        a().InicializarArrendamiento();
+        EXPECT_EQ(a().codarr == 0, c.limpia);
+        EXPECT_EQ(a().Texto(C::razon).isEmpty(), c.limpia);
+        EXPECT_EQ(a().numeroa == 0, c.limpia);
+        EXPECT_EQ(a().ImporteCentimos() == 0, c.limpia);
+        EXPECT_EQ(a().coddeclar, m_declaracion);
+        EXPECT_TRUE(a().Modificado);
+        EXPECT_FALSE(a().BufferArrendamientos.isNull());
+    }
+}
+
+} // namespace

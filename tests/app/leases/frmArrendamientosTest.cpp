@@ -1,0 +1,526 @@
+#include "declarants/cDeclaracion.h"
+#include "declarants/cDeclarante.h"
+#include "declarants/cListaDeclaraciones.h"
+#include "kit/Globales.h"
+#include "kit/Pantallas.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "kit/frmContenedorLista_347.h"
+#include "kit/frmListaErrores_347.h"
+#include "kit/frmMsgBox_347.h"
+#include "leases/cArrendamiento.h"
+#include "leases/frmArrendamientos_347.h"
+
+#include "platform/ui/CajaNum.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Twips.h"
+#include "support/ShellkitApp.h"
+#include "support/StoreFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ulmora;
+using automation::Variant;
+using C = cArrendamiento;
+
+namespace {
+
+void pasar()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QString foco()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Answers the next modal window (message box or pick list) once it is up.
+template <typename F>
+void alAbrirse(F respuesta)
+{
+    QTimer::singleShot(0, [respuesta] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            alAbrirse(respuesta);
+            return;
+        }
+        respuesta(modal);
+    });
+}
+
+class PantallaArrendamientos : public StoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        shellkitApp();
+        StoreFixture::SetUp();
+        RutaMdbMod = m_bases.mod();
+        RutaMdbLec = m_bases.lec();
+        OffsetIdioma = 0;
+        m_declaracion = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("12345678Z")), 2015);
+        auto& lista = cListaDeclaraciones::instancia();
+        lista.CodDecla = m_declaracion;
+        lista.Ejercicio = 2015;
+        lista.Moneda = QStringLiteral("E");
+        lista.NoDeclarados = 3;
+        lista.NoArrendamientos = 0;
+        cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
+        cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
+        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
+        cDeclaracion::instancia().ModoDeclaracion = 9;
+        C::instancia().codarr = 0;
+        C::instancia().InicializarArrendamiento();
+        General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [this] { ++m_declarados; });
+        General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), [this] { ++m_declaraciones; });
+        General::FijarPresentadorModal([this](QDialog& d) {
+            if (auto* e = dynamic_cast<frmListaErrores_347*>(&d))
+                m_errores = e->vBufferErrores;
+        });
+    }
+    void TearDown() override
+    {
+        if (m_pantalla)
+            m_pantalla->close();
+        pasar();
+        General::FijarPresentadorModal({});
+        OffsetIdioma = 0;
+    }
+
+    qint32 Sembrar(const QString& nif, const QString& razon, double importe, const QString& pais = QString())
+    {
+        return Fachada("cArrendamiento")
+            .call(QStringLiteral("GuardarArrendamiento"),
+                  {RegistroArrendamiento(0, m_declaracion, nif, razon, importe, pais)})
+            .toLong();
+    }
+
+    frmArrendamientos_347* Abrir()
+    {
+        m_pantalla = frmArrendamientos_347::Mostrar();
+        m_pantalla->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
+        pasar();
+        return m_pantalla;
+    }
+
+    // Types into whatever has the focus, then presses `fin` (Enter or Tab).
+    void Teclear(const char* esperado, const QString& texto, Qt::Key fin = Qt::Key_Return)
+    {
+        pasar();
+        ASSERT_EQ(foco(), QLatin1String(esperado));
+        QWidget* w = QApplication::focusWidget();
+        if (!texto.isEmpty())
+            QTest::keyClicks(w, texto);
+        QTest::keyClick(w, fin);
+        pasar();
+    }
+
+    void Pulsar(QPushButton* boton)
+    {
+        ASSERT_TRUE(boton->isVisible() && boton->isEnabled()) << boton->objectName().toStdString();
+        boton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(boton, Qt::Key_Return);
+        pasar();
+        Reactivar();
+    }
+
+    // Offscreen, a closed modal window gives the activation back to no one.
+    void Reactivar()
+    {
+        if (m_pantalla && !m_pantalla->isActiveWindow()) {
+            m_pantalla->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
+            pasar();
+        }
+    }
+
+    Variant Columna(const char* columna, qint32 clave)
+    {
+        return Escalar(QStringLiteral("SELECT %1 FROM TArrendamientos WHERE codarr = ?").arg(QLatin1String(columna)),
+                       {clave});
+    }
+
+    QPointer<frmArrendamientos_347> m_pantalla;
+    qint32 m_declaracion = 0;
+    int m_declarados = 0;
+    int m_declaraciones = 0;
+    Variant m_errores;
+};
+
+TEST_F(PantallaArrendamientos, DeclarationWithoutLeases)
+{
+    auto* p = Abrir();
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 1);
+    EXPECT_FALSE(p->lsvArrendamientos->isEnabled());
+    struct Case
+    {
+        QPushButton* boton;
+        bool visible;
+        bool habilitado;
+    };
+    const Case cases[] = {
+        {p->cmdCrearArrendamiento, true, true}, {p->cmdEditar, true, false}, {p->cmdEliminar, true, false},
+        {p->cmdCrearDeclarado, true, true},     {p->cmdCerrar, true, true},  {p->cmdGuardar, false, false},
+        {p->cmdCancelar, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boton->objectName().toStdString());
+        EXPECT_EQ(c.boton->isVisible(), c.visible);
+        EXPECT_EQ(c.boton->isEnabled(), c.habilitado);
+    }
+    EXPECT_EQ(p->txtDeclarados->text(), QStringLiteral("3"));
+    EXPECT_EQ(p->txtArrendamientos->text(), QStringLiteral("0"));
+    EXPECT_EQ(p->txtMoneda->text(), QStringLiteral("Euros"));
+    EXPECT_EQ(p->txtNifDeclarante->text(), QStringLiteral("12345678Z"));
+    EXPECT_EQ(p->txtNif->accessibleName(), QStringLiteral("NIF"));
+
+    // Creating shows Save disabled until a field changes.
+    Pulsar(p->cmdCrearArrendamiento);
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 5);
+    EXPECT_TRUE(p->cmdGuardar->isVisible());
+    EXPECT_FALSE(p->cmdGuardar->isEnabled());
+    EXPECT_TRUE(p->cmdCancelar->isEnabled());
+    EXPECT_FALSE(p->cmdEditar->isVisible());
+    EXPECT_EQ(foco(), QStringLiteral("chkNoResidente"));
+    Teclear("chkNoResidente", QString());
+    Teclear("txtCodProva", QString(), Qt::Key_Tab);
+    Teclear("picProvinciaa", QString(), Qt::Key_Tab);
+    Teclear("txtNif", QStringLiteral("x"), Qt::Key_Tab);
+    EXPECT_TRUE(p->cmdGuardar->isEnabled());
+}
+
+TEST_F(PantallaArrendamientos, EntersALeaseByKeysOnly)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    Teclear("chkNoResidente", QString());
+    Teclear("txtCodProva", QStringLiteral("48"), Qt::Key_Tab);
+    EXPECT_EQ(p->txtNomProva->text(), QStringLiteral("BIZKAIA"));
+    Teclear("txtNif", QStringLiteral("12345678z"));
+    Teclear("txtNombre", QStringLiteral("o'hara 100% ana"));
+    Teclear("txtCodProvi", QStringLiteral("5"), Qt::Key_Tab);
+    EXPECT_EQ(p->txtCodProvi->text(), QStringLiteral("05"));
+    Teclear("txtVia", QStringLiteral("cl"), Qt::Key_Tab);
+    EXPECT_FALSE(p->txtViaDes->text().isEmpty());
+    Teclear("txtDomicilio", QStringLiteral("mayor"));
+    Teclear("txtNumero", QStringLiteral("12a"));
+    Teclear("txtEscalera", QStringLiteral("b"));
+    Teclear("txtPiso", QStringLiteral("3"));
+    Teclear("txtPuerta", QStringLiteral("iz"));
+    Teclear("txtMunicipio", QStringLiteral("bilbao"));
+    Teclear("txtRefCat", QStringLiteral("9872023vh5797s0001wx"));
+    Teclear("cnuImporte", QStringLiteral("1.234,565"));
+    EXPECT_EQ(foco(), QStringLiteral("cmdGuardar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pasar();
+
+    EXPECT_TRUE(m_errores.isEmpty());
+    ASSERT_EQ(Filas("TArrendamientos"), 1);
+    const qint32 clave = C::instancia().codarr;
+    EXPECT_EQ(Columna("nifa", clave).toString(), QStringLiteral("12345678Z"));
+    EXPECT_EQ(Columna("razon", clave).toString(), QStringLiteral("OHARA 100% ANA")) << "the quote is not a key";
+    EXPECT_EQ(Columna("prova", clave).toLong(), 48);
+    EXPECT_EQ(Columna("provi", clave).toLong(), 5);
+    EXPECT_EQ(Columna("viaa", clave).toString(), QStringLiteral("CL"));
+    EXPECT_EQ(Columna("numeroa", clave).toLong(), 12);
+    EXPECT_EQ(Columna("puertaa", clave).toString(), QStringLiteral("IZ"));
+    EXPECT_EQ(Columna("refcat", clave).toString(), QStringLiteral("9872023VH5797S0001WX"));
+    EXPECT_EQ(Columna("importe", clave).toDouble(), 123456.0);
+    EXPECT_EQ(Columna("coddeclar", clave).toLong(), m_declaracion);
+
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 1);
+    EXPECT_FALSE(C::instancia().Modificado);
+    EXPECT_EQ(p->lsvArrendamientos->itemCount(), 1);
+    EXPECT_EQ(p->txtArrendamientos->text(), QStringLiteral("1"));
+    EXPECT_EQ(p->cnuImporte->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(p->lsvArrendamientos->item(1)->text(5), QStringLiteral("1.234,56"));
+    EXPECT_TRUE(p->cmdEditar->isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("lsvArrendamientos"));
+}
+
+TEST_F(PantallaArrendamientos, InvalidLeaseShowsItsFaultsAndStoresNothing)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    Teclear("chkNoResidente", QString());
+    Teclear("txtCodProva", QStringLiteral("99"), Qt::Key_Tab); // unknown: back to "00", not modified
+    EXPECT_EQ(p->txtCodProva->text(), QStringLiteral("00"));
+    EXPECT_FALSE(C::instancia().Modificado);
+    Teclear("txtNif", QString(), Qt::Key_Tab);
+    Teclear("txtNombre", QStringLiteral("a"), Qt::Key_Tab);
+    Teclear("txtCodProvi", QString(), Qt::Key_Tab);
+    Teclear("picProvinciai", QString(), Qt::Key_Tab);
+    Teclear("txtVia", QStringLiteral("zz"), Qt::Key_Tab); // unknown street type: refused
+    EXPECT_EQ(p->txtVia->text(), QString());
+    p->txtNombre->setFocus();
+    pasar();
+    QTest::keyClick(p->txtNombre, Qt::Key_Backspace);
+    Teclear("txtNombre", QString(), Qt::Key_Tab); // typed and erased: one blank, still missing
+    p->cmdGuardar_Click();
+    pasar();
+    ASSERT_TRUE(m_errores.isArray());
+    EXPECT_EQ(m_errores.ubound(2) + 1, 7);
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 5);
+    EXPECT_TRUE(p->cmdGuardar->isVisible());
+
+    // Cancel leaves no trace of the new lease.
+    Pulsar(p->cmdCancelar);
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 1);
+    EXPECT_EQ(p->txtNombre->text(), QString());
+    EXPECT_EQ(C::instancia().Texto(C::razon), QString());
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+}
+
+TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
+{
+    struct Case
+    {
+        const char* name;
+        int ejercicio;
+        const char* tecleado;
+        qint64 centesimas;
+        const char* caja;
+    };
+    const Case cases[] = {
+        {"minus refused before 2014", 2013, "-12", 1200, "12,00"},
+        {"minus taken from 2014", 2014, "-12", -1200, "-12,00"},
+        {"letters never reach the box", 2015, "1a2", 1200, "12,00"},
+        {"foreign grouping stops at the decimals", 2015, "1,234.56", 123, "1,23"},
+        {"a lone minus is no amount", 2015, "-", 500, "5,00"},
+        {"zero leaves the box empty", 2015, "0", 0, ""},
+        {"the largest amount", 2015, "9999999999999,99", 999999999999999, "9.999.999.999.999,99"},
+        {"a fourteenth digit is refused", 2015, "12345678901234", 1234567890123 * 100LL, "1.234.567.890.123,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
+        const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
+        auto* p = Abrir();
+        Pulsar(p->cmdEditar);
+        p->cnuImporte->setFocus();
+        pasar();
+        p->cnuImporte->selectAll();
+        QTest::keyClick(p->cnuImporte, Qt::Key_Delete);
+        QTest::keyClicks(p->cnuImporte, QString::fromLatin1(c.tecleado));
+        QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
+        pasar();
+        EXPECT_EQ(C::instancia().ImporteCentimos(), c.centesimas);
+        EXPECT_EQ(p->cnuImporte->text(), QString::fromLatin1(c.caja));
+        Pulsar(p->cmdCancelar);
+        EXPECT_EQ(Columna("importe", clave).toDouble(), 500.0) << "nothing stored before a save";
+        p->close();
+        pasar();
+        Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave});
+    }
+}
+
+TEST_F(PantallaArrendamientos, NonResidentLessee)
+{
+    const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("RESIDENTE"), 10);
+    auto* p = Abrir();
+    EXPECT_FALSE(p->chkNoResidente->isChecked());
+    Pulsar(p->cmdEditar);
+    EXPECT_FALSE(C::instancia().Modificado);
+    Teclear("chkNoResidente", QStringLiteral(" "), Qt::Key_Tab);
+    EXPECT_TRUE(p->chkNoResidente->isChecked());
+    EXPECT_TRUE(C::instancia().Modificado);
+    EXPECT_EQ(C::instancia().Texto(C::nifa), QStringLiteral(" "));
+    EXPECT_EQ(C::instancia().prova, 0);
+    EXPECT_FALSE(p->txtNif->isEnabled());
+    EXPECT_FALSE(p->txtCodProva->isEnabled());
+    EXPECT_EQ(p->txtNif->text(), QString());
+    EXPECT_TRUE(p->txtPais->isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("txtPais"));
+
+    // A letter code comes from the pick list only: Enter opens it.
+    alAbrirse([](QWidget* modal) {
+        auto* lista = qobject_cast<frmContenedorLista_347*>(modal);
+        ASSERT_TRUE(lista);
+        for (int i = 1; i <= lista->lsvLista->itemCount(); ++i) {
+            if (ui::ListView::key(lista->lsvLista->item(i)) == QLatin1String("cFR"))
+                lista->lsvLista->selectItem(lista->lsvLista->item(i));
+        }
+        QTest::keyClick(lista->lsvLista, Qt::Key_Return);
+    });
+    QTest::keyClick(p->txtPais, Qt::Key_Return);
+    pasar();
+    Reactivar();
+    EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("FR"));
+    EXPECT_EQ(p->txtPais->text(), QStringLiteral("FR"));
+    EXPECT_EQ(foco(), QStringLiteral("txtPais")) << "Enter in the box brings the focus back to it";
+
+    p->cmdGuardar_Click();
+    pasar();
+    EXPECT_TRUE(m_errores.isEmpty());
+    EXPECT_EQ(Columna("paiso", clave).toString(), QStringLiteral("FR"));
+    EXPECT_EQ(Columna("prova", clave).toLong(), 0);
+    EXPECT_EQ(Columna("nifa", clave).toString().trimmed(), QString());
+    EXPECT_TRUE(p->chkNoResidente->isChecked());
+
+    // Switching back to resident makes the country "0" again.
+    Pulsar(p->cmdEditar);
+    QTest::keyClick(p->chkNoResidente, Qt::Key_Space);
+    pasar();
+    EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("0"));
+    EXPECT_TRUE(p->txtNif->isEnabled());
+    EXPECT_FALSE(p->txtPais->isEnabled());
+}
+
+TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)
+{
+    const qint32 zoe = Sembrar(QStringLiteral("1"), QStringLiteral("ZOE"), 1);
+    const qint32 ana = Sembrar(QStringLiteral("2"), QStringLiteral("ANA"), 2);
+    const qint32 luis = Sembrar(QStringLiteral("3"), QStringLiteral("LUIS"), 3);
+    auto* p = Abrir();
+    EXPECT_EQ(C::instancia().codarr, luis) << "the highest key is selected first";
+    QTest::mouseClick(p->lblNombreLista, Qt::LeftButton);
+    auto orden = [&] {
+        QStringList r;
+        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i)
+            r << p->lsvArrendamientos->item(i)->text(3);
+        return r.join(u',');
+    };
+    EXPECT_EQ(orden(), QStringLiteral("ANA,LUIS,ZOE"));
+
+    struct Paso
+    {
+        const char* name;
+        qint32 borrar;
+        qint32 despues;
+        const char* lista;
+    };
+    const Paso pasos[] = {
+        {"middle: the next one", luis, zoe, "ANA,ZOE"},
+        {"last in display order: the highest key", zoe, ana, "ANA"},
+        {"the only one: nothing", ana, 0, ""},
+    };
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.name);
+        C::instancia().codarr = paso.borrar;
+        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i) {
+            if (p->lsvArrendamientos->item(i)->text(0) == QString::number(paso.borrar))
+                p->lsvArrendamientos->selectItem(p->lsvArrendamientos->item(i));
+        }
+        pasar();
+        EXPECT_EQ(p->txtNif->text(), Columna("nifa", paso.borrar).toString()) << "a click shows the lease";
+        alAbrirse([](QWidget* modal) {
+            auto* caja = qobject_cast<frmMsgBox_347*>(modal);
+            ASSERT_TRUE(caja);
+            caja->cmdAceptar->click();
+        });
+        Pulsar(p->cmdEliminar);
+        EXPECT_EQ(C::instancia().codarr, paso.despues);
+        EXPECT_EQ(orden(), QLatin1String(paso.lista));
+    }
+    EXPECT_EQ(p->txtNombre->text(), QString());
+    EXPECT_FALSE(p->cmdEditar->isEnabled());
+    EXPECT_FALSE(p->cmdEliminar->isEnabled());
+    EXPECT_FALSE(p->lsvArrendamientos->isEnabled());
+}
+
+TEST_F(PantallaArrendamientos, CancelledDeleteAndCancelledEditKeepTheLease)
+{
+    const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 7);
+    auto* p = Abrir();
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdCancelar->click(); });
+    Pulsar(p->cmdEliminar);
+    EXPECT_EQ(Filas("TArrendamientos"), 1);
+
+    Pulsar(p->cmdEditar);
+    EXPECT_EQ(foco(), QStringLiteral("chkNoResidente"));
+    p->txtNombre->setFocus();
+    pasar();
+    p->txtNombre->selectAll();
+    QTest::keyClicks(p->txtNombre, QStringLiteral("OTRO"));
+    QTest::keyClick(p->txtNombre, Qt::Key_Tab);
+    pasar();
+    EXPECT_TRUE(C::instancia().Modificado);
+    Pulsar(p->cmdCancelar);
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("UNO"));
+    EXPECT_EQ(Columna("razon", clave).toString(), QStringLiteral("UNO"));
+    EXPECT_FALSE(C::instancia().Modificado);
+}
+
+TEST_F(PantallaArrendamientos, ListWidthFollowsTheNumberOfLeases)
+{
+    for (int i = 0; i < 9; ++i)
+        Sembrar(QString::number(i), QStringLiteral("N%1").arg(i), 1);
+    auto* p = Abrir();
+    const int nueve = p->lsvArrendamientos->width();
+    p->close();
+    pasar();
+    Sembrar(QStringLiteral("X"), QStringLiteral("DIEZ"), 1);
+    p = Abrir();
+    EXPECT_EQ(p->lsvArrendamientos->width(), nueve + ui::twipsToPixels(230));
+}
+
+TEST_F(PantallaArrendamientos, LeavingForTheOtherScreens)
+{
+    Sembrar(QStringLiteral("1"), QStringLiteral("UNO"), 1);
+    Sembrar(QStringLiteral("2"), QStringLiteral("DOS"), 1);
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearDeclarado);
+    EXPECT_EQ(m_declarados, 1);
+    EXPECT_EQ(cListaDeclaraciones::instancia().NoArrendamientos, 2);
+    EXPECT_TRUE(m_pantalla.isNull()) << "the screen unloads";
+    EXPECT_EQ(C::instancia().codarr, 0);
+    EXPECT_EQ(C::instancia().coddeclar, m_declaracion);
+
+    p = Abrir();
+    Pulsar(p->cmdCerrar);
+    EXPECT_EQ(m_declaraciones, 1);
+    EXPECT_TRUE(m_pantalla.isNull());
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 9);
+}
+
+TEST_F(PantallaArrendamientos, CaptionsInBasque)
+{
+    OffsetIdioma = 10000;
+    auto* p = Abrir();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Errentamenduaren datuak"));
+    EXPECT_EQ(p->lblNombreLista->text(), QStringLiteral(" Izena"));
+    EXPECT_EQ(p->cmdGuardar->text(), QStringLiteral("Grabatu"));
+    EXPECT_EQ(p->txtNombre->accessibleName(), QStringLiteral("Deiturak eta izena, edo sozietatearen izena"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    Teclear("chkNoResidente", QString());
+    QString primero;
+    alAbrirse([&primero](QWidget* modal) {
+        auto* lista = qobject_cast<frmContenedorLista_347*>(modal);
+        ASSERT_TRUE(lista);
+        lista->lsvLista->setCurrentItem(lista->lsvLista->item(1));
+        lista->lsvLista->clearSelection();
+        primero = ui::ListView::key(lista->lsvLista->item(1)).mid(1);
+        QTest::keyClick(lista->lsvLista, Qt::Key_Return);
+    });
+    QTest::keyClick(p->txtCodProva, Qt::Key_Return);
+    pasar();
+    Reactivar();
+    ASSERT_FALSE(primero.isEmpty());
+    EXPECT_EQ(p->txtCodProva->text(), primero);
+    EXPECT_EQ(C::instancia().prova, primero.toInt());
+    EXPECT_TRUE(C::instancia().Modificado);
+    EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
+    EXPECT_EQ(foco(), QStringLiteral("txtCodProva"));
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+// The printed sheets read back from the recorder: texts, places in
+// millimetres and sheets per run.
+#include "PrintingFixture.h"
+
+#include "declarants/cDeclarante.h"
+#include "declarants/cListaDeclaraciones.h"
+#include "declarants/cPresentador.h"
+#include "leases/cArrendamiento.h"
+#include "parties/cDeclarado.h"
+#include "printing/Imprimir.h"
+#include "printing/ImprimirGeneral.h"
+#include "printing/cImprGrabar.h"
+
+#include "platform/printer/Printer.h"
+#include "platform/printer/Recorder.h"
+
+using namespace ulmora;
+using automation::Variant;
+using printer::Drawing;
+
+namespace {
+
+double altura(const printer::Pen& pen)
+{
+    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
+    medida.fontName = pen.fontName;
+    medida.fontSize = pen.fontSize;
+    medida.fontBold = pen.bold;
+    medida.fontItalic = pen.italic;
+    return medida.textHeight(QStringLiteral("X"));
+}
+
+double anchura(const Drawing& d)
+{
+    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
+    medida.fontName = d.pen.fontName;
+    medida.fontSize = d.pen.fontSize;
+    medida.fontBold = d.pen.bold;
+    medida.fontItalic = d.pen.italic;
+    return medida.textWidth(d.text);
+}
+
+class Hojas : public PrintingFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        grabacion = std::make_shared<printer::Recording>();
+        auto g = grabacion;
+        ImprimirGeneral::FijarFabricaSuperficie([g](const QString&) {
+            return std::make_unique<printer::Printer>(std::make_unique<printer::RecorderBackend>(g));
+        });
+        auto& run = cImprGrabar::instancia();
+        run.IndCol = 0;
+        run.Moneda = QStringLiteral("E");
+        run.FechaPresentacion = QStringLiteral("15/01/2018");
+        run.NoTotalDeclArren = 0;
+        TotalProgreso = 0;
+        PasoProgreso = 0;
+    }
+    void TearDown() override
+    {
+        ImprimirGeneral::FijarFabricaSuperficie({});
+        PrintingFixture::TearDown();
+    }
+
+    // A caption printed by ImprimirEtiqueta at (x, y).
+    void EsperarEtiqueta(const QString& texto, double x, double y, int hoja = -1)
+    {
+        const Drawing* d = grabacion->find(texto, hoja);
+        ASSERT_NE(d, nullptr) << texto.toStdString();
+        EXPECT_NEAR(d->x, x, 0.001) << texto.toStdString();
+        EXPECT_NEAR(d->y + 0.35 * altura(d->pen), y, 0.001) << texto.toStdString();
+    }
+    // A text whose right edge is at x and top at y.
+    void EsperarDerecha(const QString& texto, double x, double y, int hoja = -1)
+    {
+        const Drawing* d = grabacion->find(texto, hoja);
+        ASSERT_NE(d, nullptr) << texto.toStdString();
+        EXPECT_NEAR(d->x + anchura(*d), x, 0.001) << texto.toStdString();
+        EXPECT_NEAR(d->y, y, 0.001) << texto.toStdString();
+    }
+
+    qint32 Declarado(qint32 dcion, const QString& nif, const QString& clave, double importe, const QString& prov = QString(),
+                     const QString& pais = QString())
+    {
+        Variant r = RegistroDeclarado(0, dcion, nif, clave, importe);
+        if (!prov.isEmpty())
+            r.at(2) = prov;
+        if (!pais.isEmpty())
+            r.at(3) = pais;
+        return Fachada("cDeclarado").call(QStringLiteral("GuardarDeclarado"), {r}).toLong();
+    }
+    qint32 Arrendamiento(qint32 dcion, const QString& nif, const QString& razon, double importe)
+    {
+        return Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {RegistroArrendamiento(0, dcion, nif, razon, importe)}).toLong();
+    }
+    void Ejecutar(int impreso, std::initializer_list<qint32> declarantes, qint32 ejercicio)
+    {
+        auto& run = cImprGrabar::instancia();
+        run.Impreso = impreso;
+        run.Ejercicio = ejercicio;
+        run.vBufferDeclarantes = Variant::array(0, int(declarantes.size()) - 1);
+        int i = 0;
+        for (qint32 d : declarantes)
+            run.vBufferDeclarantes.at(i++) = Variant(d);
+        Imprimir::ImprimirDeclaraciones();
+    }
+    // The draft entries read the declaration from the shared objects.
+    void PrepararBorrador(qint32 dte, qint32 dcion, qint32 ejercicio)
+    {
+        cDeclarante::instancia().CargarDeclarante(dte);
+        auto& l = cListaDeclaraciones::instancia();
+        l.CodDecla = dcion;
+        l.Ejercicio = ejercicio;
+        cImprGrabar::instancia().Ejercicio = ejercicio;
+        cDeclarado::instancia().BufferDeclaradosOpe = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpe"), {dcion});
+        cArrendamiento::instancia().BufferTodosLosArr = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {dcion});
+    }
+
+    std::shared_ptr<printer::Recording> grabacion;
+};
+
+TEST_F(Hojas, IndividualCopyShowsTheDeclarantsTotalsByKeyInSpanishForm)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA UNO"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    Declarado(dcion, QStringLiteral("10000001S"), QStringLiteral("A"), 123456);
+    Declarado(dcion, QStringLiteral("10000002Q"), QStringLiteral("A"), 100000000);
+    Declarado(dcion, QStringLiteral("10000003V"), QStringLiteral("F"), 500);
+    Arrendamiento(dcion, QStringLiteral("10000004H"), QStringLiteral("INQUILINO"), 10000);
+
+    Ejecutar(2, {dte}, 2015);
+
+    EXPECT_EQ(grabacion->sheetsEnded, 1);
+    EXPECT_TRUE(grabacion->finished);
+    EsperarEtiqueta(QStringLiteral("347"), 177.63, 7);
+    EsperarEtiqueta(QStringLiteral("EMPRESA UNO"), 5, 40);
+    EsperarEtiqueta(QStringLiteral("2015"), 165, 76);
+    EsperarEtiqueta(QStringLiteral("2018/01/15ean /// 15/01/2018"), 5, 222);
+    EsperarDerecha(QStringLiteral("2"), 120, 116);
+    EsperarDerecha(QStringLiteral("1.001.234,56"), 180, 116);
+    EXPECT_EQ(grabacion->find(QStringLiteral("5,00")), nullptr) << "key F is not summed";
+    EXPECT_NE(grabacion->find(QStringLiteral("AITORTZAILEAREN ALEA / EJEMPLAR PARA EL INTERESADO")), nullptr);
+    // The individual mark and the media mark.
+    int equis = 0;
+    for (const Drawing& d : grabacion->drawings)
+        if (d.text == QLatin1String("X")) {
+            ++equis;
+            EXPECT_TRUE(std::abs(d.x - 165) < 0.001 || std::abs(d.x - 85) < 0.001);
+        }
+    EXPECT_EQ(equis, 2);
+    EXPECT_EQ(grabacion->count(Drawing::FilledBox), 12);
+    EXPECT_EQ(cImprGrabar::instancia().NoTotalDeclArren, 3) << "one lease and two parties of key A";
+}
+
+TEST_F(Hojas, CollectiveRunEndsWithThePresentersSheet)
+{
+    auto& pres = cPresentador::instancia();
+    pres.NIF = QStringLiteral("B12345674");
+    pres.nombre = QStringLiteral("ASESORIA");
+    cImprGrabar::instancia().IndCol = 1;
+    std::vector<qint32> dtes;
+    const int partes[3] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        const qint32 dte = NuevoDeclarante(QStringLiteral("1000000%1").arg(i) + QLatin1Char("ZSQ"[i]), QStringLiteral("D%1").arg(i));
+        const qint32 dcion = NuevaDeclaracion(dte, 2016);
+        for (int k = 0; k < partes[i]; ++k)
+            Declarado(dcion, QStringLiteral("10000009T"), QStringLiteral("B"), 1000);
+        dtes.push_back(dte);
+    }
+    Ejecutar(3, {dtes[0], dtes[1], dtes[2]}, 2016);
+
+    ASSERT_EQ(grabacion->sheetsEnded, 4);
+    EXPECT_NE(grabacion->find(QStringLiteral("D0"), 0), nullptr);
+    EXPECT_NE(grabacion->find(QStringLiteral("D2"), 2), nullptr);
+    EXPECT_NE(grabacion->find(QStringLiteral("ASESORIA"), 3), nullptr);
+    // Declarants' sheets mark "declarant" (y 92), the presenter's "presenter" (y 88).
+    for (int hoja = 0; hoja < 4; ++hoja) {
+        SCOPED_TRACE(hoja);
+        const Drawing* marca = nullptr;
+        for (const Drawing& d : grabacion->drawings)
+            if (d.sheet == hoja && d.text == QLatin1String("X") && std::abs(d.x - 165) < 0.001)
+                marca = &d;
+        ASSERT_NE(marca, nullptr);
+        EXPECT_NEAR(marca->y + 0.35 * altura(marca->pen), hoja == 3 ? 88 : 92, 0.001);
+    }
+    EsperarDerecha(QStringLiteral("3"), 140, 193, 3);
+    EXPECT_EQ(cImprGrabar::instancia().NoTotalDeclArren, 3);
+    EXPECT_EQ(grabacion->find(QStringLiteral("10,00"), 3), nullptr) << "the presenter's summary stays empty";
+    EXPECT_NE(grabacion->find(QStringLiteral("ADMINISTRAZIOARENTZAKO ALEA / EJEMPLAR PARA LA ADMINISTRACION"), 3), nullptr);
+}
+
+TEST_F(Hojas, PesetaDeclarationsPrintTheirAmountsInEuros)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("VIEJA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2001, QStringLiteral("P"));
+    Declarado(dcion, QStringLiteral("10000001S"), QStringLiteral("C"), 16638600);
+    cImprGrabar::instancia().Moneda = QStringLiteral("P");
+    Ejecutar(1, {dte}, 2001);
+    EsperarDerecha(QStringLiteral("1.000,00"), 180, 144);
+    EXPECT_NE(grabacion->find(QStringLiteral("ZIRRIBORROA / BORRADOR")), nullptr);
+}
+
+TEST_F(Hojas, LabelComposesThePersonsLines)
+{
+    auto& pres = cPresentador::instancia();
+    pres.NIF = QStringLiteral("B12345674");
+    pres.nombre = QStringLiteral("ASESORIA");
+    pres.Siglas = QStringLiteral("CL");
+    pres.Domicilio = QStringLiteral(" MAYOR ");
+    pres.Numero = 0;
+    pres.Letra = QStringLiteral("B");
+    pres.Escal = QString();
+    pres.Piso = QStringLiteral("2");
+    pres.Mano = QStringLiteral("D");
+    pres.CPost = 1234;
+    pres.Municipio = QStringLiteral("ARBENDIA");
+    pres.NombreP = QStringLiteral("ANA");
+    pres.PrefijoP = 0;
+    pres.TelefonoP = QStringLiteral("9441234567");
+    cImprGrabar::instancia().IndCol = 1;
+    cImprGrabar::instancia().Moneda = QStringLiteral("E");
+    Ejecutar(0, {1}, 2016);
+
+    EXPECT_EQ(grabacion->sheetsEnded, 1);
+    for (const char* t : {"Taldeko aurkezpena / Presentación colectiva", "CL MAYOR,  B  2 D", "01234  ARBENDIA", "944 123 456",
+                          "ANA", "MODELO 347 EREDUA", "B12345674", "2016"})
+        EXPECT_NE(grabacion->find(QString::fromUtf8(t)), nullptr) << t;
+    const Drawing* anio = grabacion->find(QStringLiteral("2016"));
+    EXPECT_NEAR(anio->x, 78, 0.001);
+    EXPECT_NEAR(anio->y, 41.5, 0.001);
+    EXPECT_EQ(ImprimirGeneral::UltimoPdf().isEmpty(), true);
+}
+
+TEST_F(Hojas, PartyDraftsHoldSixPartiesAPage)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    for (int i = 0; i < 6; ++i)
+        Declarado(dcion, QStringLiteral("2000000%1X").arg(i), QStringLiteral("B"), 10000 * (i + 1));
+    Declarado(dcion, QStringLiteral("FR123"), QStringLiteral("C"), 0, QStringLiteral("99"), QStringLiteral("FR"));
+
+    struct Case { const char* name; int offset; const char* titulo; };
+    const Case cases[] = {{"Spanish", 0, "DECLARADOS"}, {"Basque", 10000, "AITORTUAK"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+        OffsetIdioma = c.offset;
+        PrepararBorrador(dte, dcion, 2015);
+        Imprimir::ImprimirBorradorDeclarados();
+        ASSERT_EQ(grabacion->sheetsEnded, 2);
+        EXPECT_NE(grabacion->find(QString::fromUtf8(c.titulo), 0), nullptr);
+        EXPECT_NE(grabacion->find(QStringLiteral("1/2"), 0), nullptr);
+        EXPECT_NE(grabacion->find(QStringLiteral("2/2"), 1), nullptr);
+        EsperarDerecha(QStringLiteral("2.100,00"), 188, 270.5, 0);
+        EsperarDerecha(QStringLiteral("0,00"), 188, 270.5, 1);
+        const Drawing* pais = grabacion->find(QStringLiteral("99FR"), 1);
+        ASSERT_NE(pais, nullptr);
+        EXPECT_NEAR(pais->y, 53.5 + 11, 0.001);
+        EXPECT_NE(grabacion->find(QStringLiteral("X"), 1), nullptr);
+        EXPECT_NE(grabacion->find(QStringLiteral("7"), 1), nullptr);
+        EXPECT_EQ(grabacion->find(QStringLiteral("8"), 1), nullptr);
+        EXPECT_NE(grabacion->find(QStringLiteral("Pagos por mediación superiores a 300,51 euros"), 1), nullptr);
+        EXPECT_NE(grabacion->find(QStringLiteral("EMPRESA 10000000Z"), 1), nullptr);
+        // Five empty slots on the second page still have their captions.
+        EXPECT_EQ(grabacion->texts(1).count(QStringLiteral("Representante")), 6);
+    }
+}
+
+TEST_F(Hojas, DraftsOfAnEmptyDeclaration)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    PrepararBorrador(dte, dcion, 2015);
+    Imprimir::ImprimirBorradorDeclarados();
+    EXPECT_EQ(grabacion->sheetsEnded, 0) << "no party, no draft";
+    Imprimir::ImprimirBorradorArrendamientos();
+    EXPECT_EQ(grabacion->sheetsEnded, 1) << "one blank annex sheet";
+    EXPECT_NE(grabacion->find(QStringLiteral("1/1")), nullptr);
+    EXPECT_EQ(grabacion->texts().count(QStringLiteral("Udalerria / Municipio")), 6);
+}
+
+TEST_F(Hojas, LeaseDraftsConvertPesetasAndLeaveEmptyBoxes)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2001, QStringLiteral("P"));
+    for (int i = 0; i < 7; ++i)
+        Arrendamiento(dcion, QStringLiteral("2000000%1X").arg(i), QStringLiteral("INQ %1").arg(i), 16638600);
+    PrepararBorrador(dte, dcion, 2001);
+    cImprGrabar::instancia().Moneda = QStringLiteral("P");
+    Imprimir::ImprimirBorradorArrendamientos();
+    ASSERT_EQ(grabacion->sheetsEnded, 2);
+    EXPECT_NE(grabacion->find(QStringLiteral("ARRENDAMIENTOS"), 0), nullptr);
+    EXPECT_NE(grabacion->find(QStringLiteral("2/2"), 1), nullptr);
+    EsperarDerecha(QStringLiteral("1.000,00"), 75, 62 + 17, 0);
+    EXPECT_EQ(grabacion->texts(0).count(QStringLiteral("1.000,00")), 6);
+    EXPECT_EQ(grabacion->texts(1).count(QStringLiteral("1.000,00")), 1);
+}
+
+TEST_F(Hojas, PrimitivesPlaceTextAsTheDocumentsExpect)
+{
+    ImprimirGeneral::TrabajoImpresion trabajo(QStringLiteral("x.pdf"));
+    using namespace ImprimirGeneral;
+    ImprimirTextoCentradoAncho(10, 20, 30, QString());
+    ImprimirEtiquetaBilingue(10, 30, QStringLiteral("Uno"), QString());
+    ImprimirTextoDerecha(50, 40, QStringLiteral("abc"));
+    DibujarCajaGris(1, 1, 2, 2);
+    EXPECT_EQ(Superficie().fillColor, 0xE0E0E0u);
+    DibujarCajaBlanca(1, 1, 2, 2);
+    EXPECT_EQ(Superficie().fillColor, 0xFFFFFFu);
+    EXPECT_EQ(grabacion->texts(), (QStringList{QStringLiteral("Uno"), QStringLiteral("/ "), QStringLiteral("abc")}));
+    EXPECT_FALSE(Superficie().fontItalic);
+    EXPECT_TRUE(grabacion->drawings[0].pen.italic);
+    EXPECT_FALSE(grabacion->drawings[1].pen.italic);
+    EXPECT_GT(grabacion->drawings[1].x, grabacion->drawings[0].x + anchura(grabacion->drawings[0]));
+    EsperarDerecha(QStringLiteral("abc"), 50, 40);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "PrintingFixture.h"
+
+#include "declarants/cDeclarante.h"
+#include "exchange/cSelFichero.h"
+#include "kit/frmBarraDeProgreso_347.h"
+#include "printing/ImprimirGeneral.h"
+#include "printing/ReglasImprimirGrabar.h"
+#include "printing/cImprGrabar.h"
+#include "printing/ctrListaDecl_347.h"
+#include "printing/frmImprimirGrabar_347.h"
+
+#include "platform/printer/Printer.h"
+#include "platform/printer/Recorder.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace ulmora;
+
+namespace {
+
+TEST(ReglasImprimirGrabar, PresentationDates)
+{
+    struct Case
+    {
+        const char* name;
+        int offset;
+        const char* fecha;
+        bool habilitada;
+        const char* mensaje; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"first day accepted", 0, "01/01/2003", true, nullptr},
+        {"day before refused", 0, "31/12/2002", true, "La Fecha de presentación no puede ser anterior al 01/01/2003"},
+        {"no such day", 0, "31/02/2004", true, "La Fecha de presentación introducida no es correcta"},
+        {"empty date while a copy is printed", 0, "__/__/____", true, "La Fecha de presentación no puede ser anterior al 01/01/2003"},
+        {"empty date with no copy", 0, "__/__/____", false, nullptr},
+        {"Basque layout", 10000, "2002/12/31", true, "Aurkezpen data ezin da 01/01/2003\n baino lehenagokoa izan"},
+        {"Basque date accepted", 10000, "2018/01/15", true, nullptr},
+        {"Spanish layout in Basque", 10000, "15/01/2018", true, "La Fecha de presentación introducida no es correcta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        MascaraFecha = ReglasImprimirGrabar::MascaraIdioma();
+        const auto r = ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromUtf8(c.fecha), c.habilitada);
+        if (!c.mensaje) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->mensaje, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(r->titulo, QStringLiteral("Error en la Introducción de Datos"));
+    }
+    OffsetIdioma = 0;
+}
+
+TEST(ReglasImprimirGrabar, ProgressTotalsAre32Bit)
+{
+    EXPECT_EQ(ReglasImprimirGrabar::PasosPorDeclarado(true, true, true, true, true, false), 4);
+    EXPECT_EQ(ReglasImprimirGrabar::PasosPorDeclarado(true, false, false, false, false, false), 0);
+    EXPECT_EQ(ReglasImprimirGrabar::PasosPorDeclarado(true, true, true, true, true, true), 1);
+    EXPECT_EQ(ReglasImprimirGrabar::TotalProgreso(3, 11000), 33000);
+    EXPECT_EQ(ReglasImprimirGrabar::TotalProgreso(4, 400000), 1600000);
+    EXPECT_THROW(ReglasImprimirGrabar::TotalProgreso(4, 1000000000), automation::Error);
+}
+
+// A printer that fails when its second sheet ends, as a printer that jams.
+class FallaEnSegunda : public printer::RecorderBackend
+{
+public:
+    using RecorderBackend::RecorderBackend;
+    void endDocument() override
+    {
+        if (++m_hojas == 2)
+            throw automation::Error(482, QStringLiteral("Printer"), QStringLiteral("atasco"));
+        RecorderBackend::endDocument();
+    }
+
+private:
+    int m_hojas = 0;
+};
+
+class PantallaImprimirGrabar : public PrintingFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        grabacion = std::make_shared<printer::Recording>();
+        auto g = grabacion;
+        ImprimirGeneral::FijarFabricaSuperficie([g, this](const QString&) -> std::unique_ptr<printer::Printer> {
+            if (fallar)
+                return std::make_unique<printer::Printer>(std::make_unique<FallaEnSegunda>(g));
+            return std::make_unique<printer::Printer>(std::make_unique<printer::RecorderBackend>(g));
+        });
+        cImprGrabar::instancia().ProcImprimir = 0;
+        cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("347_OP02.txt"));
+    }
+    void TearDown() override
+    {
+        delete pantalla;
+        ImprimirGeneral::FijarFabricaSuperficie({});
+        PrintingFixture::TearDown();
+    }
+    void Abrir()
+    {
+        pantalla = new frmImprimirGrabar_347;
+        pantalla->show();
+    }
+
+    std::shared_ptr<printer::Recording> grabacion;
+    bool fallar = false;
+    frmImprimirGrabar_347* pantalla = nullptr;
+};
+
+TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    Abrir();
+    auto* p = pantalla;
+    ASSERT_TRUE(p->ctrdatos);
+    EXPECT_FALSE(p->fraDeclarante->isVisible());
+    EXPECT_FALSE(p->optColectiva->isEnabled()) << "no presenter stored";
+    EXPECT_FALSE(p->chkImprimir->isEnabled());
+
+    p->ctrdatos->cmdUD->click();
+    ASSERT_TRUE(p->chkImprimir->isEnabled());
+    p->chkImprimir->click();
+    EXPECT_TRUE(p->chkEtiquetas->isEnabled());
+    EXPECT_FALSE(p->cmdAceptar->isEnabled());
+    p->chkEtiquetas->click();
+    EXPECT_TRUE(p->cmdAceptar->isEnabled());
+    EXPECT_TRUE(p->cmdOpcImp->isEnabled());
+    EXPECT_FALSE(p->txtFechaPresentacion->isEnabled());
+    EXPECT_EQ(p->txtFechaPresentacion->text(), QStringLiteral("__/__/____"));
+    p->chkBorrador->click();
+    EXPECT_TRUE(p->txtFechaPresentacion->isEnabled());
+    EXPECT_EQ(p->txtFechaPresentacion->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    {
+        RespuestaMensajes respuesta;
+        p->txtFechaPresentacion->setText(QStringLiteral("31/12/2002"));
+        p->cmdAceptar->click();
+        ASSERT_EQ(respuesta.mensajes.size(), 1);
+        EXPECT_TRUE(respuesta.mensajes[0].endsWith(QStringLiteral("01/01/2003")));
+        EXPECT_EQ(grabacion->sheetsEnded, 0);
+    }
+    p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
+    p->cmdAceptar->click();
+    EXPECT_EQ(grabacion->sheetsEnded, 2) << "the label, then the draft";
+    EXPECT_TRUE(grabacion->finished);
+    EXPECT_NE(grabacion->find(QStringLiteral("2018/01/15ean /// 15/01/2018")), nullptr);
+    EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+
+    p->chkImprimir->click();
+    EXPECT_FALSE(p->chkEtiquetas->isChecked());
+    EXPECT_FALSE(p->chkEtiquetas->isEnabled());
+    EXPECT_FALSE(p->cmdAceptar->isEnabled());
+}
+
+TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    fallar = true;
+    Abrir();
+    auto* p = pantalla;
+    p->ctrdatos->cmdUD->click();
+    p->chkImprimir->click();
+    p->chkBorrador->click();
+    p->chkInteresado->click();
+    p->chkAdministracion->click();
+    p->chkGrabar->setChecked(true); // the path is already chosen
+    p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
+
+    RespuestaMensajes respuesta;
+    p->cmdAceptar->click();
+    ASSERT_EQ(respuesta.mensajes.size(), 1);
+    EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("Se ha producido un error durante la impresión. atasco"));
+    EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de impresión"));
+    EXPECT_EQ(grabacion->sheetsEnded, 1) << "the copies after the failure are not printed";
+    QFile fichero(cSelFichero::instancia().RutaFichero);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichero.readAll().startsWith("1347"));
+    EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+}
+
+TEST_F(PantallaImprimirGrabar, OpenedForTheDeclarationOfTheDeclarationsScreen)
+{
+    auto& run = cImprGrabar::instancia();
+    const qint32 dte = ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"), 2001, QStringLiteral("P"));
+    cDeclarante::instancia().CargarDeclarante(dte);
+    run.ProcImprimir = 1;
+    run.Ejercicio = 2001;
+    run.Moneda = QStringLiteral("P");
+    Abrir();
+    auto* p = pantalla;
+    EXPECT_FALSE(p->ctrdatos);
+    EXPECT_TRUE(p->fraDeclarante->isVisible());
+    EXPECT_EQ(p->txtEjercicio->text(), QStringLiteral("2001"));
+    EXPECT_EQ(p->txtMoneda->text(), QStringLiteral("Pesetas"));
+    EXPECT_EQ(p->txtNifDeclarante->text(), QStringLiteral("10000000Z"));
+    EXPECT_TRUE(p->chkImprimir->isEnabled());
+    EXPECT_TRUE(cSelFichero::instancia().RutaPorDefecto.endsWith(QStringLiteral("/347_OP01.txt")));
+    EXPECT_EQ(p->txtEjercicio->accessibleName().isEmpty() && p->lblEjercicio->buddy() != p->txtEjercicio, false);
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+#include "PrintingFixture.h"
+
+#include "declarants/cDeclarante.h"
+#include "exchange/cSelFichero.h"
+#include "kit/cGeneral.h"
+#include "printing/cImprGrabar.h"
+#include "printing/ctrListaDecl_347.h"
+
+#include "platform/ui/ListView.h"
+#include "platform/ui/Tag.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace ulmora;
+
+namespace {
+
+// A host screen with the controls the selection control enables by name.
+struct Anfitrion
+{
+    explicit Anfitrion(const char* nombre)
+    {
+        ventana.setObjectName(QLatin1String(nombre));
+        ventana.resize(900, 400);
+        for (const char* n : {"chkImprimir", "chkGrabar", "chkDeclarados", "chkArrendamientos"}) {
+            auto* c = new QCheckBox(QLatin1String(n), &ventana);
+            c->setObjectName(QLatin1String(n));
+            c->move(700, 20 * int(casillas.size()));
+            casillas.push_back(c);
+        }
+        for (const char* n : {"cmdAceptar", "cmdEnviar"}) {
+            auto* b = new QPushButton(QLatin1String(n), &ventana);
+            b->setObjectName(QLatin1String(n));
+            b->setEnabled(false);
+            b->move(700, 200 + 30 * int(botones.size()));
+            botones.push_back(b);
+        }
+    }
+    QCheckBox* casilla(const char* n) const { return ventana.findChild<QCheckBox*>(QLatin1String(n)); }
+    QPushButton* boton(const char* n) const { return ventana.findChild<QPushButton*>(QLatin1String(n)); }
+
+    QWidget ventana;
+    std::vector<QCheckBox*> casillas;
+    std::vector<QPushButton*> botones;
+};
+
+QStringList nifs(const ui::ListView* lista)
+{
+    QStringList r;
+    for (int i = 1; i <= lista->itemCount(); ++i)
+        r << lista->item(i)->text(2);
+    return r;
+}
+
+class SeleccionDeclarantes : public PrintingFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        auto& run = cImprGrabar::instancia();
+        run.Ejercicio = 0;
+        run.UnDte = true;
+        cDeclarante::instancia().vBufferDeclarantes = automation::Variant::null();
+    }
+
+    ctrListaDecl_347* Embeber(Anfitrion& host, bool soloEuros = false)
+    {
+        host.ventana.show();
+        auto* control = ctrListaDecl_347::Anadir(&host.ventana);
+        control->show();
+        control->blnSoloEuros = soloEuros;
+        control->Inicializar();
+        return control;
+    }
+};
+
+TEST_F(SeleccionDeclarantes, OneDeclarantRunEnablesThePrintBoxesOnlyWhileOneIsChosen)
+{
+    ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("BETA"));
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
+    ConDeclaracion(QStringLiteral("10000009T"), QStringLiteral("OTRA"), 2001, QStringLiteral("P"));
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+
+    EXPECT_EQ(cGeneral::instancia().ctlImpControl, c);
+    EXPECT_EQ(c->objectName(), QStringLiteral("ctrdatos"));
+    EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2002"));
+    EXPECT_TRUE(c->optEuros->isChecked());
+    EXPECT_EQ(nifs(c->lsvOrg), (QStringList{QStringLiteral("10000000Z"), QStringLiteral("10000001S")}));
+    EXPECT_EQ(c->lsvOrg->item(1)->text(0).size(), 4);
+    EXPECT_TRUE(c->cmdUD->isEnabled());
+    EXPECT_FALSE(c->cmdVD->isEnabled());
+    EXPECT_FALSE(host.casilla("chkImprimir")->isEnabled());
+
+    c->cmdUD->click();
+    EXPECT_EQ(c->lsvDes->itemCount(), 1);
+    EXPECT_TRUE(host.casilla("chkImprimir")->isEnabled());
+    EXPECT_TRUE(host.casilla("chkGrabar")->isEnabled());
+    EXPECT_FALSE(c->cmdUD->isEnabled());
+    EXPECT_TRUE(c->cmdUI->isEnabled());
+
+    host.casilla("chkImprimir")->setChecked(true);
+    host.boton("cmdAceptar")->setEnabled(true);
+    c->cmdUI->click();
+    EXPECT_EQ(c->lsvDes->itemCount(), 0);
+    EXPECT_FALSE(host.casilla("chkImprimir")->isEnabled());
+    EXPECT_FALSE(host.casilla("chkImprimir")->isChecked());
+    EXPECT_FALSE(host.boton("cmdAceptar")->isEnabled());
+    EXPECT_EQ(c->lsvOrg->itemCount(), 2);
+}
+
+TEST_F(SeleccionDeclarantes, ChosenCodesComeBackInTheOrderMovedWithYearAndCurrency)
+{
+    const qint32 a = ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
+    const qint32 b = ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("BETA"));
+    const qint32 d = ConDeclaracion(QStringLiteral("10000002Q"), QStringLiteral("GAMMA"));
+    cImprGrabar::instancia().UnDte = false;
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    ASSERT_EQ(c->lsvOrg->itemCount(), 3);
+
+    // Pick 0000000(2), then (0), then (1).
+    c->lsvOrg->selectItem(c->lsvOrg->item(3));
+    c->cmdUD->click();
+    c->lsvOrg->selectItem(c->lsvOrg->item(1));
+    c->cmdUD->click();
+    c->cmdUD->click();
+    ASSERT_EQ(c->lsvDes->itemCount(), 3);
+
+    const auto codigos = c->CargarDtes();
+    ASSERT_EQ(codigos.ubound(), 2);
+    EXPECT_EQ(codigos.at(0).toString(), QStringLiteral("%1").arg(d, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(codigos.at(1).toString(), QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(codigos.at(2).toString(), QStringLiteral("%1").arg(b, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(cImprGrabar::instancia().Ejercicio, 2002);
+    EXPECT_EQ(cImprGrabar::instancia().Moneda, QStringLiteral("E"));
+    EXPECT_TRUE(host.casilla("chkGrabar")->isEnabled());
+
+    c->cmdVI->click();
+    const auto vacio = c->CargarDtes();
+    EXPECT_EQ(vacio.ubound(), 0);
+    EXPECT_TRUE(vacio.at(0).isEmpty());
+    EXPECT_FALSE(host.casilla("chkGrabar")->isEnabled());
+}
+
+TEST_F(SeleccionDeclarantes, MovingAllStopsAtAnInvalidNifAndStartsAfresh)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
+    ConDeclaracion(QStringLiteral("10000001A"), QStringLiteral("MALO"));
+    ConDeclaracion(QStringLiteral("10000002Q"), QStringLiteral("GAMMA"));
+    cImprGrabar::instancia().UnDte = false;
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    c->lsvOrg->selectItem(c->lsvOrg->item(1));
+
+    RespuestaMensajes respuesta;
+    c->cmdVD->click();
+    ASSERT_EQ(respuesta.mensajes.size(), 1);
+    EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("El NIF 10000001A es erroneo o carece de dígito de control "));
+    EXPECT_EQ(respuesta.titulos[0], QStringLiteral("NIF Erroneo"));
+    EXPECT_EQ(c->lsvDes->itemCount(), 0);
+    EXPECT_EQ(c->lsvOrg->itemCount(), 3);
+}
+
+TEST_F(SeleccionDeclarantes, ListsWidenWhileTheyHoldNineRows)
+{
+    const char* const validos[] = {"10000000Z", "10000001S", "10000002Q", "10000003V", "10000004H",
+                                   "10000005L", "10000006C", "10000007K", "10000008E"};
+    for (const char* nif : validos)
+        ConDeclaracion(QLatin1String(nif), QStringLiteral("NOMBRE"));
+    cImprGrabar::instancia().UnDte = false;
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    ASSERT_EQ(c->lsvOrg->itemCount(), 9);
+    EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvOrg), 3920);
+    EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvDes), 3680);
+
+    c->cmdUD->click();
+    EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvOrg), 3700);
+
+    c->cmdUI->click();
+    EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvOrg), 3920);
+    c->cmdVD->click();
+    EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvDes), 3920);
+    EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvOrg), 3700);
+}
+
+TEST_F(SeleccionDeclarantes, BackToOneDeclarantWithSeveralChosenStartsAfresh)
+{
+    for (const char* nif : {"10000000Z", "10000001S", "10000002Q"})
+        ConDeclaracion(QLatin1String(nif), QStringLiteral("NOMBRE"));
+    cImprGrabar::instancia().UnDte = false;
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    c->cmdVD->click();
+    ASSERT_EQ(c->lsvDes->itemCount(), 3);
+
+    cImprGrabar::instancia().UnDte = true;
+    c->PresentarBotonesListas();
+    EXPECT_EQ(c->lsvDes->itemCount(), 0);
+    EXPECT_EQ(c->lsvOrg->itemCount(), 3);
+    EXPECT_TRUE(c->cmdUD->isEnabled());
+    EXPECT_FALSE(c->cmdUI->isEnabled());
+    EXPECT_FALSE(c->cmdVD->isEnabled());
+    EXPECT_FALSE(c->cmdVI->isEnabled());
+}
+
+TEST_F(SeleccionDeclarantes, EachHostGetsItsOwnControlsSet)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
+    struct Case
+    {
+        const char* name;
+        const char* host;
+        bool estatalVisible;
+        const char* control;
+        bool marcado;
+    };
+    const Case cases[] = {
+        {"import screen ticks both import boxes", "frmImpOpeArr_347", true, "chkDeclarados", true},
+        {"telematic screen enables submit", "frmEnvTelematico_347", false, "cmdEnviar", false},
+        {"print screen enables print", "frmImprimirGrabar_347", false, "chkImprimir", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Anfitrion host(k.host);
+        auto* c = Embeber(host, true);
+        bool estatal = true;
+        QObject::connect(c, &ctrListaDecl_347::EstatalCambiado, [&](bool v) { estatal = v; });
+        EXPECT_EQ(c->chkEstatal->isVisible(), k.estatalVisible);
+        EXPECT_FALSE(c->optPesetas->isEnabled());
+        c->cmdUD->click();
+        auto* control = host.ventana.findChild<QAbstractButton*>(QLatin1String(k.control));
+        EXPECT_TRUE(control->isEnabled());
+        EXPECT_EQ(control->isChecked(), k.marcado);
+        c->hide();
+        c->show();
+        EXPECT_FALSE(estatal);
+    }
+}
+
+TEST_F(SeleccionDeclarantes, OpensOnTheLatestDeclarationAndFollowsTheYearPicked)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("PESETAS"), 2001, QStringLiteral("P"));
+    ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("EUROS"), 2000, QStringLiteral("E"));
+    ConDeclaracion(QStringLiteral("10000002Q"), QStringLiteral("NUEVA"), 2005, QStringLiteral("E"));
+    {
+        SCOPED_TRACE("the latest is of 2005");
+        Anfitrion host("frmImprimirGrabar_347");
+        auto* c = Embeber(host);
+        EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2005"));
+        EXPECT_EQ(nifs(c->lsvOrg), QStringList{QStringLiteral("10000002Q")});
+
+        // Picking 2001 refills with that year, then pesetas may be chosen.
+        ui::ListView anios;
+        ui::setTag(&anios, QStringLiteral("Ejercicio"));
+        anios.selectItem(anios.addItem(QStringLiteral("c2001"), QStringLiteral("2001")));
+        c->SelValorLista(&anios);
+        EXPECT_EQ(cImprGrabar::instancia().Ejercicio, 2001);
+        EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2001"));
+        EXPECT_TRUE(c->optPesetas->isEnabled());
+        EXPECT_TRUE(c->optEuros->isChecked());
+        c->optPesetas->click();
+        EXPECT_EQ(nifs(c->lsvOrg), QStringList{QStringLiteral("10000000Z")});
+        EXPECT_TRUE(cSelFichero::instancia().RutaPorDefecto.endsWith(QStringLiteral("/347_OP01.txt")));
+    }
+}
+
+TEST_F(SeleccionDeclarantes, KeysAloneMoveADeclarantIn)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    host.ventana.activateWindow();
+    c->lsvOrg->setFocus();
+    QTest::keyClick(c->lsvOrg, Qt::Key_Return);
+    EXPECT_EQ(c->lsvDes->itemCount(), 1);
+    EXPECT_FALSE(c->lsvOrg->accessibleName().isEmpty());
+    EXPECT_FALSE(c->cmdUD->accessibleName().isEmpty());
+    EXPECT_EQ(c->optEuros->accessibleName(), QStringLiteral("Euros"));
+}
+
+} // namespace
