@@ -423,7 +423,7 @@ void frmDeclarados_347::construir()
     txtNif->setFixedWidth(letra * 9);
     txtNombre->setMinimumWidth(letra * 30);
     for (CajaNum* c : m_cajas)
-        c->setFixedWidth(letra * 10);
+        c->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999.999.999,99")) + 12);
     cnuEjerImp->setFixedWidth(letra * 4);
 
     auto* titulo1 = new QHBoxLayout;

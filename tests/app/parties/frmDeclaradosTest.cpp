@@ -397,3 +397,55 @@ TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
     }
     OffsetIdioma = 0;
 }
+
+TEST_F(PantallaDeclarados, TypedCodesAreCheckedAgainstTheCatalogues)
+{
+    Abrir();
+    pantalla->cmdCrearDeclarado_Click();
+    auto escribir = [this](const char* caja, const QString& texto) {
+        Enfocar(caja);
+        C<QLineEdit>(caja)->selectAll();
+        Teclear(texto);
+        Pulsar(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    escribir("txtCodProv", QStringLiteral("5"));
+    EXPECT_EQ(D().provo(), 5);
+    EXPECT_EQ(C<QLineEdit>("txtCodProv")->text(), QStringLiteral("05"));
+    D().Modificado = false;
+    escribir("txtCodProv", QStringLiteral("77"));
+    EXPECT_EQ(D().provo(), 5) << "an unknown province gives way to the previous one";
+    EXPECT_EQ(C<QLineEdit>("txtCodProv")->text(), QStringLiteral("05"));
+    EXPECT_FALSE(D().Modificado);
+
+    escribir("txtClave", QStringLiteral("b"));
+    EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B")) << "typed in capitals";
+    escribir("txtClave", QStringLiteral("Z"));
+    EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
+    EXPECT_EQ(C<QLineEdit>("txtClave")->text(), QStringLiteral("B"));
+
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    escribir("txtPais", QStringLiteral("999"));
+    EXPECT_EQ(D().texto(T::paiso).trimmed(), QString()) << "a country not in the catalogue is not stored";
+    EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QString());
+}
+
+TEST_F(PantallaDeclarados, Before2008CountriesShowWithThreeDigitsAndKeysFAndGAreRefused)
+{
+    DeclaradosFixture::Abrir(2007);
+    PartidaValida();
+    D().NoRes = QStringLiteral("X");
+    D().setProvo(0);
+    D().setTexto(T::paiso, QStringLiteral("4"));
+    Guardar();
+    Abrir();
+    EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QStringLiteral("004"));
+    pantalla->cmdEditar_Click();
+    Enfocar("txtClave");
+    C<QLineEdit>("txtClave")->selectAll();
+    Teclear(QStringLiteral("F"));
+    Pulsar(Qt::Key_Tab);
+    EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("A"));
+    EXPECT_FALSE(C<CajaNum>("cnuImpMet")->isEnabled()) << "no cash amount before 2008";
+}
