@@ -216,7 +216,9 @@ frmArrendamientos_347* frmArrendamientos_347::Mostrar()
     auto* pantalla = new frmArrendamientos_347;
     abierta = pantalla;
     if (MDI347* principal = MDI347::actual()) {
-        QMdiSubWindow* sub = principal->area()->addSubWindow(pantalla);
+        // Left only through its own commands, which say where to go next.
+        QMdiSubWindow* sub = principal->area()->addSubWindow(
+            pantalla, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(QIcon(ui::smallImages().image(11)));
         sub->show();

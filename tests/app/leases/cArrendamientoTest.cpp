@@ -197,7 +197,11 @@ TEST_F(Arrendamiento, SaveLoadListAndDeleteThroughTheLibrary)
     EXPECT_EQ(a().Texto(C::escaleraa), QStringLiteral(" "));
     EXPECT_EQ(a().Texto(C::viaa), QStringLiteral("CL"));
 
-    // An update keeps the key; a second lease lists after it.
+    // An update keeps the key, and the largest amount the box takes comes back whole.
+    a().setImporteCentimos(999999999999999);
+    EXPECT_EQ(a().GuardarArrendamiento(), clave);
+    a().CargarArrendamiento();
+    EXPECT_EQ(a().ImporteCentimos(), 999999999999999);
     a().setImporte(-5);
     EXPECT_EQ(a().GuardarArrendamiento(), clave);
     Valido();
