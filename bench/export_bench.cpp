@@ -121,10 +121,7 @@ int main(int argc, char** argv)
         std::printf("records per second:       %.0f\n", double(registros) / segundos);
         std::printf("peak memory before export: %ld KB\n", antes);
         std::printf("peak memory after export:  %ld KB\n", picoMemoriaKb());
-    } catch (const automation::Error& err) {
-        std::fprintf(stderr, "%s\n", err.what());
-        return 1;
-    } catch (const std::exception& err) {
+    } catch (const std::exception& err) { // the library's errors included
         std::fprintf(stderr, "%s\n", err.what());
         return 1;
     }

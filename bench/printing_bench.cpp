@@ -222,10 +222,7 @@ int main(int argc, char** argv)
                     completo ? "complete" : "INCOMPLETE", static_cast<long long>(tamano), tGrabar, (lineas + 1) / tGrabar,
                     100.0 * (lineas / tGrabar) / (lineas / tFachada));
         std::printf("peak memory at the end:   %ld KB\n", picoMemoriaKb());
-    } catch (const automation::Error& err) {
-        std::fprintf(stderr, "%s\n", err.what());
-        return 1;
-    } catch (const std::exception& err) {
+    } catch (const std::exception& err) { // the library's errors included
         std::fprintf(stderr, "%s\n", err.what());
         return 1;
     }
