@@ -15,8 +15,9 @@ LectorLineas::LectorLineas(const QString& ruta) : m_fichero(ruta)
 {
     const QFileInfo info(ruta);
     if (ruta.isEmpty() || !info.exists())
-        throw automation::Error(automation::ErrorNumber::FileNotFound, QStringLiteral("LectorLineas"),
-                                QStringLiteral("File not found: ") + ruta);
+        // The screens put the program's own "file not found" text before
+        // the description: the path is all it needs to add.
+        throw automation::Error(automation::ErrorNumber::FileNotFound, QStringLiteral("LectorLineas"), ruta);
     if (info.isDir() || !m_fichero.open(QIODevice::ReadOnly))
         throw automation::Error(75, QStringLiteral("LectorLineas"),
                                 QStringLiteral("Path/File access error: ") + ruta);

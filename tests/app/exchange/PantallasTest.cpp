@@ -113,7 +113,8 @@ TEST_F(Pantallas, MissingImportFileShowsItsMessageAndTheScreenStaysUsable)
     f->show();
     f->cmdImportar->click();
     ASSERT_EQ(modales.textos.size(), 1);
-    EXPECT_TRUE(modales.textos[0].startsWith(TablaCadenas::instancia().texto(231)));
+    EXPECT_EQ(modales.textos[0],
+              TablaCadenas::instancia().texto(231) + QLatin1Char(' ') + RutaTelematica + QStringLiteral("/347_Telematica.txt"));
     EXPECT_EQ(f->cmdImportar->text(), TablaCadenas::instancia().texto(300));
     EXPECT_TRUE(f->cmdImportar->isEnabled());
     EXPECT_EQ(f->cmdCerrar->text(), TablaCadenas::instancia().texto(112));
