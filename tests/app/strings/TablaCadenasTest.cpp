@@ -12,7 +12,7 @@ using namespace ulmora;
 namespace {
 
 constexpr int primerId = 101;
-constexpr int ultimoId = 402;
+constexpr int ultimoId = 404;
 constexpr int desplazamientoEuskera = 10000;
 
 const TablaCadenas& tabla()
@@ -33,7 +33,7 @@ struct TextoEsperado {
 
 TEST(TablaCadenas, HoldsBothHalvesWithoutGapsAndNothingElse)
 {
-    EXPECT_EQ(tabla().cantidad(), 604);
+    EXPECT_EQ(tabla().cantidad(), 608);
     for (int id = primerId; id <= ultimoId; ++id) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(cadena(id).isEmpty());
