@@ -40,8 +40,6 @@ void RechazarImporte(CajaNum* caja)
     QTimer::singleShot(0, caja, [caja = QPointer<CajaNum>(caja)] {
         if (!caja || !caja->isVisible())
             return;
-        caja->setFocus(Qt::OtherFocusReason);
-        caja->selectAll();
         QWidget* pantalla = General::PantallaDe(caja);
         const QString titulo =
             pantalla && !pantalla->windowTitle().isEmpty() ? pantalla->windowTitle() : Idioma::Texto(206);
@@ -113,17 +111,18 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
         if (!EsImporte(objeto))
             break;
         auto* caja = static_cast<CajaNum*>(objeto);
-        if (!SaleConMotivo(static_cast<QFocusEvent*>(evento)->reason()) || !caja->isVisible())
-            break;
         // Cancelar or Cerrar throw the entry away: no need to mend it first.
         QWidget* nuevo = QApplication::focusWidget();
-        if (nuevo && nuevo == General::BotonCancelar(caja))
+        if (!caja->isVisible() || (nuevo && nuevo == General::BotonCancelar(caja)))
             break;
         std::int64_t centesimas = 0;
         if (General::LeerCentesimas(caja->text(), &centesimas))
             break;
-        RechazarImporte(caja);
-        // The screen never sees the box left: it would put the held amount back.
+        if (SaleConMotivo(static_cast<QFocusEvent*>(evento)->reason()))
+            RechazarImporte(caja);
+        // Neither the box nor its screen see it left, whatever the reason (a
+        // message, another window): the box would read "300.25" as 30025
+        // and the screen would take that, or put the held amount back.
         return true;
     }
     case QEvent::Show: {
