@@ -1027,7 +1027,6 @@ void frmDeclarados_347::HabilitarBotones()
     // focused button even for a moment would send the focus elsewhere.
     const bool sinPartidas = !D().BufferDeclarados.isArray();
     const bool modificado = D().Modificado || cArrendamiento::instancia().Modificado;
-    const bool hayArrendamientos = General::HayPantalla(kPantallaArrendamientos);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         bool activo = b->isEnabled();
         if (sinPartidas) {
@@ -1036,15 +1035,9 @@ void frmDeclarados_347::HabilitarBotones()
         } else if (b != cmdGuardar) {
             activo = true;
         }
-        // The lease screen belongs to another part of the program; until it
-        // is there the button says so.
-        if (b == cmdCrearArrendamiento && !hayArrendamientos)
-            activo = false;
         if (b->isEnabled() != activo)
             b->setEnabled(activo);
     }
-    cmdCrearArrendamiento->setToolTip(
-        hayArrendamientos ? QString() : QStringLiteral("%1: no disponible").arg(Sin(Idioma::Texto(301))));
 }
 
 void frmDeclarados_347::MostrarDeclarado()

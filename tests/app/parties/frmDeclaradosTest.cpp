@@ -368,8 +368,7 @@ TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
     ResponderMensaje(true);
     pantalla->cmdEliminar_Click();
     EXPECT_LT(C<ui::ListView>("lsvDeclarados")->width(), ancho) << "nine parties: normal width";
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
+    EXPECT_TRUE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled());
 }
 
 TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
