@@ -84,6 +84,8 @@ protected:
     }
     void TearDown() override
     {
+        // What a test left typed is dropped without the leaving question.
+        C::instancia().Modificado = false;
         if (m_pantalla)
             m_pantalla->close();
         pasar();
@@ -207,11 +209,11 @@ TEST_F(PantallaArrendamientos, EntersALeaseByKeysOnly)
     Teclear("txtVia", QStringLiteral("cl"), Qt::Key_Tab);
     EXPECT_FALSE(p->txtViaDes->text().isEmpty());
     Teclear("txtDomicilio", QStringLiteral("mayor"));
+    Teclear("txtMunicipio", QStringLiteral("bilbao")); // beside the street, as it stands
     Teclear("txtNumero", QStringLiteral("12a"));
     Teclear("txtEscalera", QStringLiteral("b"));
     Teclear("txtPiso", QStringLiteral("3"));
     Teclear("txtPuerta", QStringLiteral("iz"));
-    Teclear("txtMunicipio", QStringLiteral("bilbao"));
     Teclear("txtRefCat", QStringLiteral("9872023vh5797s0001wx"));
     Teclear("cnuImporte", QStringLiteral("1.234,565"));
     EXPECT_EQ(foco(), QStringLiteral("cmdGuardar"));
@@ -263,7 +265,7 @@ TEST_F(PantallaArrendamientos, InvalidLeaseShowsItsFaultsAndStoresNothing)
     p->cmdGuardar_Click();
     pasar();
     ASSERT_TRUE(m_errores.isArray());
-    EXPECT_EQ(m_errores.ubound(2) + 1, 7);
+    EXPECT_EQ(m_errores.ubound(2) + 1, 8) << "the premises province left empty is one of them";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 5);
     EXPECT_TRUE(p->cmdGuardar->isVisible());

@@ -7,6 +7,8 @@
 #include "platform/ui/ListView.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,8 @@ class PantallaDeclarados : public DeclaradosFixture
 protected:
     void TearDown() override
     {
+        // What a test left typed is dropped without the leaving question.
+        D().Modificado = false;
         if (pantalla)
             pantalla->close();
         QCoreApplication::processEvents();
@@ -324,7 +328,8 @@ TEST_F(PantallaDeclarados, ResidenceSwitchAndEachPickList)
     ElegirEnLista(QStringLiteral("SK"));
     C<QToolButton>("picPaisSiglas")->click();
     EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral("SK"));
-    EXPECT_EQ(D().texto(T::paiso), QStringLiteral(" ")) << "a party has a country or an EU country";
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral("FR")) << "the record needs the country beside the EU country";
+    EXPECT_TRUE(C<QLineEdit>("txtPais")->isEnabled());
     EXPECT_EQ(C<QLineEdit>("txtNifIntra")->maxLength(), 10);
     Enfocar("txtNifIntra");
     Teclear(QStringLiteral("1234567890"));
@@ -345,6 +350,7 @@ TEST_F(PantallaDeclarados, AStoredEuVatNumberIsShownWholeWhateverTheLimit)
     PartidaValida();
     D().NoRes = QStringLiteral("X");
     D().setProvo(0);
+    D().setTexto(T::paiso, QStringLiteral("DK"));
     D().setTexto(T::siglaspaisintra, QStringLiteral("DK"));
     D().setTexto(T::nifpaisintra, QStringLiteral("1234567890"));
     Guardar();
@@ -356,7 +362,7 @@ TEST_F(PantallaDeclarados, AStoredEuVatNumberIsShownWholeWhateverTheLimit)
     EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{5, 58}}));
 }
 
-TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
+TEST_F(PantallaDeclarados, EveryAmountShowsWholeBesideTheScrollBarAndTheHeaderCounts)
 {
     for (int i = 0; i < 10; ++i)
         Partida(QStringLiteral("11111111H"), QStringLiteral("P%1").arg(i), QString(QChar(u'A' + i % 5)));
@@ -364,10 +370,19 @@ TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
     EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("10"));
     EXPECT_EQ(C<QLineEdit>("txtEjercicio")->text(), QStringLiteral("2015"));
     EXPECT_EQ(C<QLineEdit>("txtMoneda")->text(), QStringLiteral("Euros"));
-    const int ancho = C<ui::ListView>("lsvDeclarados")->width();
-    ResponderMensaje(true);
-    pantalla->cmdEliminar_Click();
-    EXPECT_LT(C<ui::ListView>("lsvDeclarados")->width(), ancho) << "nine parties: normal width";
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    // Seven parties already bring the scroll bar; from ten, and down to seven.
+    for (int quedan : {10, 7}) {
+        SCOPED_TRACE(quedan);
+        while (lista->itemCount() > quedan) {
+            ResponderMensaje(true);
+            pantalla->cmdEliminar_Click();
+        }
+        QCoreApplication::processEvents();
+        const int finImporte = lista->header()->sectionViewportPosition(5) + lista->columnWidth(5);
+        const int barra = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        EXPECT_LE(finImporte, lista->width() - 2 * lista->frameWidth() - barra) << "the amounts are never covered";
+    }
     EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
     EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
 }
