@@ -520,3 +520,49 @@ TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
 }
 
 } // namespace
+
+TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
+{
+    const qint32 uno = Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    const qint32 dos = Sembrar(QStringLiteral("00000000T"), QStringLiteral("TWO"), 2);
+    Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
+    auto* p = Abrir();
+    auto clic = [p](const QString& nombre) {
+        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i) {
+            QTreeWidgetItem* fila = p->lsvArrendamientos->item(i);
+            if (fila->text(3) == nombre)
+                QTest::mouseClick(p->lsvArrendamientos->viewport(), Qt::LeftButton, {},
+                                  p->lsvArrendamientos->visualItemRect(fila).center());
+        }
+        pasar();
+    };
+    clic(QStringLiteral("ONE"));
+    EXPECT_EQ(C::instancia().codarr, uno);
+    clic(QStringLiteral("TWO"));
+    EXPECT_EQ(C::instancia().codarr, dos);
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TWO"));
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
+    Pulsar(p->cmdEliminar);
+    EXPECT_TRUE(Columna("razon", dos).isEmpty() || Columna("razon", dos).isNull());
+    EXPECT_EQ(Columna("razon", uno).toString(), QStringLiteral("ONE"));
+    EXPECT_EQ(Filas("TArrendamientos"), 2);
+}
+
+TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    p->txtNombre->setFocus();
+    pasar();
+    QTest::keyClicks(p->txtNombre, QStringLiteral("TYPED"));
+    QTest::keyClick(p->txtNombre, Qt::Key_Tab);
+    pasar();
+    ASSERT_TRUE(C::instancia().Modificado);
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdCancelar->click(); });
+    EXPECT_FALSE(p->close()) << "declined: the screen stays";
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
+    EXPECT_TRUE(p->close());
+    pasar();
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+}
