@@ -4,6 +4,7 @@
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 
+#include "platform/dao/DatabaseCopy.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
 #include "platform/drellwick/gui/cSaveAsRestore.h"
 
@@ -131,7 +132,7 @@ TEST_F(Copias, BackupAsksBeforeOverwritingAFile)
         SCOPED_TRACE(c.name);
         const QString destino = l.dir.filePath(QStringLiteral("existente.mdb"));
         QFile::remove(destino);
-        ASSERT_TRUE(drellwick::copyDatabase(RutaMdbMod, destino));
+        ASSERT_TRUE(dao::copyDatabase(RutaMdbMod, destino));
         {
             const QString guardado = RutaMdbMod;
             RutaMdbMod = destino;
