@@ -257,6 +257,50 @@ TEST_F(Copias, UndoPutsTheReplacedDatabaseBack)
     EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
 }
 
+TEST_F(Copias, RestoreWritesIntoTheFileSoAnOpenHandleSeesIt)
+{
+    struct Caso
+    {
+        const char* name;
+        int paginas; // page size of the backup
+        bool enSuSitio; // the handle open before the restore reads the restored data
+    };
+    // A backup of another page size cannot be written in place into a file
+    // in write-ahead mode: the file is replaced whole instead.
+    for (const Caso& c : {Caso{"same page size", 4096, true}, Caso{"other page size", 1024, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString copia = l.dir.filePath(QStringLiteral("pag%1.mdb").arg(c.paginas));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            const QString guardado = RutaMdbMod;
+            RutaMdbMod = copia;
+            l.sql(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA page_size=%1; VACUUM;"
+                                 "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('00000000T', 'RESTAURADO')")
+                      .arg(c.paginas)
+                      .toUtf8()
+                      .constData());
+            RutaMdbMod = guardado;
+        }
+        dao::Database abierta = dao::Database::open(RutaMdbMod);
+        abierta.execute(QStringLiteral("UPDATE TDeclarante SET nombred = 'ORIGINAL'"));
+        DialogosFalsos dialogos(copia);
+        cSaveAsRestore restaurar;
+        restaurar.ArchivoDestino = QStringLiteral("347Mod.mdb");
+        restaurar.RutaDestino = RutaTablas;
+        restaurar.TablasExigidas = QStringList{QStringLiteral("TDeclarante"), QStringLiteral("tGeneral")};
+        ASSERT_TRUE(restaurar.CrearRestore());
+        restaurar.ConfirmarRestore();
+        EXPECT_EQ(declarante(RutaMdbMod), "RESTAURADO");
+        dao::Database lectura = c.enSuSitio ? abierta : dao::Database::open(RutaMdbMod);
+        EXPECT_EQ(lectura.scalar(QStringLiteral("SELECT nombred FROM TDeclarante")).toString(),
+                  QStringLiteral("RESTAURADO"));
+        lectura.close();
+        abierta.close();
+        dao::closeCachedHandles();
+    }
+}
+
 TEST(FiltroQt, TurnsTheOldFilterIntoQtsForm)
 {
     EXPECT_EQ(drellwick::filtroQt(QStringLiteral("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb")),
