@@ -318,9 +318,10 @@ TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)
         const char* name;
         const char* idi;
         const char* pagina;
+        const char* botones[3]; // back, forward, home: picture buttons, named
     };
-    const Caso casos[] = {{"Spanish", "C", "qrc:/help/Ayuda/indice.htm"},
-                          {"Basque", "E", "qrc:/help/Laguntza/sarrera.htm"}};
+    const Caso casos[] = {{"Spanish", "C", "qrc:/help/Ayuda/indice.htm", {"Atrás", "Adelante", "Inicio"}},
+                          {"Basque", "E", "qrc:/help/Laguntza/sarrera.htm", {"Atzera", "Aurrera", "Hasiera"}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         cGeneral::instancia().setIDI(QString::fromLatin1(c.idi));
@@ -329,6 +330,12 @@ TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)
         ASSERT_NE(ayuda, nullptr);
         EXPECT_EQ(ayuda->browser()->source().toString(), QString::fromLatin1(c.pagina));
         EXPECT_FALSE(ayuda->browser()->toPlainText().isEmpty());
+        const char* const nombres[3] = {"cmdAtras", "cmdAdelante", "cmdInicio"};
+        for (int i = 0; i < 3; ++i) {
+            auto* boton = ayuda->findChild<QWidget*>(QLatin1String(nombres[i]));
+            ASSERT_NE(boton, nullptr) << nombres[i];
+            EXPECT_EQ(boton->accessibleName(), QString::fromUtf8(c.botones[i]));
+        }
     }
 }
 
