@@ -85,6 +85,12 @@ qint32 cTDeclaraciones::DuplicarDeclaracion()
 
 qint32 cTDeclaraciones::Insertar()
 {
+    // A declaration belongs to a declarant: one pointing at none could never
+    // be listed, printed or deleted with it.
+    dao::Recordset declarante = Conexion().openRecordset(
+        QStringLiteral("SELECT 1 FROM TDeclarante WHERE coddec = ?"), {datTDeclaraciones_CodDecr});
+    if (declarante.recordCount() == 0)
+        throw RegistroInexistente("TDeclarante", datTDeclaraciones_CodDecr);
     // One declaration per declarant and year; older files may lack the index
     // that keeps it, so it is checked here too.
     dao::Recordset otra = Conexion().openRecordset(

@@ -1,6 +1,7 @@
 #include "leases/cArrendamiento.h"
 
 #include "declarants/cDeclaracion.h"
+#include "declarants/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"
@@ -210,6 +211,11 @@ Variant cArrendamiento::ErroresValidacion() const
         faltas.push_back({6, 7});
     if (m_centimos == 0)
         faltas.push_back({7, 13});
+    // The premises' province: the file's import refuses a lease without one
+    // (before 2008 it asks none of a lessee without NIF).
+    const bool provinciaExigida = cListaDeclaraciones::instancia().Ejercicio >= 2008 || !vacio(nifa);
+    if (provi == 0 && provinciaExigida)
+        faltas.push_back({4, 4});
 
     if (faltas.empty())
         return Variant();

@@ -1,6 +1,7 @@
 #include "parties/cDeclarado.h"
 
 #include "declarants/cDeclaracion.h"
+#include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
@@ -140,10 +141,15 @@ Variant cDeclarado::ErroresValidacion()
     // 3. Name never written.
     if (texto(T::razon).isEmpty())
         anadir(4, 1);
-    // 4. No province and neither a country nor an EU country.
-    const bool sinProvinciaNiPais = SinPais(texto(T::paiso)) && m_provo == 99 && EnBlanco(siglas);
+    // 4. No province and neither a country nor an EU country; a
+    // non-resident with only an EU country still needs the country, as the
+    // file's import refuses the record without one.
+    const bool sinProvincia = m_provo == 99 || (!residente && m_provo == 0);
+    const bool sinProvinciaNiPais = SinPais(texto(T::paiso)) && sinProvincia && EnBlanco(siglas);
     if (sinProvinciaNiPais)
         anadir(1, 11);
+    else if (!residente && SinPais(texto(T::paiso)))
+        anadir(1, 27);
     // 5. A resident party needs a province: 0 (never chosen) or 99 (none).
     if (residente && (m_provo == 0 || (m_provo == 99 && !sinProvinciaNiPais)))
         anadir(2, 11);
@@ -164,6 +170,21 @@ Variant cDeclarado::ErroresValidacion()
             anadir(6, 60);
         if (importe < 0)
             anadir(6, 61);
+    }
+    // 9b. Where the rules make the annual amounts the sums of their quarters,
+    // an annual amount left from before (typed while its box was open) that
+    // differs from them is refused, as the file's import refuses it.
+    const bool sumasExigidas = ejercicio >= 2011
+                               && (ejercicio < 2014
+                                   || (texto(T::opeivacaja) != QLatin1String("X")
+                                       && !cDeclarante::instancia().NIF.startsWith(QLatin1Char('H'))));
+    if (sumasExigidas) {
+        if (importe != centesimas(I::impopeT1) + centesimas(I::impopeT2) + centesimas(I::impopeT3)
+                           + centesimas(I::impopeT4))
+            anadir(6, 53);
+        if (centesimas(I::impinm) != centesimas(I::impmobT1) + centesimas(I::impmobT2) + centesimas(I::impmobT3)
+                                         + centesimas(I::impmobT4))
+            anadir(6, 54);
     }
     // 10. Cash amount and its year go together; the year lies in 1900 to the
     // declaration's year.

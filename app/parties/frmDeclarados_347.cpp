@@ -520,14 +520,14 @@ void frmDeclarados_347::construir()
     todo->addLayout(botones);
     delete izquierda;
 
-    // Tab order: the party's fields first, then the commands, the list, the
-    // commands of an edit, and the key box last.
+    // Tab order: the screen's reading order, top to bottom and left to
+    // right: the list, the party's fields, then the commands as they stand.
     const QList<QWidget*> orden = {
-        chkNoResidente, txtCodProv, picProvincia, txtPais, picPais, txtNif, txtNombre, picPaisSiglas, txtNifIntra,
-        chkRepresentante, chkSeguro, chkArrendamiento, picClave, chkOpeCaja, chkOpeInvSP, chkOpeReg, cnuImpMet,
-        cnuEjerImp, cnuImpDev, cnuImpOpeT[0], cnuImpOpeT[1], cnuImpOpeT[2], cnuImpOpeT[3], cnuImporte,
-        cnuImpMobT[0], cnuImpMobT[1], cnuImpMobT[2], cnuImpMobT[3], cnuImpInm, cmdCrearDeclarado, cmdEditar,
-        cmdEliminar, cmdCerrar, lsvDeclarados, cmdGuardar, cmdCancelar, cmdCrearArrendamiento, txtClave};
+        lsvDeclarados, chkNoResidente, txtCodProv, picProvincia, txtPais, picPais, txtNif, txtNombre,
+        picPaisSiglas, txtNifIntra, chkRepresentante, chkSeguro, chkArrendamiento, txtClave, picClave, chkOpeCaja,
+        chkOpeInvSP, chkOpeReg, cnuImpMet, cnuEjerImp, cnuImpDev, cnuImpOpeT[0], cnuImpOpeT[1], cnuImpOpeT[2],
+        cnuImpOpeT[3], cnuImporte, cnuImpMobT[0], cnuImpMobT[1], cnuImpMobT[2], cnuImpMobT[3], cnuImpInm,
+        cmdCrearDeclarado, cmdEditar, cmdEliminar, cmdGuardar, cmdCancelar, cmdCrearArrendamiento, cmdCerrar};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     for (QLineEdit* t : {txtNomPro})
@@ -595,8 +595,9 @@ void frmDeclarados_347::conectar()
         b->installEventFilter(this);
     }
 
+    // The row comes from the signal: the selection moves only after it.
     General::Conectar(lsvDeclarados, &QTreeWidget::currentItemChanged, this, QStringLiteral("lsvDeclarados_ItemClick"),
-                      [this] { lsvDeclarados_ItemClick(); });
+                      [this](QTreeWidgetItem* actual, QTreeWidgetItem*) { lsvDeclarados_ItemClick(actual); });
     General::Conectar(lsvDeclarados, &QTreeWidget::itemDoubleClicked, this, QStringLiteral("lsvDeclarados_DblClick"),
                       [this] { cmdEditar_Click(); });
     General::Conectar(tiraLista, &TiraCabecera::pulsada, this, QStringLiteral("lblLista_Click"),
@@ -633,6 +634,24 @@ void frmDeclarados_347::showEvent(QShowEvent* evento)
 
 void frmDeclarados_347::closeEvent(QCloseEvent* evento)
 {
+    // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
+    // while a party is being created or edited: the typed party is lost only
+    // when the user says so.
+    if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
+        bool salir = false;
+        General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
+            const QString pregunta = OffsetIdioma == 0
+                ? QStringLiteral("Ha habido modificaciones en el declarado. ¿Desea cancelar las modificaciones y salir?")
+                : QStringLiteral("Aitortuari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
+            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+        });
+        if (!salir) {
+            evento->ignore();
+            return;
+        }
+        cDeclaracion::instancia().InicializarValores();
+        D().Modificado = false;
+    }
     Descargar();
     QWidget::closeEvent(evento);
 }
@@ -759,15 +778,11 @@ void frmDeclarados_347::CalcularAnchos()
 
 void frmDeclarados_347::AjustarLista()
 {
-    const Variant& buffer = D().BufferDeclarados;
-    if (buffer.isArray()) {
-        if (buffer.ubound(2) > 9) {
-            lsvDeclarados->setFixedWidth(m_anchoListaAmplia);
-            frmLista->setFixedWidth(m_anchoListaAmplia + 6);
-        } else {
-            InicializarLista();
-        }
-    }
+    // The list always keeps room for its scroll bar: how many rows fit
+    // depends on the window's height, and a bar that comes would cover the
+    // amounts.
+    lsvDeclarados->setFixedWidth(m_anchoListaAmplia);
+    frmLista->setFixedWidth(m_anchoListaAmplia + 6);
     tiraLista->Colocar();
 }
 
@@ -864,11 +879,11 @@ std::int32_t frmDeclarados_347::ClaveSeleccionada() const
     return elegido ? elegido->text(0).toInt() : 0;
 }
 
-void frmDeclarados_347::lsvDeclarados_ItemClick()
+void frmDeclarados_347::lsvDeclarados_ItemClick(QTreeWidgetItem* actual)
 {
-    if (m_rellenando || !lsvDeclarados->isEnabled() || Modo() == 2 || Modo() == 4)
+    if (m_rellenando || !actual || !lsvDeclarados->isEnabled() || Modo() == 2 || Modo() == 4)
         return;
-    const std::int32_t clave = ClaveSeleccionada();
+    const std::int32_t clave = actual->text(0).toInt();
     if (clave == 0 || clave == D().codope)
         return;
     D().codope = clave;
@@ -1045,17 +1060,19 @@ void frmDeclarados_347::MostrarDeclarado()
     cDeclarado& d = D();
     cGeneral& general = cGeneral::instancia();
     const std::int32_t ejercicio = Ejercicio();
-    // 1. Province and residence.
-    if (d.provo() == 99 || d.provo() < 1) {
+    // 1. Province and residence. A stored party is non-resident when it has
+    // no province; while a party is created or edited the tick is the user's
+    // alone (a party without a province yet is not thereby non-resident).
+    const bool sinProvincia = d.provo() == 99 || d.provo() < 1;
+    if (Modo() != 2 && Modo() != 4)
+        d.NoRes = sinProvincia ? QStringLiteral("X") : QString();
+    chkNoResidente->setChecked(d.NoRes == QLatin1String("X"));
+    if (sinProvincia) {
         txtCodProv->clear();
         txtNomPro->clear();
-        d.NoRes = QStringLiteral("X");
-        chkNoResidente->setChecked(true);
     } else {
         txtCodProv->setText(QStringLiteral("%1").arg(d.provo(), 2, 10, QLatin1Char('0')));
         txtNomPro->setText(general.ObtenerProvincia(txtCodProv->text()));
-        d.NoRes.clear();
-        chkNoResidente->setChecked(false);
     }
     // 2. Country.
     const QString pais = d.texto(T::paiso).trimmed();
@@ -1127,6 +1144,9 @@ void frmDeclarados_347::cmdEditar_Click()
 {
     if (!lsvDeclarados->isEnabled() || lsvDeclarados->itemCount() == 0)
         return;
+    // Residence as stored: the edit starts from the party's own province.
+    cDeclarado& d = D();
+    d.NoRes = d.provo() == 99 || d.provo() < 1 ? QStringLiteral("X") : QString();
     FijarModo(2);
     ActualizarModo();
 }
@@ -1550,9 +1570,8 @@ void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
             txtPaisSiglas->setEnabled(true);
             txtPaisSiglas->setText(codigo.toUpper());
             txtNombrePais->setText(nombre.toUpper());
-            d.setTexto(T::paiso, QString());
-            txtPais->clear();
-            txtPais->setEnabled(false);
+            // The party's country stays: a non-resident's record needs it
+            // beside the EU country.
             d.Modificado = true;
             HabilitarBotones();
             frmContenedorLista_347::Descargar();
