@@ -108,7 +108,7 @@ bool cListaDeclaraciones::ValidarNuevaDeclaracion(bool blnOcultarListaErrores, c
     if (!tesmarn::EjercicioAdmitido(Ejercicio))
         fallos.Anadir(3, 10);
     if (origen) {
-        // A copy may cross one layout generation of 2011 but not both.
+        // A copy may not jump over the layouts of 2011 to 2013, either way.
         using tesmarn::FormatoEjercicio;
         const FormatoEjercicio desde = tesmarn::FormatoDeEjercicio(origen->ejercicio);
         const FormatoEjercicio hacia = tesmarn::FormatoDeEjercicio(Ejercicio);
