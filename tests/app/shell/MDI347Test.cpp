@@ -30,16 +30,6 @@ using namespace ulmora;
 
 namespace {
 
-bool libraryHas(const char* progId)
-{
-    try {
-        automation::CreateObject(QLatin1String(progId));
-        return true;
-    } catch (const automation::Error&) {
-        return false;
-    }
-}
-
 class MainWindow : public ::testing::Test
 {
 protected:
@@ -159,8 +149,6 @@ TEST_F(MainWindow, DeclarantsWithoutDeclarationsOpenOpenDeleteAndExport)
 
 TEST_F(MainWindow, DeclarationsEnableEverything)
 {
-    if (!libraryHas("Tesmarn.cDeclaraciones"))
-        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclaraciones yet";
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO');"
           "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (1, 2010, 'E')");
     MenusPorEstado::HabilitarMenu();
@@ -207,8 +195,6 @@ TEST_F(MainWindow, StateFromTheLibraryIsApplied)
 
 TEST_F(MainWindow, RecentDeclarantsAreTheFourNewest)
 {
-    if (!libraryHas("Tesmarn.cDeclarante"))
-        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclarante yet";
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('A1', 'UNO'), ('A2', 'DOS'), ('A3', 'TRES'),"
           " ('A4', 'CUATRO'), ('A5', 'CINCO'), ('A6', 'SEIS')");
     MenusPorEstado::HabilitarMenu();
