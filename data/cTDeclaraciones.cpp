@@ -1,6 +1,7 @@
 #include "data/cTDeclaraciones.h"
 
 #include "data/CargarBuffer.h"
+#include "data/Ejercicios.h"
 #include "data/ErroresAlmacen.h"
 #include "data/Fachada.h"
 #include "data/cTArrendamientos.h"
@@ -84,6 +85,12 @@ qint32 cTDeclaraciones::DuplicarDeclaracion()
 
 qint32 cTDeclaraciones::Insertar()
 {
+    // A declaration belongs to a declarant: one pointing at none could never
+    // be listed, printed or deleted with it.
+    dao::Recordset declarante = Conexion().openRecordset(
+        QStringLiteral("SELECT 1 FROM TDeclarante WHERE coddec = ?"), {datTDeclaraciones_CodDecr});
+    if (declarante.recordCount() == 0)
+        throw RegistroInexistente("TDeclarante", datTDeclaraciones_CodDecr);
     // One declaration per declarant and year; older files may lack the index
     // that keeps it, so it is checked here too.
     dao::Recordset otra = Conexion().openRecordset(
@@ -136,7 +143,7 @@ Variant cTDeclaraciones::MaxEjerMon(bool blnSoloEuros, qint16 intEjerMin)
         // Any positive bound means the first euro year, whatever it says.
         if (intEjerMin > 0) {
             sql += QStringLiteral(" AND ejercicio >= ?");
-            valores << qint32(2002);
+            valores << qint32(PrimerEjercicioEnEuros);
         }
     }
     sql += QStringLiteral(" ORDER BY ejercicio DESC, moneda LIMIT 1");

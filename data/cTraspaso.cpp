@@ -5,6 +5,7 @@
 #include "data/cConexionDAO.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/FileLock.h"
 
 #include <QDateTime>
@@ -301,7 +302,6 @@ cTraspaso::Copia cTraspaso::CopiaSeguridad()
 {
     if (m_copiaHecha && QFileInfo::exists(RutaCopia()))
         return Copia::YaExistia;
-    bool hecha = false;
     if (QFileInfo::exists(RutaCopia())) {
         // A copy left by an earlier run is kept aside, under its date.
         const QString fecha = QFileInfo(RutaCopia()).lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -313,20 +313,14 @@ cTraspaso::Copia cTraspaso::CopiaSeguridad()
             return Copia::Fallida;
         }
     }
-    {
-        // Every handle on the file is closed first, so that the log is
-        // written back into it and the copy is whole.
-        const bool euskera = EnEuskera();
-        Cerrar();
-        Conexion().mdb(bd347mod);
-        Conexion().Cerrar();
-        dao::closeCachedHandles(mdbmod);
-        hecha = QFile::copy(mdbmod, RutaCopia());
-        Abrir();
-        if (!hecha) {
-            showMessage(euskera ? kCopiaFallidaEu : kCopiaFallidaEs, kCriticoAceptar, QString());
-            return Copia::Fallida;
-        }
+    // Copied through SQLite by a connection of its own: the file is never
+    // opened beside it (closing such a descriptor would drop the program's
+    // locks on it), and the copy holds what another copy of the program
+    // still keeps in its log.
+    QString problema;
+    if (!dao::copyDatabase(mdbmod, RutaCopia(), &problema)) {
+        showMessage(EnEuskera() ? kCopiaFallidaEu : kCopiaFallidaEs, kCriticoAceptar, QString());
+        return Copia::Fallida;
     }
     m_copiaHecha = true;
     return Copia::Hecha;

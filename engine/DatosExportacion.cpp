@@ -26,9 +26,20 @@ const QString SqlDeclarados = QStringLiteral(
     "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope "
     "FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 
+const QString SqlTramoDeclarados = QStringLiteral(
+    "SELECT coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
+    "impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, siglaspaisintra, "
+    "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope "
+    "FROM tOperadores WHERE coddeclar = ? AND codope > ? ORDER BY codope LIMIT ?");
+
 const QString SqlArrendamientos = QStringLiteral(
     "SELECT coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
     "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr");
+
+const QString SqlTramoArrendamientos = QStringLiteral(
+    "SELECT coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
+    "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos WHERE coddeclar = ? AND codarr > ? "
+    "ORDER BY codarr LIMIT ?");
 
 // Names are stored with their apostrophes as acute accents; the load forms
 // give them back as apostrophes. Rows without one pass as they are.
@@ -91,6 +102,20 @@ void DatosExportacion::RecorrerDeclarados(qint32 coddecla, const std::function<v
 void DatosExportacion::RecorrerArrendamientos(qint32 coddecla, const std::function<void(Ranuras)>& fila)
 {
     m_db.forEachRow(SqlArrendamientos, {coddecla}, [&](const std::vector<Variant>& r) { conComillas(r, fila); });
+}
+
+void DatosExportacion::TramoDeclarados(qint32 coddecla, qint32 desde, qint32 cuantos,
+                                       const std::function<void(Ranuras)>& fila)
+{
+    m_db.forEachRow(SqlTramoDeclarados, {coddecla, desde, cuantos},
+                    [&](const std::vector<Variant>& r) { conComillas(r, fila); });
+}
+
+void DatosExportacion::TramoArrendamientos(qint32 coddecla, qint32 desde, qint32 cuantos,
+                                           const std::function<void(Ranuras)>& fila)
+{
+    m_db.forEachRow(SqlTramoArrendamientos, {coddecla, desde, cuantos},
+                    [&](const std::vector<Variant>& r) { conComillas(r, fila); });
 }
 
 } // namespace tesmarn

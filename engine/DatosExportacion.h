@@ -28,6 +28,11 @@ public:
     // Each lease as its 15-value load form followed by its key (slot 15).
     void RecorrerArrendamientos(qint32 coddecla, const std::function<void(Ranuras)>& fila);
 
+    // The same, only the first `cuantos` whose key is above `desde`: a long
+    // list read in parts, never held whole.
+    void TramoDeclarados(qint32 coddecla, qint32 desde, qint32 cuantos, const std::function<void(Ranuras)>& fila);
+    void TramoArrendamientos(qint32 coddecla, qint32 desde, qint32 cuantos, const std::function<void(Ranuras)>& fila);
+
 private:
     dao::Database& m_db;
 };

@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <limits>
 
 #include <QSaveFile>
@@ -75,23 +76,26 @@ qint32 sumarLineas(qint32 cuenta, qint64 lineas)
 }
 
 // The lines of the declared parties (tipo 2) or leases (tipo 3) of the
-// declaration, at 1 to n; Empty when there is none.
+// declaration that `recorrer` walks, at 1 to n; Empty when there is none.
+// `ultimaClave` gets the key of the last row written.
 template <class Recorrer>
 Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intIndex, int tipo, int claveSlot,
-                 int nifSlot, RegDetalle escritor, Recorrer recorrer)
+                 int nifSlot, RegDetalle escritor, Recorrer recorrer, qint32* ultimaClave = nullptr)
 {
     const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
     std::vector<QString> lineas;
     Atender({nullptr, bd347mod, e.mdbmod}, [&] {
         DatosExportacion datos(Conexion().BaseDatos());
         const std::vector<Variant> declarante = datos.CargarDeclarante(coddec);
-        (datos.*recorrer)(e.Declaracion, [&](Ranuras fila) {
+        recorrer(datos, e.Declaracion, [&](Ranuras fila) {
             try {
                 lineas.push_back(escritor(e.Ejercicio, fila, declarante, e.Moneda));
             } catch (const automation::Error& error) {
                 throw error.withLabel(
                     etiquetaDetalle(declarante, coddec, tipo, TextoDe(fila[std::size_t(nifSlot)]), fila[std::size_t(claveSlot)]));
             }
+            if (ultimaClave)
+                *ultimaClave = fila[std::size_t(claveSlot)].toLong();
         });
     });
     if (lineas.empty())
@@ -101,6 +105,12 @@ Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intI
     for (std::size_t i = 0; i < lineas.size(); ++i)
         resultado.at(int(i) + 1) = Variant(std::move(lineas[i]));
     return resultado;
+}
+
+// A part of at least one line: a count below one would never move on.
+qint32 tamanoTramo(qint32 cuantos)
+{
+    return std::max<qint32>(cuantos, 1);
 }
 
 } // namespace
@@ -159,6 +169,22 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
          [](Self& s, Arguments& a) { return s.ExportarReg2(requiredArgument(a, 0), requiredArgument(a, 1).toLong()); }},
         {"ExportarReg3", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ExportarReg3(requiredArgument(a, 0), requiredArgument(a, 1).toLong()); }},
+        {"ExportarReg2Tramo", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             qint32 desde = requiredArgument(a, 2).toLong();
+             Variant lineas = s.ExportarReg2Tramo(a[0], requiredArgument(a, 1).toLong(), desde,
+                                                  requiredArgument(a, 3).toLong());
+             a[2] = Variant(desde);
+             return lineas;
+         }},
+        {"ExportarReg3Tramo", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             qint32 desde = requiredArgument(a, 2).toLong();
+             Variant lineas = s.ExportarReg3Tramo(a[0], requiredArgument(a, 1).toLong(), desde,
+                                                  requiredArgument(a, 3).toLong());
+             a[2] = Variant(desde);
+             return lineas;
+         }},
     });
     return list;
 }
@@ -243,14 +269,40 @@ QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 int
 Variant cExportacion::ExportarReg2(const Variant& vBufferDeclarantes, qint32 intIndex)
 {
     return detalles(*this, vBufferDeclarantes, intIndex, 2, ranuras::Declarado::Cuenta, ranuras::Declarado::Nifo,
-                    Escritores2[generacion(Ejercicio)], &DatosExportacion::RecorrerDeclarados);
+                    Escritores2[generacion(Ejercicio)], [](DatosExportacion& d, qint32 decl, const auto& fila) {
+                        d.RecorrerDeclarados(decl, fila);
+                    });
+}
+
+Variant cExportacion::ExportarReg2Tramo(const Variant& vBufferDeclarantes, qint32 intIndex, qint32& lngDesde,
+                                        qint32 lngCuantas)
+{
+    const qint32 desde = lngDesde;
+    return detalles(
+        *this, vBufferDeclarantes, intIndex, 2, ranuras::Declarado::Cuenta, ranuras::Declarado::Nifo,
+        Escritores2[generacion(Ejercicio)],
+        [&](DatosExportacion& d, qint32 decl, const auto& fila) { d.TramoDeclarados(decl, desde, tamanoTramo(lngCuantas), fila); },
+        &lngDesde);
 }
 
 Variant cExportacion::ExportarReg3(const Variant& vBufferDeclarantes, qint32 intIndex)
 {
     return detalles(*this, vBufferDeclarantes, intIndex, 3, ranuras::Arrendamiento::Cuenta,
                     ranuras::Arrendamiento::Nifa, Escritores3[generacion(Ejercicio)],
-                    &DatosExportacion::RecorrerArrendamientos);
+                    [](DatosExportacion& d, qint32 decl, const auto& fila) { d.RecorrerArrendamientos(decl, fila); });
+}
+
+Variant cExportacion::ExportarReg3Tramo(const Variant& vBufferDeclarantes, qint32 intIndex, qint32& lngDesde,
+                                        qint32 lngCuantas)
+{
+    const qint32 desde = lngDesde;
+    return detalles(
+        *this, vBufferDeclarantes, intIndex, 3, ranuras::Arrendamiento::Cuenta, ranuras::Arrendamiento::Nifa,
+        Escritores3[generacion(Ejercicio)],
+        [&](DatosExportacion& d, qint32 decl, const auto& fila) {
+            d.TramoArrendamientos(decl, desde, tamanoTramo(lngCuantas), fila);
+        },
+        &lngDesde);
 }
 
 } // namespace tesmarn

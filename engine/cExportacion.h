@@ -30,6 +30,14 @@ public:
     // Empty when the declaration has none; otherwise lines at 1 to n, 0 empty.
     automation::Variant ExportarReg2(const automation::Variant& vBufferDeclarantes, qint32 intIndex);
     automation::Variant ExportarReg3(const automation::Variant& vBufferDeclarantes, qint32 intIndex);
+    // The lines of ExportarReg2 (ExportarReg3) in parts, so that a run can
+    // write them as it reads them: at most lngCuantas lines, of the rows
+    // whose key follows lngDesde, at 1 to n (Empty when none is left), and
+    // lngDesde comes back as the key of the last one. Start from 0.
+    automation::Variant ExportarReg2Tramo(const automation::Variant& vBufferDeclarantes, qint32 intIndex,
+                                          qint32& lngDesde, qint32 lngCuantas);
+    automation::Variant ExportarReg3Tramo(const automation::Variant& vBufferDeclarantes, qint32 intIndex,
+                                          qint32& lngDesde, qint32 lngCuantas);
 };
 
 } // namespace tesmarn

@@ -4,22 +4,14 @@
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "engine/ConversorEstatal.h"
-#include "engine/ParserArrendamiento.h"
-#include "engine/ParserDeclarado.h"
 #include "engine/ParserDeclarante.h"
 #include "engine/RegistrosImportacion.h"
+#include "engine/TablaImportacion.h"
 #include "engine/cTImpExp.h"
 #include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ComprobacionesLinea.h"
 #include "engine/validators/ServiciosBiblioteca.h"
-#include "engine/validators/ValidarArrendamiento_2007.h"
-#include "engine/validators/ValidarArrendamiento_2008.h"
-#include "engine/validators/ValidarArrendamiento_2014.h"
-#include "engine/validators/ValidarDeclarado_2007.h"
-#include "engine/validators/ValidarDeclarado_2008.h"
-#include "engine/validators/ValidarDeclarado_2011.h"
-#include "engine/validators/ValidarDeclarado_2014.h"
 #include "engine/validators/ValidarDte.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/dao/DaoError.h"
@@ -38,11 +30,8 @@ AUTOMATION_CLASS(cImpExp, "Tesmarn.cImpExp");
 
 namespace {
 
-// The limits of the summed field lengths each validator accepts.
+// The limit of the summed field lengths the declarant validator accepts.
 constexpr int LimiteDeclarante = 164;
-constexpr int LimiteDeclarado180 = 164;
-constexpr int LimiteDeclarado500 = 500;
-constexpr int LimiteArrendamiento = 174;
 
 bool opcional(const Variant& v)
 {
@@ -56,9 +45,6 @@ ListaErroresImportacion unaEntrada(qint32 codigo, const QString& valor)
     return lista;
 }
 
-// The check a party or lease line passes, after its characters, before its
-// own rules: the year of the declaration it joins. The layout
-// of that year; nullopt (the faults in the errors) refuses the line.
 // Only allowed characters: otherwise the faults go to the errors and the
 // line is refused before it reaches the database.
 bool CaracteresValidos(const QString& linea, Variant& vBufferErrores)
@@ -68,6 +54,9 @@ bool CaracteresValidos(const QString& linea, Variant& vBufferErrores)
     return !errores.TieneErrores();
 }
 
+// The check a party or lease line passes, after its characters, before its
+// own rules: the year of the declaration it joins. The layout of that year;
+// nullopt (the faults in the errors) refuses the line.
 std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QString& mdbmod, qint32 clave,
                                                Variant& vBufferErrores)
 {
@@ -424,12 +413,12 @@ void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstata
     case '2':
         Sujeto = 3;
         if (!RechazarDeclaracion)
-            Resultado = ImportarDeclarado(linea, valores, vBufferErrores);
+            Resultado = ImportarDetalle(TipoRegistro::Declarado, linea, valores, vBufferErrores);
         break;
     default:
         Sujeto = 4;
         if (!RechazarDeclaracion)
-            Resultado = ImportarArrendamiento(linea, valores, vBufferErrores);
+            Resultado = ImportarDetalle(TipoRegistro::Arrendamiento, linea, valores, vBufferErrores);
         break;
     }
 }
@@ -462,86 +451,36 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
         break;
     case '2':
         Sujeto = 3;
-        Resultado = declarados && !RechazarDeclaracion ? ImportarDeclarado(linea, vBufferValores, vBufferErrores) : 2;
+        Resultado = declarados && !RechazarDeclaracion ? ImportarDetalle(TipoRegistro::Declarado, linea, vBufferValores, vBufferErrores) : 2;
         break;
     default:
         Sujeto = 4;
         Resultado =
-            arrendamientos && !RechazarDeclaracion ? ImportarArrendamiento(linea, vBufferValores, vBufferErrores) : 2;
+            arrendamientos && !RechazarDeclaracion ? ImportarDetalle(TipoRegistro::Arrendamiento, linea, vBufferValores, vBufferErrores) : 2;
         break;
     }
     return 0;
 }
 
-quint8 cImpExp::ImportarDeclarado(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
+quint8 cImpExp::ImportarDetalle(TipoRegistro tipo, const QString& linea, Variant& vBufferValores,
+                                Variant& vBufferErrores)
 {
-    if (!CaracteresValidos(linea, vBufferErrores))
-        return 6;
+    // Refused characters are looked for once, before anything else reads
+    // the line, whatever its kind.
     if (!CaracteresValidos(linea, vBufferErrores))
         return 6;
     return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
         const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
         if (!formato)
             return 6;
-        ListaErroresImportacion errores;
+        const FilaImportacion& fila = FilaDeImportacion(tipo, *formato);
         ServiciosBiblioteca servicios(mdblec, mdbmod);
-        ParametrosValidacion p{0, EjercicioMax, EjercicioMin, Declaracion};
-        BufferValores buffer;
-        switch (*formato) {
-        case FormatoEjercicio::Hasta2007:
-            buffer = CargarBufferDeclarado_2007(linea, Convertir);
-            p.limite = LimiteDeclarado180;
-            errores = Importacion::ValidarDeclarado_2007(buffer, p, servicios);
-            break;
-        case FormatoEjercicio::De2008a2010:
-            buffer = CargarBufferDeclarado_2008(linea, Convertir);
-            p.limite = LimiteDeclarado180;
-            errores = Importacion::ValidarDeclarado_2008(buffer, p, servicios);
-            break;
-        case FormatoEjercicio::De2011a2013:
-            buffer = CargarBufferDeclarado_2011(linea);
-            p.limite = LimiteDeclarado500;
-            errores = Importacion::ValidarDeclarado_2011(buffer, p, servicios);
-            break;
-        case FormatoEjercicio::Desde2014:
-            buffer = CargarBufferDeclarado_2014(linea);
-            p.limite = LimiteDeclarado500;
-            errores = Importacion::ValidarDeclarado_2014(buffer, p, servicios);
-            break;
-        }
+        const ParametrosValidacion p{fila.limite, EjercicioMax, EjercicioMin, Declaracion};
+        const BufferValores buffer = fila.cargar(linea, Convertir);
+        const ListaErroresImportacion errores = fila.validar(buffer, p, servicios);
         return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
-            AlmacenImportacion(mdbmod).AltaDeclarado(RegistroDeclarado(buffer, *formato, Declaracion));
-        });
-    });
-}
-
-quint8 cImpExp::ImportarArrendamiento(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
-{
-    return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
-        const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
-        if (!formato)
-            return 6;
-        ListaErroresImportacion errores;
-        ServiciosBiblioteca servicios(mdblec, mdbmod);
-        const ParametrosValidacion p{LimiteArrendamiento, EjercicioMax, EjercicioMin, Declaracion};
-        BufferValores buffer;
-        switch (*formato) {
-        case FormatoEjercicio::Hasta2007:
-            buffer = CargarBufferArrendamiento_2007(linea, Convertir);
-            errores = Importacion::ValidarArrendamiento_2007(buffer, p, servicios);
-            break;
-        case FormatoEjercicio::De2008a2010:
-        case FormatoEjercicio::De2011a2013:
-            buffer = CargarBufferArrendamiento_2008(linea, Convertir);
-            errores = Importacion::ValidarArrendamiento_2008(buffer, p, servicios);
-            break;
-        case FormatoEjercicio::Desde2014:
-            buffer = CargarBufferArrendamiento_2014(linea, Convertir);
-            errores = Importacion::ValidarArrendamiento_2014(buffer, p, servicios);
-            break;
-        }
-        return Entregar(buffer, errores, vBufferValores, vBufferErrores, [&] {
-            AlmacenImportacion(mdbmod).AltaArrendamiento(RegistroArrendamiento(buffer, *formato, Declaracion));
+            AlmacenImportacion almacen(mdbmod);
+            (almacen.*fila.alta)(fila.registro(buffer, *formato, Declaracion));
         });
     });
 }

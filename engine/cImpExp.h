@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Fachada.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/BufferValores.h"
 #include "engine/validators/ListaErroresImportacion.h"
 
@@ -47,10 +48,9 @@ public:
 private:
     bool ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImportacion& errores);
     bool ComprobarMoneda(const QString& linea, automation::Variant& vBufferErrores);
-    quint8 ImportarDeclarado(const QString& linea, automation::Variant& vBufferValores,
-                             automation::Variant& vBufferErrores);
-    quint8 ImportarArrendamiento(const QString& linea, automation::Variant& vBufferValores,
-                                 automation::Variant& vBufferErrores);
+    // A declared-party or lease line into the declaration `Declaracion`.
+    quint8 ImportarDetalle(TipoRegistro tipo, const QString& linea, automation::Variant& vBufferValores,
+                           automation::Variant& vBufferErrores);
     // Converts a state-format line by its year; false (with the fault in the
     // errors) when the year cannot be read.
     bool ConvertirEstatal(QString& linea, automation::Variant& vBufferErrores);

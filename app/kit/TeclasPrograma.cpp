@@ -43,7 +43,7 @@ void RechazarImporte(CajaNum* caja)
         QWidget* pantalla = General::PantallaDe(caja);
         const QString titulo =
             pantalla && !pantalla->windowTitle().isEmpty() ? pantalla->windowTitle() : Idioma::Texto(206);
-        General::MostrarMensaje(Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(403), titulo, true);
+        General::MostrarMensaje(Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407), titulo, true);
         if (caja && caja->isVisible()) {
             caja->activateWindow();
             caja->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,8 @@
 #include "leases/cArrendamiento.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
+#include "declarants/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"
@@ -210,6 +212,13 @@ Variant cArrendamiento::ErroresValidacion() const
         faltas.push_back({6, 7});
     if (m_centimos == 0)
         faltas.push_back({7, 13});
+    // The premises' province: the file's import refuses a lease without one
+    // (before 2008 it asks none of a lessee without NIF).
+    const bool provinciaExigida =
+        tesmarn::FormatoDesde(cListaDeclaraciones::instancia().Ejercicio, tesmarn::FormatoEjercicio::De2008a2010)
+        || !vacio(nifa);
+    if (provi == 0 && provinciaExigida)
+        faltas.push_back({4, 4});
 
     if (faltas.empty())
         return Variant();

@@ -1,5 +1,6 @@
 #include "leases/frmArrendamientos_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -12,6 +13,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/GeneralTeclas.h"
+#include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
@@ -413,11 +415,13 @@ void frmArrendamientos_347::construir()
     cmdGuardar->setVisible(false);
     cmdCancelar->setVisible(false);
 
+    // Reading order: each row left to right, the list, then the buttons as
+    // they stand (Guardar and Cancelar take the places of Editar and Eliminar).
     QWidget* orden[] = {chkNoResidente, txtCodProva, picProvinciaa, txtPais, picPais, txtNif, txtNombre,
-                        txtCodProvi, picProvinciai, txtVia, picVia, txtDomicilio, txtNumero, txtEscalera,
-                        txtPiso, txtPuerta, txtMunicipio, txtRefCat, cnuImporte, lsvArrendamientos,
-                        cmdCrearArrendamiento, cmdEditar, cmdEliminar, cmdCrearDeclarado, cmdCerrar,
-                        cmdGuardar, cmdCancelar};
+                        txtCodProvi, picProvinciai, txtVia, picVia, txtDomicilio, txtMunicipio, txtNumero,
+                        txtEscalera, txtPiso, txtPuerta, txtRefCat, cnuImporte, lsvArrendamientos,
+                        cmdCrearArrendamiento, cmdEditar, cmdGuardar, cmdEliminar, cmdCancelar, cmdCrearDeclarado,
+                        cmdCerrar};
     for (size_t i = 1; i < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
 }
@@ -498,7 +502,9 @@ void frmArrendamientos_347::conectar()
     Conectar(tiraLista, &TiraCabecera::pulsada, this, QStringLiteral("lblLista_Click"),
              [this](int columna) { OrdenarPor(columna); });
     Conectar(lsvArrendamientos, &QTreeWidget::currentItemChanged, this,
-             QStringLiteral("lsvArrendamientos_ItemClick"), [this] { ElementoPulsado(); });
+             QStringLiteral("lsvArrendamientos_ItemClick"),
+             // The row comes from the signal: the selection moves only after it.
+             [this](QTreeWidgetItem* actual, QTreeWidgetItem*) { ElementoPulsado(actual); });
     Conectar(lsvArrendamientos, &QTreeWidget::itemDoubleClicked, this, QStringLiteral("lsvArrendamientos_DblClick"),
              [this] { cmdEditar_Click(); });
 }
@@ -535,6 +541,23 @@ void frmArrendamientos_347::Form_Activate()
 
 void frmArrendamientos_347::closeEvent(QCloseEvent* evento)
 {
+    // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
+    // while a lease is being created or edited: the typed lease is lost only
+    // when the user says so.
+    if (!m_descargada && m_enEdicion && arr().Modificado) {
+        bool salir = false;
+        General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
+            const QString pregunta = OffsetIdioma == 0
+                ? QStringLiteral("Ha habido modificaciones en el arrendamiento. ¿Desea cancelar las modificaciones y salir?")
+                : QStringLiteral("Errentamenduari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
+            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+        });
+        if (!salir) {
+            evento->ignore();
+            return;
+        }
+        arr().Modificado = false;
+    }
     Form_Unload();
     QWidget::closeEvent(evento);
 }
@@ -768,13 +791,16 @@ void frmArrendamientos_347::OrdenarPor(int columna)
     m_rellenando = false;
 }
 
-void frmArrendamientos_347::ElementoPulsado()
+void frmArrendamientos_347::ElementoPulsado(QTreeWidgetItem* actual)
 {
-    if (m_rellenando || !lsvArrendamientos->isEnabled() || !lsvArrendamientos->selectedItem())
+    if (m_rellenando || !lsvArrendamientos->isEnabled() || !actual)
         return;
     if (cDeclaracion::instancia().ModoDeclaracion != 1 && cDeclaracion::instancia().ModoDeclaracion != 7)
         return;
-    arr().codarr = ClaveSeleccionada();
+    std::int32_t clave = 0;
+    if (!General::LeerEntero(actual->text(0), &clave) || clave == 0)
+        return;
+    arr().codarr = clave;
     arr().CargarArrendamiento();
     MostrarArrendamiento();
 }
@@ -805,7 +831,7 @@ void frmArrendamientos_347::MostrarArrendamiento()
     }
     const QString pais = a.Texto(C::paiso).trimmed();
     if (!pais.isEmpty() && pais != u"0" && pais != u"000") {
-        txtPais->setText(cListaDeclaraciones::instancia().Ejercicio > 2007 ? a.Texto(C::paiso)
+        txtPais->setText(!tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio) ? a.Texto(C::paiso)
                                                                             : codigoPais(a.Texto(C::paiso)));
         chkNoResidente->setChecked(true);
     } else {
@@ -967,7 +993,7 @@ void frmArrendamientos_347::HabilitarBotones()
         cmdCrearDeclarado->setEnabled(false);
     if (!hayDeclaraciones)
         cmdCerrar->setEnabled(false);
-    cnuImporte->setSigno(cListaDeclaraciones::instancia().Ejercicio > 2013);
+    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QTreeWidgetItem;
 class CajaNum;
 namespace ui {
 class ListView;
@@ -175,7 +176,7 @@ private:
     void MoverFoco(QWidget* destino);
 
     void OrdenarPor(int columna);
-    void ElementoPulsado();
+    void ElementoPulsado(QTreeWidgetItem* actual);
     std::int32_t ClaveSeleccionada() const;
     void SeleccionarClave(std::int32_t clave);
 

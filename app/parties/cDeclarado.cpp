@@ -1,6 +1,8 @@
 #include "parties/cDeclarado.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
+#include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
@@ -140,10 +142,15 @@ Variant cDeclarado::ErroresValidacion()
     // 3. Name never written.
     if (texto(T::razon).isEmpty())
         anadir(4, 1);
-    // 4. No province and neither a country nor an EU country.
-    const bool sinProvinciaNiPais = SinPais(texto(T::paiso)) && m_provo == 99 && EnBlanco(siglas);
+    // 4. No province and neither a country nor an EU country; a
+    // non-resident with only an EU country still needs the country, as the
+    // file's import refuses the record without one.
+    const bool sinProvincia = m_provo == 99 || (!residente && m_provo == 0);
+    const bool sinProvinciaNiPais = SinPais(texto(T::paiso)) && sinProvincia && EnBlanco(siglas);
     if (sinProvinciaNiPais)
         anadir(1, 11);
+    else if (!residente && SinPais(texto(T::paiso)))
+        anadir(1, 27);
     // 5. A resident party needs a province: 0 (never chosen) or 99 (none).
     if (residente && (m_provo == 0 || (m_provo == 99 && !sinProvinciaNiPais)))
         anadir(2, 11);
@@ -156,7 +163,7 @@ Variant cDeclarado::ErroresValidacion()
     // 8, 9. Amounts.
     const std::int64_t importe = centesimas(I::importe);
     const std::int64_t impmet = centesimas(I::impmet);
-    if (ejercicio >= 2014) {
+    if (tesmarn::TieneCriterioCaja(ejercicio)) {
         if (importe == 0 && impmet == 0 && centesimas(I::impanudevopecaj) == 0)
             anadir(6, 70);
     } else {
@@ -165,11 +172,26 @@ Variant cDeclarado::ErroresValidacion()
         if (importe < 0)
             anadir(6, 61);
     }
+    // 9b. Where the rules make the annual amounts the sums of their quarters,
+    // an annual amount left from before (typed while its box was open) that
+    // differs from them is refused, as the file's import refuses it.
+    const bool sumasExigidas = tesmarn::TieneTrimestres(ejercicio)
+                               && (!tesmarn::TieneCriterioCaja(ejercicio)
+                                   || (texto(T::opeivacaja) != QLatin1String("X")
+                                       && !cDeclarante::instancia().NIF.startsWith(QLatin1Char('H'))));
+    if (sumasExigidas) {
+        if (importe != centesimas(I::impopeT1) + centesimas(I::impopeT2) + centesimas(I::impopeT3)
+                           + centesimas(I::impopeT4))
+            anadir(6, 53);
+        if (centesimas(I::impinm) != centesimas(I::impmobT1) + centesimas(I::impmobT2) + centesimas(I::impmobT3)
+                                         + centesimas(I::impmobT4))
+            anadir(6, 54);
+    }
     // 10. Cash amount and its year go together; the year lies in 1900 to the
     // declaration's year.
-    if ((impmet == 0 && ejerimp > 0) || (ejercicio >= 2011 && impmet > 0 && ejerimp == 0))
+    if ((impmet == 0 && ejerimp > 0) || (tesmarn::TieneEjercicioMetalico(ejercicio) && impmet > 0 && ejerimp == 0))
         anadir(7, 52);
-    else if (ejercicio >= 2011 && ejerimp > 0 && (ejerimp < 1900 || ejerimp > ejercicio))
+    else if (tesmarn::TieneEjercicioMetalico(ejercicio) && ejerimp > 0 && (ejerimp < tesmarn::PrimerEjercicioMetalico || ejerimp > ejercicio))
         anadir(7, 51);
 
     Variant lista = Variant::array(0, 1, 0, faltas.empty() ? 0 : int(faltas.size()) - 1);
@@ -359,12 +381,12 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
     }
     const bool caja = opeivacaja == QLatin1String("X");
     // A. Operations: annual, quarterly and cash-criterion amounts.
-    if (ejercicio <= 2010) {
+    if (!tesmarn::TieneTrimestres(ejercicio)) {
         abrir(C::Importe);
         plan.signoImporte = false;
         cerrar(C::ImpDev, false);
         trimestres(C::ImpOpeT1, false, true);
-    } else if (ejercicio <= 2013) {
+    } else if (!tesmarn::TieneCriterioCaja(ejercicio)) {
         cerrar(C::Importe, false);
         cerrar(C::ImpDev, false);
         trimestres(C::ImpOpeT1, true, false);
@@ -384,10 +406,10 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
     }
     // B. Cash amount and its year.
     const bool conMetalico = k == QLatin1String("B") || k == QLatin1String("C") || k == QLatin1String("F");
-    if (conMetalico && ejercicio >= 2011) {
+    if (conMetalico && tesmarn::TieneEjercicioMetalico(ejercicio)) {
         abrir(C::ImpMet);
         abrir(C::EjerImp);
-    } else if (conMetalico && ejercicio >= 2008) {
+    } else if (conMetalico && tesmarn::TieneImporteMetalico(ejercicio)) {
         abrir(C::ImpMet);
         cerrar(C::EjerImp, true);
     } else {
@@ -395,14 +417,14 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
         cerrar(C::EjerImp, true);
     }
     // C. Property transfers.
-    if (ejercicio <= 2007) {
+    if (!tesmarn::TieneImporteInmuebles(ejercicio)) {
         cerrar(C::ImpInm, true);
         trimestres(C::ImpMobT1, false, true);
-    } else if (ejercicio <= 2010) {
+    } else if (!tesmarn::TieneTrimestres(ejercicio)) {
         abrir(C::ImpInm);
         plan.signoImpInm = false;
         trimestres(C::ImpMobT1, false, true);
-    } else if (ejercicio <= 2013 || (!caja && !declaranteH)) {
+    } else if (!tesmarn::TieneCriterioCaja(ejercicio) || (!caja && !declaranteH)) {
         cerrar(C::ImpInm, false);
         plan.signoImpInm = true;
         trimestres(C::ImpMobT1, true, false);

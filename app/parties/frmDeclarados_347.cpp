@@ -1,5 +1,6 @@
 #include "parties/frmDeclarados_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -520,14 +521,14 @@ void frmDeclarados_347::construir()
     todo->addLayout(botones);
     delete izquierda;
 
-    // Tab order: the party's fields first, then the commands, the list, the
-    // commands of an edit, and the key box last.
+    // Tab order: the screen's reading order, top to bottom and left to
+    // right: the list, the party's fields, then the commands as they stand.
     const QList<QWidget*> orden = {
-        chkNoResidente, txtCodProv, picProvincia, txtPais, picPais, txtNif, txtNombre, picPaisSiglas, txtNifIntra,
-        chkRepresentante, chkSeguro, chkArrendamiento, picClave, chkOpeCaja, chkOpeInvSP, chkOpeReg, cnuImpMet,
-        cnuEjerImp, cnuImpDev, cnuImpOpeT[0], cnuImpOpeT[1], cnuImpOpeT[2], cnuImpOpeT[3], cnuImporte,
-        cnuImpMobT[0], cnuImpMobT[1], cnuImpMobT[2], cnuImpMobT[3], cnuImpInm, cmdCrearDeclarado, cmdEditar,
-        cmdEliminar, cmdCerrar, lsvDeclarados, cmdGuardar, cmdCancelar, cmdCrearArrendamiento, txtClave};
+        lsvDeclarados, chkNoResidente, txtCodProv, picProvincia, txtPais, picPais, txtNif, txtNombre,
+        picPaisSiglas, txtNifIntra, chkRepresentante, chkSeguro, chkArrendamiento, txtClave, picClave, chkOpeCaja,
+        chkOpeInvSP, chkOpeReg, cnuImpMet, cnuEjerImp, cnuImpDev, cnuImpOpeT[0], cnuImpOpeT[1], cnuImpOpeT[2],
+        cnuImpOpeT[3], cnuImporte, cnuImpMobT[0], cnuImpMobT[1], cnuImpMobT[2], cnuImpMobT[3], cnuImpInm,
+        cmdCrearDeclarado, cmdEditar, cmdEliminar, cmdGuardar, cmdCancelar, cmdCrearArrendamiento, cmdCerrar};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     for (QLineEdit* t : {txtNomPro})
@@ -595,8 +596,9 @@ void frmDeclarados_347::conectar()
         b->installEventFilter(this);
     }
 
+    // The row comes from the signal: the selection moves only after it.
     General::Conectar(lsvDeclarados, &QTreeWidget::currentItemChanged, this, QStringLiteral("lsvDeclarados_ItemClick"),
-                      [this] { lsvDeclarados_ItemClick(); });
+                      [this](QTreeWidgetItem* actual, QTreeWidgetItem*) { lsvDeclarados_ItemClick(actual); });
     General::Conectar(lsvDeclarados, &QTreeWidget::itemDoubleClicked, this, QStringLiteral("lsvDeclarados_DblClick"),
                       [this] { cmdEditar_Click(); });
     General::Conectar(tiraLista, &TiraCabecera::pulsada, this, QStringLiteral("lblLista_Click"),
@@ -633,6 +635,24 @@ void frmDeclarados_347::showEvent(QShowEvent* evento)
 
 void frmDeclarados_347::closeEvent(QCloseEvent* evento)
 {
+    // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
+    // while a party is being created or edited: the typed party is lost only
+    // when the user says so.
+    if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
+        bool salir = false;
+        General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
+            const QString pregunta = OffsetIdioma == 0
+                ? QStringLiteral("Ha habido modificaciones en el declarado. ¿Desea cancelar las modificaciones y salir?")
+                : QStringLiteral("Aitortuari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
+            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+        });
+        if (!salir) {
+            evento->ignore();
+            return;
+        }
+        cDeclaracion::instancia().InicializarValores();
+        D().Modificado = false;
+    }
     Descargar();
     QWidget::closeEvent(evento);
 }
@@ -759,15 +779,11 @@ void frmDeclarados_347::CalcularAnchos()
 
 void frmDeclarados_347::AjustarLista()
 {
-    const Variant& buffer = D().BufferDeclarados;
-    if (buffer.isArray()) {
-        if (buffer.ubound(2) > 9) {
-            lsvDeclarados->setFixedWidth(m_anchoListaAmplia);
-            frmLista->setFixedWidth(m_anchoListaAmplia + 6);
-        } else {
-            InicializarLista();
-        }
-    }
+    // The list always keeps room for its scroll bar: how many rows fit
+    // depends on the window's height, and a bar that comes would cover the
+    // amounts.
+    lsvDeclarados->setFixedWidth(m_anchoListaAmplia);
+    frmLista->setFixedWidth(m_anchoListaAmplia + 6);
     tiraLista->Colocar();
 }
 
@@ -864,11 +880,11 @@ std::int32_t frmDeclarados_347::ClaveSeleccionada() const
     return elegido ? elegido->text(0).toInt() : 0;
 }
 
-void frmDeclarados_347::lsvDeclarados_ItemClick()
+void frmDeclarados_347::lsvDeclarados_ItemClick(QTreeWidgetItem* actual)
 {
-    if (m_rellenando || !lsvDeclarados->isEnabled() || Modo() == 2 || Modo() == 4)
+    if (m_rellenando || !actual || !lsvDeclarados->isEnabled() || Modo() == 2 || Modo() == 4)
         return;
-    const std::int32_t clave = ClaveSeleccionada();
+    const std::int32_t clave = actual->text(0).toInt();
     if (clave == 0 || clave == D().codope)
         return;
     D().codope = clave;
@@ -917,7 +933,7 @@ void frmDeclarados_347::ActualizarModo()
             d.codope = ClaveSeleccionada();
             d.CargarDeclarado();
         }
-        if (Ejercicio() < 2014)
+        if (!tesmarn::TieneCriterioCaja(Ejercicio()))
             cnuImpDev->setEnabled(false);
         MostrarDeclarado();
         break;
@@ -1010,7 +1026,7 @@ void frmDeclarados_347::PrepararEdicion()
         labelDeclarado->setText(Idioma::Texto(135));
     }
     AplicarNoResidente();
-    if (Ejercicio() >= 2014) {
+    if (tesmarn::TieneCamposIntracomunitarios(Ejercicio())) {
         chkOpeCaja->setEnabled(true);
         chkOpeInvSP->setEnabled(true);
         chkOpeReg->setEnabled(true);
@@ -1027,7 +1043,6 @@ void frmDeclarados_347::HabilitarBotones()
     // focused button even for a moment would send the focus elsewhere.
     const bool sinPartidas = !D().BufferDeclarados.isArray();
     const bool modificado = D().Modificado || cArrendamiento::instancia().Modificado;
-    const bool hayArrendamientos = General::HayPantalla(kPantallaArrendamientos);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         bool activo = b->isEnabled();
         if (sinPartidas) {
@@ -1036,15 +1051,9 @@ void frmDeclarados_347::HabilitarBotones()
         } else if (b != cmdGuardar) {
             activo = true;
         }
-        // The lease screen belongs to another part of the program; until it
-        // is there the button says so.
-        if (b == cmdCrearArrendamiento && !hayArrendamientos)
-            activo = false;
         if (b->isEnabled() != activo)
             b->setEnabled(activo);
     }
-    cmdCrearArrendamiento->setToolTip(
-        hayArrendamientos ? QString() : QStringLiteral("%1: no disponible").arg(Sin(Idioma::Texto(301))));
 }
 
 void frmDeclarados_347::MostrarDeclarado()
@@ -1052,22 +1061,24 @@ void frmDeclarados_347::MostrarDeclarado()
     cDeclarado& d = D();
     cGeneral& general = cGeneral::instancia();
     const std::int32_t ejercicio = Ejercicio();
-    // 1. Province and residence.
-    if (d.provo() == 99 || d.provo() < 1) {
+    // 1. Province and residence. A stored party is non-resident when it has
+    // no province; while a party is created or edited the tick is the user's
+    // alone (a party without a province yet is not thereby non-resident).
+    const bool sinProvincia = d.provo() == 99 || d.provo() < 1;
+    if (Modo() != 2 && Modo() != 4)
+        d.NoRes = sinProvincia ? QStringLiteral("X") : QString();
+    chkNoResidente->setChecked(d.NoRes == QLatin1String("X"));
+    if (sinProvincia) {
         txtCodProv->clear();
         txtNomPro->clear();
-        d.NoRes = QStringLiteral("X");
-        chkNoResidente->setChecked(true);
     } else {
         txtCodProv->setText(QStringLiteral("%1").arg(d.provo(), 2, 10, QLatin1Char('0')));
         txtNomPro->setText(general.ObtenerProvincia(txtCodProv->text()));
-        d.NoRes.clear();
-        chkNoResidente->setChecked(false);
     }
     // 2. Country.
     const QString pais = d.texto(T::paiso).trimmed();
     if (!pais.isEmpty() && pais != QLatin1String("0") && pais != QLatin1String("000"))
-        txtPais->setText(ejercicio >= 2008 ? d.texto(T::paiso) : FormatoPais(d.texto(T::paiso)));
+        txtPais->setText(!tesmarn::PaisesNumericos(ejercicio) ? d.texto(T::paiso) : FormatoPais(d.texto(T::paiso)));
     else
         txtPais->clear();
     // 3.-5. EU VAT number, NIF, name, EU country. The EU VAT number's limit
@@ -1134,6 +1145,9 @@ void frmDeclarados_347::cmdEditar_Click()
 {
     if (!lsvDeclarados->isEnabled() || lsvDeclarados->itemCount() == 0)
         return;
+    // Residence as stored: the edit starts from the party's own province.
+    cDeclarado& d = D();
+    d.NoRes = d.provo() == 99 || d.provo() < 1 ? QStringLiteral("X") : QString();
     FijarModo(2);
     ActualizarModo();
 }
@@ -1412,7 +1426,7 @@ void frmDeclarados_347::txtPais_LostFocus()
         HabilitarBotones();
         MoverFoco(txtNombre);
     }
-    if (!txtPais->text().isEmpty() && Ejercicio() <= 2007)
+    if (!txtPais->text().isEmpty() && tesmarn::PaisesNumericos(Ejercicio()))
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
     General::ImagenSelector(picPais, false);
 }
@@ -1557,9 +1571,8 @@ void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
             txtPaisSiglas->setEnabled(true);
             txtPaisSiglas->setText(codigo.toUpper());
             txtNombrePais->setText(nombre.toUpper());
-            d.setTexto(T::paiso, QString());
-            txtPais->clear();
-            txtPais->setEnabled(false);
+            // The party's country stays: a non-resident's record needs it
+            // beside the EU country.
             d.Modificado = true;
             HabilitarBotones();
             frmContenedorLista_347::Descargar();
@@ -1599,7 +1612,7 @@ void frmDeclarados_347::AplicarNoResidente()
     picPais->setEnabled(true);
     txtPais->setEnabled(true);
     Colorear(txtPais, true);
-    if (Ejercicio() >= 2014) {
+    if (tesmarn::TieneCamposIntracomunitarios(Ejercicio())) {
         picPaisSiglas->setEnabled(true);
         for (QLineEdit* t : {txtPaisSiglas, txtNombrePais, txtNifIntra})
             Colorear(t, true);

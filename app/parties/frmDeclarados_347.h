@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QTreeWidgetItem;
 class CajaNum;
 namespace ui {
 class ListView;
@@ -167,7 +168,7 @@ private:
     void txtTexto_LostFocus(QLineEdit* caja);
     void AbrirLista(QToolButton* boton);
     void CodigoConEnter(QLineEdit* caja);
-    void lsvDeclarados_ItemClick();
+    void lsvDeclarados_ItemClick(QTreeWidgetItem* actual);
     void Ordenar(int columna);
     void Colorear(QWidget* control, bool disponible);
     void MoverFoco(QWidget* destino);

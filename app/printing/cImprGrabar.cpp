@@ -95,12 +95,28 @@ private:
     const cImprGrabar::EscribirBytes& m_escribir;
 };
 
-void escribirLineas(FicheroSoporte& fichero, const Variant& lineas)
+// Lines asked of the library at a time: the run holds one part of a
+// declaration's parties or leases, never the whole list.
+constexpr std::int32_t LineasPorTramo = 2000;
+
+// The lines of kind 2 or 3 of the declarant at `indice`, written part by
+// part as they are read.
+void escribirDetalles(FicheroSoporte& fichero, automation::Object& exportacion, const QString& miembro,
+                      const Variant& declarantes, std::int32_t indice)
 {
-    if (!lineas.isArray())
-        return;
-    for (int i = 1; i <= lineas.ubound(); ++i)
-        fichero.Linea(lineas.at(i).toString());
+    std::int32_t desde = 0;
+    for (;;) {
+        automation::Arguments args{declarantes, Variant(indice), Variant(desde), Variant(LineasPorTramo)};
+        const Variant lineas = exportacion.call(miembro, args);
+        if (!lineas.isArray())
+            return;
+        for (int i = 1; i <= lineas.ubound(); ++i)
+            fichero.Linea(lineas.at(i).toString());
+        const std::int32_t siguiente = args[2].toLong();
+        if (lineas.ubound() < LineasPorTramo || siguiente <= desde)
+            return;
+        desde = siguiente;
+    }
 }
 
 void cerrarProgreso()
@@ -193,8 +209,8 @@ void cImprGrabar::GrabarDeclaraciones(QWidget*, bool& completo)
                               .toString());
         }
         fichero.Linea(exportacion.call(QStringLiteral("ExportarReg1"), {vBufferDeclarantes, Variant(i)}).toString());
-        escribirLineas(fichero, exportacion.call(QStringLiteral("ExportarReg2"), {vBufferDeclarantes, Variant(i)}));
-        escribirLineas(fichero, exportacion.call(QStringLiteral("ExportarReg3"), {vBufferDeclarantes, Variant(i)}));
+        escribirDetalles(fichero, exportacion, QStringLiteral("ExportarReg2Tramo"), vBufferDeclarantes, i);
+        escribirDetalles(fichero, exportacion, QStringLiteral("ExportarReg3Tramo"), vBufferDeclarantes, i);
         NoTotalDeclArren = exportacion.get(QStringLiteral("NoTotalDeclArren")).toLong();
 
         if (General::AvanzarProgreso(NoTotalDeclArren)) {
@@ -218,8 +234,12 @@ void cImprGrabar::ExportarDte()
                              .call(QStringLiteral("ExportarDtes"),
                                    {Variant(cSelFichero::instancia().RutaFichero), vBufferDeclarantes})
                              .toBool();
+    // The library's reason goes with the message, so that the user can act
+    // on it (a folder that is missing, a file that cannot be written).
     if (!escrito)
-        General::MostrarMensaje(texto(306) + QLatin1Char(' '), texto(308), true);
+        General::MostrarMensaje(
+            texto(306) + QLatin1Char(' ') + exportacion.get(QStringLiteral("DescripcionError")).toString().trimmed(),
+            texto(308), true);
 }
 
 } // namespace ulmora

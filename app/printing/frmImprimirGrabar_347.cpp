@@ -258,7 +258,7 @@ void frmImprimirGrabar_347::AnadirCaptions()
     chkInteresado->setText(texto(245));
     chkAdministracion->setText(texto(246));
     labelFechaPresentacion->setText(texto(185));
-    lblFecha->setText(texto(404));
+    lblFecha->setText(texto(408));
     cmdOpcImp->setText(texto(248));
     cmdAceptar->setText(texto(105));
     cmdCancelar->setText(texto(111));

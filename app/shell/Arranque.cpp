@@ -12,6 +12,7 @@
 #include "shell/frmInicio_347.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/UseMark.h"
 #include "platform/system/NamedMutex.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -268,12 +268,12 @@ QString registrarArranque(const Error& e)
 }
 
 // Another copy of the program working on the same data: the user is told and
-// may go on. The lock goes with the process, however it ends.
+// may go on. Every copy marks the data in use for its whole life, so that a
+// restore in one of them knows of the others; the mark goes with the
+// process, however it ends.
 bool seguirConOtraCopia()
 {
-    static QLockFile enUso(RutaMdbMod + QStringLiteral(".enuso"));
-    enUso.setStaleLockTime(0);
-    if (enUso.tryLock(0) || enUso.error() != QLockFile::LockFailedError)
+    if (dao::markInUse(RutaMdbMod) != dao::UseState::Shared)
         return true;
     const bool euskera = OffsetIdioma == 10000;
     const QString texto = (euskera ? QStringLiteral("Programa irekita dago jada datu hauekin:\n%1\n\nJarraituz gero, "
@@ -281,7 +281,10 @@ bool seguirConOtraCopia()
                                    : QStringLiteral("El programa ya está abierto con estos datos:\n%1\n\nSi continúa, "
                                                     "los cambios hechos en una ventana pueden no verse en la otra."))
                               .arg(QDir::toNativeSeparators(RutaMdbMod));
-    return MostrarMensaje(texto, QStringLiteral("ulmora"), false) == 1;
+    if (MostrarMensaje(texto, QStringLiteral("ulmora"), false) == 1)
+        return true;
+    dao::unmarkInUse(RutaMdbMod);
+    return false;
 }
 
 } // namespace

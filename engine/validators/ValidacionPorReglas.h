@@ -10,21 +10,63 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace tesmarn::Importacion {
 
 // Each row 1 to the last gets the first rule of the table named as its
-// field: `aplicar(regla, fila)`. A row no rule names is passed over.
+// field: `aplicar(regla, fila)`. A row no rule names is passed over. The
+// rows' names are matched to the table once for each layout met (the
+// buffers of one layout all carry the same names), not on every line.
 template <class Regla, std::size_t N, class Aplicar>
 void AplicarPorNombre(const BufferValores& buffer, const std::array<Regla, N>& reglas, Aplicar&& aplicar)
 {
-    for (int fila = 1; fila <= buffer.UltimaFila(); ++fila) {
-        for (const Regla& regla : reglas) {
-            if (buffer.Nombre(fila) == QLatin1String(regla.nombre)) {
-                aplicar(regla, fila);
-                break;
+    struct Emparejado
+    {
+        const void* tabla = nullptr;
+        std::vector<QString> nombres;
+        std::vector<int> regla; // by row; -1 when no rule names the row
+    };
+    thread_local std::vector<Emparejado> emparejados;
+    const int ultima = buffer.UltimaFila();
+    const Emparejado* hallado = nullptr;
+    for (const Emparejado& e : emparejados) {
+        if (e.tabla != &reglas || int(e.nombres.size()) != ultima + 1)
+            continue;
+        bool iguales = true;
+        for (int fila = 1; fila <= ultima && iguales; ++fila)
+            iguales = e.nombres[std::size_t(fila)] == buffer.Nombre(fila);
+        if (iguales) {
+            hallado = &e;
+            break;
+        }
+    }
+    if (!hallado) {
+        Emparejado nuevo;
+        nuevo.tabla = &reglas;
+        nuevo.nombres.resize(std::size_t(ultima + 1));
+        nuevo.regla.assign(std::size_t(ultima + 1), -1);
+        for (int fila = 1; fila <= ultima; ++fila) {
+            nuevo.nombres[std::size_t(fila)] = buffer.Nombre(fila);
+            for (std::size_t r = 0; r < N; ++r) {
+                if (buffer.Nombre(fila) == QLatin1String(reglas[r].nombre)) {
+                    nuevo.regla[std::size_t(fila)] = int(r);
+                    break;
+                }
             }
         }
+        // Buffers handed in by a caller may carry names of their own: keep
+        // the list small whatever they bring.
+        if (emparejados.size() >= 32)
+            emparejados.clear();
+        emparejados.push_back(std::move(nuevo));
+        hallado = &emparejados.back();
+    }
+    // `aplicar` may validate another buffer on this thread: walk a copy.
+    const std::vector<int> porFila = hallado->regla;
+    for (int fila = 1; fila <= ultima; ++fila) {
+        if (porFila[std::size_t(fila)] >= 0)
+            aplicar(reglas[std::size_t(porFila[std::size_t(fila)])], fila);
     }
 }
 

@@ -6,11 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
-
-#include <cstdio>
 
 namespace drellwick {
 
@@ -135,52 +132,6 @@ bool isUsableDatabase(const QString& path, const QStringList& requiredTables, QS
         }
     }
     return true;
-}
-
-bool copyDatabase(const QString& source, const QString& target, QString* problem)
-{
-    Handle from(source, SQLITE_OPEN_READONLY);
-    if (!from.get())
-        return setProblem(problem, from.error());
-
-    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return setProblem(problem, temporary.errorString());
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
-
-    bool copied = false;
-    {
-        Handle to(temporaryPath, SQLITE_OPEN_READWRITE);
-        if (!to.get()) {
-            setProblem(problem, to.error());
-        } else if (sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main")) {
-            const int step = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            copied = step == SQLITE_DONE;
-            if (!copied)
-                setProblem(problem, QString::fromUtf8(sqlite3_errstr(step)));
-        } else {
-            setProblem(problem, QString::fromUtf8(sqlite3_errmsg(to.get())));
-        }
-        // The copy leaves no log behind: its whole content is in the file.
-        if (copied)
-            sqlite3_exec(to.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    }
-    removeDatabaseCompanions(temporaryPath);
-    if (copied && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0)
-        copied = setProblem(problem, QStringLiteral("cannot rename the copy into place"));
-    if (!copied)
-        QFile::remove(temporaryPath);
-    return copied;
-}
-
-void removeDatabaseCompanions(const QString& path)
-{
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 } // namespace drellwick

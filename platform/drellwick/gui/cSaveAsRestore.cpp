@@ -1,6 +1,8 @@
 #include "platform/drellwick/gui/cSaveAsRestore.h"
 
 #include "platform/automation/ClassRegistry.h"
+#include "platform/dao/DatabaseCopy.h"
+#include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 #include <iterator>
+
+#include <sys/stat.h>
 
 namespace drellwick {
 
@@ -44,6 +48,7 @@ enum Mensaje {
     TituloSobrescribir,
     BotonAceptar,
     BotonCancelar,
+    OtraCopiaAbierta,
     CantidadMensajes,
 };
 
@@ -83,6 +88,11 @@ const Texto kTextos[] = {
     {337, "Copia de Seguridad", "Segurtasun kopia"},
     {105, "Aceptar", "Ados"},
     {111, "Cancelar", "Utzi"},
+    {0,
+     "El programa está abierto con estos datos en otra ventana. Ciérrela antes de restaurar la copia de "
+     "seguridad.\nNo se ha modificado nada.",
+     "Programa beste leiho batean irekita dago datu hauekin. Itxi ezazu segurtasun kopia leheneratu "
+     "aurretik.\nEz da ezer aldatu."},
 };
 static_assert(std::size(kTextos) == CantidadMensajes);
 
@@ -148,10 +158,12 @@ cSaveAsRestore::Dialogos& dialogos()
     return d;
 }
 
+// The same file under any name, links included.
 bool mismoArchivo(const QString& a, const QString& b)
 {
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool renombrar(const QString& from, const QString& to)
@@ -263,9 +275,10 @@ bool cSaveAsRestore::CrearBackup()
                                     texto(BotonAceptar), texto(BotonCancelar))))
         return false;
 
-    closeAllDatabaseHandles();
+    // Read through a connection of its own: the program's handles stay open,
+    // and so do those of any other copy working on the same file.
     QString problema;
-    if (!copyDatabase(origen, destino, &problema)) {
+    if (!dao::copyDatabase(origen, destino, &problema)) {
         registrar(QStringLiteral("CrearBackup"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
         dialogos().aviso(ventana(), texto(TituloCopiaFallida),
                          texto(CopiaFallida) + QStringLiteral("\n") + QDir::toNativeSeparators(destino), true);
@@ -282,6 +295,9 @@ bool cSaveAsRestore::CrearRestore()
     // Where the copies are: the folder given, or the user's own when the
     // backups had to go there.
     const QString carpeta = QFileInfo(RutaOrigen).isDir() ? RutaOrigen : carpetaCopias(RutaOrigen);
+    // Nothing to choose while another copy of the program works on the file.
+    if (!soloEsteUso(destino, titulo, dao::ExclusiveUse(destino)))
+        return false;
     const QString elegido = dialogos().abrir(ventana(), titulo, carpeta, filtroQt(Filtro));
     if (elegido.isEmpty())
         return false;
@@ -305,33 +321,79 @@ bool cSaveAsRestore::CrearRestore()
                                  texto(BotonCancelar))))
         return false;
 
-    closeAllDatabaseHandles();
-    // The replaced file is kept whole under another name until the caller
-    // knows the restored one works.
+    // Another copy of the program would go on working with what it read
+    // before, and write it back over the restored data.
+    auto soloEste = std::make_unique<dao::ExclusiveUse>(destino);
+    if (!soloEsteUso(destino, titulo, *soloEste))
+        return false;
+
+    // The replaced content is kept whole under another name until the
+    // caller knows the restored one works.
     QString anterior;
+    bool apartado = false; // the replaced file itself was moved aside
     if (QFileInfo::exists(destino)) {
         anterior = destino + QStringLiteral(".anterior");
         QFile::remove(anterior);
-        // A damaged working file is the usual reason to restore: keep its
-        // bytes as they are when SQLite cannot read it.
-        if (!copyDatabase(destino, anterior, &problema) && !QFile::copy(destino, anterior)) {
-            registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(anterior) + QLatin1Char('\n') + problema);
-            dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
-            return false;
+        if (!dao::copyDatabase(destino, anterior, &problema)) {
+            // A damaged working file is the usual reason to restore: its
+            // bytes are kept as they are, moved aside, when SQLite cannot
+            // read it. No copy of the program has it open now.
+            closeAllDatabaseHandles();
+            apartado = renombrar(destino, anterior);
+            if (!apartado) {
+                registrar(QStringLiteral("CrearRestore"),
+                          QDir::toNativeSeparators(anterior) + QLatin1Char('\n') + problema);
+                dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
+                return false;
+            }
+            dao::removeDatabaseCompanions(destino);
         }
     }
-    if (!copyDatabase(elegido, destino, &problema)) {
-        if (!anterior.isEmpty())
+    // Written into the file in place through SQLite, so that every handle on
+    // it sees the restored data; a file that cannot take it that way (of
+    // another page size) is replaced whole, its handles closed first.
+    bool restaurado = !apartado && !anterior.isEmpty() && dao::copyInto(elegido, destino, &problema);
+    if (!restaurado) {
+        closeAllDatabaseHandles();
+        restaurado = dao::copyDatabase(elegido, destino, &problema);
+        // The old file's log must not be replayed into the new one.
+        if (restaurado)
+            dao::removeDatabaseCompanions(destino);
+    }
+    if (!restaurado) {
+        if (apartado)
+            renombrar(anterior, destino);
+        else if (!anterior.isEmpty())
             QFile::remove(anterior);
         registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
         dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
         return false;
     }
-    // The old file's log must not be replayed into the new one.
-    removeDatabaseCompanions(destino);
     m_restaurado = destino;
     m_anterior = anterior;
+    m_soloEste = std::move(soloEste);
     return true;
+}
+
+bool cSaveAsRestore::soloEsteUso(const QString& archivo, const QString& titulo, const dao::ExclusiveUse& uso) const
+{
+    if (uso.held())
+        return true;
+    if (uso.state() == dao::UseState::Shared) {
+        dialogos().aviso(ventana(), titulo, texto(OtraCopiaAbierta), true);
+    } else {
+        registrar(QStringLiteral("CrearRestore"),
+                  QDir::toNativeSeparators(archivo) + QStringLiteral("\nthe in-use mark cannot be taken"));
+        dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
+    }
+    return false;
+}
+
+void cSaveAsRestore::terminarRestore()
+{
+    m_anterior.clear();
+    m_restaurado.clear();
+    m_soloEste.reset();
 }
 
 void cSaveAsRestore::ConfirmarRestore()
@@ -339,8 +401,7 @@ void cSaveAsRestore::ConfirmarRestore()
     if (!m_anterior.isEmpty())
         QFile::remove(m_anterior);
     const bool hecho = !m_restaurado.isEmpty();
-    m_anterior.clear();
-    m_restaurado.clear();
+    terminarRestore();
     if (hecho)
         dialogos().aviso(ventana(), texto(TituloRestaurar), texto(RestauracionHecha), false);
 }
@@ -349,20 +410,25 @@ bool cSaveAsRestore::DeshacerRestore()
 {
     if (m_restaurado.isEmpty())
         return false;
-    closeAllDatabaseHandles();
-    bool vuelto;
-    if (m_anterior.isEmpty()) {
-        vuelto = QFile::remove(m_restaurado);
-    } else {
-        vuelto = renombrar(m_anterior, m_restaurado);
-    }
-    removeDatabaseCompanions(m_restaurado);
+    QString problema;
+    bool vuelto = !m_anterior.isEmpty() && dao::copyInto(m_anterior, m_restaurado, &problema);
     if (vuelto) {
-        m_anterior.clear();
-        m_restaurado.clear();
+        QFile::remove(m_anterior);
+    } else {
+        closeAllDatabaseHandles();
+        vuelto = m_anterior.isEmpty() ? QFile::remove(m_restaurado) : renombrar(m_anterior, m_restaurado);
+        dao::removeDatabaseCompanions(m_restaurado);
     }
+    if (vuelto)
+        terminarRestore();
     return vuelto;
 }
+
+cSaveAsRestore::cSaveAsRestore() = default;
+
+// The replaced content of a restore never confirmed nor undone stays beside
+// the file; the exclusive use ends with the object.
+cSaveAsRestore::~cSaveAsRestore() = default;
 
 const std::vector<automation::Member<cSaveAsRestore>>& cSaveAsRestore::members()
 {

@@ -6,15 +6,23 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
+
+namespace dao {
+class ExclusiveUse;
+}
 
 namespace drellwick {
 
 // The outside component's backup and restore of a database file: our own
-// save-as and open dialogs and a safe copy. A restore replaces the file only
-// with a database that passes the checks, and keeps the replaced file until
-// the caller confirms (ConfirmarRestore) or undoes (DeshacerRestore) it.
+// save-as and open dialogs and a safe copy through SQLite, which never
+// closes a handle that another copy of the program has on the file. A
+// restore refuses while another copy of the program has the file in use,
+// replaces its content only with a database that passes the checks, and
+// keeps the replaced content until the caller confirms (ConfirmarRestore) or
+// undoes (DeshacerRestore) it; meanwhile no other copy can start on it.
 class cSaveAsRestore : public automation::DispatchObject<cSaveAsRestore>
 {
 public:
@@ -57,7 +65,8 @@ public:
 
     static const std::vector<automation::Member<cSaveAsRestore>>& members();
 
-    ~cSaveAsRestore() override = default;
+    cSaveAsRestore();
+    ~cSaveAsRestore() override;
 
     bool CrearBackup();
     bool CrearRestore();
@@ -83,8 +92,14 @@ private:
     void registrar(const QString& accion, const QString& detalle) const;
     QWidget* ventana() const;
 
+    // True when no other copy of the program has the working file in use;
+    // tells the user why not otherwise.
+    bool soloEsteUso(const QString& archivo, const QString& titulo, const dao::ExclusiveUse& uso) const;
+    void terminarRestore();
+
     QString m_restaurado; // the file a restore replaced
-    QString m_anterior;   // where the replaced file is kept meanwhile
+    QString m_anterior;   // where the replaced content is kept meanwhile
+    std::unique_ptr<dao::ExclusiveUse> m_soloEste; // from the restore to its confirmation or undoing
 };
 
 // Turns the old dialogs' filter ("description|*.a;*.b|...") into Qt's.

@@ -229,7 +229,7 @@ TEST_F(TeclasProgramaTest, AmountWithADecimalPointIsRefusedKeepingTextAndFocus)
     Esperar([&] { return contestador.contestado; });
     Esperar([&] { return QApplication::focusWidget() == p.cnuImporte; });
     ASSERT_TRUE(contestador.contestado);
-    EXPECT_EQ(contestador.mensaje, Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(403));
+    EXPECT_EQ(contestador.mensaje, Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407));
     EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300.25"));
     EXPECT_EQ(p.cnuImporte->selectedText(), QStringLiteral("300.25"));
     EXPECT_EQ(QApplication::focusWidget(), p.cnuImporte);

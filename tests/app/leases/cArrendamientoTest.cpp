@@ -93,9 +93,9 @@ TEST_F(Arrendamiento, SevenRulesInCheckingOrder)
          },
          {}},
         {"non-resident by letters", [] { a().AsignarTexto(C::paiso, QStringLiteral("FR")); a().prova = 0; }, {}},
-        {"premises province, number, refcat never checked",
+        {"no premises province: the file's import refuses it", [] { a().provi = 0; }, {{4, 4}}},
+        {"number, refcat, staircase never checked",
          [] {
-             a().provi = 0;
              a().numeroa = 0;
              a().AsignarTexto(C::refcat, QString());
              a().AsignarTexto(C::escaleraa, QString());

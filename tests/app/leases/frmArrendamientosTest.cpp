@@ -84,6 +84,8 @@ protected:
     }
     void TearDown() override
     {
+        // What a test left typed is dropped without the leaving question.
+        C::instancia().Modificado = false;
         if (m_pantalla)
             m_pantalla->close();
         pasar();
@@ -207,11 +209,11 @@ TEST_F(PantallaArrendamientos, EntersALeaseByKeysOnly)
     Teclear("txtVia", QStringLiteral("cl"), Qt::Key_Tab);
     EXPECT_FALSE(p->txtViaDes->text().isEmpty());
     Teclear("txtDomicilio", QStringLiteral("mayor"));
+    Teclear("txtMunicipio", QStringLiteral("bilbao")); // beside the street, as it stands
     Teclear("txtNumero", QStringLiteral("12a"));
     Teclear("txtEscalera", QStringLiteral("b"));
     Teclear("txtPiso", QStringLiteral("3"));
     Teclear("txtPuerta", QStringLiteral("iz"));
-    Teclear("txtMunicipio", QStringLiteral("bilbao"));
     Teclear("txtRefCat", QStringLiteral("9872023vh5797s0001wx"));
     Teclear("cnuImporte", QStringLiteral("1.234,565"));
     EXPECT_EQ(foco(), QStringLiteral("cmdGuardar"));
@@ -263,7 +265,7 @@ TEST_F(PantallaArrendamientos, InvalidLeaseShowsItsFaultsAndStoresNothing)
     p->cmdGuardar_Click();
     pasar();
     ASSERT_TRUE(m_errores.isArray());
-    EXPECT_EQ(m_errores.ubound(2) + 1, 7);
+    EXPECT_EQ(m_errores.ubound(2) + 1, 8) << "the premises province left empty is one of them";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 5);
     EXPECT_TRUE(p->cmdGuardar->isVisible());
@@ -518,3 +520,49 @@ TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
 }
 
 } // namespace
+
+TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
+{
+    const qint32 uno = Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    const qint32 dos = Sembrar(QStringLiteral("00000000T"), QStringLiteral("TWO"), 2);
+    Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
+    auto* p = Abrir();
+    auto clic = [p](const QString& nombre) {
+        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i) {
+            QTreeWidgetItem* fila = p->lsvArrendamientos->item(i);
+            if (fila->text(3) == nombre)
+                QTest::mouseClick(p->lsvArrendamientos->viewport(), Qt::LeftButton, {},
+                                  p->lsvArrendamientos->visualItemRect(fila).center());
+        }
+        pasar();
+    };
+    clic(QStringLiteral("ONE"));
+    EXPECT_EQ(C::instancia().codarr, uno);
+    clic(QStringLiteral("TWO"));
+    EXPECT_EQ(C::instancia().codarr, dos);
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TWO"));
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
+    Pulsar(p->cmdEliminar);
+    EXPECT_TRUE(Columna("razon", dos).isEmpty() || Columna("razon", dos).isNull());
+    EXPECT_EQ(Columna("razon", uno).toString(), QStringLiteral("ONE"));
+    EXPECT_EQ(Filas("TArrendamientos"), 2);
+}
+
+TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    p->txtNombre->setFocus();
+    pasar();
+    QTest::keyClicks(p->txtNombre, QStringLiteral("TYPED"));
+    QTest::keyClick(p->txtNombre, Qt::Key_Tab);
+    pasar();
+    ASSERT_TRUE(C::instancia().Modificado);
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdCancelar->click(); });
+    EXPECT_FALSE(p->close()) << "declined: the screen stays";
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
+    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
+    EXPECT_TRUE(p->close());
+    pasar();
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+}

@@ -137,21 +137,35 @@ TEST_F(Declarado, ValidationListsEveryFaultWithItsGroupAndCode)
         {"non-resident with country", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("FR")); }, {}},
         {"resident with province 99 and a country", 2015, [this] { PartidaValida(); D().setProvo(99); D().setTexto(T::paiso, QStringLiteral("FR")); }, {{2, 11}}},
         {"resident with no province nor country", 2015, [this] { PartidaValida(); D().setProvo(99); }, {{1, 11}}},
-        {"EU VAT number longer than its country's", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::siglaspaisintra, QStringLiteral("DK")); D().setTexto(T::nifpaisintra, QStringLiteral("123456789")); }, {{5, 58}}},
-        {"2013 negative amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); }, {{6, 61}}},
-        {"2013 zero amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setTexto(T::claveopo, QStringLiteral("B")); D().setImporte(I::impmet, 10); D().ejerimp = 2012; }, {{6, 60}}},
-        {"2014 zero amount with cash", 2014, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setImporte(I::impmet, 100); D().ejerimp = 2014; }, {}},
-        {"2014 negative amount", 2014, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); }, {}},
-        {"2013 zero amount and a cash year alone", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().ejerimp = 2010; }, {{6, 60}, {7, 52}}},
+        {"EU VAT number longer than its country's", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("FR")); D().setTexto(T::siglaspaisintra, QStringLiteral("DK")); D().setTexto(T::nifpaisintra, QStringLiteral("123456789")); }, {{5, 58}}},
+        {"2013 negative amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); D().setImporte(I::impopeT1, -5.0); }, {{6, 61}}},
+        {"2013 zero amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setImporte(I::impopeT1, 0); D().setTexto(T::claveopo, QStringLiteral("B")); D().setImporte(I::impmet, 10); D().ejerimp = 2012; }, {{6, 60}}},
+        {"2014 zero amount with cash", 2014, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setImporte(I::impopeT1, 0); D().setImporte(I::impmet, 100); D().ejerimp = 2014; }, {}},
+        {"2014 negative amount", 2014, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); D().setImporte(I::impopeT1, -5.0); }, {}},
+        {"2013 zero amount and a cash year alone", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setImporte(I::impopeT1, 0); D().ejerimp = 2010; }, {{6, 60}, {7, 52}}},
         {"2012 cash without year", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); }, {{7, 52}}},
         {"2010 cash without year", 2010, [this] { PartidaValida(); D().setImporte(I::impmet, 50); }, {}},
         {"2012 cash year of the declaration", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 2012; }, {}},
         {"2012 cash year after the declaration", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 2013; }, {{7, 51}}},
         {"2012 cash year 1899", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 1899; }, {{7, 51}}},
+        // The file's import refuses an annual amount that is not the sum of
+        // its quarters wherever the rules make it that sum.
+        {"2016 annual amount left after the cash flag was unticked", 2016, [this] { PartidaValida(); D().setImporte(I::impopeT1, 0); }, {{6, 53}}},
+        {"2016 annual amount differs from its quarters", 2016, [this] { PartidaValida(); D().setImporte(I::impopeT2, 1); }, {{6, 53}}},
+        {"2013 annual amount differs from its quarters", 2013, [this] { PartidaValida(); D().setImporte(I::impopeT1, 0); }, {{6, 53}}},
+        {"2016 property amount without its quarters", 2016, [this] { PartidaValida(); D().setTexto(T::claveopo, QStringLiteral("B")); D().setImporte(I::impinm, 300); }, {{6, 54}}},
+        {"2016 property amount equal to its quarters", 2016, [this] { PartidaValida(); D().setTexto(T::claveopo, QStringLiteral("B")); D().setImporte(I::impinm, 300); D().setImporte(I::impmobT4, 300); }, {}},
+        {"2016 cash-basis party: annual amount alone", 2016, [this] { PartidaValida(); D().setImporte(I::impopeT1, 0); D().setTexto(T::opeivacaja, QStringLiteral("X")); }, {}},
+        {"2016 declarant H: annual amount alone", 2016, [this] { PartidaValida(); D().setImporte(I::impopeT1, 0); cDeclarante::instancia().NIF = QStringLiteral("H12345678"); }, {}},
+        {"2010 annual amount alone", 2010, [this] { PartidaValida(); D().setImporte(I::impopeT1, 0); }, {}},
+        // A non-resident's record needs the country even beside an EU country.
+        {"non-resident with an EU country but no country", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::siglaspaisintra, QStringLiteral("LU")); D().setTexto(T::nifpaisintra, QStringLiteral("10000053")); }, {{1, 27}}},
+        {"non-resident whose province was never set", 2015, [] { D().NoRes = QStringLiteral("X"); D().setTexto(T::razon, QStringLiteral("PARTY")); D().setTexto(T::claveopo, QStringLiteral("A")); D().setImporte(I::importe, 100.0); D().setImporte(I::impopeT1, 100.0); }, {{1, 11}}},
         {"2012 cash year 1900", 2012, [this] { PartidaValida(); D().setImporte(I::impmet, 50); D().ejerimp = 1900; }, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
+        cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
         FijarModo(4);
         D().InicializarDeclarado();
         FijarModo(0);

@@ -7,9 +7,13 @@
 #include "platform/ui/ListView.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +56,8 @@ class PantallaDeclarados : public DeclaradosFixture
 protected:
     void TearDown() override
     {
+        // What a test left typed is dropped without the leaving question.
+        D().Modificado = false;
         if (pantalla)
             pantalla->close();
         QCoreApplication::processEvents();
@@ -324,7 +330,8 @@ TEST_F(PantallaDeclarados, ResidenceSwitchAndEachPickList)
     ElegirEnLista(QStringLiteral("SK"));
     C<QToolButton>("picPaisSiglas")->click();
     EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral("SK"));
-    EXPECT_EQ(D().texto(T::paiso), QStringLiteral(" ")) << "a party has a country or an EU country";
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral("FR")) << "the record needs the country beside the EU country";
+    EXPECT_TRUE(C<QLineEdit>("txtPais")->isEnabled());
     EXPECT_EQ(C<QLineEdit>("txtNifIntra")->maxLength(), 10);
     Enfocar("txtNifIntra");
     Teclear(QStringLiteral("1234567890"));
@@ -345,6 +352,7 @@ TEST_F(PantallaDeclarados, AStoredEuVatNumberIsShownWholeWhateverTheLimit)
     PartidaValida();
     D().NoRes = QStringLiteral("X");
     D().setProvo(0);
+    D().setTexto(T::paiso, QStringLiteral("DK"));
     D().setTexto(T::siglaspaisintra, QStringLiteral("DK"));
     D().setTexto(T::nifpaisintra, QStringLiteral("1234567890"));
     Guardar();
@@ -356,7 +364,7 @@ TEST_F(PantallaDeclarados, AStoredEuVatNumberIsShownWholeWhateverTheLimit)
     EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{5, 58}}));
 }
 
-TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
+TEST_F(PantallaDeclarados, EveryAmountShowsWholeBesideTheScrollBarAndTheHeaderCounts)
 {
     for (int i = 0; i < 10; ++i)
         Partida(QStringLiteral("11111111H"), QStringLiteral("P%1").arg(i), QString(QChar(u'A' + i % 5)));
@@ -364,12 +372,20 @@ TEST_F(PantallaDeclarados, TenPartiesWidenTheListAndTheHeaderCounts)
     EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("10"));
     EXPECT_EQ(C<QLineEdit>("txtEjercicio")->text(), QStringLiteral("2015"));
     EXPECT_EQ(C<QLineEdit>("txtMoneda")->text(), QStringLiteral("Euros"));
-    const int ancho = C<ui::ListView>("lsvDeclarados")->width();
-    ResponderMensaje(true);
-    pantalla->cmdEliminar_Click();
-    EXPECT_LT(C<ui::ListView>("lsvDeclarados")->width(), ancho) << "nine parties: normal width";
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    // Seven parties already bring the scroll bar; from ten, and down to seven.
+    for (int quedan : {10, 7}) {
+        SCOPED_TRACE(quedan);
+        while (lista->itemCount() > quedan) {
+            ResponderMensaje(true);
+            pantalla->cmdEliminar_Click();
+        }
+        QCoreApplication::processEvents();
+        const int finImporte = lista->header()->sectionViewportPosition(5) + lista->columnWidth(5);
+        const int barra = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        EXPECT_LE(finImporte, lista->width() - 2 * lista->frameWidth() - barra) << "the amounts are never covered";
+    }
+    EXPECT_TRUE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled());
 }
 
 TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
@@ -448,4 +464,149 @@ TEST_F(PantallaDeclarados, Before2008CountriesShowWithThreeDigitsAndKeysFAndGAre
     Pulsar(Qt::Key_Tab);
     EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("A"));
     EXPECT_FALSE(C<CajaNum>("cnuImpMet")->isEnabled()) << "no cash amount before 2008";
+}
+
+namespace {
+
+// Clicks the list row whose name column reads `nombre`.
+void ClicEnFila(ui::ListView* lista, const QString& nombre)
+{
+    for (int i = 1; i <= lista->itemCount(); ++i) {
+        QTreeWidgetItem* fila = lista->item(i);
+        if (fila->text(3) != nombre)
+            continue;
+        lista->scrollToItem(fila);
+        const QPoint punto = lista->visualItemRect(fila).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+        QCoreApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "no row " << qPrintable(nombre);
+}
+
+} // namespace
+
+TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
+{
+    const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    const qint32 dos = Partida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    const qint32 tres = Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    ClicEnFila(lista, QStringLiteral("ONE"));
+    EXPECT_EQ(D().codope, uno);
+    ClicEnFila(lista, QStringLiteral("TWO"));
+    EXPECT_EQ(D().codope, dos);
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TWO"));
+    ResponderMensaje(true);
+    pantalla->cmdEliminar_Click();
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE codope = ?"), {dos}).toLong(), 0);
+    EXPECT_EQ(Filas("tOperadores"), 2) << "ONE and THREE stay";
+
+    ClicEnFila(lista, QStringLiteral("ONE"));
+    ClicEnFila(lista, QStringLiteral("THREE"));
+    pantalla->cmdEditar_Click();
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 2);
+    EXPECT_EQ(D().codope, tres);
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("THREE"));
+}
+
+TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
+{
+    struct Caso
+    {
+        const char* name;
+        bool lista; // the pick list, or typed and Tab
+    };
+    const Caso casos[] = {{"key typed, then Tab", false}, {"key from the pick list", true}};
+    Abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        errores.clear();
+        Enfocar("cmdCrearDeclarado");
+        Pulsar(Qt::Key_Space);
+        auto* noRes = C<QCheckBox>("chkNoResidente");
+        if (c.lista) {
+            IrA("picClave");
+            ElegirEnLista(QStringLiteral("A"));
+            Pulsar(Qt::Key_Return);
+            responder = nullptr;
+        } else {
+            IrA("txtClave");
+            Teclear(QStringLiteral("A"));
+            Pulsar(Qt::Key_Tab);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("A"));
+        EXPECT_FALSE(noRes->isChecked()) << "nobody ticked it";
+        EXPECT_EQ(D().NoRes, QString());
+        EXPECT_TRUE(C<QLineEdit>("txtCodProv")->isEnabled());
+        EXPECT_TRUE(C<QLineEdit>("txtNif")->isEnabled());
+        EXPECT_FALSE(C<QLineEdit>("txtPais")->isEnabled());
+
+        Enfocar("txtNif");
+        Teclear(QStringLiteral("12345678A"));
+        Pulsar(Qt::Key_Tab);
+        Enfocar("txtNombre");
+        Teclear(QStringLiteral("WRONG"));
+        Pulsar(Qt::Key_Tab);
+        Enfocar("cnuImpOpeT1");
+        Teclear(QStringLiteral("100"));
+        Pulsar(Qt::Key_Tab);
+        pantalla->cmdGuardar_Click();
+        ASSERT_EQ(errores.size(), 1u);
+        EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{3, 0}, {2, 11}}));
+        EXPECT_EQ(Filas("tOperadores"), 0);
+        pantalla->cmdCancelar_Click();
+    }
+}
+
+TEST_F(PantallaDeclarados, TheKeyBoxFollowsTheOperationFlagsInTabOrder)
+{
+    Abrir();
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("chkArrendamiento");
+    Pulsar(Qt::Key_Tab);
+    EXPECT_EQ(Foco()->objectName(), QStringLiteral("txtClave"));
+    Pulsar(Qt::Key_Tab);
+    EXPECT_EQ(Foco()->objectName(), QStringLiteral("picClave"));
+}
+
+TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
+{
+    QMdiArea area; // the main window closes its working screens this way
+    pantalla = new frmDeclarados_347;
+    QMdiSubWindow* ventana = area.addSubWindow(pantalla);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    ventana->show();
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("txtNombre");
+    Teclear(QStringLiteral("TYPED"));
+    Pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(D().Modificado);
+
+    QString pregunta;
+    ResponderMensaje(false, &pregunta);
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pregunta.isEmpty());
+    ASSERT_FALSE(pantalla.isNull()) << "declined: the screen stays with what was typed";
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 4);
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TYPED"));
+
+    ResponderMensaje(true);
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(Filas("tOperadores"), 0);
+
+    // Nothing typed: no question.
+    pantalla = new frmDeclarados_347;
+    area.addSubWindow(pantalla)->show();
+    pantalla->cmdCrearDeclarado_Click();
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }

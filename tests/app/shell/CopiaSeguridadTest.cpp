@@ -1,9 +1,14 @@
+#include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
+#include "support/StoreFixture.h"
 
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 
+#include "platform/automation/CreateObject.h"
+#include "platform/dao/DatabaseCopy.h"
+#include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
 #include "platform/drellwick/gui/cSaveAsRestore.h"
 
@@ -131,7 +136,7 @@ TEST_F(Copias, BackupAsksBeforeOverwritingAFile)
         SCOPED_TRACE(c.name);
         const QString destino = l.dir.filePath(QStringLiteral("existente.mdb"));
         QFile::remove(destino);
-        ASSERT_TRUE(drellwick::copyDatabase(RutaMdbMod, destino));
+        ASSERT_TRUE(dao::copyDatabase(RutaMdbMod, destino));
         {
             const QString guardado = RutaMdbMod;
             RutaMdbMod = destino;
@@ -252,11 +257,132 @@ TEST_F(Copias, UndoPutsTheReplacedDatabaseBack)
     EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
 }
 
+TEST_F(Copias, RestoreWritesIntoTheFileSoAnOpenHandleSeesIt)
+{
+    struct Caso
+    {
+        const char* name;
+        int paginas; // page size of the backup
+        bool enSuSitio; // the handle open before the restore reads the restored data
+    };
+    // A backup of another page size cannot be written in place into a file
+    // in write-ahead mode: the file is replaced whole instead.
+    for (const Caso& c : {Caso{"same page size", 4096, true}, Caso{"other page size", 1024, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString copia = l.dir.filePath(QStringLiteral("pag%1.mdb").arg(c.paginas));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            const QString guardado = RutaMdbMod;
+            RutaMdbMod = copia;
+            l.sql(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA page_size=%1; VACUUM;"
+                                 "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('00000000T', 'RESTAURADO')")
+                      .arg(c.paginas)
+                      .toUtf8()
+                      .constData());
+            RutaMdbMod = guardado;
+        }
+        dao::Database abierta = dao::Database::open(RutaMdbMod);
+        abierta.execute(QStringLiteral("UPDATE TDeclarante SET nombred = 'ORIGINAL'"));
+        DialogosFalsos dialogos(copia);
+        cSaveAsRestore restaurar;
+        restaurar.ArchivoDestino = QStringLiteral("347Mod.mdb");
+        restaurar.RutaDestino = RutaTablas;
+        restaurar.TablasExigidas = QStringList{QStringLiteral("TDeclarante"), QStringLiteral("tGeneral")};
+        ASSERT_TRUE(restaurar.CrearRestore());
+        restaurar.ConfirmarRestore();
+        EXPECT_EQ(declarante(RutaMdbMod), "RESTAURADO");
+        dao::Database lectura = c.enSuSitio ? abierta : dao::Database::open(RutaMdbMod);
+        EXPECT_EQ(lectura.scalar(QStringLiteral("SELECT nombred FROM TDeclarante")).toString(),
+                  QStringLiteral("RESTAURADO"));
+        lectura.close();
+        abierta.close();
+        dao::closeCachedHandles();
+    }
+}
+
 TEST(FiltroQt, TurnsTheOldFilterIntoQtsForm)
 {
     EXPECT_EQ(drellwick::filtroQt(QStringLiteral("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb")),
               QStringLiteral("archivos mdb (*.mdb)"));
     EXPECT_EQ(drellwick::filtroQt(QStringLiteral("A|*.a|B (*.b)|*.b;*.c")), QStringLiteral("A (*.a);;B (*.b *.c)"));
+}
+
+// A second copy of the program on the same data, started after the first:
+// it marks the data in use and runs the start-up's requests, then saves a
+// declarant when told, and ends by a kill.
+class DosCopias : public Copias
+{
+protected:
+    void SetUp() override
+    {
+        Copias::SetUp();
+        // Nothing of this copy's SQLite state may reach the child.
+        drellwick::closeAllDatabaseHandles();
+        const QString mod = RutaMdbMod, tablas = RutaTablas;
+        otra = std::make_unique<OtroPrograma>([mod, tablas](OtroPrograma::Canal& canal) {
+            dao::markInUse(mod);
+            automation::Object datos = automation::CreateObject(QStringLiteral("Tesmarn.cDatosGenerales"));
+            datos.put(QStringLiteral("mdbmod"), mod);
+            datos.call(QStringLiteral("ObtenerIdioma"));
+            automation::Object traspaso = automation::CreateObject(QStringLiteral("Tesmarn.cTraspaso"));
+            traspaso.put(QStringLiteral("mdbmod"), mod);
+            traspaso.put(QStringLiteral("mdbPath"), tablas);
+            traspaso.call(QStringLiteral("Traspaso"));
+            canal.decir("arrancado");
+            if (!canal.esperar("guarda"))
+                return;
+            automation::Object declarante = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarante"));
+            declarante.put(QStringLiteral("mdbmod"), mod);
+            declarante.call(QStringLiteral("GuardarDeclarante"),
+                            {RegistroDeclarante(0, QStringLiteral("00000000T"), QStringLiteral("DE LA OTRA"))});
+            canal.decir("guardado");
+            canal.esperar("nunca");
+        });
+        ASSERT_TRUE(otra->esperar("arrancado"));
+        // This copy works on the data too: its handle is open.
+        dao::Database::open(RutaMdbMod).scalar(QStringLiteral("SELECT count(*) FROM TDeclarante"));
+    }
+
+    // The other copy saves, then is killed: its save must be in the file.
+    void LaOtraGuardaYMuere()
+    {
+        otra->decir("guarda");
+        ASSERT_TRUE(otra->esperar("guardado"));
+        otra->matar();
+        EXPECT_EQ(l.valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante"), "2");
+        EXPECT_EQ(l.valor(RutaMdbMod, "SELECT nombred FROM TDeclarante ORDER BY coddec DESC LIMIT 1"), "DE LA OTRA");
+    }
+
+    std::unique_ptr<OtroPrograma> otra;
+};
+
+TEST_F(DosCopias, ABackupInOneCopyLosesNoSaveOfTheOther)
+{
+    const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
+    DialogosFalsos dialogos(destino);
+    ventana->mnuBackup_Click();
+    EXPECT_EQ(dialogos.errores, 0);
+    EXPECT_EQ(declarante(destino), "ORIGINAL");
+    LaOtraGuardaYMuere();
+}
+
+TEST_F(DosCopias, ARestoreIsRefusedWhileAnotherCopyHasTheDataOpen)
+{
+    const QString copia = l.dir.filePath(QStringLiteral("otra.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), copia));
+    DialogosFalsos dialogos(copia);
+    ventana->mnuRestore_Click();
+    // Said why, before a file is even chosen; nothing changed.
+    EXPECT_EQ(dialogos.errores, 1);
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_TRUE(dialogos.avisos[0].startsWith(QStringLiteral("El programa está abierto con estos datos en otra ventana")))
+        << dialogos.avisos[0].toStdString();
+    EXPECT_TRUE(dialogos.carpetaOfrecida.isEmpty());
+    EXPECT_TRUE(dialogos.preguntas.isEmpty());
+    EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+    EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+    LaOtraGuardaYMuere();
 }
 
 } // namespace

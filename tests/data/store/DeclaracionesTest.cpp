@@ -198,3 +198,35 @@ TEST_F(Declaraciones, CountsBeyond16BitsListNormally)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Declaraciones, ADeclarationForNoStoredDeclarantIsRefused)
+{
+    const qint32 declarante = NuevoDeclarante(QStringLiteral("A1"));
+    struct Case
+    {
+        const char* name;
+        qint32 declarante;
+    };
+    const Case cases[] = {
+        {"key without a row", declarante + 50},
+        {"no key", 0},
+        {"negative key", -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Llamar("GuardarDeclaracion", {qint32(2015), QStringLiteral("E"), c.declarante});
+            ADD_FAILURE() << "stored";
+        } catch (const automation::Error& e) {
+            EXPECT_EQ(e.number(), 3021);
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("cDeclaraciones.GuardarDeclaracion ")));
+        }
+        EXPECT_EQ(Filas("TDeclaraciones"), 0);
+    }
+    // The declarant's own declaration is stored as before.
+    EXPECT_GT(Llamar("GuardarDeclaracion", {qint32(2015), QStringLiteral("E"), declarante}).toLong(), 0);
+}
+
+} // namespace

@@ -385,3 +385,61 @@ TEST_F(ExportacionFacade, DeclarantsFileResults)
 }
 
 } // namespace
+
+namespace {
+
+// Read in parts of any size, a declaration's parties and leases give the
+// lines the whole list gives, in its order, counted once.
+TEST_F(ExportacionFacade, PartsOfTheListsGiveTheWholeListsLines)
+{
+    const qint32 dte = declarante(QStringLiteral("B12345678"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = declaracion(dte, 2015);
+    for (int i = 0; i < 5; ++i)
+        declarado(dcion, QStringLiteral("1111111%1A").arg(i), QStringLiteral("A"), Variant(100 + i));
+    for (int i = 0; i < 3; ++i)
+        arrendamiento(dcion, QStringLiteral("5555555%1E").arg(i), Variant(300 + i));
+    const qint32 otro = declarante(QStringLiteral("C87654321"), QStringLiteral("OTRA"));
+    declarado(declaracion(otro, 2015), QStringLiteral("77777777G"), QStringLiteral("A"), Variant(1));
+
+    const Variant claves = lista({dte});
+    struct Caso
+    {
+        const char* entero;
+        const char* tramo;
+        int lineas;
+    };
+    const Caso casos[] = {{"ExportarReg2", "ExportarReg2Tramo", 5}, {"ExportarReg3", "ExportarReg3Tramo", 3}};
+    for (const Caso& c : casos) {
+        automation::Object e = exportacion(2015);
+        e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)});
+        const Variant entero = e.call(QLatin1String(c.entero), {claves, Variant(0)});
+        ASSERT_TRUE(entero.isArray());
+        for (qint32 tamano : {1, 2, 3, 1000, 0}) {
+            SCOPED_TRACE(std::string(c.tramo) + " by " + std::to_string(tamano));
+            e.put(QStringLiteral("NoTotalDeclArren"), Variant(0));
+            QStringList lineas;
+            qint32 desde = 0;
+            for (int vuelta = 0; vuelta < 10; ++vuelta) {
+                automation::Arguments args{claves, Variant(0), Variant(desde), Variant(tamano)};
+                const Variant tramo = e.call(QLatin1String(c.tramo), args);
+                if (!tramo.isArray())
+                    break;
+                EXPECT_EQ(tramo.lbound(), 0);
+                EXPECT_TRUE(tramo.at(0).isEmpty());
+                EXPECT_LE(tramo.ubound(), std::max(tamano, 1));
+                for (int i = 1; i <= tramo.ubound(); ++i)
+                    lineas << tramo.at(i).toString();
+                EXPECT_GT(args[2].toLong(), desde);
+                desde = args[2].toLong();
+            }
+            QStringList esperadas;
+            for (int i = 1; i <= entero.ubound(); ++i)
+                esperadas << entero.at(i).toString();
+            EXPECT_EQ(lineas, esperadas);
+            EXPECT_EQ(lineas.size(), c.lineas);
+            EXPECT_EQ(e.get(QStringLiteral("NoTotalDeclArren")).toLong(), c.lineas);
+        }
+    }
+}
+
+} // namespace

@@ -330,3 +330,53 @@ TEST_F(ImportacionTest, DeclarationAsTextOnTheInterface)
 }
 
 } // namespace
+
+// Every line kind is checked for refused characters before it is read: a
+// lease line with one is refused with 47 and stores nothing, by either entry.
+TEST_F(ImportacionTest, RefusedCharactersKeepPartyAndLeaseLinesOut)
+{
+    const qint32 declarante = NuevoDeclarante(nifDeclarante);
+    m_estado.declaracion = QString::number(NuevaDeclaracion(declarante, 2005));
+    const QString parte = LineaColumnas(180, {{1, QStringLiteral("2347200548") + nifDeclarante + QStringLiteral("A") + nifDeclarado},
+                                             {30, QStringLiteral("PROVEEDOR")},
+                                             {71, QStringLiteral("48000")},
+                                             {76, QString::number(10000).rightJustified(15, QLatin1Char('0'))}});
+    const QString arrendamiento = LineaColumnas(180, {{1, QStringLiteral("3347200548") + nifDeclarante + nifDeclarado},
+                                                     {29, QStringLiteral("INQUILINO")},
+                                                     {69, QString::number(10000).rightJustified(15, QLatin1Char('0'))},
+                                                     {84, QStringLiteral("48000")},
+                                                     {89, QStringLiteral("BILBAO")},
+                                                     {138, QStringLiteral("CL")},
+                                                     {140, QStringLiteral("MAYOR")},
+                                                     {165, QStringLiteral("00001")}});
+    struct Caso
+    {
+        const char* nombre;
+        QString linea;
+        const char* tabla;
+        int columnaNombre;
+    };
+    const Caso lineas[] = {{"party", parte, "tOperadores", 30}, {"lease", arrendamiento, "TArrendamientos", 29}};
+    const QString rechazados[] = {QStringLiteral("€"), QStringLiteral("\t"), QStringLiteral("|")};
+    for (const Caso& c : lineas) {
+        for (const QString& caracter : rechazados) {
+            for (bool porOpeArr : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 with U+%2 through %3")
+                                 .arg(QLatin1String(c.nombre))
+                                 .arg(caracter.at(0).unicode(), 4, 16, QLatin1Char('0'))
+                                 .arg(porOpeArr ? QStringLiteral("importOpeArr") : QStringLiteral("importSpte"))
+                                 .toStdString());
+                const QString linea = QString(c.linea).replace(c.columnaNombre + 2, 1, caracter);
+                const ListaEsperada errores = porOpeArr ? OpeArr(linea, 2) : Spte(linea);
+                EXPECT_EQ(errores, (ListaEsperada{{47, caracter}}));
+                EXPECT_EQ(m_estado.resultado, 6);
+                EXPECT_EQ(Filas(c.tabla), 0);
+            }
+        }
+        // The same line without the character is stored.
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(Spte(c.linea), ListaEsperada{});
+        EXPECT_EQ(m_estado.resultado, 0);
+        EXPECT_EQ(Filas(c.tabla), 1);
+    }
+}

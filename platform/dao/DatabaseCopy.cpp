@@ -1,0 +1,120 @@
+#include "platform/dao/DatabaseCopy.h"
+
+#include "platform/dao/Connection.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace dao {
+
+namespace {
+
+// An sqlite3 handle of its own, closed on every path.
+class Handle
+{
+public:
+    Handle(const QString& path, int flags)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOFOLLOW, nullptr)
+            != SQLITE_OK) {
+            m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        // Another copy of the program may be writing: its writes are short.
+        sqlite3_busy_timeout(m_db, lockWait());
+    }
+    ~Handle() { sqlite3_close(m_db); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    sqlite3* get() const { return m_db; }
+    const QString& error() const { return m_error; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_error;
+};
+
+bool setProblem(QString* problem, const QString& text)
+{
+    if (problem)
+        *problem = text;
+    return false;
+}
+
+// Copies every page of `from` into `to` in one step.
+bool backup(sqlite3* to, sqlite3* from, QString* problem)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        return setProblem(problem, QString::fromUtf8(sqlite3_errmsg(to)));
+    const int step = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE)
+        return setProblem(problem, QString::fromUtf8(sqlite3_errstr(step)));
+    return true;
+}
+
+} // namespace
+
+bool copyDatabase(const QString& source, const QString& target, QString* problem)
+{
+    Handle from(source, SQLITE_OPEN_READONLY);
+    if (!from.get())
+        return setProblem(problem, from.error());
+
+    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return setProblem(problem, temporary.errorString());
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+
+    bool copied = false;
+    {
+        Handle to(temporaryPath, SQLITE_OPEN_READWRITE);
+        if (!to.get())
+            setProblem(problem, to.error());
+        else
+            copied = backup(to.get(), from.get(), problem);
+        // The copy leaves no log behind: its whole content is in the file.
+        if (copied)
+            sqlite3_exec(to.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
+    // Nobody else knows the temporary file: its companions can go.
+    removeDatabaseCompanions(temporaryPath);
+    if (copied && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0)
+        copied = setProblem(problem, QStringLiteral("cannot rename the copy into place"));
+    if (!copied)
+        QFile::remove(temporaryPath);
+    return copied;
+}
+
+bool copyInto(const QString& source, const QString& target, QString* problem)
+{
+    Handle from(source, SQLITE_OPEN_READONLY);
+    if (!from.get())
+        return setProblem(problem, from.error());
+    Handle to(target, SQLITE_OPEN_READWRITE);
+    if (!to.get())
+        return setProblem(problem, to.error());
+    // A file SQLite cannot read is not written over page by page.
+    if (sqlite3_exec(to.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return setProblem(problem, QString::fromUtf8(sqlite3_errmsg(to.get())));
+    return backup(to.get(), from.get(), problem);
+}
+
+void removeDatabaseCompanions(const QString& path)
+{
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+} // namespace dao

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace dao {
+
+// Copies of whole databases, made through SQLite's backup interface by
+// connections of their own: never by reading or writing the files beside
+// SQLite, whose locks a closed descriptor of another kind would drop.
+
+// Copies the database `source` (its committed content, write-ahead log
+// included, as every other connection sees it) to `target` through a
+// temporary file beside `target` that is renamed over it only when complete:
+// `target` is either the old file or the whole copy, never half of one.
+bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
+
+// Writes the content of the database `source` into the existing database
+// `target`, in place, as one write: every connection open on `target` sees
+// the new content as it sees any other change, and none of them is closed.
+// Fails, changing nothing, when `target` cannot be written as a database
+// (damaged, or of another page size while in write-ahead mode).
+bool copyInto(const QString& source, const QString& target, QString* problem = nullptr);
+
+// Removes the write-ahead log and shared-memory files of `path`, which must
+// not outlive the database file they belong to. Only for a file that no
+// connection has open.
+void removeDatabaseCompanions(const QString& path);
+
+} // namespace dao
