@@ -1,9 +1,11 @@
 // Submission-file import through the import screen, driven as the user does
 // it (the screen shown, its counters and bars updated, Importar pressed),
 // against the library-only loop on the same file in the same run; then the
-// time a Cancelar takes to stop a run, and the memory before and after.
+// time a Cancelar takes to stop a run, and the memory before and after;
+// last, a file without any line end, run whole and cancelled.
 //
-//   bench_import_screen_bench [partes]     (default: 100000)
+//   bench_import_screen_bench [partes] [megas sin fin de linea]
+//   (defaults: 100000 and 200)
 #include "ImportadorLineas.h"
 #include "tests/support/LineasSoporte.h"
 #include "Medidas.h"
@@ -136,6 +138,43 @@ int main(int argc, char** argv)
                     static_cast<long long>(pulsado), static_cast<long long>(parado - pulsado),
                     qPrintable(pantalla.findChild<QLabel*>(QStringLiteral("labelNoTotal"))->text()));
     }
+
+    // A file without line ends: one faulty line, read in time linear in its
+    // size; Cancelar 100 ms into the run.
+    const int megas = app.arguments().size() > 2 ? app.arguments().at(2).toInt() : 200;
+    {
+        QFile f(fichero);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const QByteArray trozo(1024 * 1024, 'X');
+        for (int i = 0; i < megas; ++i)
+            f.write(trozo);
+    }
+    for (const bool cancelar : {false, true}) {
+        basesNuevas(dir, cancelar ? QStringLiteral("sin-fin-cancelar") : QStringLiteral("sin-fin"));
+        frmImpSoporte_347 pantalla;
+        pantalla.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer reloj;
+        qint64 pulsado = -1;
+        if (cancelar)
+            QTimer::singleShot(100, &pantalla, [&] {
+                pulsado = reloj.elapsed();
+                pantalla.cmdCerrar->click();
+            });
+        reloj.start();
+        pantalla.cmdImportar->click();
+        const qint64 total = reloj.elapsed();
+        if (cancelar)
+            std::printf("no line end, %d MB: cancel pressed at %lld ms, run stopped %lld ms later\n", megas,
+                        static_cast<long long>(pulsado), static_cast<long long>(total - pulsado));
+        else
+            std::printf("no line end, %d MB: %lld ms (%.0f MB/s), %s line(s), peak memory %ld KB\n", megas,
+                        static_cast<long long>(total), megas / (total / 1000.0),
+                        qPrintable(pantalla.findChild<QLabel*>(QStringLiteral("labelNoTotal"))->text()),
+                        picoMemoriaKb());
+        std::fflush(stdout);
+    }
+    QFile::remove(fichero);
     dao::closeCachedHandles();
     return 0;
 }

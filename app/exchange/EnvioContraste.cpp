@@ -5,9 +5,11 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/text/Windows1252.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -199,10 +201,77 @@ QByteArray LeerFichero(const QString& ruta)
     return datos;
 }
 
-RespuestaContraste LeerRespuesta(const QByteArray& xml)
+namespace {
+
+// The encoding named by the XML declaration at the start of the answer;
+// empty when there is no declaration or it names none.
+QByteArray codificacionDeclarada(const QByteArray& cuerpo)
+{
+    qsizetype inicio = 0;
+    if (cuerpo.startsWith("\xEF\xBB\xBF"))
+        inicio = 3;
+    if (cuerpo.mid(inicio, 5) != "<?xml")
+        return {};
+    const qsizetype fin = cuerpo.indexOf("?>", inicio);
+    if (fin < 0)
+        return {};
+    const QByteArray declaracion = cuerpo.mid(inicio, fin - inicio);
+    const qsizetype en = declaracion.indexOf("encoding");
+    if (en < 0)
+        return {};
+    qsizetype i = en + 8;
+    while (i < declaracion.size() && (declaracion[i] == ' ' || declaracion[i] == '=' || declaracion[i] == '\t'))
+        ++i;
+    if (i >= declaracion.size() || (declaracion[i] != '"' && declaracion[i] != '\''))
+        return {};
+    const char comilla = declaracion[i];
+    const qsizetype cierre = declaracion.indexOf(comilla, i + 1);
+    if (cierre < 0)
+        return {};
+    return declaracion.mid(i + 1, cierre - i - 1).trimmed().toLower();
+}
+
+std::optional<QString> decodificar(const QByteArray& cuerpo, const QByteArray& codificacion)
+{
+    if (codificacion == "iso-8859-1" || codificacion == "latin1" || codificacion == "iso8859-1"
+        || codificacion == "latin-1")
+        return QString::fromLatin1(cuerpo);
+    if (codificacion == "windows-1252" || codificacion == "cp1252")
+        return text::decodeWindows1252(cuerpo);
+    QStringDecoder decodificador(codificacion.constData());
+    if (!decodificador.isValid())
+        return std::nullopt;
+    QString texto = decodificador.decode(cuerpo);
+    if (decodificador.hasError())
+        return std::nullopt;
+    return texto;
+}
+
+} // namespace
+
+std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByteArray& tipoContenido)
+{
+    QByteArray codificacion = codificacionDeclarada(cuerpo);
+    if (codificacion.isEmpty() && cuerpo.startsWith("\xEF\xBB\xBF"))
+        codificacion = "utf-8";
+    if (codificacion.isEmpty())
+        codificacion = net::charsetOf(tipoContenido);
+    if (codificacion.isEmpty())
+        codificacion = "iso-8859-1";
+    std::optional<QString> texto = decodificar(cuerpo, codificacion);
+    if (texto && texto->startsWith(QChar(0xFEFF)))
+        texto->remove(0, 1);
+    return texto;
+}
+
+RespuestaContraste LeerRespuesta(const QByteArray& xml, const QByteArray& tipoContenido)
 {
     RespuestaContraste r;
-    QXmlStreamReader lector(xml);
+    const std::optional<QString> texto = DecodificarRespuesta(xml, tipoContenido);
+    if (!texto)
+        return {};
+    // Read from text, the declaration's encoding has done its work above.
+    QXmlStreamReader lector(*texto);
     QStringList ruta;
     bool hayResultado = false;
     bool hayError = false;
@@ -267,13 +336,20 @@ RespuestaContraste LeerRespuesta(const QByteArray& xml)
     return r;
 }
 
-RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerpo)
+RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerpo, const QByteArray& tipoContenido)
 {
     RespuestaPresentacion p;
     if (estadoHttp != 200)
         return p;
-    const RespuestaContraste r = LeerRespuesta(cuerpo);
-    if (!r.valida || r.resultado == QLatin1String("ERROR") || r.referencias.isEmpty())
+    const RespuestaContraste r = LeerRespuesta(cuerpo, tipoContenido);
+    if (!r.valida)
+        return p;
+    p.legible = true;
+    p.mensaje = r.error.trimmed();
+    // Only an explicit OK is an accepted submission: a KO, an empty or a
+    // missing result with a reference is not, or the user would be told
+    // that a refused declaration was submitted.
+    if (r.resultado.trimmed().compare(QLatin1String("OK"), Qt::CaseInsensitive) != 0 || r.referencias.isEmpty())
         return p;
     const QString referencia = r.referencias.last().trimmed();
     if (referencia.isEmpty())
@@ -304,7 +380,8 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
     }
     for (const auto& [nombre, valor] : cabeceras)
         p.setRequestHeader(nombre, valor);
-    p.setTimeout(espera);
+    p.setTimeout(std::chrono::milliseconds(0));
+    p.setIdleTimeout(espera);
     p.setRedirectRule(net::RedirectRule::HttpsOnly);
     p.setMaximumResponseSize(kRespuestaMaxima);
     p.setAllowUserInput(true);
@@ -312,9 +389,10 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
     r.respondio = p.send(cuerpo);
     m_ocupado = false;
     r.fallo = p.failure();
+    r.estadoHttp = p.status();
     if (r.respondio) {
-        r.estadoHttp = p.status();
         r.cuerpo = p.responseBody();
+        r.tipoContenido = p.responseHeader("Content-Type");
     }
     return r;
 }

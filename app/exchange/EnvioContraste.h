@@ -33,7 +33,8 @@ private:
 
 // Path of the service on the authority's host.
 inline constexpr char kRutaServicio[] = "/servicios/m347/contraste";
-// Both requests give up after this long.
+// Both requests give up after this long without a byte sent or received;
+// a long upload that keeps flowing is not cut.
 inline constexpr int kEsperaMs = 120000;
 // Larger answers are not read: neither answer is more than a few lines.
 inline constexpr qint64 kRespuestaMaxima = 1024 * 1024;
@@ -74,6 +75,12 @@ struct DeclaracionRepetida
     QString fecha;
 };
 
+// The text of an answer: decoded by the encoding its XML declaration names,
+// else by the charset of its Content-Type, else as ISO-8859-1 (what the
+// service speaks). Nothing when that encoding is unknown or the bytes are
+// not valid in it.
+std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByteArray& tipoContenido);
+
 // What the verification answer says. `valida` is false for no answer, a text
 // that is not XML (or declares a DTD), or a document whose element is not
 // RESULTADO_CONTRASTE.
@@ -85,23 +92,29 @@ struct RespuestaContraste
     QList<DeclaracionRepetida> repetidas;
     QList<QString> referencias; // DATOS_PRESENTACION/REFERENCIA, in order
 };
-RespuestaContraste LeerRespuesta(const QByteArray& xml);
+RespuestaContraste LeerRespuesta(const QByteArray& xml, const QByteArray& tipoContenido = {});
 
 // An accepted submission: status 200, a readable answer whose RESULTADO is
-// not "ERROR", and a non-empty reference (the last one given).
+// "OK" (trimmed, any case), and a non-empty reference (the last one given).
+// Anything else is a failure, with the service's ERROR text when it sent one.
 struct RespuestaPresentacion
 {
     bool aceptada = false;
+    bool legible = false; // the answer was a readable document
     QString referencia;
+    QString mensaje; // the service's ERROR text
 };
-RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerpo);
+RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerpo,
+                                         const QByteArray& tipoContenido = {});
 
 // What came back from one request.
 struct Intercambio
 {
     bool respondio = false; // an answer arrived, whatever its status
+    // The answer's status; after a refused redirect, the redirect's.
     int estadoHttp = 0;
     QByteArray cuerpo;
+    QByteArray tipoContenido; // the answer's Content-Type
     net::Failure fallo = net::Failure::None;
 };
 
@@ -118,7 +131,7 @@ public:
     void Cancelar();
     bool ocupado() const { return m_ocupado; }
 
-    // How long either request may take.
+    // How long either request may stay without a byte sent or received.
     std::chrono::milliseconds espera{kEsperaMs};
 
 private:

@@ -5,11 +5,9 @@
 
 #include <QFileInfo>
 
-namespace ulmora {
+#include <algorithm>
 
-namespace {
-constexpr qint64 kBloque = 256 * 1024;
-}
+namespace ulmora {
 
 LectorLineas::LectorLineas(const QString& ruta) : m_fichero(ruta)
 {
@@ -37,38 +35,75 @@ bool LectorLineas::rellenar()
     }
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
+        m_buscado -= m_pos;
         m_pos = 0;
     }
     m_buffer += mas;
+    m_retenidosMaximo = std::max(m_retenidosMaximo, m_buffer.size());
+    if (m_seguir && !m_seguir()) {
+        m_interrumpido = true;
+        m_fin = true;
+        return false;
+    }
     return true;
+}
+
+void LectorLineas::entregar(qsizetype fin, qsizetype siguiente, QString& linea)
+{
+    m_larga = m_saltando || fin - m_pos > kLineaMaxima;
+    if (m_larga)
+        linea.clear();
+    else
+        linea = text::decodeWindows1252(QByteArray::fromRawData(m_buffer.constData() + m_pos, fin - m_pos));
+    m_saltando = false;
+    m_leidos += siguiente - m_pos;
+    m_pos = siguiente;
+    m_buscado = siguiente;
 }
 
 bool LectorLineas::Siguiente(QString& linea)
 {
+    m_larga = false;
+    if (m_interrumpido)
+        return false;
     for (;;) {
-        qsizetype i = m_pos;
         const qsizetype n = m_buffer.size();
         const char* d = m_buffer.constData();
+        qsizetype i = m_buscado;
         while (i < n && d[i] != '\r' && d[i] != '\n')
             ++i;
+        m_examinados += i - m_buscado;
+        m_buscado = i;
         if (i < n) {
             // A CR at the end of the buffer may be the first half of CR LF.
-            if (d[i] == '\r' && i + 1 == n && rellenar())
-                continue;
-            linea = text::decodeWindows1252(QByteArray::fromRawData(m_buffer.constData() + m_pos, i - m_pos));
-            qsizetype fin = i + 1;
-            if (m_buffer.at(i) == '\r' && fin < m_buffer.size() && m_buffer.at(fin) == '\n')
-                ++fin;
-            m_leidos += fin - m_pos;
-            m_pos = fin;
+            if (d[i] == '\r' && i + 1 == n && !m_fin) {
+                if (rellenar())
+                    continue;
+                if (m_interrumpido)
+                    return false;
+            }
+            const char* e = m_buffer.constData();
+            qsizetype siguiente = i + 1;
+            if (e[i] == '\r' && siguiente < m_buffer.size() && e[siguiente] == '\n')
+                ++siguiente;
+            entregar(i, siguiente, linea);
             return true;
         }
+        // No line end yet. Past the longest line, what is held of it is
+        // dropped: the rest is only looked through for its end.
+        if (n - m_pos > kLineaMaxima) {
+            m_saltando = true;
+            m_leidos += n - m_pos;
+            m_buffer.resize(0); // keeps its room for the next block
+            m_pos = 0;
+            m_buscado = 0;
+        }
         if (!rellenar()) {
-            if (m_pos >= m_buffer.size())
+            if (m_interrumpido)
                 return false;
-            linea = text::decodeWindows1252(m_buffer.mid(m_pos));
-            m_leidos += m_buffer.size() - m_pos;
-            m_pos = m_buffer.size();
+            if (m_pos >= m_buffer.size() && !m_saltando)
+                return false;
+            entregar(m_buffer.size(), m_buffer.size(), linea);
             return true;
         }
     }

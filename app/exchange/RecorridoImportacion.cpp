@@ -6,10 +6,11 @@
 
 namespace ulmora {
 
-RecuentoLineas ContarLineas(const QString& ruta, bool estatal)
+RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectura& seguir)
 {
     RecuentoLineas r;
     LectorLineas lector(ruta);
+    lector.AlLeerBloque(seguir);
     QString linea;
     while (lector.Siguiente(linea)) {
         ++r.total;
@@ -38,10 +39,11 @@ bool PareceFormatoEstatal(const QString& ruta)
 }
 
 RecorridoImportacion::RecorridoImportacion(TipoImportacion tipo, const QString& ruta, std::int32_t arrOpe,
-                                           std::int32_t declaracion)
+                                           std::int32_t declaracion, const SeguirLectura& seguir)
     : m_tipo(tipo), m_arrOpe(arrOpe), m_declaracion(declaracion)
 {
     m_lector = std::make_unique<LectorLineas>(ruta);
+    m_lector->AlLeerBloque(seguir);
     m_errores.Abrir();
     m_comprobador = automation::CreateObject(QStringLiteral("Drellwick.cMiscelaneos"));
 }
@@ -64,6 +66,13 @@ bool RecorridoImportacion::Paso()
     if (!m_lector || !m_lector->Siguiente(linea))
         return false;
     ++m_linea;
+    if (m_lector->larga()) {
+        // No record is that long: the library never sees it.
+        m_errores.EscribirNoRegistro(m_linea);
+        m_lineaLarga = true;
+        Contar(m_tipo, 5, 0, m_contadores);
+        return true;
+    }
     const QString limpia = m_comprobador
                                .call(QStringLiteral("ValidarCaracErrEnImp"),
                                      {automation::Variant(linea.toUpper()), automation::Variant(QStringLiteral("*"))})
@@ -98,6 +107,8 @@ bool RecorridoImportacion::Paso()
 bool RecorridoImportacion::hayErrores() const
 {
     const auto& c = m_contadores;
+    if (m_lineaLarga)
+        return true;
     switch (m_tipo) {
     case TipoImportacion::Soporte:
         return m_noRegistro || c.at(FilaDte, ColErr) > 0 || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0

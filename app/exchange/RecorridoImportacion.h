@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ulmora {
@@ -41,9 +42,12 @@ struct RecuentoLineas
     std::int32_t arrendamientos = 0;
 };
 
+// Called after each block of the file is read; false stops the reading.
+using SeguirLectura = std::function<bool()>;
+
 // Counts the lines of a file by kind; with `estatal` the kinds are those of
 // the converted lines.
-RecuentoLineas ContarLineas(const QString& ruta, bool estatal);
+RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectura& seguir = {});
 
 // A look at a submission file: its first party or lease line carries the
 // state format's "D" or "I" in column 76.
@@ -59,11 +63,15 @@ public:
     // Opens the file and creates the error file; an error is raised when
     // either cannot be opened. For OpeArr, `declaracion` is the declaration
     // every line goes into, fixed for the whole run.
+    // `seguir` is called between blocks of the file, also inside one long
+    // line; false ends the run as if the file ended.
     RecorridoImportacion(TipoImportacion tipo, const QString& ruta, std::int32_t arrOpe = 2,
-                         std::int32_t declaracion = 0);
+                         std::int32_t declaracion = 0, const SeguirLectura& seguir = {});
     ~RecorridoImportacion();
 
-    // Imports the next line; false when the file has no more.
+    // Imports the next line; false when the file has no more. A line longer
+    // than any record is not imported: it is one faulty line of the error
+    // file, and the run goes on at the next line.
     bool Paso();
     void Terminar();
 
@@ -89,6 +97,7 @@ private:
     bool m_asteriscos = false;
     bool m_noRegistro = false;
     bool m_dteConFallo = false;
+    bool m_lineaLarga = false;
 };
 
 } // namespace ulmora

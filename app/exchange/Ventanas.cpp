@@ -26,7 +26,6 @@ void MostrarEnPrincipal(QWidget* pantalla)
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         // A screen that closes itself takes its frame with it.
         QObject::connect(pantalla, &QObject::destroyed, ventana, &QMdiSubWindow::close);
-        ventana->setWindowIcon(QIcon());
         ventana->show();
     } else {
         pantalla->show();

@@ -22,6 +22,25 @@ void cContraste::mostrarError(const QString& texto)
     errorTexto = texto;
 }
 
+void cContraste::mostrarFallo(const QString& motivo)
+{
+    mostrarError(motivo.isEmpty() ? Idioma::Texto(393) : Idioma::Texto(393) + QLatin1Char('\n') + motivo);
+}
+
+QString cContraste::MotivoFallo(const EnvioContraste::Intercambio& respuesta)
+{
+    const auto estado = [&] { return Idioma::Texto(405) + QString::number(respuesta.estadoHttp); };
+    switch (respuesta.fallo) {
+    case net::Failure::Timeout: return Idioma::Texto(403);
+    case net::Failure::Tls: return Idioma::Texto(404);
+    case net::Failure::Connection: return Idioma::Texto(339).trimmed();
+    case net::Failure::InsecureRedirect: return respuesta.estadoHttp > 0 ? estado() : Idioma::Texto(406);
+    case net::Failure::TooLarge: return Idioma::Texto(406);
+    case net::Failure::None: return respuesta.estadoHttp != 200 ? estado() : Idioma::Texto(406);
+    default: return QString();
+    }
+}
+
 void cContraste::IniciarPulsacion(const QString& nif, const QString& nombre, const QString& ejercicio,
                                   const QString& importe)
 {
@@ -44,9 +63,9 @@ void cContraste::ProcesarRespuestaContraste(const EnvioContraste::Intercambio& r
 {
     EnvioContraste::RespuestaContraste r;
     if (respuesta.respondio && respuesta.estadoHttp == 200)
-        r = EnvioContraste::LeerRespuesta(respuesta.cuerpo);
+        r = EnvioContraste::LeerRespuesta(respuesta.cuerpo, respuesta.tipoContenido);
     if (!r.valida) {
-        mostrarError(Idioma::Texto(393));
+        mostrarFallo(MotivoFallo(respuesta));
         marcoVisible = false;
         sustituir = false;
         return;
@@ -162,10 +181,12 @@ void cContraste::PresentacionSinFichero()
 bool cContraste::ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio& respuesta)
 {
     const EnvioContraste::RespuestaPresentacion p =
-        respuesta.respondio ? EnvioContraste::JuzgarPresentacion(respuesta.estadoHttp, respuesta.cuerpo)
-                            : EnvioContraste::RespuestaPresentacion();
+        respuesta.respondio
+            ? EnvioContraste::JuzgarPresentacion(respuesta.estadoHttp, respuesta.cuerpo, respuesta.tipoContenido)
+            : EnvioContraste::RespuestaPresentacion();
     if (!p.aceptada) {
-        mostrarError(Idioma::Texto(393));
+        // A readable refusal carries the service's own words, if any.
+        mostrarFallo(p.legible ? p.mensaje : MotivoFallo(respuesta));
         return false;
     }
     cImprGrabar::instancia().Referencia = p.referencia;

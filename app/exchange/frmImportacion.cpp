@@ -199,14 +199,23 @@ void frmImportacion::ejecutar()
     // The line a run-stopping error came from (a database another program
     // keeps locked, say), so the message can name it: 0 before the first.
     std::int32_t lineaEnCurso = 0;
+    // Between blocks of the file too, so that Cancelar is answered inside a
+    // long line and while the lines are counted.
+    QElapsedTimer reloj;
+    const SeguirLectura seguir = [&] {
+        if (!reloj.isValid() || reloj.elapsed() >= kRefrescoMs) {
+            QCoreApplication::processEvents();
+            reloj.start();
+        }
+        return !m_blnCancelar;
+    };
     try {
-        fijarMaximos(ContarLineas(ruta, imp.Estatal));
-        RecorridoImportacion recorrido(m_tipo, ruta, arrOpe(), declaracion());
+        fijarMaximos(ContarLineas(ruta, imp.Estatal, seguir));
+        RecorridoImportacion recorrido(m_tipo, ruta, arrOpe(), declaracion(), seguir);
         const auto siguiente = [&] {
             lineaEnCurso = recorrido.lineas() + 1;
             return recorrido.Paso();
         };
-        QElapsedTimer reloj;
         reloj.start();
         while (!m_blnCancelar && siguiente()) {
             if (reloj.elapsed() >= kRefrescoMs) {

@@ -1,5 +1,7 @@
 #include "kit/MostrarAyuda.h"
 
+#include "kit/Globales.h"
+
 #include "platform/system/HelpWindow.h"
 
 #include <QFileInfo>
@@ -26,6 +28,12 @@ QUrl PaginaDeAyuda(const QString& ruta)
 void MostrarAyuda(const QString& ruta, QWidget* ventana)
 {
     sys::HelpWindow::showPage(ventana, PaginaDeAyuda(ruta));
+    if (sys::HelpWindow* ayuda = sys::HelpWindow::current()) {
+        if (OffsetIdioma == 0)
+            ayuda->setButtonNames(QStringLiteral("Atrás"), QStringLiteral("Adelante"), QStringLiteral("Inicio"));
+        else
+            ayuda->setButtonNames(QStringLiteral("Atzera"), QStringLiteral("Aurrera"), QStringLiteral("Hasiera"));
+    }
 }
 
 QString RutaAyuda(const QString& idi)

@@ -1,5 +1,6 @@
 #include "leases/frmArrendamientos_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -826,7 +827,7 @@ void frmArrendamientos_347::MostrarArrendamiento()
     }
     const QString pais = a.Texto(C::paiso).trimmed();
     if (!pais.isEmpty() && pais != u"0" && pais != u"000") {
-        txtPais->setText(cListaDeclaraciones::instancia().Ejercicio > 2007 ? a.Texto(C::paiso)
+        txtPais->setText(!tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio) ? a.Texto(C::paiso)
                                                                             : codigoPais(a.Texto(C::paiso)));
         chkNoResidente->setChecked(true);
     } else {
@@ -988,7 +989,7 @@ void frmArrendamientos_347::HabilitarBotones()
         cmdCrearDeclarado->setEnabled(false);
     if (!hayDeclaraciones)
         cmdCerrar->setEnabled(false);
-    cnuImporte->setSigno(cListaDeclaraciones::instancia().Ejercicio > 2013);
+    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }

@@ -564,43 +564,88 @@ void PieBorrador(float y)
 
 // --- Draft sheets of declared parties ------------------------------------------
 
+// A caption of the party slot: size 6 unless it is wider than its box (from
+// its x to the next line of the grid); then the largest size, by half points
+// down to 4, at which it fits.
+void TamanoQueCabe(const QString& texto, float ancho)
+{
+    auto& s = Superficie();
+    for (double tamano = 6; tamano > 4; tamano -= 0.5) {
+        Tamano(tamano);
+        if (s.textWidth(texto) <= ancho)
+            return;
+    }
+    Tamano(4);
+}
+
+void EtiquetaEnCaja(float x, float y, float derecha, const QString& texto)
+{
+    TamanoQueCabe(texto, derecha - x - 0.5f);
+    ImprimirEtiqueta(x, y, texto);
+    Tamano(6);
+}
+
+// A bilingual caption on one line when it fits its box; otherwise Spanish
+// (italic) above and Basque (upright) below, each fitted, like the captions
+// that have always had two lines.
+void BilingueEnCaja(float x, float y, float derecha, const QString& espanol, const QString& euskera)
+{
+    auto& s = Superficie();
+    Tamano(6);
+    Cursiva(true);
+    const double enUna = s.textWidth(espanol + QLatin1Char(' '));
+    Cursiva(false);
+    if (enUna + s.textWidth(QStringLiteral("/ ") + euskera) <= double(derecha - x - 0.5f)) {
+        ImprimirEtiquetaBilingue(x, y, espanol, euskera);
+        return;
+    }
+    Cursiva(true);
+    EtiquetaEnCaja(x, y, derecha, espanol);
+    Cursiva(false);
+    EtiquetaEnCaja(x, y + 2, derecha, euskera);
+}
+
 void DibujarCajaDeclarado(float y1, const QString& numeroFila)
 {
     MarcoRanura(y1, y1 + 35.5f, 22, numeroFila);
     Tamano(6);
     Cursiva(true);
     const auto& tabla = TablaCadenas::instancia();
-    const auto bil = [&](float x, float dy, const QString& a, const QString& b) { ImprimirEtiquetaBilingue(x, y1 + dy, a, b); };
-    const auto eti = [&](float x, float dy, const QString& a) { ImprimirEtiqueta(x, y1 + dy, a); };
-    bil(27, 1, QStringLiteral("Apellidos y Nombre o Denominacion o Razón Social"), QStringLiteral("Izen-Abizenak edo Enpresaren Izena"));
-    bil(135, 1, QStringLiteral("NIF"), QStringLiteral("IZF"));
-    eti(165, 1, QStringLiteral("Representante"));
-    eti(165, 3, QStringLiteral("Ordezkaria"));
-    eti(27, 8, QStringLiteral("Cod. Prov.-Pais"));
-    eti(27, 10, QStringLiteral("Prob.-Her. aren kodea"));
-    eti(52, 8, QStringLiteral("No Residente"));
-    eti(52, 10, QStringLiteral("Ez egoiliarra"));
-    bil(70, 8, QStringLiteral("Clave - Descripción de la clave"), QStringLiteral("Gakoa - Eragiketa gakoa"));
-    eti(158, 8, QStringLiteral("Ope. Seguro."));
-    eti(158, 10, QStringLiteral("Ase. eragiketa"));
-    eti(178, 8, QStringLiteral("Arren. Local"));
-    eti(178, 10, QStringLiteral("Errent."));
-    eti(26, 15, QStringLiteral("Kutxa irizpidearen erag."));
-    eti(26, 17, QStringLiteral("Op IVA caja"));
-    eti(52, 15, QStringLiteral("Eskudiru zenbatekoa"));
-    eti(52, 17, QStringLiteral("Op. con inv suj pas"));
-    eti(76, 15, QStringLiteral("Aduanaz besteko..."));
-    eti(76, 17, QStringLiteral("Op. reg dep dist adu"));
-    bil(100, 15, QStringLiteral("Imp metálico"), QStringLiteral("Eskudiru zenbatekoa"));
-    bil(132, 15, QStringLiteral("Ejercicio"), QStringLiteral("Ejercicio"));
-    bil(156, 15, QStringLiteral("Imp dev crit IVA caj"), QStringLiteral("K. irizpi... Bez zeb."));
+    // x, the line that closes the caption's box, and the texts.
+    const auto bil = [&](float x, float dy, float derecha, const QString& a, const QString& b) {
+        BilingueEnCaja(x, y1 + dy, derecha, a, b);
+    };
+    const auto eti = [&](float x, float dy, float derecha, const QString& a) { EtiquetaEnCaja(x, y1 + dy, derecha, a); };
+    bil(27, 1, 134, QStringLiteral("Apellidos y Nombre o Denominacion o Razón Social"), QStringLiteral("Izen-Abizenak edo Enpresaren Izena"));
+    bil(135, 1, 164, QStringLiteral("NIF"), QStringLiteral("IZF"));
+    eti(165, 1, 192, QStringLiteral("Representante"));
+    eti(165, 3, 192, QStringLiteral("Ordezkaria"));
+    eti(27, 8, 51, QStringLiteral("Cod. Prov.-Pais"));
+    eti(27, 10, 51, QStringLiteral("Prob.-Her. aren kodea"));
+    eti(52, 8, 69, QStringLiteral("No Residente"));
+    eti(52, 10, 69, QStringLiteral("Ez egoiliarra"));
+    bil(70, 8, 157, QStringLiteral("Clave - Descripción de la clave"), QStringLiteral("Gakoa - Eragiketa gakoa"));
+    eti(158, 8, 177, QStringLiteral("Ope. Seguro."));
+    eti(158, 10, 177, QStringLiteral("Ase. eragiketa"));
+    eti(178, 8, 192, QStringLiteral("Arren. Local"));
+    eti(178, 10, 192, QStringLiteral("Errent."));
+    eti(26, 15, 51, QStringLiteral("Kutxa irizpidearen erag."));
+    eti(26, 17, 51, QStringLiteral("Op IVA caja"));
+    eti(52, 15, 75, QStringLiteral("Eskudiru zenbatekoa"));
+    eti(52, 17, 75, QStringLiteral("Op. con inv suj pas"));
+    eti(76, 15, 99, QStringLiteral("Aduanaz besteko..."));
+    eti(76, 17, 99, QStringLiteral("Op. reg dep dist adu"));
+    bil(100, 15, 131, QStringLiteral("Imp metálico"), QStringLiteral("Eskudiru zenbatekoa"));
+    bil(132, 15, 155, QStringLiteral("Ejercicio"), QStringLiteral("Ejercicio"));
+    bil(156, 15, 192, QStringLiteral("Imp dev crit IVA caj"), QStringLiteral("K. irizpi... Bez zeb."));
     const float xs[4] = {26, 60, 92, 124};
     for (int i = 0; i < 4; ++i)
-        bil(xs[i], 22, tabla.texto(361 + i), tabla.texto(10361 + i));
-    bil(156, 22, QStringLiteral("Importe"), QStringLiteral("Zenbatekoa"));
+        bil(xs[i], 22, xs[i] + 31, tabla.texto(361 + i), tabla.texto(10361 + i));
+    bil(156, 22, 192, QStringLiteral("Importe"), QStringLiteral("Zenbatekoa"));
     for (int i = 0; i < 4; ++i)
-        bil(xs[i], 29, tabla.texto(356 + i), tabla.texto(10356 + i));
-    bil(156, 29, QStringLiteral("Imp. inmuebles"), QStringLiteral("Ond. higiez. zenbate."));
+        bil(xs[i], 29, xs[i] + 31, tabla.texto(356 + i), tabla.texto(10356 + i));
+    bil(156, 29, 192, QStringLiteral("Imp. inmuebles"), QStringLiteral("Ond. higiez. zenbate."));
+    Tamano(6);
     Cursiva(false);
 }
 
@@ -667,7 +712,9 @@ void ValoresDeclarado(const Variant& b, int c, float t)
     ImprimirTexto(64, t + 18, col(25));
     ImprimirTexto(88, t + 18, col(26));
     ImprimirValorDerecha(130, t + 19, importe(b.at(11, c)));
-    ImprimirTexto(144, t + 18, col(21));
+    // No cash year (stored as 0) leaves its box empty.
+    if (col(21).toInt() != 0)
+        ImprimirTexto(144, t + 18, col(21));
     ImprimirValorDerecha(190, t + 19, importe(b.at(27, c)));
     const float xs[4] = {58, 90, 122, 154};
     for (int i = 0; i < 4; ++i)
@@ -759,7 +806,10 @@ void ValoresArrendamiento(const Variant& b, int c, float t)
     const double factor = cImprGrabar::instancia().Moneda == QLatin1String("E") ? 1.0 : PesetasPorEuro;
     ImprimirTextoDerecha(75, t + 17, FormatoImporteConCero(numero(b.at(6, c)) / 100.0 / factor));
     ImprimirTexto(80, t + 17, col(8));
-    if (!col(2).isEmpty())
+    // No premises province (blank, or stored as 0) leaves its box empty.
+    bool esNumero = false;
+    const int provincia = col(2).toInt(&esNumero);
+    if (!col(2).isEmpty() && !(esNumero && provincia == 0))
         ImprimirTextoCentradoAncho(160, t + 17, 30, col(2));
     ImprimirTexto(27, t + 28, col(7));
     ImprimirTexto(85, t + 28, col(9));

@@ -234,8 +234,12 @@ void cImprGrabar::ExportarDte()
                              .call(QStringLiteral("ExportarDtes"),
                                    {Variant(cSelFichero::instancia().RutaFichero), vBufferDeclarantes})
                              .toBool();
+    // The library's reason goes with the message, so that the user can act
+    // on it (a folder that is missing, a file that cannot be written).
     if (!escrito)
-        General::MostrarMensaje(texto(306) + QLatin1Char(' '), texto(308), true);
+        General::MostrarMensaje(
+            texto(306) + QLatin1Char(' ') + exportacion.get(QStringLiteral("DescripcionError")).toString().trimmed(),
+            texto(308), true);
 }
 
 } // namespace ulmora

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdlib>
@@ -143,6 +144,31 @@ QString buscarEnIni(const QString& texto, const QString& seccion, const QString&
 }
 
 } // namespace
+
+bool DireccionDeMuestra(const QString& url)
+{
+    const QString host = QUrl(url.trimmed()).host().toLower();
+    if (host.isEmpty())
+        return false;
+    const QString nombre = host.endsWith(QLatin1Char('.')) ? host.chopped(1) : host;
+    for (const char* reservado : {"example", "invalid", "test"}) {
+        const QString dominio = QLatin1String(reservado);
+        if (nombre == dominio || nombre.endsWith(QLatin1Char('.') + dominio))
+            return true;
+    }
+    for (const char* muestra : {"example.com", "example.net", "example.org"}) {
+        const QString dominio = QLatin1String(muestra);
+        if (nombre == dominio || nombre.endsWith(QLatin1Char('.') + dominio))
+            return true;
+    }
+    return false;
+}
+
+bool ComprobarAlArrancar()
+{
+    const cActOnline& a = cActOnline::instancia();
+    return a.ActOnline == 1 && !DireccionDeMuestra(a.URLAct);
+}
 
 AjustesComprobacion& Ajustes()
 {

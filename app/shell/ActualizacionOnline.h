@@ -37,6 +37,15 @@ void ObtenerVersionPrograma();
 // differs, or always when the preferences window is open.
 void ComprobarActualizacion();
 
+// Whether `url` names a host that can never be the service: one of the names
+// reserved for examples and tests (".example", ".invalid", ".test",
+// example.com/.net/.org), as a catalogue not yet filled in carries.
+bool DireccionDeMuestra(const QString& url);
+
+// Whether the start-up runs the check: the setting is on and the service's
+// address is not a placeholder (which would only ever answer "no connection").
+bool ComprobarAlArrancar();
+
 int DescargarInformacionVersion();
 int DescargarFichero(const QString& url, const QString& fichero);
 // Value of key in section of a private-profile file, trimmed, at most 1023

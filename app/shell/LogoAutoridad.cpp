@@ -48,4 +48,12 @@ QPixmap LogoAutoridad(int lado)
     return imagen;
 }
 
+QIcon IconoPrograma()
+{
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64})
+        icono.addPixmap(LogoAutoridad(lado));
+    return icono;
+}
+
 } // namespace ulmora

@@ -172,6 +172,11 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     m_logo->lower();
     m_area->viewport()->installEventFilter(this);
 
+    // Every window opened in this one shows the program's icon, not the
+    // toolkit's.
+    setWindowIcon(IconoPrograma());
+    QApplication::setWindowIcon(windowIcon());
+
     crearMenus();
     crearBarra();
     // Loading: the toolbar's pictures, the captions, and the first
@@ -505,9 +510,40 @@ void MDI347::closeEvent(QCloseEvent* e)
 
 bool MDI347::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == m_area->viewport() && e->type() == QEvent::Resize)
-        colocarLogo();
+    if (objeto == m_area->viewport()) {
+        if (e->type() == QEvent::Resize)
+            colocarLogo();
+        else if (e->type() == QEvent::ChildPolished)
+            if (auto* pantalla = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
+                pantalla->installEventFilter(this);
+    } else if (e->type() == QEvent::Show) {
+        if (auto* pantalla = qobject_cast<QMdiSubWindow*>(objeto); pantalla && pantalla->mdiArea() == m_area)
+            alAbrir(pantalla);
+    }
     return QMainWindow::eventFilter(objeto, e);
+}
+
+// A working screen opens scrolled to its top left corner, where its heading
+// and the declarant are, even when its first box with the focus lies further
+// down: the area follows the focus only from then on.
+void MDI347::alAbrir(QMdiSubWindow* pantalla)
+{
+    if (pantalla->property("ulmoraAbierta").toBool())
+        return;
+    pantalla->setProperty("ulmoraAbierta", true);
+    m_abriendo = pantalla;
+    auto arriba = [this] {
+        m_area->horizontalScrollBar()->setValue(m_area->horizontalScrollBar()->minimum());
+        m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->minimum());
+    };
+    arriba();
+    // The focus a screen sets as it shows arrives with the events queued now.
+    QTimer::singleShot(0, this, [this, arriba, pantalla = QPointer<QMdiSubWindow>(pantalla)] {
+        if (pantalla && m_abriendo == pantalla) {
+            arriba();
+            m_abriendo = nullptr;
+        }
+    });
 }
 
 // Scrolls the area so that the control with the focus is in view.
@@ -515,6 +551,8 @@ void MDI347::mostrarFoco(QWidget* enfocado)
 {
     QWidget* vista = m_area->viewport();
     if (!enfocado || !vista->isAncestorOf(enfocado))
+        return;
+    if (m_abriendo && m_abriendo->isAncestorOf(enfocado))
         return;
     const int margen = 8;
     const QRect zona = vista->rect();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -10,6 +11,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QMdiSubWindow;
 class QToolBar;
 
 namespace ulmora {
@@ -69,6 +71,7 @@ private:
     void mostrarFoco(QWidget* enfocado);
     void crearTeclas();
     void colocarVentana();
+    void alAbrir(QMdiSubWindow* pantalla);
 
     QMdiArea* m_area;
     QToolBar* m_tlbMDI;
@@ -76,6 +79,8 @@ private:
     QHash<QString, QAction*> m_elementos; // by lower-case name
     QHash<QString, std::function<void()>> m_acciones;
     bool m_primeraActivacion = true;
+    // A working screen being opened: its first focus does not scroll the area.
+    QPointer<QMdiSubWindow> m_abriendo;
 };
 
 } // namespace ulmora

@@ -6,6 +6,7 @@
 #include "platform/automation/CreateObject.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolBar>
 
 namespace ulmora {
@@ -45,13 +46,23 @@ QList<QAction*> botones(MDI347& ventana)
     return lista;
 }
 
+// A top menu's own widget follows the item: a menu left enabled under a
+// disabled item would come back to life, items grey, whenever the main
+// window is disabled and enabled again around a long run.
+void habilitar(QAction* a, bool habilitado)
+{
+    a->setEnabled(habilitado);
+    if (QMenu* menu = a->menu())
+        menu->setEnabled(habilitado);
+}
+
 void habilitarTodo(bool habilitado)
 {
     MDI347* ventana = MDI347::actual();
     if (!ventana)
         return;
     for (QAction* a : elementosDeMenu(*ventana))
-        a->setEnabled(habilitado);
+        habilitar(a, habilitado);
     for (QAction* b : botones(*ventana))
         b->setEnabled(habilitado);
 }
@@ -100,7 +111,7 @@ void DeshabilitarMenus()
                            || nombre.compare(QLatin1String("mnuConInd"), Qt::CaseInsensitive) == 0
                            || nombre.compare(QLatin1String("mnuAcerca"), Qt::CaseInsensitive) == 0;
         if (!ayuda)
-            a->setEnabled(false);
+            habilitar(a, false);
     }
     const QList<QAction*> lista = botones(*ventana);
     for (int k = 0; k < lista.size() - 2; ++k)

@@ -100,6 +100,10 @@ frmAbout_347::frmAbout_347(QWidget* parent)
     cmdAceptar->setText(Idioma::Texto(105));
     lblVersion->setText(TextoVersion(VersionPrograma, OffsetIdioma));
     lblTitulo->setText(Idioma::Texto(317).toUpper());
+    // The information button shows only a picture: its name says what it does.
+    const QString informacion = OffsetIdioma == 0 ? QStringLiteral("Más información") : QStringLiteral("Informazio gehiago");
+    cmdVerInf->setAccessibleName(informacion);
+    cmdVerInf->setToolTip(informacion);
 }
 
 QString frmAbout_347::TextoVersion(const QString& version, int offsetIdioma)

@@ -95,7 +95,7 @@ void frmInicio_347::Cargar(int milisegundos)
 
     // With the update check the splash stays a second longer, counted from
     // before the check: a check that takes longer adds no further wait.
-    const bool comprobar = cActOnline::instancia().ActOnline == 1;
+    const bool comprobar = General::ComprobarAlArrancar();
     const QDeadlineTimer plazo(comprobar ? milisegundos + 1000 : milisegundos);
     if (comprobar) {
         lblAct->show();

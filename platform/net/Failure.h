@@ -9,7 +9,7 @@ enum class Failure {
     None,
     InvalidAddress,   // not an absolute http:// or https:// address
     Connection,       // name lookup, refused or dropped connection
-    Timeout,          // the whole exchange took longer than allowed
+    Timeout,          // the exchange took longer, or was silent longer, than allowed
     Cancelled,        // cancel() was called
     Tls,              // the server's certificate or the handshake was refused
     InsecureRedirect, // a redirect to a less safe address was refused

@@ -21,6 +21,7 @@ struct HttpRequest::Private
     bool opened = false;
     HeaderList headers;
     std::chrono::milliseconds timeout{60000};
+    std::chrono::milliseconds idleTimeout{0};
     RedirectRule redirectRule = RedirectRule::NoLessSafe;
     qint64 maximumSize = 0;
     QIODevice* device = nullptr;
@@ -127,6 +128,7 @@ void HttpRequest::setRequestHeader(const QByteArray& name, const QByteArray& val
 }
 
 void HttpRequest::setTimeout(std::chrono::milliseconds timeout) { d->timeout = timeout; }
+void HttpRequest::setIdleTimeout(std::chrono::milliseconds timeout) { d->idleTimeout = timeout; }
 void HttpRequest::setRedirectRule(RedirectRule rule) { d->redirectRule = rule; }
 void HttpRequest::setMaximumResponseSize(qint64 bytes) { d->maximumSize = bytes; }
 void HttpRequest::setResponseDevice(QIODevice* device) { d->device = device; }
@@ -166,7 +168,23 @@ bool HttpRequest::send(const QByteArray& body)
     QObject::connect(&deadline, &QTimer::timeout, &loop, [this] {
         d->stop(Failure::Timeout, QStringLiteral("no complete answer within %1 ms").arg(d->timeout.count()));
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this] { d->readAvailable(); });
+    // Every byte that goes out or comes in starts the silence limit again.
+    QTimer silence;
+    silence.setSingleShot(true);
+    QObject::connect(&silence, &QTimer::timeout, &loop, [this] {
+        d->stop(Failure::Timeout, QStringLiteral("no byte sent or received for %1 ms").arg(d->idleTimeout.count()));
+    });
+    const auto alive = [this, &silence] {
+        if (d->idleTimeout.count() > 0)
+            silence.start(d->idleTimeout);
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, alive);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, alive);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, alive);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this, alive] {
+        alive();
+        d->readAvailable();
+    });
     // reply->url() already names the target when this is asked, so the
     // address we are coming from is kept here.
     QUrl current = d->url;
@@ -175,15 +193,21 @@ bool HttpRequest::send(const QByteArray& body)
             current = to;
             emit reply->redirectAllowed();
         } else {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (d->failure == Failure::None)
+                d->status = status;
             d->stop(Failure::InsecureRedirect, QStringLiteral("redirect refused: %1").arg(to.toString()));
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
-    deadline.start(d->timeout);
+    if (d->timeout.count() > 0)
+        deadline.start(d->timeout);
+    alive();
     if (!reply->isFinished())
         loop.exec(d->allowUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     deadline.stop();
+    silence.stop();
     d->loop = nullptr;
 
     d->readAvailable();
@@ -245,20 +269,25 @@ QByteArray HttpRequest::responseHeader(const QByteArray& name) const
     return {};
 }
 
+QByteArray charsetOf(const QByteArray& contentType)
+{
+    const QByteArray type = contentType.toLower();
+    const int at = type.indexOf("charset=");
+    if (at < 0)
+        return {};
+    QByteArray charset = type.mid(at + 8);
+    const int end = charset.indexOf(';');
+    if (end >= 0)
+        charset.truncate(end);
+    charset = charset.trimmed();
+    if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
+        charset = charset.mid(1, charset.size() - 2);
+    return charset;
+}
+
 QString HttpRequest::responseText() const
 {
-    QByteArray charset;
-    const QByteArray type = responseHeader("Content-Type").toLower();
-    const int at = type.indexOf("charset=");
-    if (at >= 0) {
-        charset = type.mid(at + 8);
-        const int end = charset.indexOf(';');
-        if (end >= 0)
-            charset.truncate(end);
-        charset = charset.trimmed();
-        if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
-            charset = charset.mid(1, charset.size() - 2);
-    }
+    const QByteArray charset = charsetOf(responseHeader("Content-Type"));
     if (charset == "iso-8859-1" || charset == "latin1" || charset == "iso8859-1")
         return QString::fromLatin1(d->body);
     if (charset == "windows-1252" || charset == "cp1252")

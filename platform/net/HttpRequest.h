@@ -27,7 +27,7 @@ enum class RedirectRule {
 
 // A synchronous HTTP exchange in the shape of the old request objects:
 // open, set headers, send, then read status and answer. send() waits in a
-// local event loop until the answer is complete, the time-out passes or
+// local event loop until the answer is complete, a time-out passes or
 // cancel() is called. TLS certificates are always checked; there is no way
 // to ignore a TLS error.
 class HttpRequest
@@ -48,8 +48,13 @@ public:
     // place. Content-Length, when set, is sent with the body's size in bytes.
     void setRequestHeader(const QByteArray& name, const QByteArray& value);
 
-    // Limit for the whole exchange, redirects included. Default 60 seconds.
+    // Limit for the whole exchange, redirects included; 0 for none. Default
+    // 60 seconds.
     void setTimeout(std::chrono::milliseconds timeout);
+    // Limit for silence: the exchange ends when no byte was sent or
+    // received for this long, however long it has lasted; 0 for none (the
+    // default). A large upload on a slow line goes on while data flows.
+    void setIdleTimeout(std::chrono::milliseconds timeout);
     void setRedirectRule(RedirectRule rule);
     // Largest answer body accepted; 0 for no limit (the default).
     void setMaximumResponseSize(qint64 bytes);
@@ -68,6 +73,8 @@ public:
     Failure failure() const;
     QString errorString() const;
 
+    // The answer's status; after a refused redirect, the status of the
+    // answer that asked for it; 0 when nothing answered.
     int status() const;
     QByteArray statusText() const;
     QByteArray responseHeader(const QByteArray& name) const;
@@ -82,6 +89,10 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The charset named by a Content-Type value, in lower case and unquoted;
+// empty when it names none.
+QByteArray charsetOf(const QByteArray& contentType);
 
 // text as ISO-8859-1, one byte per character; nothing when a character lies
 // outside it (rather than a silent "?").

@@ -47,6 +47,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(n
     auto* home = new QToolButton(this);
     home->setObjectName(QStringLiteral("cmdInicio"));
     home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    // Named in English until the program names them in its language.
+    setButtonNames(QStringLiteral("Back"), QStringLiteral("Forward"), QStringLiteral("Home"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
@@ -71,6 +73,18 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(n
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     resize(size);
+}
+
+void HelpWindow::setButtonNames(const QString& back, const QString& forward, const QString& home)
+{
+    const std::pair<const char*, const QString*> buttons[] = {
+        {"cmdAtras", &back}, {"cmdAdelante", &forward}, {"cmdInicio", &home}};
+    for (const auto& [name, text] : buttons) {
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
+            button->setAccessibleName(*text);
+            button->setToolTip(*text);
+        }
+    }
 }
 
 void HelpWindow::follow(const QUrl& link)

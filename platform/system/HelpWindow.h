@@ -25,6 +25,10 @@ public:
 
     QTextBrowser* browser() const { return m_browser; }
 
+    // Names of the back, forward and home buttons (read aloud and shown as
+    // tips), in the caller's language.
+    void setButtonNames(const QString& back, const QString& forward, const QString& home);
+
 private:
     explicit HelpWindow(QWidget* owner);
     void follow(const QUrl& link);

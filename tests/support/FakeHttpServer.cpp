@@ -1,5 +1,7 @@
 #include "support/FakeHttpServer.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QPointer>
 #include <QSslCertificate>
@@ -160,14 +162,32 @@ void FakeHttpServer::answer(QTcpSocket* socket, const Request& request)
         text += name + ": " + value + "\r\n";
     text += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     text += "Connection: close\r\n\r\n";
-    text += response.body;
 
     QPointer<QTcpSocket> target(socket);
-    auto send = [target, text] {
+    const int pieces = std::max(1, response.pieces);
+    const QByteArray body = response.body;
+    const int gap = response.pieceGapMs;
+    auto send = [target, text, body, pieces, gap] {
         if (!target || target->state() != QAbstractSocket::ConnectedState)
             return;
+        if (pieces == 1) {
+            target->write(text + body);
+            target->disconnectFromHost();
+            return;
+        }
         target->write(text);
-        target->disconnectFromHost();
+        const qsizetype size = (body.size() + pieces - 1) / pieces;
+        for (int i = 0; i < pieces; ++i) {
+            const QByteArray piece = body.mid(i * size, size);
+            const bool last = i == pieces - 1;
+            QTimer::singleShot((i + 1) * gap, target, [target, piece, last] {
+                if (!target || target->state() != QAbstractSocket::ConnectedState)
+                    return;
+                target->write(piece);
+                if (last)
+                    target->disconnectFromHost();
+            });
+        }
     };
     if (response.delayMs > 0)
         QTimer::singleShot(response.delayMs, socket, send);

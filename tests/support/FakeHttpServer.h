@@ -28,6 +28,9 @@ public:
         Headers headers;
         QByteArray body;
         int delayMs = 0; // wait before answering
+        // The body goes out in this many pieces, pieceGapMs apart (1: whole).
+        int pieces = 1;
+        int pieceGapMs = 0;
     };
 
     struct Request

@@ -44,15 +44,29 @@ QByteArray aceptada(std::initializer_list<const char*> referencias)
     return r + "</RESULTADO_CONTRASTE>";
 }
 
+QByteArray presentacion(const QByteArray& resultado, const QByteArray& resto)
+{
+    return "<RESULTADO_CONTRASTE>" + resultado + resto + "</RESULTADO_CONTRASTE>";
+}
+
+QString texto(int id)
+{
+    return TablaCadenas::instancia().texto(id);
+}
+
+// String 393 with a reason on its second line.
+QString fallo(const QString& motivo)
+{
+    return texto(393) + QLatin1Char('\n') + motivo;
+}
+
 class Contraste : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         guardada = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration confiando = guardada;
-        confiando.addCaCertificate(FakeHttpServer::testCertificate());
-        QSslConfiguration::setDefaultConfiguration(confiando);
+        confiarEnElServicio();
         layout.sql(""); // the working database is there
         fijarDireccion(servidor.url(QStringLiteral("/347/presentacion/sin-certificado")));
         QDir().mkpath(RutaTelematica);
@@ -63,6 +77,13 @@ protected:
         f.close();
         cImprGrabar::instancia().Referencia = QStringLiteral("VIEJA");
         estado.Inicializar();
+    }
+    // The test certificate is trusted for this process only.
+    void confiarEnElServicio() const
+    {
+        QSslConfiguration confiando = guardada;
+        confiando.addCaCertificate(FakeHttpServer::testCertificate());
+        QSslConfiguration::setDefaultConfiguration(confiando);
     }
     void TearDown() override
     {
@@ -208,7 +229,9 @@ TEST_F(Contraste, AnswerKinds)
     const QByteArray bomba = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;"
                              "&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
                              "<RESULTADO_CONTRASTE><RESULTADO>&c;</RESULTADO></RESULTADO_CONTRASTE>";
-    const QString e393 = TablaCadenas::instancia().texto(393);
+    const QString e393 = texto(393);
+    const QString ilegible = fallo(texto(406));
+    const QByteArray referencia = "<DATOS_PRESENTACION><REFERENCIA>R1</REFERENCIA></DATOS_PRESENTACION>";
     struct Caso
     {
         const char* name;
@@ -228,20 +251,34 @@ TEST_F(Contraste, AnswerKinds)
         {"two references: the last", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R1", "R2"})}, true, 2,
          QString(), QStringLiteral("R2")},
         {"submission 500", {200, "OK", {}, kCorrecta}, {500, "Internal Server Error", {}, aceptada({"R1"})}, false, 2,
-         e393, QString()},
-        {"submission ok in small letters", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "ok"}, false, 2, e393, QString()},
-        {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, e393, QString()},
+         fallo(texto(405) + QStringLiteral("500")), QString()},
+        {"submission ok in small letters", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "ok"}, false, 2, ilegible,
+         QString()},
+        {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, ilegible,
+         QString()},
         {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, e393,
          QString()},
         {"submission refused", {200, "OK", {}, kCorrecta},
-         {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO><DATOS_PRESENTACION><REFERENCIA>R"
-                         "</REFERENCIA></DATOS_PRESENTACION></RESULTADO_CONTRASTE>"}, false, 2, e393, QString()},
-        {"verification garbage", {200, "OK", {}, "\x01\x02garbage"}, {}, false, 1, e393, QString()},
-        {"verification html", {200, "OK", {}, "<html><body>Mantenimiento</body></html>"}, {}, false, 1, e393, QString()},
-        {"verification entity expansion", {200, "OK", {}, bomba}, {}, false, 1, e393, QString()},
-        {"verification of 50 MB", {200, "OK", {}, QByteArray(50 * 1024 * 1024, 'x')}, {}, false, 1, e393, QString()},
-        {"verification 500", {500, "Internal Server Error", {}, kCorrecta}, {}, false, 1, e393, QString()},
-        {"verification empty", {200, "OK", {}, ""}, {}, false, 1, e393, QString()},
+         {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, false, 2, e393, QString()},
+        {"submission KO with a reference and the service's message", {200, "OK", {}, kCorrecta},
+         {200, "OK", {}, presentacion("<RESULTADO>KO</RESULTADO>", "<ERROR>Fichero rechazado</ERROR>" + referencia)},
+         false, 2, fallo(QStringLiteral("Fichero rechazado")), QString()},
+        {"submission with an empty result", {200, "OK", {}, kCorrecta},
+         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, e393, QString()},
+        {"submission without a result", {200, "OK", {}, kCorrecta}, {200, "OK", {}, presentacion("", referencia)},
+         false, 2, e393, QString()},
+        {"submission result in small letters and blanks", {200, "OK", {}, kCorrecta},
+         {200, "OK", {}, presentacion("<RESULTADO> ok </RESULTADO>", referencia)}, true, 2, QString(),
+         QStringLiteral("R1")},
+        {"verification garbage", {200, "OK", {}, "\x01\x02garbage"}, {}, false, 1, ilegible, QString()},
+        {"verification html", {200, "OK", {}, "<html><body>Mantenimiento</body></html>"}, {}, false, 1, ilegible,
+         QString()},
+        {"verification entity expansion", {200, "OK", {}, bomba}, {}, false, 1, ilegible, QString()},
+        {"verification of 50 MB", {200, "OK", {}, QByteArray(50 * 1024 * 1024, 'x')}, {}, false, 1, ilegible,
+         QString()},
+        {"verification 500", {500, "Internal Server Error", {}, kCorrecta}, {}, false, 1,
+         fallo(texto(405) + QStringLiteral("500")), QString()},
+        {"verification empty", {200, "OK", {}, ""}, {}, false, 1, ilegible, QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
@@ -252,35 +289,144 @@ TEST_F(Contraste, AnswerKinds)
         EXPECT_EQ(pulsar(), c.aceptada);
         EXPECT_EQ(int(servidor.requests().size()) - antes, c.peticiones);
         EXPECT_EQ(estado.errorVisible, !c.error.isEmpty());
-        EXPECT_EQ(estado.errorTexto, c.error);
+        EXPECT_EQ(estado.errorTexto.toStdString(), c.error.toStdString());
         EXPECT_EQ(estado.okVisible, c.aceptada);
         EXPECT_EQ(cImprGrabar::instancia().Referencia, c.peticiones == 2 ? c.referencia : QStringLiteral("VIEJA"));
     }
 }
 
-TEST_F(Contraste, NoAnswerRedirectToHttpOrTooSlowStopsBeforeTheSubmission)
+// The service speaks ISO-8859-1 and seldom says so: an answer is read by
+// its XML declaration, else by its HTTP charset, else as ISO-8859-1.
+TEST_F(Contraste, AccentedAnswersAreReadInTheirEncoding)
+{
+    const QByteArray tipoUtf8 = "text/xml; charset=UTF-8";
+    const QByteArray tipoLatin1 = "text/xml; charset=ISO-8859-1";
+    const auto rechazo = [](const QByteArray& mensaje) {
+        return presentacion("<RESULTADO>ERROR</RESULTADO>", "<ERROR>" + mensaje + "</ERROR>");
+    };
+    const QString erroneo = QStringLiteral("Importe erróneo…");
+    struct Caso
+    {
+        const char* name;
+        QByteArray tipo;
+        QByteArray cuerpo;
+        QString error;
+    };
+    const Caso casos[] = {
+        {"no declaration, no charset: ISO-8859-1", "text/xml", rechazo("Importe err\xF3neo"),
+         QStringLiteral("Importe erróneo")},
+        {"no declaration, no Content-Type at all", "", rechazo("Importe err\xF3neo"), QStringLiteral("Importe erróneo")},
+        {"the HTTP charset without declaration", tipoUtf8, rechazo("Importe err\xC3\xB3neo\xE2\x80\xA6"), erroneo},
+        {"the declaration before the HTTP charset", tipoLatin1,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + rechazo("Importe err\xC3\xB3neo\xE2\x80\xA6"), erroneo},
+        {"a declared windows-1252", tipoUtf8,
+         "<?xml version='1.0' encoding='windows-1252'?>" + rechazo("Importe err\xF3neo\x85"), erroneo},
+        {"a declared ISO-8859-1", tipoUtf8,
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + rechazo("Importe err\xF3neo"),
+         QStringLiteral("Importe erróneo")},
+        {"an encoding nobody knows", "", "<?xml version=\"1.0\" encoding=\"x-nadie\"?>" + rechazo("Importe"),
+         fallo(texto(406))},
+        {"bytes that are not what the charset says", tipoUtf8, rechazo("Importe err\xF3neo"), fallo(texto(406))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        estado.Inicializar();
+        FakeHttpServer::Response r{200, "OK", {}, c.cuerpo};
+        if (!c.tipo.isEmpty())
+            r.headers = {{"Content-Type", c.tipo}};
+        responder(r, {});
+        EXPECT_FALSE(pulsar());
+        EXPECT_EQ(estado.errorTexto.toStdString(), c.error.toStdString());
+    }
+
+    // An earlier submission in an accented state is offered for replacement.
+    estado.Inicializar();
+    responder({200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>REPETIDA</RESULTADO><REPETIDAS>"
+                              + declaracion("ID-3", "pendiente de revisi\xF3n") + "</REPETIDAS></RESULTADO_CONTRASTE>"},
+              {});
+    EXPECT_FALSE(pulsar());
+    EXPECT_FALSE(estado.errorVisible);
+    EXPECT_TRUE(estado.marcoVisible);
+    EXPECT_TRUE(estado.sustituir);
+    EXPECT_EQ(estado.estado, QStringLiteral("PENDIENTE DE REVISIÓN"));
+    EXPECT_EQ(estado.campos.valor(QStringLiteral("codigoEnvioSustitucion")), QStringLiteral("ID-3"));
+
+    // An accepted submission whose reference holds "É" is accepted.
+    estado.Inicializar();
+    responder({200, "OK", {}, kCorrecta}, {200, "OK", {{"Content-Type", "text/xml"}}, aceptada({"R\xC9" "F-1"})});
+    EXPECT_TRUE(pulsar());
+    EXPECT_TRUE(estado.okVisible);
+    EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("RÉF-1"));
+}
+
+// Each way of getting no usable answer says why on a second line, in the
+// program's language; nothing is submitted after a failed verification.
+TEST_F(Contraste, AFailedExchangeSaysWhy)
 {
     FakeHttpServer plano;
     plano.serve(kServicio, kCorrecta);
-    const QString e393 = TablaCadenas::instancia().texto(393);
+    FakeHttpServer apagado{FakeHttpServer::Tls{}};
+    const QString urlApagado = apagado.url(QString::fromLatin1(kServicio));
+    apagado.stop();
 
-    servidor.redirect(kServicio, plano.url(QString::fromLatin1(kServicio)));
-    EXPECT_FALSE(pulsar());
-    EXPECT_EQ(estado.errorTexto, e393);
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        QString url; // empty: the service
+        bool confiar;
+        FakeHttpServer::Response contraste;
+        bool redirigir;
+        int motivo;
+        QString detalle;
+    };
+    const Caso casos[] = {
+        {"silent past the limit", 0, QString(), true, {200, "OK", {}, kCorrecta, 3000}, false, 403, QString()},
+        {"silent past the limit, Basque", 10000, QString(), true, {200, "OK", {}, kCorrecta, 3000}, false, 10403,
+         QString()},
+        {"untrusted certificate", 0, QString(), false, {200, "OK", {}, kCorrecta}, false, 404, QString()},
+        {"redirect to http", 0, QString(), true, {}, true, 405, QStringLiteral("302")},
+        {"server error, Basque", 10000, QString(), true, {503, "Unavailable", {}, ""}, false, 10405,
+         QStringLiteral("503")},
+        {"no server", 0, urlApagado, true, {}, false, 339, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        estado.Inicializar();
+        cliente.espera = std::chrono::milliseconds(300);
+        if (c.redirigir)
+            servidor.redirect(kServicio, plano.url(QString::fromLatin1(kServicio)));
+        else
+            servidor.serve(kServicio, c.contraste);
+        const QString url = c.url.isEmpty() ? DireccionServicio() : c.url;
+        if (!c.confiar)
+            QSslConfiguration::setDefaultConfiguration(guardada);
+        const int antes = int(servidor.requests().size());
+        EXPECT_FALSE(estado.Pulsar(cliente, url, fichero, QStringLiteral("12345678Z"), QStringLiteral("A"),
+                                   QStringLiteral("2015"), QStringLiteral("1"), {}));
+        if (!c.confiar)
+            confiarEnElServicio();
+        EXPECT_LE(int(servidor.requests().size()) - antes, 1);
+        // The no-connection text keeps a blank at its end for other joins.
+        const QString motivo = c.motivo == 339 ? texto(339).trimmed() : texto(c.motivo);
+        const QString esperado = texto(393 + c.offset) + QLatin1Char('\n') + motivo + c.detalle;
+        EXPECT_EQ(estado.errorTexto.toStdString(), esperado.toStdString());
+    }
     EXPECT_TRUE(plano.requests().isEmpty());
+}
 
-    estado.Inicializar();
-    cliente.espera = std::chrono::milliseconds(300);
-    servidor.serve(kServicio, FakeHttpServer::Response{200, "OK", {}, kCorrecta, 3000});
-    EXPECT_FALSE(pulsar());
-    EXPECT_EQ(estado.errorTexto, e393);
-
-    estado.Inicializar();
-    const QString url = DireccionServicio();
-    servidor.stop();
-    EXPECT_FALSE(estado.Pulsar(cliente, url, fichero, QStringLiteral("12345678Z"), QStringLiteral("A"),
-                               QStringLiteral("2015"), QStringLiteral("1"), {}));
-    EXPECT_EQ(estado.errorTexto, e393);
+// The limit is for silence: a submission answer that keeps coming for
+// longer than the limit is still read.
+TEST_F(Contraste, ASubmissionThatKeepsFlowingIsNotCut)
+{
+    cliente.espera = std::chrono::milliseconds(450);
+    FakeHttpServer::Response lenta{200, "OK", {}, aceptada({"R-LENTA"})};
+    lenta.pieces = 8;
+    lenta.pieceGapMs = 100;
+    responder({200, "OK", {}, kCorrecta}, lenta);
+    EXPECT_TRUE(pulsar());
+    EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-LENTA"));
 }
 
 TEST_F(Contraste, ReplacementOfAnEarlierSubmission)

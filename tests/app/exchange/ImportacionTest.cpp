@@ -192,6 +192,106 @@ TEST_F(Importacion, ReadsAHundredThousandLinesAcrossBufferBoundaries)
     EXPECT_EQ(ContarLineas(f.fileName(), false).total, 100000);
 }
 
+// A line longer than any record is given back empty and marked, and the
+// reading goes on at its end; a line of the longest length is kept.
+TEST_F(Importacion, ALineLongerThanTheLimitIsMarkedAndReadingGoesOn)
+{
+    const qsizetype max = LectorLineas::kLineaMaxima;
+    const QByteArray justo(max, 'J');
+    const QByteArray largo(max + 1, 'L');
+    const QByteArray enorme(3 * LectorLineas::kBloque + 17, 'E');
+    struct Caso
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList esperadas; // "<larga>" for a marked line
+    };
+    const QString larga = QStringLiteral("<larga>");
+    const Caso casos[] = {
+        {"longest kept", "A\r\n" + justo + "\r\nB", {"A", QString::fromLatin1(justo), "B"}},
+        {"one byte more", "A\r\n" + largo + "\r\nB", {"A", larga, "B"}},
+        {"across blocks, crlf", "A\r\n" + enorme + "\r\nB\r\n", {"A", larga, "B"}},
+        {"across blocks, lone cr", enorme + "\rB", {larga, "B"}},
+        {"across blocks, lf", enorme + "\n\nB", {larga, "", "B"}},
+        {"last line without an end", "A\n" + enorme, {"A", larga}},
+        {"two in a row", largo + "\r\n" + enorme + "\r\n", {larga, larga}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        QFile f(ruta("largas.txt"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(c.bytes);
+        f.close();
+        LectorLineas lector(f.fileName());
+        QStringList leidas;
+        QString l;
+        while (lector.Siguiente(l))
+            leidas << (lector.larga() ? larga : l);
+        EXPECT_EQ(leidas, c.esperadas);
+        EXPECT_EQ(lector.leidos(), c.bytes.size());
+    }
+}
+
+// 50 MB without a line end: every byte is looked at once, and no more than
+// the longest line and one block are ever held.
+TEST_F(Importacion, AFileWithoutLineEndsIsReadInLinearTimeAndBoundedMemory)
+{
+    const QString fichero = ruta("sin-fin.txt");
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray trozo(1024 * 1024, 'X');
+        for (int i = 0; i < 50; ++i)
+            ASSERT_EQ(f.write(trozo), trozo.size());
+    }
+    const qint64 tamano = 50LL * 1024 * 1024;
+    LectorLineas lector(fichero);
+    QString l;
+    ASSERT_TRUE(lector.Siguiente(l));
+    EXPECT_TRUE(lector.larga());
+    EXPECT_TRUE(l.isEmpty());
+    EXPECT_FALSE(lector.Siguiente(l));
+    EXPECT_EQ(lector.leidos(), tamano);
+    EXPECT_LE(lector.examinados(), tamano);
+    EXPECT_LE(lector.retenidosMaximo(), LectorLineas::kLineaMaxima + LectorLineas::kBloque);
+
+    // The window is asked between blocks, and can stop the reading there.
+    int bloques = 0;
+    LectorLineas parado(fichero);
+    parado.AlLeerBloque([&] { return ++bloques < 3; });
+    EXPECT_FALSE(parado.Siguiente(l));
+    EXPECT_TRUE(parado.interrumpido());
+    EXPECT_EQ(bloques, 3);
+    EXPECT_LE(parado.examinados(), 3 * LectorLineas::kBloque);
+
+    // The run counts it as one line and the error file names it.
+    EXPECT_EQ(ContarLineas(fichero, false).total, 1);
+    for (const TipoImportacion tipo : {TipoImportacion::Soporte, TipoImportacion::Declarantes}) {
+        SCOPED_TRACE(int(tipo));
+        RecorridoImportacion& r = importar(tipo, fichero);
+        EXPECT_EQ(r.contadores().total, 1);
+        EXPECT_TRUE(r.hayErrores());
+        EXPECT_EQ(errores(), QStringLiteral("Linea 1: ") + TablaCadenas::instancia().texto(234) + "\r\n");
+    }
+    QFile::remove(fichero);
+}
+
+// Lines before and after an overlong one are imported as usual.
+TEST_F(Importacion, AnOverlongLineIsOneFaultyLineBetweenGoodOnes)
+{
+    const QString fichero =
+        lineas::escribir(ruta("larga.txt"), {lineas::declarante(), QString(LectorLineas::kLineaMaxima + 10, u'2'),
+                                             lineas::declarado(1)});
+    RecorridoImportacion& r = importar(TipoImportacion::Soporte, fichero);
+    const ContadoresImportacion& c = r.contadores();
+    EXPECT_EQ(c.total, 3);
+    EXPECT_EQ(c.at(FilaDte, ColImp), 1);
+    EXPECT_EQ(c.at(FilaOpe, ColImp), 1);
+    EXPECT_EQ(c.at(FilaOpe, ColTotal), 1);
+    EXPECT_EQ(errores(), QStringLiteral("Linea 2: ") + TablaCadenas::instancia().texto(234) + "\r\n");
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 1);
+}
+
 TEST_F(Importacion, MissingFileIsRaisedAsFileNotFound)
 {
     try {

@@ -4,6 +4,7 @@
 #include "exchange/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
+#include "exchange/LectorLineas.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Globales.h"
@@ -103,6 +104,29 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
     EXPECT_TRUE(f->cmdEditarErrores->isEnabled());
     EXPECT_FALSE(imp.Convertir);
     EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT COUNT(*) FROM tOperadores"), "2");
+}
+
+// Cancelar is answered between blocks of the file, not only between lines:
+// inside a long line without an end, and while the lines are counted.
+TEST_F(Pantallas, CancelIsAnsweredInsideALongLine)
+{
+    {
+        QFile f(RutaTelematica + QStringLiteral("/347_Telematica.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8 * LectorLineas::kBloque, 'X'));
+        f.write("\r\n" + lineas::declarante().toLatin1() + "\r\n");
+    }
+    auto f = std::make_unique<frmImpSoporte_347>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QTimer::singleShot(0, f.get(), [&] {
+        QTest::mouseClick(f->cmdCerrar, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->cmdImportar, Qt::LeftButton);
+
+    EXPECT_FALSE(f->corriendo());
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("labelNoTotal"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT COUNT(*) FROM TDeclarante"), "0");
 }
 
 TEST_F(Pantallas, MissingImportFileShowsItsMessageAndTheScreenStaysUsable)

@@ -386,8 +386,7 @@ TEST_F(PantallaDeclarados, EveryAmountShowsWholeBesideTheScrollBarAndTheHeaderCo
         const int barra = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         EXPECT_LE(finImporte, lista->width() - 2 * lista->frameWidth() - barra) << "the amounts are never covered";
     }
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
+    EXPECT_TRUE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled());
 }
 
 TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)

@@ -233,7 +233,10 @@ TEST_F(Grabacion, DeclarantsFileFailureShowsTheExportMessage)
     RespuestaMensajes respuesta;
     cImprGrabar::instancia().ExportarDte();
     ASSERT_EQ(respuesta.mensajes.size(), 1);
-    EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("Se ha producido un error durante la exportación "));
+    // The message and, after it, the library's reason.
+    const QString mensaje = QStringLiteral("Se ha producido un error durante la exportación ");
+    EXPECT_TRUE(respuesta.mensajes[0].startsWith(mensaje)) << respuesta.mensajes[0].toStdString();
+    EXPECT_FALSE(respuesta.mensajes[0].mid(mensaje.size()).trimmed().isEmpty()) << respuesta.mensajes[0].toStdString();
     EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de exportación"));
 }
 

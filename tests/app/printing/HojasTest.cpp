@@ -300,6 +300,78 @@ TEST_F(Hojas, LeaseDraftsConvertPesetasAndLeaveEmptyBoxes)
     EXPECT_EQ(grabacion->texts(1).count(QStringLiteral("1.000,00")), 1);
 }
 
+// Every caption of a party slot ends before the grid line that closes its
+// box, in both languages; a party without a cash year leaves that box empty.
+TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    Declarado(dcion, QStringLiteral("10000001S"), QStringLiteral("B"), 250050);
+    struct Case { const char* name; int offset; };
+    const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+        OffsetIdioma = c.offset;
+        PrepararBorrador(dte, dcion, 2015);
+        Imprimir::ImprimirBorradorDeclarados();
+        ASSERT_EQ(grabacion->sheetsEnded, 1);
+        int captions = 0;
+        for (const Drawing& d : grabacion->drawings) {
+            if (d.kind != Drawing::Text || d.pen.fontSize > 6 || d.y < 53.5 || d.y > 266.5 || d.text.trimmed().isEmpty())
+                continue;
+            ++captions;
+            // The nearest line of the grid to its right that the caption's
+            // middle crosses, else the slot's right edge.
+            const double medio = d.y + altura(d.pen) / 2;
+            double derecha = 192;
+            for (const Drawing& l : grabacion->drawings) {
+                if (l.kind == Drawing::Line && l.sheet == d.sheet && l.x == l.x2 && l.x > d.x + 0.01
+                    && std::min(l.y, l.y2) <= medio && std::max(l.y, l.y2) >= medio)
+                    derecha = std::min(derecha, l.x);
+            }
+            EXPECT_LE(d.x + anchura(d), derecha + 0.001) << d.text.toStdString() << " at " << d.x << ", " << d.y;
+        }
+        EXPECT_GT(captions, 6 * 30);
+        // The cash year of the party (none stored) prints nothing.
+        for (const Drawing& d : grabacion->drawings)
+            EXPECT_FALSE(d.kind == Drawing::Text && std::abs(d.x - 144) < 0.001) << d.text.toStdString();
+    }
+}
+
+// The lease draft leaves the province box empty for a lease without a
+// premises province.
+TEST_F(Hojas, LeaseDraftLeavesNoProvinceEmpty)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    struct Case { const char* name; Variant provincia; bool impresa; };
+    const Case cases[] = {
+        {"province 48", Variant(qint32(48)), true},
+        {"no province", Variant(qint32(0)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 dcion = NuevaDeclaracion(dte, c.impresa ? 2015 : 2016);
+        Variant r = RegistroArrendamiento(0, dcion, QStringLiteral("10000004H"), QStringLiteral("INQUILINO"), 10000);
+        r.at(15) = c.provincia; // the premises province
+        Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {r});
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+        PrepararBorrador(dte, dcion, c.impresa ? 2015 : 2016);
+        Imprimir::ImprimirBorradorArrendamientos();
+        ASSERT_EQ(grabacion->sheetsEnded, 1);
+        int enCaja = 0;
+        for (const Drawing& d : grabacion->drawings) {
+            if (d.kind == Drawing::Text && std::abs(d.y - (62 + 17)) < 0.001 && d.x >= 160 && d.x < 190) {
+                ++enCaja;
+                EXPECT_EQ(d.text, QStringLiteral("48"));
+            }
+        }
+        EXPECT_EQ(enCaja, c.impresa ? 1 : 0);
+    }
+}
+
 TEST_F(Hojas, PrimitivesPlaceTextAsTheDocumentsExpect)
 {
     ImprimirGeneral::TrabajoImpresion trabajo(QStringLiteral("x.pdf"));

@@ -19,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QDialog>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -27,16 +29,6 @@
 using namespace ulmora;
 
 namespace {
-
-bool libraryHas(const char* progId)
-{
-    try {
-        automation::CreateObject(QLatin1String(progId));
-        return true;
-    } catch (const automation::Error&) {
-        return false;
-    }
-}
 
 class MainWindow : public ::testing::Test
 {
@@ -157,8 +149,6 @@ TEST_F(MainWindow, DeclarantsWithoutDeclarationsOpenOpenDeleteAndExport)
 
 TEST_F(MainWindow, DeclarationsEnableEverything)
 {
-    if (!libraryHas("Tesmarn.cDeclaraciones"))
-        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclaraciones yet";
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO');"
           "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (1, 2010, 'E')");
     MenusPorEstado::HabilitarMenu();
@@ -205,8 +195,6 @@ TEST_F(MainWindow, StateFromTheLibraryIsApplied)
 
 TEST_F(MainWindow, RecentDeclarantsAreTheFourNewest)
 {
-    if (!libraryHas("Tesmarn.cDeclarante"))
-        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclarante yet";
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('A1', 'UNO'), ('A2', 'DOS'), ('A3', 'TRES'),"
           " ('A4', 'CUATRO'), ('A5', 'CINCO'), ('A6', 'SEIS')");
     MenusPorEstado::HabilitarMenu();
@@ -243,6 +231,29 @@ TEST_F(MainWindow, WorkingScreenSweepLeavesOnlyHelp)
     EXPECT_FALSE(enabled("mnuAyuda"));
     General::HabilitarTodosLosMenus();
     EXPECT_TRUE(enabled("mnuAbrDec"));
+}
+
+// A long run disables the whole main window and enables it again; the top
+// menus stay as the open working screen left them.
+TEST_F(MainWindow, TopMenusStayOffWhenTheWindowComesBackFromARun)
+{
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO')");
+    MenusPorEstado::HabilitarMenu();
+    General::DeshabilitarMenus();
+    ventana->setEnabled(false);
+    ventana->setEnabled(true);
+    for (const char* menu : {"mnuDeclarante", "mnuUtilidades", "mnuAsistenciaOnline"}) {
+        SCOPED_TRACE(menu);
+        EXPECT_FALSE(enabled(menu));
+        EXPECT_FALSE(ventana->findChild<QMenu*>(QLatin1String(menu))->isEnabled());
+    }
+    EXPECT_TRUE(enabled("mnuAyuda"));
+    MenusPorEstado::HabilitarMenu();
+    for (const char* menu : {"mnuDeclarante", "mnuUtilidades", "mnuAsistenciaOnline"}) {
+        SCOPED_TRACE(menu);
+        EXPECT_TRUE(enabled(menu));
+        EXPECT_TRUE(ventana->findChild<QMenu*>(QLatin1String(menu))->isEnabled());
+    }
 }
 
 // Closes every error report that opens while it lives, keeping its event.
@@ -293,9 +304,10 @@ TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)
         const char* name;
         const char* idi;
         const char* pagina;
+        const char* botones[3]; // back, forward, home: picture buttons, named
     };
-    const Caso casos[] = {{"Spanish", "C", "qrc:/help/Ayuda/indice.htm"},
-                          {"Basque", "E", "qrc:/help/Laguntza/sarrera.htm"}};
+    const Caso casos[] = {{"Spanish", "C", "qrc:/help/Ayuda/indice.htm", {"Atrás", "Adelante", "Inicio"}},
+                          {"Basque", "E", "qrc:/help/Laguntza/sarrera.htm", {"Atzera", "Aurrera", "Hasiera"}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         cGeneral::instancia().setIDI(QString::fromLatin1(c.idi));
@@ -304,6 +316,12 @@ TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)
         ASSERT_NE(ayuda, nullptr);
         EXPECT_EQ(ayuda->browser()->source().toString(), QString::fromLatin1(c.pagina));
         EXPECT_FALSE(ayuda->browser()->toPlainText().isEmpty());
+        const char* const nombres[3] = {"cmdAtras", "cmdAdelante", "cmdInicio"};
+        for (int i = 0; i < 3; ++i) {
+            auto* boton = ayuda->findChild<QWidget*>(QLatin1String(nombres[i]));
+            ASSERT_NE(boton, nullptr) << nombres[i];
+            EXPECT_EQ(boton->accessibleName(), QString::fromUtf8(c.botones[i]));
+        }
     }
 }
 
@@ -341,6 +359,56 @@ TEST_F(MainWindow, ATallScreenScrollsToTheFocusedBox)
     QWidget* vista = ventana->area()->viewport();
     const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
     EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+}
+
+// A screen whose first box with the focus lies low opens at its top left all
+// the same, with its heading in view; moving on by keys follows the focus.
+TEST_F(MainWindow, AWorkingScreenOpensAtItsTopLeft)
+{
+    ventana->resize(600, 300);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    auto* pantalla = new QWidget;
+    pantalla->setFixedSize(900, 900);
+    auto* cabecera = new QLineEdit(pantalla);
+    cabecera->move(10, 10);
+    auto* lista = new QLineEdit(pantalla);
+    lista->move(700, 800);
+    auto* abajo = new QLineEdit(pantalla);
+    abajo->move(10, 850);
+    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+    sub->move(0, 0);
+    // The screen puts the focus on its list as it shows.
+    lista->setFocus();
+    sub->show();
+    ventana->area()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QWidget* vista = ventana->area()->viewport();
+    EXPECT_EQ(cabecera->mapTo(vista, QPoint(0, 0)), QPoint(10, 10) + sub->widget()->mapTo(sub, QPoint(0, 0)));
+    EXPECT_EQ(ventana->area()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(ventana->area()->horizontalScrollBar()->value(), 0);
+
+    abajo->setFocus();
+    QApplication::processEvents();
+    const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
+    EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+}
+
+// Working screens and the dialogs opened over the main window show the
+// program's icon, not the toolkit's.
+TEST_F(MainWindow, WindowsOpenedInTheMainWindowShowTheProgramsIcon)
+{
+    ventana->show();
+    EXPECT_FALSE(ventana->windowIcon().isNull());
+    const qint64 programa = ventana->windowIcon().cacheKey();
+    auto* pantalla = new QWidget;
+    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+    sub->show();
+    EXPECT_EQ(sub->windowIcon().cacheKey(), programa);
+    QDialog dialogo(ventana.get());
+    EXPECT_EQ(dialogo.windowIcon().cacheKey(), programa);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), programa);
 }
 
 } // namespace

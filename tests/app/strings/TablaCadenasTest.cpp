@@ -12,7 +12,7 @@ using namespace ulmora;
 namespace {
 
 constexpr int primerId = 101;
-constexpr int ultimoId = 402;
+constexpr int ultimoId = 406;
 constexpr int desplazamientoEuskera = 10000;
 // Rows numbered apart from the run above: the leaving questions of the party
 // and lease screens.
@@ -86,7 +86,10 @@ TEST(TablaCadenas, JoinedTextsKeepTheirBlanksAndPlaceholders)
         {"quarter heading, Basque", 10361, "1.H erag zenbate"},
         {"stays in Spanish", 10215,
          "La operación de arrendamiento no puede ser ´X´, al ser la operación ´C´,´D´ o ´E´"},
-        {"last id", 402, "Caracteres erróneos"},
+        {"bad characters", 402, "Caracteres erróneos"},
+        {"status joined, Spanish", 405, "El servicio ha respondido con el estado "},
+        {"status joined, Basque", 10405, "Zerbitzuak egoera honekin erantzun du: "},
+        {"last id", 406, "No se ha podido leer la respuesta del servicio"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);

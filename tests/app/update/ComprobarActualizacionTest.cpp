@@ -2,6 +2,7 @@
 
 #include "kit/TablaCadenas.h"
 #include "shell/FrmVersionCheck_347.h"
+#include "shell/frmInicio_347.h"
 #include "shell/frmSinConexion_347.h"
 
 #include <QCheckBox>
@@ -188,6 +189,53 @@ TEST_F(ComprobarActualizacion, FromThePreferencesEveryReadFileEndsInTheVersionWi
     EXPECT_EQ(vistas[0].nombre, kVersion);
     EXPECT_FALSE(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")));
     EXPECT_EQ(cActOnline::instancia().SitAct, 3);
+}
+
+TEST_F(ComprobarActualizacion, PlaceholderAddressesAreTheReservedNames)
+{
+    struct Case { const char* name; const char* url; bool muestra; };
+    const Case cases[] = {
+        {"catalogue placeholder", "https://zerga.ulmora.example/347/actualizaciones/version.ini", true},
+        {"invalid name", "https://updates.invalid/version.ini", true},
+        {"test name", "http://service.test/v.ini", true},
+        {"example.com", "https://example.com/version.ini", true},
+        {"below example.org", "https://www.example.org/version.ini", true},
+        {"upper case with a final dot", "HTTPS://ZERGA.EXAMPLE./v.ini", true},
+        {"a real host", "https://zerga.arbendia.eus/347/version.ini", false},
+        {"a name that only contains the word", "https://example.eus/v.ini", false},
+        {"a name ending in the word without a dot", "https://myexample/v.ini", false},
+        {"loopback", "http://127.0.0.1:8080/version.ini", false},
+        {"no address", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(General::DireccionDeMuestra(QString::fromLatin1(c.url)), c.muestra);
+    }
+}
+
+// The splash runs the check only for an address that can answer: a
+// placeholder is skipped without a window; a real address that fails still
+// tells the user.
+TEST_F(ComprobarActualizacion, StartUpSkipsAPlaceholderAddressWithoutAWindow)
+{
+    FakeHttpServer down;
+    down.stop();
+    struct Case { const char* name; QString url; std::size_t ventanas; int sitAct; };
+    const Case cases[] = {
+        {"placeholder", QStringLiteral("https://zerga.ulmora.example/347/actualizaciones/version.ini"), 0u, 0},
+        {"server down", down.url("/version.ini"), 1u, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reiniciarActOnline();
+        vistas.clear();
+        cActOnline::instancia().ActOnline = 1;
+        cActOnline::instancia().URLAct = c.url;
+        frmInicio_347 inicio;
+        inicio.Cargar(0);
+        EXPECT_EQ(vistas.size(), c.ventanas);
+        EXPECT_EQ(cActOnline::instancia().SitAct, c.sitAct);
+    }
 }
 
 // Nowhere to put the downloaded file: the check still ends in the notice.

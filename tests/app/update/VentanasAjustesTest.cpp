@@ -152,12 +152,12 @@ TEST_F(VentanasAjustes, NoticeChoiceMadeFromThePreferencesShowsAndSurvivesCancel
 
 TEST_F(VentanasAjustes, AboutVersionLabelFollowsTheLanguage)
 {
-    struct Case { const char* name; std::int32_t offset; QString version; QString label; };
+    struct Case { const char* name; std::int32_t offset; QString version; QString label; QString informacion; };
     const Case cases[] = {
-        {"Spanish", 0, QStringLiteral("2.31.1"), QStringLiteral("Versión 2.31.1")},
-        {"Basque", 10000, QStringLiteral("2.31.1"), QStringLiteral("2.31.1 bertsioa")},
-        {"Spanish without version", 0, QString(), QStringLiteral("Versión ")},
-        {"Basque without version", 10000, QString(), QStringLiteral(" bertsioa")},
+        {"Spanish", 0, QStringLiteral("2.31.1"), QStringLiteral("Versión 2.31.1"), QStringLiteral("Más información")},
+        {"Basque", 10000, QStringLiteral("2.31.1"), QStringLiteral("2.31.1 bertsioa"), QStringLiteral("Informazio gehiago")},
+        {"Spanish without version", 0, QString(), QStringLiteral("Versión "), QStringLiteral("Más información")},
+        {"Basque without version", 10000, QString(), QStringLiteral(" bertsioa"), QStringLiteral("Informazio gehiago")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,6 +167,8 @@ TEST_F(VentanasAjustes, AboutVersionLabelFollowsTheLanguage)
         EXPECT_EQ(acerca.lblVersion->text(), c.label);
         EXPECT_EQ(acerca.windowTitle(), TablaCadenas::instancia().texto(106 + c.offset));
         EXPECT_EQ(acerca.lblTitulo->text(), TablaCadenas::instancia().texto(317 + c.offset).toUpper());
+        // The picture-only information button is named.
+        EXPECT_EQ(acerca.cmdVerInf->accessibleName(), c.informacion);
     }
 }
 

@@ -134,6 +134,39 @@ TEST_F(HttpRequestTest, FailuresEndTheExchange)
     }
 }
 
+// The silence limit counts from the last byte, not from the start: an
+// answer that keeps flowing may last longer than the limit.
+TEST_F(HttpRequestTest, SilenceLimitEndsOnlyASilentExchange)
+{
+    FakeHttpServer::Response flowing;
+    flowing.body = "0123456789abcdef";
+    flowing.pieces = 8;
+    flowing.pieceGapMs = 100;
+    server.serve("/flowing", flowing);
+    FakeHttpServer::Response silent;
+    silent.body = "late";
+    silent.delayMs = 3000;
+    server.serve("/silent", silent);
+
+    struct Case { const char* name; QByteArray path; bool ok; QByteArray body; };
+    const Case cases[] = {
+        {"answer flowing for longer than the limit", "/flowing", true, "0123456789abcdef"},
+        {"server silent past the limit", "/silent", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        net::HttpRequest request;
+        ASSERT_TRUE(request.open("GET", server.url(QString::fromLatin1(c.path))));
+        request.setTimeout(0ms);
+        request.setIdleTimeout(450ms);
+        EXPECT_EQ(request.send(), c.ok) << request.errorString().toStdString();
+        EXPECT_EQ(request.responseBody(), c.body);
+        if (!c.ok) {
+            EXPECT_EQ(request.failure(), net::Failure::Timeout);
+        }
+    }
+}
+
 TEST_F(HttpRequestTest, CancelEndsARunningSend)
 {
     FakeHttpServer::Response slow;
@@ -171,6 +204,13 @@ TEST_F(HttpRequestTest, RedirectsFollowTheRule)
             EXPECT_EQ(request.failure(), net::Failure::InsecureRedirect);
         }
     }
+    // A refused redirect keeps the status that asked for it, so the caller
+    // can say what the server answered.
+    net::HttpRequest refused;
+    ASSERT_TRUE(refused.open("GET", server.url("/to-http")));
+    refused.setRedirectRule(net::RedirectRule::HttpsOnly);
+    EXPECT_FALSE(refused.send());
+    EXPECT_EQ(refused.status(), 302);
 }
 
 TEST_F(HttpRequestTest, OnlyWebAddressesOpen)
