@@ -67,33 +67,6 @@ protected:
         return nullptr;
     }
 
-    // Answers the next message box with 1 (Aceptar) or 2 (Cancelar) and keeps its text.
-    void responder(int respuesta)
-    {
-        QTimer::singleShot(0, [this, respuesta] {
-            auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget());
-            ASSERT_NE(caja, nullptr);
-            mensaje = caja->txtMensaje->toPlainText();
-            QTest::mouseClick(respuesta == 1 ? caja->cmdAceptar : caja->cmdCancelar, Qt::LeftButton);
-        });
-    }
-
-    // Chooses the item of that code in the next pick list, once it is shown.
-    static void elegirEnLista(const QString& codigo)
-    {
-        QTimer::singleShot(10, [codigo] {
-            auto* ventanaLista = qobject_cast<frmContenedorLista_347*>(QApplication::activeModalWidget());
-            if (!ventanaLista) {
-                elegirEnLista(codigo);
-                return;
-            }
-            auto* lista = ventanaLista->lsvLista;
-            for (int i = 1; i <= lista->itemCount(); ++i)
-                if (ui::ListView::key(lista->item(i)) == QLatin1Char('c') + codigo)
-                    lista->selectItem(lista->item(i));
-            QTest::keyClick(lista, Qt::Key_Return);
-        });
-    }
 
     // Types as a keyboard does, also characters QTest has no key for.
     static void teclear(QWidget* control, const QString& texto)
@@ -164,7 +137,7 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtCPost->text(), QStringLiteral("48001"));
     ASSERT_TRUE(p->cmdEliminar->isEnabled());
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(p->cmdEliminar, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(103));
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
@@ -177,11 +150,11 @@ TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
     auto* p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     QTest::keyClicks(p->txtNombre, QStringLiteral("x"));
-    responder(2);
+    modales->ResponderMensaje(false, &mensaje);
     QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(196));
     ASSERT_EQ(pantalla<frmPresentador_347>(), p) << "declining keeps the screen";
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
 
@@ -210,7 +183,7 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     EXPECT_EQ(cDeclarante::instancia().Siglas, QStringLiteral("AV"));
 
     d->txtProvin->setFocus();
-    elegirEnLista(QStringLiteral("20"));
+    modales->ElegirEnLista(QStringLiteral("20"));
     QTest::keyClick(d->txtProvin, Qt::Key_Return);
     EXPECT_EQ(cDeclarante::instancia().CodProvin(), 20);
     EXPECT_EQ(d->txtProvin->text(), QStringLiteral("20"));
@@ -260,7 +233,7 @@ TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->lblTitDeclte->text(), Idioma::Texto(167));
     lista->lsvDeclarantes->setCurrentItem(lista->lsvDeclarantes->topLevelItem(1));
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(lista->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(312) + QStringLiteral(" 12345678Z - ACME SL ") + Idioma::Texto(313));
     ASSERT_EQ(pantalla<frmListaDeclarantes_347>(), lista);
@@ -350,7 +323,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
 
     // Delete after confirmation.
     s->lsvDeclaraciones->setCurrentItem(s->lsvDeclaraciones->topLevelItem(2));
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(303));
     EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
