@@ -12,7 +12,7 @@ using namespace ulmora;
 namespace {
 
 constexpr int primerId = 101;
-constexpr int ultimoId = 406;
+constexpr int ultimoId = 408;
 constexpr int desplazamientoEuskera = 10000;
 // Rows numbered apart from the run above: the leaving questions of the party
 // and lease screens, and the notice of a draft written to a PDF file.
