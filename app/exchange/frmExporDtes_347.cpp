@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ulmora {
 
@@ -171,15 +172,23 @@ void frmExporDtes_347::CalcularAnchos()
     // The designed widths, widened where this machine's font or style needs
     // more to show every stored NIF and name, and the headings, whole. Rows
     // only move between the two lists, so what fits now fits for good.
+    // Measured in the fonts the desktop gives lists and labels, which they
+    // take when polished.
+    for (QWidget* w : {static_cast<QWidget*>(lsvOrg), static_cast<QWidget*>(lblNumOrg),
+                       static_cast<QWidget*>(lblNomOrg)})
+        w->ensurePolished();
     const int margenTexto = 2 * (lsvOrg->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lsvOrg) + 1);
-    const QFontMetrics letra = lsvOrg->fontMetrics();
-    int nif = lblNumOrg->fontMetrics().horizontalAdvance(lblNumOrg->text());
-    int nombre = lblNomOrg->fontMetrics().horizontalAdvance(lblNomOrg->text());
+    // Text is laid out in fractions of a pixel: a width rounded down cuts it.
+    auto ancho = [](const QWidget* w, const QString& texto) {
+        return int(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(texto)));
+    };
+    int nif = ancho(lblNumOrg, lblNumOrg->text());
+    int nombre = ancho(lblNomOrg, lblNomOrg->text());
     const automation::Variant& tabla = cDeclarante::instancia().vBufferDeclarantes;
     if (tabla.isArray()) {
         for (int fila = 1; fila <= tabla.ubound(2); ++fila) {
-            nif = std::max(nif, letra.horizontalAdvance(tabla.at(1, fila).toString()) + margenTexto);
-            nombre = std::max(nombre, letra.horizontalAdvance(tabla.at(2, fila).toString()) + margenTexto);
+            nif = std::max(nif, ancho(lsvOrg, tabla.at(1, fila).toString()) + margenTexto);
+            nombre = std::max(nombre, ancho(lsvOrg, tabla.at(2, fila).toString()) + margenTexto);
         }
     }
     // Whole pixels, so that the columns add up to the list exactly.
@@ -235,10 +244,11 @@ void frmExporDtes_347::Rellenar()
             item->setText(ColNombre, tabla.at(2, fila).toString());
         }
     }
-    // Room for all but the last half of the rows that still need no scroll
-    // bar: one row more brings it, and with it the wide layout.
-    const int fila = lsvOrg->itemCount() > 0 ? lsvOrg->sizeHintForRow(0)
-                                             : std::max(lsvOrg->fontMetrics().height(), lsvOrg->iconSize().height()) + 4;
+    // Half a row more than the rows that show without a scroll bar: the next
+    // row brings the bar, and with it the wide layout.
+    const int fila = lsvOrg->itemCount() > 0
+                         ? lsvOrg->sizeHintForRow(0)
+                         : std::max(lsvOrg->fontMetrics().height(), lsvOrg->iconSize().height()) + 4;
     m_altoLista = 2 * lsvOrg->frameWidth() + fila * (FilasListaAncha - 1) + fila / 2;
     AjustarListas();
     if (lsvOrg->itemCount() > 0)

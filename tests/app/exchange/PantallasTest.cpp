@@ -336,7 +336,7 @@ namespace {
             if (!o.icon.isNull() && !o.rect.contains(icono))
                 return ::testing::AssertionFailure() << "row " << fila << " cuts its icon";
             const QRect texto = l->style()->subElementRect(QStyle::SE_ItemViewItemText, &o, l);
-            if (!o.text.isEmpty() && l->fontMetrics().horizontalAdvance(o.text) > texto.width() - 2 * margen)
+            if (!o.text.isEmpty() && QFontMetricsF(l->font()).horizontalAdvance(o.text) > texto.width() - 2 * margen)
                 return ::testing::AssertionFailure() << "row " << fila << " cuts \"" << qPrintable(o.text) << "\" to "
                                                      << texto.width() - 2 * margen << " pixels";
         }
@@ -347,7 +347,7 @@ namespace {
 // Whether a heading label shows its caption whole.
 ::testing::AssertionResult MuestraTitulo(const QLabel* l)
 {
-    const int texto = l->fontMetrics().horizontalAdvance(l->text());
+    const qreal texto = QFontMetricsF(l->font()).horizontalAdvance(l->text());
     if (texto > l->contentsRect().width())
         return ::testing::AssertionFailure() << qPrintable(l->objectName()) << " cuts \"" << qPrintable(l->text())
                                              << "\" to " << l->contentsRect().width() << " pixels";
@@ -442,8 +442,8 @@ TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
         SCOPED_TRACE(c.name);
         layout.sql("DELETE FROM TDeclarante;");
         for (int i = 0; i < c.declarantes; ++i) {
-            const QByteArray fila = "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('W" + QByteArray::number(10000000 + i)
-                                    + "M', '" + nombres[i % 3] + "');";
+            const QByteArray fila = "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('B"
+                                    + QByteArray::number(10000000 + i * 777) + "', '" + nombres[i % 3] + "');";
             layout.sql(fila.constData());
         }
         OffsetIdioma = c.idioma;
