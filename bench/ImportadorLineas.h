@@ -2,6 +2,7 @@
 
 // The library's import of a submission file line by line, as the program
 // drives it: one cImpExp per line, the state carried from line to line.
+#include "data/Ejercicios.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/automation/Variant.h"
 
@@ -22,8 +23,8 @@ public:
         automation::Object o = automation::CreateObject(QStringLiteral("Tesmarn.cImpExp"));
         o.put(QStringLiteral("mdbmod"), m_mdbmod);
         o.put(QStringLiteral("mdblec"), m_mdblec);
-        o.put(QStringLiteral("EjercicioMax"), qint32(2017));
-        o.put(QStringLiteral("EjercicioMin"), qint32(1996));
+        o.put(QStringLiteral("EjercicioMax"), qint32(tesmarn::UltimoEjercicio));
+        o.put(QStringLiteral("EjercicioMin"), qint32(tesmarn::PrimerEjercicio));
         o.put(QStringLiteral("Declaracion"), m_declaracion);
         o.put(QStringLiteral("Resultado"), Variant::fromByte(m_resultado));
         o.put(QStringLiteral("Convertir"), m_convertir);

@@ -1,6 +1,7 @@
 #include "data/cTArrendamientos.h"
 
 #include "data/CargarBuffer.h"
+#include "data/Ejercicios.h"
 #include "data/Fachada.h"
 #include "data/Importes.h"
 #include "data/TablaPaises.h"
@@ -49,9 +50,9 @@ void cTArrendamientos::DuplicarArrendamientos(qint32 nueva, qint32 origen, qint3
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QString paiso = rs.field(Col("paiso")).isNull() ? QString() : rs.field(Col("paiso")).toString();
         if (!paiso.isEmpty()) {
-            if (T <= 2007 && EnFormaLetras(paiso.back()))
+            if (PaisesNumericos(T) && EnFormaLetras(paiso.back()))
                 paiso = ConvertirCodigoPais(paiso, 1);
-            else if (T >= 2008 && EnFormaNumerica(paiso.back()))
+            else if (!PaisesNumericos(T) && EnFormaNumerica(paiso.back()))
                 paiso = ConvertirCodigoPais(paiso, 0);
         }
         const double importe = rs.field(Col("importe")).isNull() ? 0.0 : rs.field(Col("importe")).toDouble();

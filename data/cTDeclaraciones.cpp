@@ -1,6 +1,7 @@
 #include "data/cTDeclaraciones.h"
 
 #include "data/CargarBuffer.h"
+#include "data/Ejercicios.h"
 #include "data/ErroresAlmacen.h"
 #include "data/Fachada.h"
 #include "data/cTArrendamientos.h"
@@ -142,7 +143,7 @@ Variant cTDeclaraciones::MaxEjerMon(bool blnSoloEuros, qint16 intEjerMin)
         // Any positive bound means the first euro year, whatever it says.
         if (intEjerMin > 0) {
             sql += QStringLiteral(" AND ejercicio >= ?");
-            valores << qint32(2002);
+            valores << qint32(PrimerEjercicioEnEuros);
         }
     }
     sql += QStringLiteral(" ORDER BY ejercicio DESC, moneda LIMIT 1");

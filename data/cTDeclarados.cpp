@@ -1,6 +1,7 @@
 #include "data/cTDeclarados.h"
 
 #include "data/CargarBuffer.h"
+#include "data/Ejercicios.h"
 #include "data/ErroresAlmacen.h"
 #include "data/Fachada.h"
 #include "data/Importes.h"
@@ -70,9 +71,9 @@ QString PaisCopiado(const QString& paiso, qint32 S, qint32 T)
         return paiso;
     const QChar ultimo = paiso.back();
     const bool haciaAtras = S > T;
-    if (haciaAtras && T < 2008 && S < 2014)
+    if (haciaAtras && PaisesNumericos(T) && !TieneCamposIntracomunitarios(S))
         return EnFormaLetras(ultimo) ? ConvertirCodigoPais(paiso, 1) : paiso;
-    if (!haciaAtras && T < 2008)
+    if (!haciaAtras && PaisesNumericos(T))
         return paiso;
     return EnFormaNumerica(ultimo) ? ConvertirCodigoPais(paiso, 0) : paiso;
 }
@@ -196,21 +197,21 @@ void cTDeclarados::DuplicarDeclarados(qint32 nueva, qint32 origen, qint32 S, qin
             ejercicioMetalico = ejercicio.isNull() ? 0 : ejercicio.toLong();
         };
         if (!haciaAtras) {
-            if (S < 2008 && T >= 2011) {
+            if (!TieneImporteInmuebles(S) && TieneTrimestres(T)) {
                 trabajo[5] = importe(Col("importe"));
-            } else if (S >= 2008 && T >= 2011 && T <= 2013) {
+            } else if (TieneImporteInmuebles(S) && TieneTrimestres(T) && !TieneCamposIntracomunitarios(T)) {
                 trabajo[1] = importe(Col("impinm"));
                 trabajo[5] = importe(Col("importe"));
                 trabajo[9] = importe(Col("impinm"));
-            } else if (S >= 2011 && T >= 2014) {
+            } else if (TieneTrimestres(S) && TieneCamposIntracomunitarios(T)) {
                 copiarTodo();
             }
         } else {
-            if (T < 2008 && S < 2014 && (clave == QLatin1String("F") || clave == QLatin1String("G") || anual < 0))
+            if (!TieneClavesFG(T) && !TieneCamposIntracomunitarios(S) && (clave == QLatin1String("F") || clave == QLatin1String("G") || anual < 0))
                 continue;
-            if (S >= 2014 && T >= 2011 && T <= 2013 && con2014)
+            if (TieneCamposIntracomunitarios(S) && TieneTrimestres(T) && !TieneCamposIntracomunitarios(T) && con2014)
                 continue;
-            if (T < 2011) {
+            if (!TieneTrimestres(T)) {
                 if (anual < 0)
                     continue;
                 trabajo[0] = importe(Col("impmet"));

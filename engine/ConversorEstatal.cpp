@@ -2,6 +2,7 @@
 
 #include "data/CamposFichero.h"
 #include "data/CodigoProvinciaPropia.h"
+#include "data/Ejercicios.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 
@@ -250,12 +251,12 @@ QString ConvertirRegistroEstatal_2014(const QString& linea)
 
 QString ConvertirRegistroEstatal(const QString& linea, qint32 ejercicio)
 {
-    if (ejercicio <= 2007)
-        return ConvertirRegistroEstatal_2007(linea);
-    if (ejercicio <= 2010)
-        return ConvertirRegistroEstatal_2008(linea);
-    if (ejercicio <= 2013)
-        return ConvertirRegistroEstatal_2011(linea);
+    switch (FormatoDeEjercicio(ejercicio)) {
+    case FormatoEjercicio::Hasta2007: return ConvertirRegistroEstatal_2007(linea);
+    case FormatoEjercicio::De2008a2010: return ConvertirRegistroEstatal_2008(linea);
+    case FormatoEjercicio::De2011a2013: return ConvertirRegistroEstatal_2011(linea);
+    case FormatoEjercicio::Desde2014: break;
+    }
     return ConvertirRegistroEstatal_2014(linea);
 }
 

@@ -1,5 +1,6 @@
 #include "declarants/cListaDeclaraciones.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/DatosPersona.h"
 #include "declarants/cDeclarante.h"
 #include "kit/Automatizacion.h"
@@ -17,9 +18,6 @@ using automation::Variant;
 using namespace declarantes;
 
 namespace {
-
-constexpr std::int32_t primerEjercicio = 1996;
-constexpr std::int32_t ultimoEjercicio = 2017;
 
 automation::Object biblioteca()
 {
@@ -107,17 +105,21 @@ bool cListaDeclaraciones::ValidarNuevaDeclaracion(bool blnOcultarListaErrores, c
         fallos.Anadir(1, 9);
     if (Moneda.trimmed().isEmpty())
         fallos.Anadir(2, 18);
-    if (Ejercicio > ultimoEjercicio || Ejercicio < primerEjercicio)
+    if (!tesmarn::EjercicioAdmitido(Ejercicio))
         fallos.Anadir(3, 10);
     if (origen) {
-        const std::int32_t desde = origen->ejercicio;
-        if (desde < 2011 && Ejercicio >= 2014)
+        // A copy may not jump over the layouts of 2011 to 2013, either way.
+        using tesmarn::FormatoEjercicio;
+        const FormatoEjercicio desde = tesmarn::FormatoDeEjercicio(origen->ejercicio);
+        const FormatoEjercicio hacia = tesmarn::FormatoDeEjercicio(Ejercicio);
+        if (desde < FormatoEjercicio::De2011a2013 && hacia >= FormatoEjercicio::Desde2014)
             fallos.Anadir(3, 64);
-        if (desde >= 2014 && Ejercicio < 2011)
+        if (desde >= FormatoEjercicio::Desde2014 && hacia < FormatoEjercicio::De2011a2013)
             fallos.Anadir(3, 62);
         // Only the layouts of 2011 to 2013 cannot carry the fields added in
         // 2014: warn when some party holds one of them.
-        if (desde >= 2014 && Ejercicio >= 2011 && Ejercicio <= 2013 && !seImportanTodos(origen->clave))
+        if (desde >= FormatoEjercicio::Desde2014 && hacia == FormatoEjercicio::De2011a2013
+            && !seImportanTodos(origen->clave))
             General::AvisoAceptar(Idioma::Texto(383), QString());
     }
     if (BufferDeclaraciones.isArray()) {

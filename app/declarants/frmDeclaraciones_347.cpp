@@ -1,5 +1,6 @@
 #include "declarants/frmDeclaraciones_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/DatosPersona.h"
 #include "declarants/FiltroTeclas.h"
 #include "declarants/VentanaTrabajo.h"
@@ -303,6 +304,9 @@ void frmDeclaraciones_347::InicializarLista()
         lsvDeclaraciones->setColumnCount(6);
         lsvDeclaraciones->setHeaderLabels(
             {QString(), QString(), Idioma::Texto(239), Idioma::Texto(128), Idioma::Texto(301), Idioma::Texto(223)});
+        // The year column's heading reads as the caption of the button above
+        // it; a screen reader names the column after what it holds.
+        lsvDeclaraciones->headerItem()->setData(2, Qt::AccessibleTextRole, Idioma::Texto(139));
         for (int c = 0; c < 6; ++c) {
             lsvDeclaraciones->setColumnWidth(c, twipsToPixels(anchos[c]));
             lsvDeclaraciones->setColumnHidden(c, anchos[c] == 0);
@@ -446,7 +450,7 @@ void frmDeclaraciones_347::HabilitarBotones()
     if (hayFilas) {
         cmdImpBorradorDeclarados->setEnabled(fila->text(3).toInt() > 0);
         cmdImpBorradorArrendamientos->setEnabled(fila->text(4).toInt() > 0);
-        const bool euros = fila->text(2).toInt() >= 2002;
+        const bool euros = tesmarn::EjercicioEnEuros(fila->text(2).toInt());
         for (QPushButton* b : {cmdTTCon, cmdTTSin, cmdCopiar})
             b->setEnabled(euros);
     } else {
@@ -560,7 +564,7 @@ void frmDeclaraciones_347::EntrarNueva(std::int32_t modo)
     if (l.BufferDeclaraciones.isArray()) {
         const std::int32_t ultimo =
             declarantes::EnteroDe(l.BufferDeclaraciones.at(1, l.BufferDeclaraciones.ubound(2)));
-        if (ultimo < 2017) {
+        if (ultimo < tesmarn::UltimoEjercicio) {
             txtNueEje->setText(QString::number(ultimo + 1));
             l.Ejercicio = ultimo + 1;
         } else {

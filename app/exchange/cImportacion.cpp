@@ -1,5 +1,6 @@
 #include "exchange/cImportacion.h"
 
+#include "data/Ejercicios.h"
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/cSelFichero.h"
 #include "declarants/cDeclarante.h"
@@ -36,8 +37,6 @@ bool conFallos(const Variant& lista)
 }
 
 // Years the library accepts in imported lines.
-constexpr std::int32_t kEjercicioMax = 2017;
-constexpr std::int32_t kEjercicioMin = 1996;
 
 } // namespace
 
@@ -69,8 +68,8 @@ namespace {
 automation::Object configurarImpExp(const cImportacion& s)
 {
     automation::Object o = CrearObjetoBiblioteca(QStringLiteral("cImpExp"), RutasPeticion::Ambas);
-    o.put(QStringLiteral("EjercicioMax"), kEjercicioMax);
-    o.put(QStringLiteral("EjercicioMin"), kEjercicioMin);
+    o.put(QStringLiteral("EjercicioMax"), tesmarn::UltimoEjercicio);
+    o.put(QStringLiteral("EjercicioMin"), tesmarn::PrimerEjercicio);
     o.put(QStringLiteral("Declaracion"), QString::number(s.CodDecla));
     o.put(QStringLiteral("Resultado"), Variant::fromByte(std::uint8_t(s.ResultImp)));
     o.put(QStringLiteral("Convertir"), s.Convertir);

@@ -1,5 +1,6 @@
 #include "exchange/frmEnvTelematico_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclarante.h"
 #include "exchange/EnvioWeb.h"
 #include "exchange/Ventanas.h"
@@ -129,7 +130,7 @@ void frmEnvTelematico_347::CargarControles()
     }
     ctrdatos = ctrListaDecl_347::Anadir(shpMarco1_TipoPre);
     ctrdatos->blnSoloEuros = true;
-    ctrdatos->intEjerMin = 2002;
+    ctrdatos->intEjerMin = tesmarn::PrimerEjercicioEnEuros;
     ctrdatos->Inicializar();
     // The control lays itself out by position: it keeps its own size, 150
     // twips narrower.

@@ -1,5 +1,6 @@
 #include "kit/CodigoError.h"
 
+#include "data/Ejercicios.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 
@@ -20,7 +21,8 @@ constexpr int cadenas[71] = {
     400,                                              // 70
 };
 
-const QString rangoEjercicios = QStringLiteral("1996") + QStringLiteral(" - ") + QStringLiteral("2017");
+const QString rangoEjercicios =
+    QString::number(tesmarn::PrimerEjercicio) + QStringLiteral(" - ") + QString::number(tesmarn::UltimoEjercicio);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "kit/cGeneral.h"
 
+#include "data/Ejercicios.h"
 #include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 
@@ -17,8 +18,6 @@ QString elegir(const char* castellano, const char* euskera)
     return QString::fromLatin1(OffsetIdioma == 0 ? castellano : euskera);
 }
 
-constexpr int primerEjercicio = 1996;
-constexpr int ultimoEjercicio = 2017;
 
 } // namespace
 
@@ -63,10 +62,10 @@ void cGeneral::InicializarListas(ui::ListView* lsvLista)
         sql = QStringLiteral("SELECT PRO_ID, %1 FROM TProvincias ORDER BY %1").arg(elegir("PRO_CAS", "PRO_EUS"));
     } else if (etiqueta == QLatin1String("CLAVEDES")) {
         const QString descripcion = elegir("descripcionc", "descripcione");
-        const QString filtro = ejercicio() >= 2008 ? QString() : QStringLiteral(" WHERE codigo NOT IN ('F', 'G')");
+        const QString filtro = tesmarn::TieneClavesFG(ejercicio()) ? QString() : QStringLiteral(" WHERE codigo NOT IN ('F', 'G')");
         sql = QStringLiteral("SELECT codigo, %1 FROM TOperaciones%2 ORDER BY %1").arg(descripcion, filtro);
     } else if (etiqueta == QLatin1String("PAIS")) {
-        const QString tabla = ejercicio() >= 2008 ? QStringLiteral("TPaisesa") : QStringLiteral("TPaises");
+        const QString tabla = !tesmarn::PaisesNumericos(ejercicio()) ? QStringLiteral("TPaisesa") : QStringLiteral("TPaises");
         sql = QStringLiteral("SELECT CODIGO, %1 FROM %2 ORDER BY %1").arg(elegir("PAISCAS", "PAISEUS"), tabla);
     } else if (etiqueta == QLatin1String("PAISINTRA")) {
         QFont letra = lsvLista->font();
@@ -74,10 +73,10 @@ void cGeneral::InicializarListas(ui::ListView* lsvLista)
         lsvLista->setFont(letra);
         sql = QStringLiteral("SELECT SIGLASPAIS, %1 FROM TSiglasPais ORDER BY %1").arg(elegir("PAIS", "PAISEUS"));
     } else if (etiqueta == QLatin1String("EJERCICIO")) {
-        const int filas = ultimoEjercicio - primerEjercicio + 1;
+        const int filas = tesmarn::UltimoEjercicio - tesmarn::PrimerEjercicio + 1;
         Variant anios = Variant::array(0, 1, 0, filas);
         for (int fila = 1; fila <= filas; ++fila) {
-            const auto anio = std::int32_t(primerEjercicio + fila - 1);
+            const auto anio = std::int32_t(tesmarn::PrimerEjercicio + fila - 1);
             anios.at(0, fila) = Variant(anio);
             anios.at(1, fila) = Variant(anio);
         }

@@ -1,5 +1,6 @@
 #include "leases/cArrendamiento.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
@@ -213,7 +214,9 @@ Variant cArrendamiento::ErroresValidacion() const
         faltas.push_back({7, 13});
     // The premises' province: the file's import refuses a lease without one
     // (before 2008 it asks none of a lessee without NIF).
-    const bool provinciaExigida = cListaDeclaraciones::instancia().Ejercicio >= 2008 || !vacio(nifa);
+    const bool provinciaExigida =
+        tesmarn::FormatoDesde(cListaDeclaraciones::instancia().Ejercicio, tesmarn::FormatoEjercicio::De2008a2010)
+        || !vacio(nifa);
     if (provi == 0 && provinciaExigida)
         faltas.push_back({4, 4});
 

@@ -1,5 +1,6 @@
 #include "leases/frmArrendamientos_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -12,7 +13,6 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/GeneralTeclas.h"
-#include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
@@ -546,10 +546,7 @@ void frmArrendamientos_347::closeEvent(QCloseEvent* evento)
     if (!m_descargada && m_enEdicion && arr().Modificado) {
         bool salir = false;
         General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
-            const QString pregunta = OffsetIdioma == 0
-                ? QStringLiteral("Ha habido modificaciones en el arrendamiento. ¿Desea cancelar las modificaciones y salir?")
-                : QStringLiteral("Errentamenduari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
-            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+            salir = General::MostrarMensaje(Idioma::Texto(412), Idioma::Texto(194), false) == 1;
         });
         if (!salir) {
             evento->ignore();
@@ -830,7 +827,7 @@ void frmArrendamientos_347::MostrarArrendamiento()
     }
     const QString pais = a.Texto(C::paiso).trimmed();
     if (!pais.isEmpty() && pais != u"0" && pais != u"000") {
-        txtPais->setText(cListaDeclaraciones::instancia().Ejercicio > 2007 ? a.Texto(C::paiso)
+        txtPais->setText(!tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio) ? a.Texto(C::paiso)
                                                                             : codigoPais(a.Texto(C::paiso)));
         chkNoResidente->setChecked(true);
     } else {
@@ -992,7 +989,7 @@ void frmArrendamientos_347::HabilitarBotones()
         cmdCrearDeclarado->setEnabled(false);
     if (!hayDeclaraciones)
         cmdCerrar->setEnabled(false);
-    cnuImporte->setSigno(cListaDeclaraciones::instancia().Ejercicio > 2013);
+    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }

@@ -1,5 +1,6 @@
 #include "parties/cDeclarado.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -162,7 +163,7 @@ Variant cDeclarado::ErroresValidacion()
     // 8, 9. Amounts.
     const std::int64_t importe = centesimas(I::importe);
     const std::int64_t impmet = centesimas(I::impmet);
-    if (ejercicio >= 2014) {
+    if (tesmarn::TieneCriterioCaja(ejercicio)) {
         if (importe == 0 && impmet == 0 && centesimas(I::impanudevopecaj) == 0)
             anadir(6, 70);
     } else {
@@ -174,8 +175,8 @@ Variant cDeclarado::ErroresValidacion()
     // 9b. Where the rules make the annual amounts the sums of their quarters,
     // an annual amount left from before (typed while its box was open) that
     // differs from them is refused, as the file's import refuses it.
-    const bool sumasExigidas = ejercicio >= 2011
-                               && (ejercicio < 2014
+    const bool sumasExigidas = tesmarn::TieneTrimestres(ejercicio)
+                               && (!tesmarn::TieneCriterioCaja(ejercicio)
                                    || (texto(T::opeivacaja) != QLatin1String("X")
                                        && !cDeclarante::instancia().NIF.startsWith(QLatin1Char('H'))));
     if (sumasExigidas) {
@@ -188,9 +189,9 @@ Variant cDeclarado::ErroresValidacion()
     }
     // 10. Cash amount and its year go together; the year lies in 1900 to the
     // declaration's year.
-    if ((impmet == 0 && ejerimp > 0) || (ejercicio >= 2011 && impmet > 0 && ejerimp == 0))
+    if ((impmet == 0 && ejerimp > 0) || (tesmarn::TieneEjercicioMetalico(ejercicio) && impmet > 0 && ejerimp == 0))
         anadir(7, 52);
-    else if (ejercicio >= 2011 && ejerimp > 0 && (ejerimp < 1900 || ejerimp > ejercicio))
+    else if (tesmarn::TieneEjercicioMetalico(ejercicio) && ejerimp > 0 && (ejerimp < tesmarn::PrimerEjercicioMetalico || ejerimp > ejercicio))
         anadir(7, 51);
 
     Variant lista = Variant::array(0, 1, 0, faltas.empty() ? 0 : int(faltas.size()) - 1);
@@ -380,12 +381,12 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
     }
     const bool caja = opeivacaja == QLatin1String("X");
     // A. Operations: annual, quarterly and cash-criterion amounts.
-    if (ejercicio <= 2010) {
+    if (!tesmarn::TieneTrimestres(ejercicio)) {
         abrir(C::Importe);
         plan.signoImporte = false;
         cerrar(C::ImpDev, false);
         trimestres(C::ImpOpeT1, false, true);
-    } else if (ejercicio <= 2013) {
+    } else if (!tesmarn::TieneCriterioCaja(ejercicio)) {
         cerrar(C::Importe, false);
         cerrar(C::ImpDev, false);
         trimestres(C::ImpOpeT1, true, false);
@@ -405,10 +406,10 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
     }
     // B. Cash amount and its year.
     const bool conMetalico = k == QLatin1String("B") || k == QLatin1String("C") || k == QLatin1String("F");
-    if (conMetalico && ejercicio >= 2011) {
+    if (conMetalico && tesmarn::TieneEjercicioMetalico(ejercicio)) {
         abrir(C::ImpMet);
         abrir(C::EjerImp);
-    } else if (conMetalico && ejercicio >= 2008) {
+    } else if (conMetalico && tesmarn::TieneImporteMetalico(ejercicio)) {
         abrir(C::ImpMet);
         cerrar(C::EjerImp, true);
     } else {
@@ -416,14 +417,14 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
         cerrar(C::EjerImp, true);
     }
     // C. Property transfers.
-    if (ejercicio <= 2007) {
+    if (!tesmarn::TieneImporteInmuebles(ejercicio)) {
         cerrar(C::ImpInm, true);
         trimestres(C::ImpMobT1, false, true);
-    } else if (ejercicio <= 2010) {
+    } else if (!tesmarn::TieneTrimestres(ejercicio)) {
         abrir(C::ImpInm);
         plan.signoImpInm = false;
         trimestres(C::ImpMobT1, false, true);
-    } else if (ejercicio <= 2013 || (!caja && !declaranteH)) {
+    } else if (!tesmarn::TieneCriterioCaja(ejercicio) || (!caja && !declaranteH)) {
         cerrar(C::ImpInm, false);
         plan.signoImpInm = true;
         trimestres(C::ImpMobT1, true, false);

@@ -1,5 +1,6 @@
 #include "parties/frmDeclarados_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "declarants/cListaDeclaraciones.h"
@@ -640,10 +641,7 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
     if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
         bool salir = false;
         General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
-            const QString pregunta = OffsetIdioma == 0
-                ? QStringLiteral("Ha habido modificaciones en el declarado. ¿Desea cancelar las modificaciones y salir?")
-                : QStringLiteral("Aitortuari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
-            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+            salir = General::MostrarMensaje(Idioma::Texto(411), Idioma::Texto(194), false) == 1;
         });
         if (!salir) {
             evento->ignore();
@@ -932,7 +930,7 @@ void frmDeclarados_347::ActualizarModo()
             d.codope = ClaveSeleccionada();
             d.CargarDeclarado();
         }
-        if (Ejercicio() < 2014)
+        if (!tesmarn::TieneCriterioCaja(Ejercicio()))
             cnuImpDev->setEnabled(false);
         MostrarDeclarado();
         break;
@@ -1025,7 +1023,7 @@ void frmDeclarados_347::PrepararEdicion()
         labelDeclarado->setText(Idioma::Texto(135));
     }
     AplicarNoResidente();
-    if (Ejercicio() >= 2014) {
+    if (tesmarn::TieneCamposIntracomunitarios(Ejercicio())) {
         chkOpeCaja->setEnabled(true);
         chkOpeInvSP->setEnabled(true);
         chkOpeReg->setEnabled(true);
@@ -1042,7 +1040,6 @@ void frmDeclarados_347::HabilitarBotones()
     // focused button even for a moment would send the focus elsewhere.
     const bool sinPartidas = !D().BufferDeclarados.isArray();
     const bool modificado = D().Modificado || cArrendamiento::instancia().Modificado;
-    const bool hayArrendamientos = General::HayPantalla(kPantallaArrendamientos);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         bool activo = b->isEnabled();
         if (sinPartidas) {
@@ -1051,15 +1048,9 @@ void frmDeclarados_347::HabilitarBotones()
         } else if (b != cmdGuardar) {
             activo = true;
         }
-        // The lease screen belongs to another part of the program; until it
-        // is there the button says so.
-        if (b == cmdCrearArrendamiento && !hayArrendamientos)
-            activo = false;
         if (b->isEnabled() != activo)
             b->setEnabled(activo);
     }
-    cmdCrearArrendamiento->setToolTip(
-        hayArrendamientos ? QString() : QStringLiteral("%1: no disponible").arg(Sin(Idioma::Texto(301))));
 }
 
 void frmDeclarados_347::MostrarDeclarado()
@@ -1084,7 +1075,7 @@ void frmDeclarados_347::MostrarDeclarado()
     // 2. Country.
     const QString pais = d.texto(T::paiso).trimmed();
     if (!pais.isEmpty() && pais != QLatin1String("0") && pais != QLatin1String("000"))
-        txtPais->setText(ejercicio >= 2008 ? d.texto(T::paiso) : FormatoPais(d.texto(T::paiso)));
+        txtPais->setText(!tesmarn::PaisesNumericos(ejercicio) ? d.texto(T::paiso) : FormatoPais(d.texto(T::paiso)));
     else
         txtPais->clear();
     // 3.-5. EU VAT number, NIF, name, EU country. The EU VAT number's limit
@@ -1432,7 +1423,7 @@ void frmDeclarados_347::txtPais_LostFocus()
         HabilitarBotones();
         MoverFoco(txtNombre);
     }
-    if (!txtPais->text().isEmpty() && Ejercicio() <= 2007)
+    if (!txtPais->text().isEmpty() && tesmarn::PaisesNumericos(Ejercicio()))
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
     General::ImagenSelector(picPais, false);
 }
@@ -1618,7 +1609,7 @@ void frmDeclarados_347::AplicarNoResidente()
     picPais->setEnabled(true);
     txtPais->setEnabled(true);
     Colorear(txtPais, true);
-    if (Ejercicio() >= 2014) {
+    if (tesmarn::TieneCamposIntracomunitarios(Ejercicio())) {
         picPaisSiglas->setEnabled(true);
         for (QLineEdit* t : {txtPaisSiglas, txtNombrePais, txtNifIntra})
             Colorear(t, true);

@@ -1,5 +1,6 @@
 #include "printing/ctrListaDecl_347.h"
 
+#include "data/Ejercicios.h"
 #include "declarants/cDeclaracion.h"
 #include "declarants/cDeclarante.h"
 #include "exchange/cSelFichero.h"
@@ -172,7 +173,7 @@ ctrListaDecl_347::ctrListaDecl_347(QWidget* parent) : QWidget(parent)
 
     lblEjercicio = etiqueta("lblEjercicio", 3885, 1815, 885, 180);
     lblEjercicio->setAlignment(Qt::AlignCenter);
-    txtEjercicio = new QLineEdit(QStringLiteral("2002"), this);
+    txtEjercicio = new QLineEdit(QString::number(tesmarn::PrimerEjercicioEnEuros), this);
     txtEjercicio->setObjectName(QStringLiteral("txtEjercicio"));
     txtEjercicio->setAlignment(Qt::AlignCenter);
     txtEjercicio->setMaxLength(4);
@@ -587,7 +588,7 @@ void ctrListaDecl_347::PresentarMoneda(const QString& moneda)
         optPesetas->setChecked(false);
         m_monedas->setExclusive(true);
         optEuros->setChecked(true);
-    } else if (anio > 2001) {
+    } else if (tesmarn::EjercicioEnEuros(anio)) {
         optPesetas->setEnabled(false);
         optEuros->setChecked(true);
     } else {
@@ -601,7 +602,7 @@ void ctrListaDecl_347::PresentarMoneda(const QString& moneda)
 
 void ctrListaDecl_347::optMoneda_Click()
 {
-    if (m_mostrado && ejercicioCaja() >= 1996)
+    if (m_mostrado && ejercicioCaja() >= tesmarn::PrimerEjercicio)
         RellenarListaOrg();
 }
 
@@ -616,7 +617,7 @@ void ctrListaDecl_347::picEjercicio_Click()
     if (nombreAnfitrion() == QLatin1String("FRMENVTELEMATICO_347")) {
         ui::ListView* anios = emergente->lsvLista;
         for (int i = anios->itemCount(); i >= 1; --i)
-            if (ui::ListView::key(anios->item(i)).mid(1).toInt() < 2002)
+            if (!tesmarn::EjercicioEnEuros(ui::ListView::key(anios->item(i)).mid(1).toInt()))
                 delete anios->takeTopLevelItem(i - 1);
         if (anios->itemCount() < FilasSinBarra)
             emergente->RedimensionarLista(QStringLiteral("Ejercicio"), anchoCaja, 0, 1500, txtEjercicio->text());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Ejercicios.h"
 #include "engine/layouts/DisenoArrendamiento.h"
 #include "engine/layouts/DisenoDeclarado.h"
 #include "engine/layouts/DisenoDeclarante.h"
@@ -8,21 +9,6 @@
 #include <QtGlobal>
 
 namespace tesmarn {
-
-// The layout generations of the submission file, chosen by the year.
-enum class FormatoEjercicio { Hasta2007, De2008a2010, De2011a2013, Desde2014 };
-
-// Tested in this order: 2014 or later, 2011 or later, 2008 or later, earlier.
-constexpr FormatoEjercicio FormatoDeEjercicio(qint32 ejercicio)
-{
-    if (ejercicio >= 2014)
-        return FormatoEjercicio::Desde2014;
-    if (ejercicio >= 2011)
-        return FormatoEjercicio::De2011a2013;
-    if (ejercicio >= 2008)
-        return FormatoEjercicio::De2008a2010;
-    return FormatoEjercicio::Hasta2007;
-}
 
 // 180 characters before 2011, 500 from 2011.
 constexpr int LongitudRegistro(FormatoEjercicio formato)

@@ -1,6 +1,7 @@
 #include "engine/validators/ReglasDeclarado.h"
 
 #include "data/CodigoError.h"
+#include "data/Ejercicios.h"
 #include "data/TablaPaises.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
@@ -137,7 +138,7 @@ void ReglasImportes(const ImportesDeclarado& i, qint64 ejercicio, ListaErroresIm
         lista.Agregar(codigo::MetalicoSinEjercicio, QString());
     if (i.totalOperaciones == 0 && i.metalico == 0 && devengadoCaja == 0)
         lista.Agregar(codigo::MetalicoYOperacionesACero, QString());
-    if (i.ejercicioMetalico > 0 && (i.ejercicioMetalico < 1900 || i.ejercicioMetalico > ejercicio))
+    if (i.ejercicioMetalico > 0 && (i.ejercicioMetalico < PrimerEjercicioMetalico || i.ejercicioMetalico > ejercicio))
         lista.Agregar(codigo::EjercicioMetalicoFueraDeRango, automation::Variant(qint32(qMin<qint64>(i.ejercicioMetalico, 2147483647))));
 }
 

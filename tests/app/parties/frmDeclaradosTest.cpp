@@ -1,5 +1,6 @@
 #include "DeclaradosFixture.h"
 
+#include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
 #include "parties/frmDeclarados_347.h"
 
@@ -385,8 +386,7 @@ TEST_F(PantallaDeclarados, EveryAmountShowsWholeBesideTheScrollBarAndTheHeaderCo
         const int barra = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         EXPECT_LE(finImporte, lista->width() - 2 * lista->frameWidth() - barra) << "the amounts are never covered";
     }
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled()) << "no lease screen registered";
-    EXPECT_FALSE(C<QPushButton>("cmdCrearArrendamiento")->toolTip().isEmpty());
+    EXPECT_TRUE(C<QPushButton>("cmdCrearArrendamiento")->isEnabled());
 }
 
 TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
@@ -591,7 +591,7 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     ResponderMensaje(false, &pregunta);
     area.closeAllSubWindows();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(pregunta.isEmpty());
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(411));
     ASSERT_FALSE(pantalla.isNull()) << "declined: the screen stays with what was typed";
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 4);

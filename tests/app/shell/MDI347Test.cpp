@@ -2,6 +2,7 @@
 
 #include "kit/Idioma.h"
 #include "kit/TablaCadenas.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
@@ -19,6 +20,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
 #include <QDialog>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -29,16 +33,6 @@
 using namespace ulmora;
 
 namespace {
-
-bool libraryHas(const char* progId)
-{
-    try {
-        automation::CreateObject(QLatin1String(progId));
-        return true;
-    } catch (const automation::Error&) {
-        return false;
-    }
-}
 
 class MainWindow : public ::testing::Test
 {
@@ -159,8 +153,6 @@ TEST_F(MainWindow, DeclarantsWithoutDeclarationsOpenOpenDeleteAndExport)
 
 TEST_F(MainWindow, DeclarationsEnableEverything)
 {
-    if (!libraryHas("Tesmarn.cDeclaraciones"))
-        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclaraciones yet";
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'UNO');"
           "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (1, 2010, 'E')");
     MenusPorEstado::HabilitarMenu();
@@ -207,8 +199,6 @@ TEST_F(MainWindow, StateFromTheLibraryIsApplied)
 
 TEST_F(MainWindow, RecentDeclarantsAreTheFourNewest)
 {
-    if (!libraryHas("Tesmarn.cDeclarante"))
-        GTEST_SKIP() << "the library does not carry Tesmarn.cDeclarante yet";
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('A1', 'UNO'), ('A2', 'DOS'), ('A3', 'TRES'),"
           " ('A4', 'CUATRO'), ('A5', 'CINCO'), ('A6', 'SEIS')");
     MenusPorEstado::HabilitarMenu();
@@ -423,6 +413,29 @@ TEST_F(MainWindow, WindowsOpenedInTheMainWindowShowTheProgramsIcon)
     QDialog dialogo(ventana.get());
     EXPECT_EQ(dialogo.windowIcon().cacheKey(), programa);
     EXPECT_EQ(QApplication::windowIcon().cacheKey(), programa);
+}
+
+
+TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
+{
+    TeclasPrograma::Instalar();
+    ventana->show();
+    auto* pantalla = new QWidget;
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
+    aceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    ventana->area()->addSubWindow(pantalla)->show();
+    for (int i = 0; i < 50 && !aceptar->text().contains(u'&'); ++i)
+        QCoreApplication::processEvents();
+
+    QSet<QChar> menus;
+    for (QAction* a : ventana->menuBar()->actions()) {
+        const qsizetype i = a->text().indexOf(u'&');
+        if (i >= 0 && i + 1 < a->text().size())
+            menus.insert(a->text().at(i + 1).toLower());
+    }
+    const qsizetype i = aceptar->text().indexOf(u'&');
+    ASSERT_GE(i, 0) << aceptar->text().toStdString();
+    EXPECT_FALSE(menus.contains(aceptar->text().at(i + 1).toLower())) << aceptar->text().toStdString();
 }
 
 } // namespace

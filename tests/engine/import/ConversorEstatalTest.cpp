@@ -231,18 +231,38 @@ TEST(ConvertirInmueble, EveryGenerationRoundTrip)
     EXPECT_EQ(col(c, 84, 85), QStringLiteral("00"));
 }
 
-TEST(ConvertirRegistroEstatal, ShortAndOddLinesNeverFail)
+// Short and odd lines are converted by the generation of their year like any
+// other line, without failing.
+TEST(ConvertirRegistroEstatal, ShortAndOddLinesGoToTheGenerationOfTheirYear)
 {
-    for (int longitud : {0, 1, 75, 76, 179, 181, 499, 501}) {
-        SCOPED_TRACE(longitud);
+    struct Generacion
+    {
+        qint32 anio;
+        QString (*conversor)(const QString&);
+    };
+    const Generacion generaciones[] = {
+        {1996, ConvertirRegistroEstatal_2007}, {2007, ConvertirRegistroEstatal_2007},
+        {2008, ConvertirRegistroEstatal_2008}, {2010, ConvertirRegistroEstatal_2008},
+        {2011, ConvertirRegistroEstatal_2011}, {2013, ConvertirRegistroEstatal_2011},
+        {2014, ConvertirRegistroEstatal_2014}, {2017, ConvertirRegistroEstatal_2014},
+    };
+    for (int longitud : {0, 1, 75, 76, 179, 181, 299, 499, 501}) {
         for (const char* inicio : {"1", "2"}) {
-            QString l = QString(longitud, QLatin1Char('9'));
-            if (longitud > 0)
-                l[0] = QLatin1Char(*inicio);
-            if (longitud >= 76)
-                l[75] = QLatin1Char('D');
-            for (qint32 anio : {2005, 2009, 2012, 2016})
-                ConvertirRegistroEstatal(l, anio);
+            for (const char hoja : {'D', 'I'}) {
+                QString l = QString(longitud, QLatin1Char('9'));
+                if (longitud > 0)
+                    l[0] = QLatin1Char(*inicio);
+                if (longitud >= 76)
+                    l[75] = QLatin1Char(hoja);
+                for (const Generacion& g : generaciones) {
+                    SCOPED_TRACE(QStringLiteral("length %1, kind %2, sheet %3, year %4")
+                                     .arg(longitud).arg(QLatin1String(inicio)).arg(QChar(hoja)).arg(g.anio)
+                                     .toStdString());
+                    QString convertida;
+                    EXPECT_NO_THROW(convertida = ConvertirRegistroEstatal(l, g.anio));
+                    EXPECT_EQ(convertida, g.conversor(l));
+                }
+            }
         }
     }
 }

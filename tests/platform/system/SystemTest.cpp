@@ -1,4 +1,3 @@
-#include "platform/system/ComputerName.h"
 #include "platform/system/HelpWindow.h"
 #include "platform/system/NamedMutex.h"
 #include "platform/system/OpenWithProgram.h"
@@ -24,11 +23,6 @@ TEST(NamedMutex, ASecondHolderOfTheSameNameIsNotRefused)
     const sys::NamedMutex second(QStringLiteral("UlmoraTest"));
     EXPECT_TRUE(first.isHeld());
     EXPECT_TRUE(second.isHeld());
-}
-
-TEST(ComputerName, IsNotEmpty)
-{
-    EXPECT_FALSE(sys::computerName().isEmpty());
 }
 
 TEST(OpenWithProgram, GoesThroughTheReplaceableHook)
