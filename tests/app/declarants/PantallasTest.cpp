@@ -31,7 +31,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -456,7 +455,7 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
                                  + QStringLiteral("\n\n") + Idioma::Texto(414);
 
         mensaje.clear();
-        responder(1);
+        modales->ResponderMensaje(true, &mensaje);
         QTest::mouseClick(boton, Qt::LeftButton);
         EXPECT_TRUE(QFileInfo::exists(pdf));
         EXPECT_EQ(mensaje, esperado);
@@ -465,7 +464,7 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
 
         // The same file written again is told again; declining opens nothing.
         mensaje.clear();
-        responder(2);
+        modales->ResponderMensaje(false, &mensaje);
         QTest::mouseClick(boton, Qt::LeftButton);
         EXPECT_EQ(mensaje, esperado);
         EXPECT_EQ(abiertos.size(), 1u);
@@ -483,17 +482,12 @@ TEST_F(Borradores, DraftSentToAPrinterIsNotToldAsAFile)
                                  std::make_shared<printer::Recording>())); });
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
-    bool preguntado = false;
-    QTimer::singleShot(0, [&preguntado] {
-        if (auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget())) {
-            preguntado = true;
-            QTest::mouseClick(caja->cmdCancelar, Qt::LeftButton);
-        }
-    });
+    // Were the question asked, it would be declined.
+    modales->ResponderMensaje(false);
     QTest::mouseClick(s->cmdImpBorradorDeclarados, Qt::LeftButton);
     ImprimirGeneral::FijarFabricaSuperficie(fabrica);
     asentar();
-    EXPECT_FALSE(preguntado);
+    EXPECT_EQ(modales->pendientes(), 1u) << "no question was asked";
     EXPECT_TRUE(abiertos.empty());
 }
 
