@@ -1,6 +1,6 @@
 #include "declarants/FormularioPersona.h"
 
-#include "declarants/DatosPersona.h"
+#include "state/DatosPersona.h"
 #include "declarants/FiltroTeclas.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEnlace.h"

@@ -1,7 +1,7 @@
 #include "declarants/frmDeclarante_347.h"
 
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cDeclarante.h"
+#include "state/cDeclarante.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralEnlace.h"

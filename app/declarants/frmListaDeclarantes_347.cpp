@@ -1,9 +1,9 @@
 #include "declarants/frmListaDeclarantes_347.h"
 
-#include "declarants/DatosPersona.h"
+#include "state/DatosPersona.h"
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"

@@ -1,7 +1,7 @@
 #include "declarants/frmPresentador_347.h"
 
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cPresentador.h"
+#include "state/cPresentador.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralEnlace.h"

@@ -1,6 +1,6 @@
 #include "exchange/EnvioContraste.h"
 
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "kit/Automatizacion.h"
 
 #include "platform/automation/AutomationError.h"

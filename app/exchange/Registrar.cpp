@@ -1,6 +1,6 @@
 #include "exchange/Registrar.h"
 
-#include "declarants/cPresentador.h"
+#include "state/cPresentador.h"
 #include "exchange/Ventanas.h"
 #include "exchange/frmEnvTelematico_347.h"
 #include "exchange/frmExporDtes_347.h"
@@ -10,7 +10,7 @@
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Pantallas.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 #include "shell/MDI347.h"
 
 namespace ulmora::intercambio {

@@ -2,8 +2,8 @@
 
 #include "data/Ejercicios.h"
 #include "exchange/FicheroErroresImportacion.h"
-#include "exchange/cSelFichero.h"
-#include "declarants/cDeclarante.h"
+#include "state/cSelFichero.h"
+#include "state/cDeclarante.h"
 #include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"

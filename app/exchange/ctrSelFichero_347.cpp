@@ -1,6 +1,6 @@
 #include "exchange/ctrSelFichero_347.h"
 
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"

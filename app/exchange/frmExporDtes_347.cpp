@@ -1,15 +1,15 @@
 #include "exchange/frmExporDtes_347.h"
 
-#include "declarants/cDeclarante.h"
+#include "state/cDeclarante.h"
 #include "exchange/Ventanas.h"
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 #include "shell/cGeneralMenus.h"
 
 #include "platform/ui/ImageList.h"

@@ -1,7 +1,7 @@
 #include "exchange/frmImpDtes_347.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"

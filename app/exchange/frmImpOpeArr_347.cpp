@@ -1,14 +1,14 @@
 #include "exchange/frmImpOpeArr_347.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
-#include "printing/cImprGrabar.h"
-#include "printing/ctrListaDecl_347.h"
+#include "state/cImprGrabar.h"
+#include "state/ctrListaDecl_347.h"
 #include "shell/cGeneralMenus.h"
 
 #include "platform/automation/AutomationError.h"

@@ -3,7 +3,7 @@
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/Ventanas.h"
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/Conectar.h"
 #include "kit/Globales.h"

@@ -1,9 +1,9 @@
 #include "leases/frmArrendamientos_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
@@ -22,7 +22,7 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
 #include "shell/MDI347.h"
 
 #include "platform/ui/CajaNum.h"

@@ -1,7 +1,7 @@
 #include "printing/Registrar.h"
 
 #include "kit/Pantallas.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 #include "printing/frmImprimirGrabar_347.h"
 #include "shell/MDI347.h"
 

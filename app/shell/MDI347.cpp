@@ -10,7 +10,7 @@
 #include "kit/cGeneral.h"
 #include "shell/Areas.h"
 #include "shell/Arranque.h"
-#include "shell/LogoAutoridad.h"
+#include "kit/LogoAutoridad.h"
 #include "shell/cActOnline.h"
 #include "shell/cGeneralMenus.h"
 #include "shell/frmAbout_347.h"

@@ -5,7 +5,7 @@
 #include "kit/Idioma.h"
 #include "kit/InformacionDesplegable.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/LogoAutoridad.h"
+#include "kit/LogoAutoridad.h"
 #include "shell/MDI347.h"
 
 #include "platform/ui/BusyCursor.h"

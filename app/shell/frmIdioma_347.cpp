@@ -6,7 +6,7 @@
 #include "kit/InformarError.h"
 #include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/LogoAutoridad.h"
+#include "kit/LogoAutoridad.h"
 #include "shell/MDI347.h"
 #include "shell/cActOnline.h"
 #include "shell/cGeneralMenus.h"

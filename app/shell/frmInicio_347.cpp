@@ -4,7 +4,7 @@
 #include "kit/TablaCadenas.h"
 #include "shell/ActualizacionOnline.h"
 #include "shell/Arranque.h"
-#include "shell/LogoAutoridad.h"
+#include "kit/LogoAutoridad.h"
 #include "shell/cActOnline.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declarants/DatosPersona.h"
+#include "state/DatosPersona.h"
 #include "kit/EntidadEnlazada.h"
 #include "platform/automation/Variant.h"
 

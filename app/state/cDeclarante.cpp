@@ -1,6 +1,6 @@
-#include "declarants/cDeclarante.h"
+#include "state/cDeclarante.h"
 
-#include "declarants/DatosPersona.h"
+#include "state/DatosPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"

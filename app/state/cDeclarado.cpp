@@ -1,9 +1,9 @@
-#include "parties/cDeclarado.h"
+#include "state/cDeclarado.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"

@@ -1,7 +1,7 @@
-#include "printing/ImprimirGeneral.h"
+#include "state/ImprimirGeneral.h"
 
 #include "kit/Globales.h"
-#include "shell/LogoAutoridad.h"
+#include "kit/LogoAutoridad.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"

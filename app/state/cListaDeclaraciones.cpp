@@ -1,8 +1,8 @@
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/DatosPersona.h"
-#include "declarants/cDeclarante.h"
+#include "state/DatosPersona.h"
+#include "state/cDeclarante.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"

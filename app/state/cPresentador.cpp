@@ -1,6 +1,6 @@
-#include "declarants/cPresentador.h"
+#include "state/cPresentador.h"
 
-#include "declarants/DatosPersona.h"
+#include "state/DatosPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/cGeneral.h"

@@ -1,8 +1,8 @@
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"

@@ -1,7 +1,7 @@
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 
-#include "declarants/cPresentador.h"
-#include "exchange/cSelFichero.h"
+#include "state/cPresentador.h"
+#include "state/cSelFichero.h"
 #include "kit/Automatizacion.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralConversion.h"
