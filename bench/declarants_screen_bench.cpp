@@ -4,8 +4,8 @@
 // built, filled and shown offscreen; the figures should grow with the rows.
 #include "Almacen.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "declarants/frmDeclaraciones_347.h"
 #include "declarants/frmListaDeclarantes_347.h"
 #include "kit/Globales.h"

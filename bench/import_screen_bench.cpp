@@ -11,7 +11,7 @@
 #include "Medidas.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "kit/Globales.h"
 

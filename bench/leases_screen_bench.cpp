@@ -4,11 +4,11 @@
 #include "Almacen.h"
 #include "Medidas.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/cGeneral.h"
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
 #include "leases/frmArrendamientos_347.h"
 
 #include "platform/automation/CreateObject.h"

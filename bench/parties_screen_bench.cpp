@@ -5,13 +5,13 @@
 #include "Almacen.h"
 #include "Medidas.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
-#include "parties/cDeclarado.h"
+#include "state/cDeclarado.h"
 #include "parties/frmDeclarados_347.h"
 
 #include "platform/automation/CreateObject.h"

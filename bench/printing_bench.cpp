@@ -4,14 +4,14 @@
 // Prints times, pages or records per second and peak memory.
 #include "Medidas.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "exchange/cSelFichero.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cSelFichero.h"
 #include "kit/Globales.h"
-#include "parties/cDeclarado.h"
-#include "printing/Imprimir.h"
-#include "printing/ImprimirGeneral.h"
-#include "printing/cImprGrabar.h"
+#include "state/cDeclarado.h"
+#include "state/Imprimir.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cImprGrabar.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/printer/PaperBackend.h"

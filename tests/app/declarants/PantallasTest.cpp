@@ -7,8 +7,8 @@
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/frmContenedorLista_347.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
 

@@ -1,7 +1,7 @@
 #include "support/LineasSoporte.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
 #include "exchange/LectorLineas.h"
@@ -10,7 +10,7 @@
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "kit/cGeneral.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 
 #include "platform/ui/CajaNum.h"
 #include "support/ShellmainLayout.h"
@@ -292,7 +292,7 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
 
 #include "exchange/frmEnvTelematico_347.h"
 #include "exchange/frmExporDtes_347.h"
-#include "printing/ctrListaDecl_347.h"
+#include "state/ctrListaDecl_347.h"
 #include "platform/ui/ListView.h"
 
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declarants/cDeclaracion.h"
+#include "state/cDeclaracion.h"
 #include "kit/Globales.h"
 #include "support/ShellkitApp.h"
 #include "support/StoreFixture.h"

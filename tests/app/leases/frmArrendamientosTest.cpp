@@ -1,8 +1,8 @@
 #include "ArrendamientosFixture.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/Pantallas.h"
 #include "kit/VentanaModal.h"
@@ -10,7 +10,7 @@
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
 #include "leases/frmArrendamientos_347.h"
 
 #include "platform/ui/CajaNum.h"

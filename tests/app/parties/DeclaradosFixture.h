@@ -1,15 +1,15 @@
 #pragma once
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
 #include "support/ShellkitApp.h"
 #include "support/StoreFixture.h"
 
