@@ -9,6 +9,7 @@
 namespace tesmarn {
 
 using automation::Variant;
+using text::RTrim;
 using text::Trim;
 using text::UCase;
 
@@ -69,7 +70,10 @@ Variant RegistroDeclarado(const BufferValores& b, FormatoEjercicio formato, qint
     r.at(0) = Variant(qint32(0));
     r.at(1) = Variant(declaracion);
     r.at(2) = entero(b, 9);
-    const QString pais = b.Texto(10);
+    // From 2008 the code is two letters in a field of three: the blank that
+    // fills the field is no part of the code, or the party's country would
+    // match nothing in the country list.
+    const QString pais = de2008 ? RTrim(b.Texto(10)) : b.Texto(10);
     r.at(3) = Variant(de2008 && (Trim(pais).isEmpty() || pais == QLatin1String("00")) ? QStringLiteral(" ") : pais);
     r.at(4) = Variant(recortado(b, 6));
     r.at(5) = Variant(recortado(b, 7));

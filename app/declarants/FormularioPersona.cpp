@@ -299,7 +299,7 @@ void FormularioPersona::PonerTextos()
     texto("lblPrefijoPdc", 254);
     texto("lblTelNum", 277);
     texto("lblTelefonoPdc", 277);
-    findChild<QLabel*>(QStringLiteral("lblProvin"))->setText(QStringLiteral("Cod P"));
+    texto("lblProvin", 113);
     cmdAceptar->setText(Idioma::Texto(105));
     cmdCancelar->setText(Idioma::Texto(111));
     cmdEliminar->setText(Idioma::Texto(165));
@@ -309,6 +309,12 @@ void FormularioPersona::PonerTextos()
     picSiglas->setToolTip(Idioma::Texto(288));
     picProvin->setAccessibleName(Idioma::Texto(257));
     picProvin->setToolTip(Idioma::Texto(257));
+    // The contact person's boxes share their labels with the declarant's:
+    // their names say whose they are.
+    const QString contacto = Idioma::Texto(251) + QStringLiteral(": ");
+    txtNomPdc->setAccessibleName(contacto + Idioma::Texto(238));
+    txtPrePdc->setAccessibleName(contacto + Idioma::Texto(254));
+    txtTelPdc->setAccessibleName(contacto + Idioma::Texto(277));
 }
 
 void FormularioPersona::MostrarDatos()

@@ -304,6 +304,9 @@ void frmDeclaraciones_347::InicializarLista()
         lsvDeclaraciones->setColumnCount(6);
         lsvDeclaraciones->setHeaderLabels(
             {QString(), QString(), Idioma::Texto(239), Idioma::Texto(128), Idioma::Texto(301), Idioma::Texto(223)});
+        // The year column's heading reads as the caption of the button above
+        // it; a screen reader names the column after what it holds.
+        lsvDeclaraciones->headerItem()->setData(2, Qt::AccessibleTextRole, Idioma::Texto(139));
         for (int c = 0; c < 6; ++c) {
             lsvDeclaraciones->setColumnWidth(c, twipsToPixels(anchos[c]));
             lsvDeclaraciones->setColumnHidden(c, anchos[c] == 0);

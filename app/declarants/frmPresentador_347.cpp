@@ -31,7 +31,7 @@ frmPresentador_347::frmPresentador_347(QWidget* parent) : FormularioPersona(conf
                       [this] { TerminarEdicion(6); });
     General::Protegido(objectName(), QStringLiteral("Form_Load"), [this] {
         Cargar();
-        labelAlta->setText(QStringLiteral("Alta"));
+        labelAlta->setText(Idioma::Texto(107));
         cmdEliminar->setEnabled(cPresentador::instancia().CODPRES != 0);
     });
 }

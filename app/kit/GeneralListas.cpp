@@ -1,5 +1,7 @@
 #include "kit/GeneralListas.h"
 
+#include "kit/Idioma.h"
+
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/ListView.h"
 
@@ -41,7 +43,8 @@ void SeleccionarElemento(ui::ListView* lista, std::int16_t indice)
 
 QString ObtenerDesMoneda(const QString& moneda)
 {
-    return moneda.toUpper() == QLatin1String("E") ? QStringLiteral("Euros") : QStringLiteral("Pesetas");
+    // The euro has its name in each language; the peseta has one name only.
+    return moneda.toUpper() == QLatin1String("E") ? Idioma::Texto(177) : QStringLiteral("Pesetas");
 }
 
 } // namespace General

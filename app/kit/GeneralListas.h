@@ -17,7 +17,8 @@ void SeleccionarUltimo(ui::ListView* lista);
 // `indice` from 1; outside the list it raises "subscript out of range".
 void SeleccionarElemento(ui::ListView* lista, std::int16_t indice);
 
-// "Euros" for the code "E" (any case), "Pesetas" for any other.
+// "Euros" (string 177, in the language in force) for the code "E" (any
+// case), "Pesetas" for any other.
 QString ObtenerDesMoneda(const QString& moneda);
 
 } // namespace General

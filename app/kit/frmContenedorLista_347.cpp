@@ -1,6 +1,8 @@
 #include "kit/frmContenedorLista_347.h"
 
 #include "kit/GeneralEstilo.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
 #include "kit/cGeneral.h"
 
 #include "platform/automation/AutomationError.h"
@@ -8,8 +10,14 @@
 #include "platform/ui/Tag.h"
 #include "platform/ui/Twips.h"
 
+#include <QCollator>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -17,7 +25,53 @@ namespace ulmora {
 
 namespace {
 QPointer<frmContenedorLista_347> unica;
+
+// Rows a list shows at least, where the screen has room for them.
+constexpr int filasVisibles = 10;
+
+// The heading of a list: the caption of the field it fills.
+QString Encabezado(const QString& etiqueta)
+{
+    const QString tag = etiqueta.toUpper();
+    const struct { const char* tag; int id; } encabezados[] = {
+        {"SIGLAS", 288}, {"PROVA", 257}, {"PROVI", 257}, {"CLAVEDES", 294},
+        {"PAIS", 250},   {"PAISINTRA", 377}, {"EJERCICIO", 139},
+    };
+    for (const auto& e : encabezados)
+        if (tag == QLatin1String(e.tag))
+            return Idioma::Texto(e.id);
+    return etiqueta;
 }
+
+// Lists ordered by their descriptions, which the catalogue sorts by code
+// points ("Bulgaria" before "Bélgica"): sorted again as the language does.
+bool OrdenPorDescripcion(const QString& etiqueta)
+{
+    const QString tag = etiqueta.toUpper();
+    return tag == QLatin1String("PROVA") || tag == QLatin1String("PROVI") || tag == QLatin1String("CLAVEDES")
+        || tag == QLatin1String("PAIS") || tag == QLatin1String("PAISINTRA");
+}
+
+void OrdenarComoElIdioma(ui::ListView* lista)
+{
+    QCollator cotejo(QLocale(OffsetIdioma == 0 ? QStringLiteral("es_ES") : QStringLiteral("eu_ES")));
+    QList<QTreeWidgetItem*> elementos;
+    while (lista->topLevelItemCount() > 0)
+        elementos.append(lista->takeTopLevelItem(0));
+    std::stable_sort(elementos.begin(), elementos.end(), [&cotejo](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return cotejo.compare(a->text(0), b->text(0)) < 0;
+    });
+    lista->addTopLevelItems(elementos);
+}
+
+QRect ZonaDisponible(const QWidget* ventana)
+{
+    const QScreen* pantalla = QGuiApplication::screenAt(ventana->geometry().center());
+    if (!pantalla)
+        pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect();
+}
+} // namespace
 
 frmContenedorLista_347* frmContenedorLista_347::instancia()
 {
@@ -63,6 +117,8 @@ void frmContenedorLista_347::InicializarLista(const QString& strNombreColumna)
     lsvLista->clear();
     ui::setTag(lsvLista, strNombreColumna);
     cGeneral::instancia().InicializarListas(lsvLista);
+    if (OrdenPorDescripcion(strNombreColumna))
+        OrdenarComoElIdioma(lsvLista);
 }
 
 QString frmContenedorLista_347::ListValue(const QString& strValue) const
@@ -83,12 +139,29 @@ void frmContenedorLista_347::RedimensionarLista(const QString& strNombreColumna,
     const int ancho = int(intAnchoColumna) + int(intAnchoLista);
     if (ancho > std::numeric_limits<std::int16_t>::max() || ancho < std::numeric_limits<std::int16_t>::min())
         throw automation::runtimeError(automation::ErrorNumber::Overflow);
-    lsvLista->setSingleColumn(strNombreColumna, strNombreColumna, ui::twipsToPixels(intAnchoColumna));
-    setFixedSize(ui::twipsToPixels(ancho), ui::twipsToPixels(intAltoLista));
+    lsvLista->setSingleColumn(strNombreColumna, Encabezado(strNombreColumna), ui::twipsToPixels(intAnchoColumna));
+    // At least ten rows under the heading, and never more than the screen.
+    const int fila = std::max(lsvLista->fontMetrics().height() + 4, lsvLista->sizeHintForRow(0));
+    const int minimo = lsvLista->header()->sizeHint().height() + filasVisibles * fila + 2 * lsvLista->frameWidth();
+    QSize tamano(ui::twipsToPixels(ancho), std::max(int(ui::twipsToPixels(intAltoLista)), minimo));
+    const QRect zona = ZonaDisponible(this);
+    if (zona.isValid())
+        tamano = tamano.boundedTo(zona.size());
+    setFixedSize(tamano);
 }
 
 void frmContenedorLista_347::showEvent(QShowEvent* event)
 {
+    // Placed beside its field by the caller, but kept whole on the screen.
+    const QRect zona = ZonaDisponible(this);
+    if (zona.isValid()) {
+        QRect r = frameGeometry();
+        r.moveRight(std::min(r.right(), zona.right()));
+        r.moveBottom(std::min(r.bottom(), zona.bottom()));
+        r.moveLeft(std::max(r.left(), zona.left()));
+        r.moveTop(std::max(r.top(), zona.top()));
+        move(r.topLeft());
+    }
     QDialog::showEvent(event);
     for (int i = 1; i <= lsvLista->itemCount(); ++i) {
         auto* elemento = lsvLista->item(i);

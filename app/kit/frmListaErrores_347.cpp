@@ -72,6 +72,9 @@ void frmListaErrores_347::showEvent(QShowEvent* event)
     General::AplicarEstilo(this);
     labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
     cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));
+    // Named after its title, as the title is all a listener would be told.
+    setAccessibleName(labelListaErrores->text());
+    lstListaErrores->setAccessibleName(labelListaErrores->text());
     RellenarListaDeErrores();
     QDialog::showEvent(event);
 }

@@ -45,6 +45,8 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
     blanco.setColor(QPalette::Window, Qt::white);
     setPalette(blanco);
     setFixedSize(twipsToPixels(6315), twipsToPixels(3300));
+    setAccessibleName(titulo);
+    setWindowTitle(titulo);
 
     const struct { const char* nombre; QRect zona; } marcos[] = {
         {"shpMarco2_1", twips(0, 0, 6315, 3300)},
@@ -73,6 +75,8 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
     txtMensaje = new QPlainTextEdit(mensaje, this);
     txtMensaje->setObjectName(QStringLiteral("txtMensaje"));
     txtMensaje->setReadOnly(true);
+    txtMensaje->setAccessibleName(titulo);
+    txtMensaje->setFocusPolicy(Qt::ClickFocus);
     txtMensaje->setFrameShape(QFrame::NoFrame);
     txtMensaje->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMensaje->setGeometry(twips(780, 600, 5415, 1440));
@@ -114,8 +118,12 @@ void frmMsgBox_347::responder(std::int16_t respuesta)
 
 void frmMsgBox_347::reject()
 {
-    if (m_cerrandoPorBoton)
+    if (m_cerrandoPorBoton) {
         QDialog::reject();
+        return;
+    }
+    // Esc answers as the question's Cancelar, or a notice's only button.
+    (cmdCancelar->isHidden() ? cmdAceptar : cmdCancelar)->click();
 }
 
 void frmMsgBox_347::showEvent(QShowEvent* event)
@@ -125,6 +133,8 @@ void frmMsgBox_347::showEvent(QShowEvent* event)
     if (!m_activado && cmdCancelar->isHidden())
         cmdAceptar->move(cmdAceptar->x() + twipsToPixels(1055), cmdAceptar->y());
     m_activado = true;
+    // Enter answers at once; the text is read, not typed in.
+    cmdAceptar->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMsgBox_347::closeEvent(QCloseEvent* event)

@@ -27,7 +27,8 @@ public:
     QPushButton* cmdCancelar;
     QCheckBox* chkMostrarMensaje;
 
-    void reject() override; // Esc gives no answer: only the buttons do.
+    // Esc answers through Cancelar, or through Aceptar when it is alone.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -13,7 +13,6 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/GeneralTeclas.h"
-#include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
@@ -547,10 +546,7 @@ void frmArrendamientos_347::closeEvent(QCloseEvent* evento)
     if (!m_descargada && m_enEdicion && arr().Modificado) {
         bool salir = false;
         General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
-            const QString pregunta = OffsetIdioma == 0
-                ? QStringLiteral("Ha habido modificaciones en el arrendamiento. ¿Desea cancelar las modificaciones y salir?")
-                : QStringLiteral("Errentamenduari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
-            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+            salir = General::MostrarMensaje(Idioma::Texto(412), Idioma::Texto(194), false) == 1;
         });
         if (!salir) {
             evento->ignore();

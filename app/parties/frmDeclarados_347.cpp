@@ -641,10 +641,7 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
     if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
         bool salir = false;
         General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir] {
-            const QString pregunta = OffsetIdioma == 0
-                ? QStringLiteral("Ha habido modificaciones en el declarado. ¿Desea cancelar las modificaciones y salir?")
-                : QStringLiteral("Aitortuari buruzko aldaketak izan dira. Aldaketak deuseztatu eta irten nahi al duzu?");
-            salir = General::MostrarMensaje(pregunta, Idioma::Texto(194), false) == 1;
+            salir = General::MostrarMensaje(Idioma::Texto(411), Idioma::Texto(194), false) == 1;
         });
         if (!salir) {
             evento->ignore();

@@ -109,6 +109,8 @@ frmImprimirGrabar_347::frmImprimirGrabar_347(QWidget* parent) : QWidget(parent)
     auto caja = [this](const char* nombre, int x, int y, int w) {
         auto* t = crear<QLineEdit>(fraDeclarante, nombre, x, y, w, 315);
         t->setReadOnly(true);
+        // Shown, not typed in: no Tab stop.
+        t->setFocusPolicy(Qt::ClickFocus);
         ui::setTag(t, QStringLiteral("Cabecera"));
         return t;
     };
@@ -256,7 +258,7 @@ void frmImprimirGrabar_347::AnadirCaptions()
     chkInteresado->setText(texto(245));
     chkAdministracion->setText(texto(246));
     labelFechaPresentacion->setText(texto(185));
-    lblFecha->setText(texto(124));
+    lblFecha->setText(texto(408));
     cmdOpcImp->setText(texto(248));
     cmdAceptar->setText(texto(105));
     cmdCancelar->setText(texto(111));

@@ -2,6 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
+#include "kit/TeclasPrograma.h"
 #include "shell/MDI347.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,7 @@ void InstalarConvencionesEscritorio(QApplication& aplicacion)
     if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(traduccion);
     aplicacion.installEventFilter(new Vigilante(&aplicacion));
+    TeclasPrograma::Instalar();
 }
 
 void AjustarVentana(QDialog& ventana)

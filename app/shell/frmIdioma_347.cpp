@@ -86,6 +86,10 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
     cmdVerInf->setGeometry(ui::twipsRect(240, 2520, 420, 420));
     cmdVerInf->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     cmdVerInf->setAutoRaise(true);
+    // A picture button: its name is what it shows, in both languages as
+    // every text of this window.
+    cmdVerInf->setAccessibleName(QStringLiteral("Información / Informazioa"));
+    cmdVerInf->setToolTip(cmdVerInf->accessibleName());
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));

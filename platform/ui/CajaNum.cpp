@@ -3,6 +3,8 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/NumericBoxValidator.h"
 
+#include <QRegularExpression>
+
 CajaNum::CajaNum(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -85,6 +87,12 @@ void CajaNum::updateValidator()
 void CajaNum::showGrouped(bool grouped)
 {
     if (text().trimmed().isEmpty() || text() == u"-")
+        return;
+    // Points that are no thousands grouping ("300.25") make no number: the
+    // text stays as typed for its screen to refuse, not read as 30025.
+    static const QRegularExpression spanishNumber(
+        QStringLiteral("^-?([0-9]{1,3}(\\.[0-9]{3})+|[0-9]*)(,[0-9]*)?$"));
+    if (!spanishNumber.match(text().trimmed()).hasMatch())
         return;
     const QString shown = textoMostrado(valor(), m_decimales, grouped);
     if (shown != text())

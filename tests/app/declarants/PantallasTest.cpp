@@ -114,6 +114,29 @@ protected:
     QString mensaje;
 };
 
+TEST_F(Pantallas, PresenterCaptionsInBasqueAndContactBoxesNamedApart)
+{
+    struct Caso { const char* name; std::int32_t offset; const char* alta; const char* codigoProvincia; };
+    const Caso casos[] = {
+        {"Spanish", 0, "Alta", "Cod P."},
+        {"Basque", 10000, "Alta", "P. kod."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        ventana->ejecutar(QStringLiteral("mnuPresentador"));
+        auto* p = pantalla<frmPresentador_347>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->labelAlta->text(), QString::fromUtf8(c.alta));
+        EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("lblProvin"))->text(), QString::fromUtf8(c.codigoProvincia));
+        EXPECT_EQ(p->txtNomPdc->accessibleName(), Idioma::Texto(251) + QStringLiteral(": ") + Idioma::Texto(238));
+        EXPECT_NE(p->txtNomPdc->accessibleName(), p->txtNombre->accessibleName());
+        QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    OffsetIdioma = 0;
+}
+
 TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
 {
     ventana->ejecutar(QStringLiteral("mnuPresentador"));

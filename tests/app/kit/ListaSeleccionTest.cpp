@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,57 @@ TEST_F(ListaSeleccion, OversizedWidthIsAnOverflow)
 {
     auto* v = lista(QStringLiteral("PROVI"));
     EXPECT_THROW(v->RedimensionarLista(QStringLiteral("PROVI"), 30000, 3000, 1500, QString()), automation::Error);
+}
+
+TEST_F(ListaSeleccion, HeadingIsTheFieldsCaptionInTheLanguageInForce)
+{
+    struct Case { const char* name; const char* etiqueta; std::int32_t offset; const char* encabezado; };
+    const Case cases[] = {
+        {"provinces", "PROVI", 0, "Provincia"},
+        {"operation keys", "ClaveDes", 0, "Clave"},
+        {"EU countries", "PaisIntra", 0, "País intracomunitario"},
+        {"street types", "SIGLAS", 0, "Cod. Vía"},
+        {"provinces in Basque", "PROVI", 10000, "Probintzia"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        auto* v = lista(QString::fromUtf8(c.etiqueta));
+        v->RedimensionarLista(QString::fromUtf8(c.etiqueta), 1400, 250, 1500, QString());
+        EXPECT_EQ(v->lsvLista->headerItem()->text(0), QString::fromUtf8(c.encabezado));
+        // The tag stays the list's own: the callers read it back.
+        EXPECT_EQ(ui::tag(v->lsvLista), QString::fromUtf8(c.etiqueta));
+    }
+}
+
+TEST_F(ListaSeleccion, ShowsTenRowsInsideTheScreenSortedAsTheLanguageDoes)
+{
+    auto* v = lista(QStringLiteral("PAIS"));
+    const QStringList paises = codigos(QStringLiteral("PAIS"));
+    EXPECT_LT(paises.indexOf(QStringLiteral("BE")), paises.indexOf(QStringLiteral("BG"))) << "Bélgica before Bulgaria";
+    v->RedimensionarLista(QStringLiteral("PAIS"), 1400, 250, 1500, QStringLiteral("BE"));
+    const QRect zona = v->screen()->availableGeometry();
+    v->move(zona.right() - 20, zona.bottom() - 20);
+    QRect vista;
+    QRect decima;
+    QRect marco;
+    QString elegido;
+    Llamador llamador;
+    v->frmFormulario = &llamador;
+    QTimer::singleShot(0, [&] {
+        auto* l = frmContenedorLista_347::instancia()->lsvLista;
+        marco = frmContenedorLista_347::instancia()->frameGeometry();
+        l->scrollToTop();
+        vista = l->viewport()->rect();
+        decima = l->visualItemRect(l->item(10));
+        // The choice is made with the mouse, on the row as shown.
+        const QRect fila = l->visualItemRect(l->item(2));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, fila.center());
+    });
+    v->exec();
+    EXPECT_TRUE(vista.contains(decima)) << "row 10 lies outside the list";
+    EXPECT_TRUE(zona.contains(marco));
+    EXPECT_EQ(llamador.codigo, paises.at(1));
 }
 
 } // namespace

@@ -74,7 +74,6 @@ TEST_F(Ventanas, QuestionShowsBothButtonsAndCancelAnswersTwo)
     alMostrarse([&](QWidget* w) {
         cancelarVisible = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
         aceptarTexto = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->text();
-        QTest::keyClick(w, Qt::Key_Escape); // no answer from Esc
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
     });
     EXPECT_EQ(General::MostrarMensaje(QStringLiteral("¿Seguro?"), QStringLiteral("Titulo"), false), 2);

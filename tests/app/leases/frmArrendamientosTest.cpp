@@ -9,6 +9,7 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
+#include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cArrendamiento.h"
 #include "leases/frmArrendamientos_347.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -558,8 +560,14 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     QTest::keyClick(p->txtNombre, Qt::Key_Tab);
     pasar();
     ASSERT_TRUE(C::instancia().Modificado);
-    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdCancelar->click(); });
+    QString pregunta;
+    alAbrirse([&pregunta](QWidget* modal) {
+        auto* caja = qobject_cast<frmMsgBox_347*>(modal);
+        pregunta = caja->txtMensaje->toPlainText();
+        caja->cmdCancelar->click();
+    });
     EXPECT_FALSE(p->close()) << "declined: the screen stays";
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(412));
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
     alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
     EXPECT_TRUE(p->close());

@@ -1,5 +1,6 @@
 #include "DeclaradosFixture.h"
 
+#include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
 #include "parties/frmDeclarados_347.h"
 
@@ -590,7 +591,7 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     ResponderMensaje(false, &pregunta);
     area.closeAllSubWindows();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(pregunta.isEmpty());
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(411));
     ASSERT_FALSE(pantalla.isNull()) << "declined: the screen stays with what was typed";
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 4);

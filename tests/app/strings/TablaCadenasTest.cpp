@@ -12,8 +12,11 @@ using namespace ulmora;
 namespace {
 
 constexpr int primerId = 101;
-constexpr int ultimoId = 406;
+constexpr int ultimoId = 408;
 constexpr int desplazamientoEuskera = 10000;
+// Rows numbered apart from the run above: the leaving questions of the party
+// and lease screens.
+constexpr int idsSueltos[] = {411, 412};
 
 const TablaCadenas& tabla()
 {
@@ -33,12 +36,16 @@ struct TextoEsperado {
 
 TEST(TablaCadenas, HoldsBothHalvesWithoutGapsAndNothingElse)
 {
-    EXPECT_EQ(tabla().cantidad(), 612);
-    for (int id = primerId; id <= ultimoId; ++id) {
+    EXPECT_EQ(tabla().cantidad(), 2 * (ultimoId - primerId + 1 + int(std::size(idsSueltos))));
+    auto ambas = [](int id) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(cadena(id).isEmpty());
         EXPECT_FALSE(cadena(id + desplazamientoEuskera).isEmpty());
-    }
+    };
+    for (int id = primerId; id <= ultimoId; ++id)
+        ambas(id);
+    for (int id : idsSueltos)
+        ambas(id);
 }
 
 TEST(TablaCadenas, LanguageOffsetSwitchesTheText)

@@ -1,0 +1,185 @@
+#include "kit/TeclasPrograma.h"
+
+#include "kit/EntradaImporte.h"
+#include "kit/Idioma.h"
+#include "kit/Mnemonicos.h"
+#include "kit/frmMsgBox_347.h"
+
+#include "platform/ui/CajaNum.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace ulmora {
+
+namespace {
+
+constexpr const char* propiedadCancelar = "BotonCancelar";
+
+bool Pulsable(const QAbstractButton* boton)
+{
+    return boton && boton->isVisibleTo(boton->window()) && boton->isEnabled();
+}
+
+bool EsImporte(const QObject* objeto)
+{
+    const auto* caja = qobject_cast<const CajaNum*>(objeto);
+    return caja && caja->decimales() > 0 && !caja->isReadOnly() && caja->isEnabled();
+}
+
+// Refused: the typed text stays, selected, with the focus in its box, and
+// the message says how amounts are written.
+void RechazarImporte(CajaNum* caja)
+{
+    QTimer::singleShot(0, caja, [caja = QPointer<CajaNum>(caja)] {
+        if (!caja || !caja->isVisible())
+            return;
+        QWidget* pantalla = General::PantallaDe(caja);
+        const QString titulo =
+            pantalla && !pantalla->windowTitle().isEmpty() ? pantalla->windowTitle() : Idioma::Texto(206);
+        General::MostrarMensaje(Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407), titulo, true);
+        if (caja && caja->isVisible()) {
+            caja->activateWindow();
+            caja->setFocus(Qt::OtherFocusReason);
+            caja->selectAll();
+        }
+    });
+}
+
+bool SaleConMotivo(Qt::FocusReason motivo)
+{
+    // Leaving for another window (a message, the list) or closing is no
+    // entry of the user's in another box.
+    return motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason
+        || motivo == Qt::ShortcutFocusReason;
+}
+
+} // namespace
+
+void TeclasPrograma::Instalar()
+{
+    static QPointer<TeclasPrograma> instalado;
+    if (instalado)
+        return;
+    instalado = new TeclasPrograma(qApp);
+    qApp->installEventFilter(instalado);
+}
+
+bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* control = qobject_cast<QWidget*>(objeto);
+        // Only the first receiver: the same key travels on to the parents.
+        if (!control || control != QApplication::focusWidget() || QApplication::activePopupWidget())
+            break;
+        const auto modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+        if (modificadores & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            break;
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            auto* boton = qobject_cast<QAbstractButton*>(control);
+            if ((qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control)) && boton->isEnabled()) {
+                boton->click();
+                return true;
+            }
+            break;
+        }
+        if (tecla->key() == Qt::Key_Escape) {
+            if (QAbstractButton* boton = General::BotonCancelar(control)) {
+                boton->click();
+                return true;
+            }
+            break;
+        }
+        if ((tecla->modifiers() & Qt::KeypadModifier) && qobject_cast<CajaNum*>(control)
+            && (tecla->key() == Qt::Key_Period || tecla->key() == Qt::Key_Comma)) {
+            QKeyEvent coma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","),
+                           tecla->isAutoRepeat());
+            QApplication::sendEvent(control, &coma);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        if (!EsImporte(objeto))
+            break;
+        auto* caja = static_cast<CajaNum*>(objeto);
+        // Cancelar or Cerrar throw the entry away: no need to mend it first.
+        QWidget* nuevo = QApplication::focusWidget();
+        if (!caja->isVisible() || (nuevo && nuevo == General::BotonCancelar(caja)))
+            break;
+        std::int64_t centesimas = 0;
+        if (General::LeerCentesimas(caja->text(), &centesimas))
+            break;
+        if (SaleConMotivo(static_cast<QFocusEvent*>(evento)->reason()))
+            RechazarImporte(caja);
+        // Neither the box nor its screen see it left, whatever the reason (a
+        // message, another window): the box would read "300.25" as 30025
+        // and the screen would take that, or put the held amount back.
+        return true;
+    }
+    case QEvent::Show: {
+        auto* ventana = qobject_cast<QWidget*>(objeto);
+        if (!ventana)
+            break;
+        const bool esPantalla = (ventana->isWindow() && ventana->windowType() != Qt::Popup
+                                 && ventana->windowType() != Qt::ToolTip)
+            || qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+        if (esPantalla)
+            // Once the screen has set its captions.
+            QTimer::singleShot(0, ventana, [ventana] { General::AsignarMnemonicos(ventana); });
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+namespace General {
+
+void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton)
+{
+    pantalla->setProperty(propiedadCancelar, QVariant::fromValue(static_cast<QObject*>(boton)));
+}
+
+QWidget* PantallaDe(QWidget* control)
+{
+    QWidget* w = control;
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+QAbstractButton* BotonCancelar(QWidget* control)
+{
+    // The nearest registered screen first: a screen may sit inside another
+    // widget of its window.
+    for (QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant registrado = w->property(propiedadCancelar);
+        if (registrado.isValid()) {
+            auto* boton = qobject_cast<QAbstractButton*>(registrado.value<QObject*>());
+            return Pulsable(boton) ? boton : nullptr;
+        }
+    }
+    QWidget* pantalla = PantallaDe(control);
+    if (!pantalla)
+        return nullptr;
+    for (const char* nombre : {"cmdCancelar", "cmdCerrar"}) {
+        for (auto* boton : pantalla->findChildren<QAbstractButton*>(QLatin1String(nombre)))
+            if (Pulsable(boton))
+                return boton;
+    }
+    return nullptr;
+}
+
+} // namespace General
+
+} // namespace ulmora

@@ -1,0 +1,281 @@
+#include "kit/FiltroTeclas.h"
+#include "kit/GeneralListas.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/SenalesFoco.h"
+#include "kit/TeclasPrograma.h"
+#include "kit/frmMsgBox_347.h"
+
+#include "platform/ui/CajaNum.h"
+#include "support/ShellkitApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ulmora;
+
+namespace {
+
+// Answers the next message box with `boton` and keeps its text.
+class Contestador
+{
+public:
+    explicit Contestador(const char* boton = "cmdAceptar")
+    {
+        temporizador.setInterval(0);
+        QObject::connect(&temporizador, &QTimer::timeout, [this, boton] {
+            auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            temporizador.stop();
+            mensaje = caja->txtMensaje->toPlainText();
+            caja->findChild<QPushButton*>(QLatin1String(boton))->click();
+            contestado = true;
+        });
+        temporizador.start();
+    }
+    QTimer temporizador;
+    QString mensaje;
+    bool contestado = false;
+};
+
+void Esperar(const std::function<bool()>& hecho)
+{
+    for (int i = 0; i < 200 && !hecho(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A working screen: an amount box, a text box and its command buttons.
+class Pantalla : public QWidget
+{
+public:
+    Pantalla()
+    {
+        setObjectName(QStringLiteral("frmPrueba_347"));
+        auto* capas = new QVBoxLayout(this);
+        cnuImporte = new CajaNum(this);
+        cnuImporte->setObjectName(QStringLiteral("cnuImporte"));
+        cnuImporte->setEnteros(12);
+        cnuImporte->setDecimales(2);
+        txtNombre = new QLineEdit(this);
+        txtNombre->setObjectName(QStringLiteral("txtNombre"));
+        cmdCrear = new QPushButton(QStringLiteral("Crear"), this);
+        cmdCrear->setObjectName(QStringLiteral("cmdCrear"));
+        picLista = new QToolButton(this);
+        picLista->setObjectName(QStringLiteral("picLista"));
+        picLista->setFocusPolicy(Qt::StrongFocus);
+        cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+        cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+        cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+        cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+        for (QWidget* w : std::initializer_list<QWidget*>{cnuImporte, txtNombre, cmdCrear, picLista, cmdCancelar, cmdCerrar})
+            capas->addWidget(w);
+        for (auto* b : std::initializer_list<QAbstractButton*>{cmdCrear, picLista, cmdCancelar, cmdCerrar})
+            QObject::connect(b, &QAbstractButton::clicked, [this, b] { pulsados.append(b->objectName()); });
+        QObject::connect(SenalesFoco::de(cnuImporte), &SenalesFoco::salida, [this] { ++salidas; });
+        FiltroTeclas::Instalar(this);
+    }
+    CajaNum* cnuImporte;
+    QLineEdit* txtNombre;
+    QPushButton* cmdCrear;
+    QToolButton* picLista;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdCerrar;
+    QStringList pulsados;
+    int salidas = 0;
+};
+
+class TeclasProgramaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shellkitApp();
+        TeclasPrograma::Instalar();
+        OffsetIdioma = 0;
+        RespuestaMensaje = 0;
+        MostrarAviso = false;
+        p.show();
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    }
+    void TearDown() override { OffsetIdioma = 0; }
+
+    void Enfocar(QWidget* w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), w);
+    }
+
+    QApplication& app = shellkitApp();
+    Pantalla p;
+};
+
+TEST_F(TeclasProgramaTest, EnterPressesAFocusedButtonAndMovesOnFromABox)
+{
+    struct Caso {
+        const char* name;
+        const char* control;
+        const char* pulsado; // empty: none
+        const char* foco;    // where the focus is afterwards
+    };
+    const Caso casos[] = {
+        {"command button", "cmdCrear", "cmdCrear", "cmdCrear"},
+        {"picture button", "picLista", "picLista", "picLista"},
+        {"text box", "txtNombre", "", "cmdCrear"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        p.pulsados.clear();
+        auto* control = p.findChild<QWidget*>(QLatin1String(c.control));
+        Enfocar(control);
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_EQ(p.pulsados.join(u','), QString::fromLatin1(c.pulsado));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.foco));
+    }
+}
+
+TEST_F(TeclasProgramaTest, EscPressesTheScreensCancelOrCloseButton)
+{
+    struct Caso {
+        const char* name;
+        bool cancelarActivo;
+        bool registrarCrear;
+        const char* pulsado;
+    };
+    const Caso casos[] = {
+        {"Cancelar while it is enabled", true, false, "cmdCancelar"},
+        {"Cerrar when Cancelar is grey", false, false, "cmdCerrar"},
+        {"the button the screen registered", true, true, "cmdCrear"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        p.pulsados.clear();
+        p.cmdCancelar->setEnabled(c.cancelarActivo);
+        p.setProperty("BotonCancelar", QVariant());
+        if (c.registrarCrear)
+            General::RegistrarBotonCancelar(&p, p.cmdCrear);
+        Enfocar(p.txtNombre);
+        QTest::keyClick(p.txtNombre, Qt::Key_Escape);
+        EXPECT_EQ(p.pulsados.join(u','), QString::fromLatin1(c.pulsado));
+    }
+}
+
+TEST_F(TeclasProgramaTest, EscInADialogRunsItsCancelHandlerInsteadOfClosingIt)
+{
+    QDialog d;
+    auto* caja = new QLineEdit(&d);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &d);
+    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cancelar->move(0, 40);
+    int pulsado = 0;
+    // A handler that declines to close (unsaved changes kept).
+    QObject::connect(cancelar, &QPushButton::clicked, [&] { ++pulsado; });
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    caja->setFocus();
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_EQ(pulsado, 1);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(TeclasProgramaTest, MessageBoxOpensOnItsDefaultButtonAndAnswersEsc)
+{
+    struct Caso {
+        const char* name;
+        bool soloAceptar;
+        std::int16_t respuesta;
+    };
+    const Caso casos[] = {{"notice: its only button", true, 1}, {"question: Cancelar", false, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        QString enfocado;
+        QString nombre;
+        QTimer::singleShot(0, [&] {
+            QWidget* caja = QApplication::activeModalWidget();
+            ASSERT_NE(caja, nullptr);
+            caja->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(caja));
+            QWidget* foco = caja->focusWidget();
+            enfocado = foco ? foco->objectName() : QString();
+            nombre = caja->accessibleName();
+            QTest::keyClick(foco ? foco : caja, Qt::Key_Escape);
+        });
+        EXPECT_EQ(General::MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Titulo"), c.soloAceptar),
+                  c.respuesta);
+        EXPECT_EQ(enfocado, QStringLiteral("cmdAceptar"));
+        EXPECT_EQ(nombre, QStringLiteral("Titulo"));
+    }
+}
+
+TEST_F(TeclasProgramaTest, AmountWithADecimalPointIsRefusedKeepingTextAndFocus)
+{
+    Enfocar(p.cnuImporte);
+    QTest::keyClicks(p.cnuImporte, QStringLiteral("300.25"));
+    Contestador contestador;
+    QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
+    Esperar([&] { return contestador.contestado; });
+    Esperar([&] { return QApplication::focusWidget() == p.cnuImporte; });
+    ASSERT_TRUE(contestador.contestado);
+    EXPECT_EQ(contestador.mensaje, Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407));
+    EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300.25"));
+    EXPECT_EQ(p.cnuImporte->selectedText(), QStringLiteral("300.25"));
+    EXPECT_EQ(QApplication::focusWidget(), p.cnuImporte);
+    EXPECT_EQ(p.salidas, 0) << "the screen must not put the held amount back";
+}
+
+TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
+{
+    Enfocar(p.cnuImporte);
+    QTest::keyClicks(p.cnuImporte, QStringLiteral("300"));
+    QTest::keyClick(p.cnuImporte, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(p.cnuImporte, QStringLiteral("25"));
+    EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300,25"));
+    QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), p.txtNombre);
+    EXPECT_EQ(p.salidas, 1);
+}
+
+TEST_F(TeclasProgramaTest, ButtonsGetTheFirstFreeLetterOfTheWindow)
+{
+    QDialog d;
+    auto* capas = new QVBoxLayout(&d);
+    const char* captions[] = {"Crear", "Cerrar", "&Guardar", "Cancelar", "Gestionar"};
+    QList<QPushButton*> botones;
+    for (const char* c : captions) {
+        botones.append(new QPushButton(QString::fromUtf8(c), &d));
+        capas->addWidget(botones.last());
+    }
+    d.show();
+    Esperar([&] { return botones.first()->text().contains(u'&'); });
+    const char* esperados[] = {"&Crear", "C&errar", "&Guardar", "C&ancelar", "Ge&stionar"};
+    for (int i = 0; i < botones.size(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(botones[i]->text(), QString::fromUtf8(esperados[i]));
+    }
+    EXPECT_EQ(botones[0]->accessibleName(), QStringLiteral("Crear"));
+}
+
+TEST(MonedaTest, EuroTakesTheNameOfTheLanguageInForce)
+{
+    OffsetIdioma = 10000;
+    EXPECT_EQ(General::ObtenerDesMoneda(QStringLiteral("E")), QStringLiteral("Euroak"));
+    EXPECT_EQ(General::ObtenerDesMoneda(QStringLiteral("P")), QStringLiteral("Pesetas"));
+    OffsetIdioma = 0;
+    EXPECT_EQ(General::ObtenerDesMoneda(QStringLiteral("E")), QStringLiteral("Euros"));
+}
+
+} // namespace
