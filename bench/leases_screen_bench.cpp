@@ -4,12 +4,12 @@
 #include "Almacen.h"
 #include "Medidas.h"
 
-#include "state/cDeclaracion.h"
-#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/cGeneral.h"
-#include "state/cArrendamiento.h"
 #include "leases/frmArrendamientos_347.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/ui/ListView.h"

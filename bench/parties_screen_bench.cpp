@@ -5,14 +5,14 @@
 #include "Almacen.h"
 #include "Medidas.h"
 
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
-#include "state/cDeclarado.h"
 #include "parties/frmDeclarados_347.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"

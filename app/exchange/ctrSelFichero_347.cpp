@@ -1,10 +1,10 @@
 #include "exchange/ctrSelFichero_347.h"
 
-#include "state/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
+#include "state/cSelFichero.h"
 
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"

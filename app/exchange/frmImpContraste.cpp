@@ -1,15 +1,15 @@
 #include "exchange/frmImpContraste.h"
 
-#include "state/cDeclarante.h"
-#include "state/EnvioWeb.h"
 #include "exchange/Ventanas.h"
-#include "state/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/EnvioWeb.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/Twips.h"

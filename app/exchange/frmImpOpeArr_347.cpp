@@ -1,15 +1,15 @@
 #include "exchange/frmImpOpeArr_347.h"
 
 #include "exchange/cImportacion.h"
-#include "state/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/Menus.h"
 #include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 #include "state/ctrListaDecl_347.h"
-#include "shell/cGeneralMenus.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/Shape.h"

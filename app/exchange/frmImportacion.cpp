@@ -3,12 +3,12 @@
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/Ventanas.h"
 #include "exchange/cImportacion.h"
-#include "state/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/system/OpenWithProgram.h"

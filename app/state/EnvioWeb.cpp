@@ -1,13 +1,13 @@
 #include "state/EnvioWeb.h"
 
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cPresentador.h"
-#include "state/cSelFichero.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
+#include "state/cPresentador.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/net/HttpRequest.h"

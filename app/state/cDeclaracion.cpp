@@ -1,8 +1,8 @@
 #include "state/cDeclaracion.h"
 
-#include "state/DatosPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
+#include "state/DatosPersona.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclarado.h"
 #include "state/cImprGrabar.h"

@@ -1,14 +1,14 @@
 #include "state/cListaDeclaraciones.h"
 
 #include "data/Ejercicios.h"
-#include "state/DatosPersona.h"
-#include "state/cDeclarante.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
+#include "state/DatosPersona.h"
+#include "state/cDeclarante.h"
 
 #include "platform/automation/AutomationError.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/DatosPersona.h"
 #include "kit/EntidadEnlazada.h"
 #include "platform/automation/Variant.h"
+#include "state/DatosPersona.h"
 
 #include <QString>
 

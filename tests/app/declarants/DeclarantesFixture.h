@@ -3,16 +3,16 @@
 #include "support/ShellmainLayout.h"
 #include "support/StoreFixture.h"
 
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
-#include "state/cPresentador.h"
 #include "kit/Automatizacion.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cPresentador.h"
 
 #include <QPlainTextEdit>
 

@@ -7,10 +7,10 @@
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/frmContenedorLista_347.h"
-#include "state/cArrendamiento.h"
-#include "state/cDeclarado.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
-#include "state/EnvioWeb.h"
-#include "state/cSelFichero.h"
 #include "kit/Globales.h"
+#include "state/EnvioWeb.h"
 #include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/system/OpenWithProgram.h"

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
 #include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
 #include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "support/ShellkitApp.h"
 #include "support/StoreFixture.h"
 

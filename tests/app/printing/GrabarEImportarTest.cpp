@@ -4,18 +4,18 @@
 // empty database, where it must arrive as it was stored.
 #include "PrintingFixture.h"
 
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/RecorridoImportacion.h"
 #include "exchange/cImportacion.h"
-#include "state/cSelFichero.h"
 #include "kit/Automatizacion.h"
 #include "kit/cGeneral.h"
 #include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
 #include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cSelFichero.h"
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"

@@ -2,14 +2,14 @@
 // millimetres and sheets per run.
 #include "PrintingFixture.h"
 
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
-#include "state/cPresentador.h"
-#include "state/cArrendamiento.h"
-#include "state/cDeclarado.h"
 #include "state/Imprimir.h"
 #include "state/ImprimirGeneral.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cPresentador.h"
 
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"

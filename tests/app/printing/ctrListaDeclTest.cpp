@@ -1,9 +1,9 @@
 #include "PrintingFixture.h"
 
-#include "state/cDeclarante.h"
-#include "state/cSelFichero.h"
 #include "kit/cGeneral.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 #include "state/ctrListaDecl_347.h"
 
 #include "platform/ui/ListView.h"
