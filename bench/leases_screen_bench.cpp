@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     lista.CodDecla = decl;
     lista.Ejercicio = 2015;
     lista.Moneda = QStringLiteral("E");
-    cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
+    cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
 
     for (int vuelta = 1; vuelta <= 3; ++vuelta) {
         t.restart();

@@ -72,8 +72,6 @@ int main(int argc, char** argv)
     const qint32 coddec =
         Fachada("cDeclarante", RutaMdbMod).call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
     cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
-    cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-    cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
     cGeneral::instancia().ObtenerDescripciones();
 
     std::printf("%-10s %12s %14s %14s %12s\n", "parties", "show (ms)", "validate+save", "save command", "peak (MB)");
@@ -85,6 +83,7 @@ int main(int argc, char** argv)
         lista.CodDecla = declaracion;
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
+        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
         cDeclarado::instancia().coddeclar = declaracion;
 
         QElapsedTimer t;

@@ -13,6 +13,7 @@
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
+#include "kit/cGeneral.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/DatosPersona.h"
@@ -530,10 +531,13 @@ void frmDeclaraciones_347::IrADeclarados()
     cArrendamiento::instancia().coddeclar = l.CodDecla;
     cDeclarado::instancia().coddeclar = l.CodDecla;
     cDeclaracion::instancia().ModoDeclaracion = 0;
+    // The declaration is open from here until its screens go back to this one.
+    cGeneral::instancia().AbrirDeclaracion(l.Ejercicio, l.Moneda);
     if (General::MostrarPantalla(pantallaDeclarados)) {
         declarantes::Descargar(this);
         return;
     }
+    cGeneral::instancia().CerrarDeclaracion();
     // Without the declared-party screen the new declaration is shown here.
     RellenarListaDeclaraciones();
     HabilitarBotones();

@@ -1102,6 +1102,7 @@ void frmArrendamientos_347::CambiarPantalla(int destino)
 {
     General::CursorOcupado espera;
     if (destino == 1) {
+        cGeneral::instancia().CerrarDeclaracion();
         Descargar();
         General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
     } else if (destino == 4) {

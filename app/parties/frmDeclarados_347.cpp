@@ -658,10 +658,6 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
 void frmDeclarados_347::Form_Load()
 {
     cGeneral& general = cGeneral::instancia();
-    if (!general.EjercicioDeclaracion)
-        general.EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-    if (!general.MonedaDeclaracion)
-        general.MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
     if (general.ClaveDesLista().isEmpty())
         general.ObtenerDescripciones();
     // A new party belongs to the open declaration.
@@ -1201,6 +1197,8 @@ void frmDeclarados_347::CambiarPantalla(int destino)
     ui::setBusyCursor(true);
     if (destino == 4)
         cListaDeclaraciones::instancia().NoDeclarados = txtDeclarados->text().toInt();
+    else
+        cGeneral::instancia().CerrarDeclaracion();
     Descargar();
     QWidget* ventana = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     ventana->close();

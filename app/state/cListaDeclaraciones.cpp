@@ -50,8 +50,6 @@ cListaDeclaraciones& cListaDeclaraciones::instancia()
     static cListaDeclaraciones objeto;
     static const bool enlazado = [] {
         General::EnlazarEntidad(General::EntidadDeclaracion, &objeto);
-        cGeneral::instancia().EjercicioDeclaracion = [] { return objeto.Ejercicio; };
-        cGeneral::instancia().MonedaDeclaracion = [] { return objeto.Moneda.trimmed(); };
         return true;
     }();
     (void)enlazado;

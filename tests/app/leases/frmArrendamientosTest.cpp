@@ -74,7 +74,7 @@ protected:
         lista.NoArrendamientos = 0;
         cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
         cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
-        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
+        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
         C::instancia().codarr = 0;
         C::instancia().InicializarArrendamiento();
         General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [this] { ++m_declarados; });

@@ -34,8 +34,6 @@ protected:
         RutaMdbMod = m_bases.mod();
         RutaMdbLec = m_bases.lec();
         OffsetIdioma = 0;
-        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-        cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
         cGeneral::instancia().ObtenerDescripciones();
         General::FijarPresentadorModal([this](QDialog& ventana) {
             if (auto* lista = qobject_cast<frmListaErrores_347*>(&ventana))
@@ -73,6 +71,7 @@ protected:
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
         lista.NoArrendamientos = 0;
+        cGeneral::instancia().AbrirDeclaracion(ejercicio, lista.Moneda);
         cDeclarante::instancia().NIF = nifDeclarante;
         cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
         cDeclaracion::instancia().ModoDeclaracion = 4;

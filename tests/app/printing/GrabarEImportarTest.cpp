@@ -43,8 +43,6 @@ protected:
     void SetUp() override
     {
         PrintingFixture::SetUp();
-        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-        cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
         cGeneral::instancia().ObtenerDescripciones();
         MostrarAviso = false;
     }
@@ -81,6 +79,7 @@ protected:
         lista.CodDecla = dcion;
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
+        cGeneral::instancia().AbrirDeclaracion(ejercicio, lista.Moneda);
         cDeclarante::instancia().NIF = nif;
         return dte;
     }
