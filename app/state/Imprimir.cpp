@@ -14,7 +14,6 @@
 #include "platform/printer/Printer.h"
 #include "platform/text/NumberFormat.h"
 
-
 namespace ulmora::Imprimir {
 
 using automation::Variant;
