@@ -42,11 +42,33 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
+#include <utility>
+
 namespace ulmora {
 
 namespace {
 
 MDI347* g_actual = nullptr;
+
+// Tells of the user's first key or click anywhere in the program.
+class PrimeraEntrada : public QObject
+{
+public:
+    PrimeraEntrada(std::function<void()> alLlegar, QObject* padre) : QObject(padre), m_alLlegar(std::move(alLlegar)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) && objeto->isWidgetType()
+            && m_alLlegar)
+            std::exchange(m_alLlegar, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_alLlegar;
+};
 
 enum class Clase { Menu, Elemento, Separador, Reciente };
 
@@ -526,26 +548,29 @@ bool MDI347::eventFilter(QObject* objeto, QEvent* e)
 }
 
 // A working screen opens scrolled to its top left corner, where its heading
-// and the declarant are, even when its first box with the focus lies further
-// down: the area follows the focus only from then on.
+// and the declarant are, even when the box or button it gives the focus lies
+// further down, whenever that focus arrives (the window manager may activate
+// the window later): the area follows the focus only from the user's first
+// key or click on.
 void MDI347::alAbrir(QMdiSubWindow* pantalla)
 {
     if (pantalla->property("ulmoraAbierta").toBool())
         return;
     pantalla->setProperty("ulmoraAbierta", true);
     m_abriendo = pantalla;
-    auto arriba = [this] {
-        m_area->horizontalScrollBar()->setValue(m_area->horizontalScrollBar()->minimum());
-        m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->minimum());
-    };
-    arriba();
-    // The focus a screen sets as it shows arrives with the events queued now.
-    QTimer::singleShot(0, this, [this, arriba, pantalla = QPointer<QMdiSubWindow>(pantalla)] {
-        if (pantalla && m_abriendo == pantalla) {
-            arriba();
-            m_abriendo = nullptr;
-        }
-    });
+    if (!m_primeraEntrada) {
+        m_primeraEntrada = new PrimeraEntrada([this] { abierta(); }, this);
+        qApp->installEventFilter(m_primeraEntrada);
+    }
+    m_area->horizontalScrollBar()->setValue(m_area->horizontalScrollBar()->minimum());
+    m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->minimum());
+}
+
+void MDI347::abierta()
+{
+    m_abriendo = nullptr;
+    m_primeraEntrada->deleteLater();
+    m_primeraEntrada = nullptr;
 }
 
 // Scrolls the area so that the control with the focus is in view.

@@ -76,6 +76,7 @@ private:
     void crearTeclas();
     void colocarVentana();
     void alAbrir(QMdiSubWindow* pantalla);
+    void abierta();
 
     QMdiArea* m_area;
     QToolBar* m_tlbMDI;
@@ -83,8 +84,10 @@ private:
     QHash<QString, QAction*> m_elementos; // by lower-case name
     QHash<QString, std::function<void()>> m_acciones;
     bool m_primeraActivacion = true;
-    // A working screen being opened: its first focus does not scroll the area.
+    // A working screen being opened: until the user's first key or click,
+    // the focus it sets does not scroll the area. The watcher of that input.
     QPointer<QMdiSubWindow> m_abriendo;
+    QObject* m_primeraEntrada = nullptr;
 };
 
 } // namespace ulmora

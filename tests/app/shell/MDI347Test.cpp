@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QDialog>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -344,8 +345,9 @@ TEST_F(MainWindow, ATallScreenScrollsToTheFocusedBox)
     QApplication::setActiveWindow(ventana.get());
     arriba->setFocus();
     QApplication::processEvents();
-    abajo->setFocus();
+    QTest::keyClick(arriba, Qt::Key_Tab);
     QApplication::processEvents();
+    ASSERT_TRUE(abajo->hasFocus());
     QWidget* vista = ventana->area()->viewport();
     const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
     EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
@@ -374,13 +376,20 @@ TEST_F(MainWindow, AWorkingScreenOpensAtItsTopLeft)
     ventana->area()->setActiveSubWindow(sub);
     QApplication::processEvents();
     QApplication::processEvents();
+    // A focus that arrives later, as the window manager activates the
+    // window, scrolls nothing either.
+    cabecera->setFocus();
+    QApplication::processEvents();
+    lista->setFocus();
+    QApplication::processEvents();
     QWidget* vista = ventana->area()->viewport();
     EXPECT_EQ(cabecera->mapTo(vista, QPoint(0, 0)), QPoint(10, 10) + sub->widget()->mapTo(sub, QPoint(0, 0)));
     EXPECT_EQ(ventana->area()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(ventana->area()->horizontalScrollBar()->value(), 0);
 
-    abajo->setFocus();
+    QTest::keyClick(lista, Qt::Key_Tab);
     QApplication::processEvents();
+    ASSERT_TRUE(abajo->hasFocus());
     const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
     EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
 }
