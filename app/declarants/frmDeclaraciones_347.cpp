@@ -23,20 +23,29 @@
 #include "leases/cArrendamiento.h"
 #include "parties/cDeclarado.h"
 #include "printing/Imprimir.h"
+#include "printing/ImprimirGeneral.h"
 #include "printing/cImprGrabar.h"
 #include "shell/cGeneralMenus.h"
 
+#include "platform/system/OpenWithProgram.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+
+#include <filesystem>
+#include <system_error>
 
 namespace ulmora {
 
@@ -53,13 +62,6 @@ const QString pantallaSelFichero = QStringLiteral("frmSelFichero_347");
 // Column widths in twips: key (hidden), currency icon, year, parties, leases,
 // currency code (hidden).
 constexpr int anchos[] = {0, 250, 1760, 1760, 1760, 0};
-constexpr int sumaDe(const int (&a)[6])
-{
-    int suma = 0;
-    for (int x : a)
-        suma += x;
-    return suma;
-}
 constexpr int izquierdaLista = 60;
 constexpr int arribaTitulos = 300;
 constexpr int altoTitulos = 300;
@@ -88,6 +90,28 @@ ui::Shape* forma(QWidget* padre, const char* nombre)
     auto* s = new ui::Shape(padre);
     s->setObjectName(QLatin1String(nombre));
     return s;
+}
+
+// The last PDF a print run wrote and when it was written: a draft run that
+// changes it wrote a file, also when it overwrote the one of the run before.
+struct HuellaPdf
+{
+    QString ruta;
+    bool existe = false;
+    std::filesystem::file_time_type cambio{};
+    bool operator==(const HuellaPdf&) const = default;
+};
+
+HuellaPdf HuellaUltimoPdf()
+{
+    HuellaPdf h;
+    h.ruta = ImprimirGeneral::UltimoPdf();
+    if (h.ruta.isEmpty())
+        return h;
+    std::error_code fallo;
+    h.cambio = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(h.ruta).toStdString()), fallo);
+    h.existe = !fallo;
+    return h;
 }
 
 Variant listaDeUno(std::int32_t clave)
@@ -259,10 +283,6 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
         General::DeshabilitarMenus();
         General::AplicarEstilo(this);
         InicializarLista();
-        m_anchoLista = sumaDe(anchos) + 230;
-        m_anchoMarco = sumaDe(anchos) + 240;
-        m_anchoLblArrend = 1780 + 220;
-        m_anchoShpArrend = 1780 + 220;
         RellenarListaDeclaraciones();
         AnadirCaptions();
         txtNIF->setText(cDeclarante::instancia().NIF);
@@ -322,36 +342,54 @@ void frmDeclaraciones_347::InicializarLista()
 
 void frmDeclaraciones_347::FijarAnchura(bool ancha)
 {
-    const int suma = sumaDe(anchos);
-    const int anchoLista = ancha ? m_anchoLista : suma;
-    const int anchoMarco = ancha ? m_anchoMarco : suma + 50;
-    lsvDeclaraciones->setGeometry(twipsRect(izquierdaLista, arribaLista, anchoLista, altoLista));
-    shpMarco1_3->setGeometry(twipsRect(izquierdaLista - 25, arribaLista - 15, anchoMarco, altoLista + 30));
-    const int izquierdaEjercicio = izquierdaLista + anchos[1];
-    lblEjercicio->setGeometry(twipsRect(izquierdaEjercicio, arribaTitulos, anchos[2] + 10, altoTitulos));
-    shpEjercicio->setGeometry(lblEjercicio->geometry());
-    const int izquierdaDeclarados = izquierdaEjercicio + anchos[2] + 10;
-    lblDeclarados->setGeometry(twipsRect(izquierdaDeclarados, arribaTitulos, anchos[3], altoTitulos));
-    shpDeclarados->setGeometry(lblDeclarados->geometry());
-    const int izquierdaArrend = izquierdaDeclarados + anchos[3] - 10;
-    lblArrendamientos->setGeometry(
-        twipsRect(izquierdaArrend, arribaTitulos, ancha ? m_anchoLblArrend : 1780, altoTitulos));
-    shpArrendamientos->setGeometry(
-        twipsRect(izquierdaArrend, arribaTitulos, ancha ? m_anchoShpArrend : 1780, altoTitulos));
-    // A title longer than its column (the Basque ones) widens its box
-    // rather than being cut off.
-    for (auto [l, forma] : {std::pair{lblEjercicio, shpEjercicio}, std::pair{lblDeclarados, shpDeclarados},
-                            std::pair{lblArrendamientos, shpArrendamientos}}) {
-        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 6;
-        if (l->width() < necesario) {
-            l->resize(necesario, l->height());
-            forma->resize(necesario, forma->height());
+    m_ancha = ancha;
+    const std::pair<QLabel*, ui::Shape*> titulos[] = {
+        {lblEjercicio, shpEjercicio}, {lblDeclarados, shpDeclarados}, {lblArrendamientos, shpArrendamientos}};
+    constexpr int primeraConTitulo = 2;
+    // A column is as wide as its design width, its title (the Basque ones
+    // are longer) and its widest value need, whichever is most: nothing is
+    // cut off and the titles stay over their columns.
+    int anchoColumnas = 0;
+    for (int c = 0; c < int(std::size(anchos)); ++c) {
+        if (anchos[c] == 0)
+            continue;
+        int ancho = twipsToPixels(anchos[c]);
+        if (c >= primeraConTitulo && c < primeraConTitulo + int(std::size(titulos))) {
+            const QLabel* titulo = titulos[c - primeraConTitulo].first;
+            ancho = std::max(ancho, titulo->fontMetrics().horizontalAdvance(titulo->text()) + twipsToPixels(90));
         }
+        for (int fila = 0; fila < lsvDeclaraciones->topLevelItemCount(); ++fila)
+            ancho = std::max(ancho, lsvDeclaraciones->sizeHintForIndex(lsvDeclaraciones->model()->index(fila, c)).width());
+        lsvDeclaraciones->setColumnWidth(c, ancho);
+        anchoColumnas += ancho;
+    }
+    // Ten or more rows leave room for the vertical scroll bar.
+    const int barra = ancha ? std::max(twipsToPixels(230),
+                                       lsvDeclaraciones->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                                             lsvDeclaraciones))
+                            : 0;
+    const int borde = lsvDeclaraciones->frameWidth();
+    const QRect lista(twipsToPixels(izquierdaLista), twipsToPixels(arribaLista), anchoColumnas + 2 * borde + barra,
+                      twipsToPixels(altoLista));
+    lsvDeclaraciones->setGeometry(lista);
+    shpMarco1_3->setGeometry(lista.adjusted(-twipsToPixels(25), -twipsToPixels(15), twipsToPixels(25), twipsToPixels(15)));
+
+    // The titles serve as the list's column headers: each stands over its
+    // column, the last one reaching the list's end.
+    int izquierda = lista.x() + borde + lsvDeclaraciones->columnWidth(1);
+    for (int i = 0; i < int(std::size(titulos)); ++i) {
+        const auto [titulo, caja] = titulos[i];
+        const int columna = primeraConTitulo + i;
+        const bool ultima = i + 1 == int(std::size(titulos));
+        const int ancho = ultima ? lista.right() + 1 - izquierda : lsvDeclaraciones->columnWidth(columna);
+        titulo->setGeometry(izquierda, twipsToPixels(arribaTitulos), ancho, twipsToPixels(altoTitulos));
+        caja->setGeometry(titulo->geometry());
+        izquierda += lsvDeclaraciones->columnWidth(columna);
     }
     for (ui::Shape* s : {shpEjercicio, shpDeclarados, shpArrendamientos, shpMarco1_3})
         s->lower();
-    const QRect marco = twipsRect(240, arribaFraLista, anchoMarco + 100, altoFraLista);
-    fraLista->setGeometry(marco.adjusted(0, 0, std::max(0, lblArrendamientos->geometry().right() + 4 - marco.width()), 0));
+    fraLista->setGeometry(twipsToPixels(240), twipsToPixels(arribaFraLista),
+                          shpMarco1_3->width() + twipsToPixels(100), twipsToPixels(altoFraLista));
     shpMarco1_2->lower();
 }
 
@@ -367,7 +405,6 @@ void frmDeclaraciones_347::RellenarListaDeclaraciones()
             FijarAnchura(false);
             return;
         }
-        FijarAnchura(b.ubound(2) > 9);
         const QIcon euros(ui::smallImages().image(6));
         const QIcon pesetas(ui::smallImages().image(7));
         for (int fila = 1; fila <= b.ubound(2); ++fila) {
@@ -381,6 +418,8 @@ void frmDeclaraciones_347::RellenarListaDeclaraciones()
             item->setIcon(1, moneda.toUpper() == QLatin1String("E") ? euros : pesetas);
             item->setData(1, Qt::UserRole, clave);
         }
+        // Laid out once the rows are in: the columns fit their values too.
+        FijarAnchura(b.ubound(2) > 9);
         QTreeWidgetItem* elegido = nullptr;
         if (l.CodDecla == 0) {
             elegido = lsvDeclaraciones->topLevelItem(lsvDeclaraciones->topLevelItemCount() - 1);
@@ -665,13 +704,28 @@ void frmDeclaraciones_347::Borrador(bool declarados)
     if (!fila)
         return;
     PasarAImpresion(*fila);
-    // A failure reaches the handler's error report: a draft that did not
-    // print is never passed over in silence.
-    General::CursorOcupado ocupado;
-    if (declarados)
-        Imprimir::ImprimirBorradorDeclarados();
-    else
-        Imprimir::ImprimirBorradorArrendamientos();
+    const HuellaPdf antes = HuellaUltimoPdf();
+    {
+        // A failure reaches the handler's error report: a draft that did not
+        // print is never passed over in silence.
+        General::CursorOcupado ocupado;
+        if (declarados)
+            Imprimir::ImprimirBorradorDeclarados();
+        else
+            Imprimir::ImprimirBorradorArrendamientos();
+    }
+    // Sent to a printer, the sheets need no word; written to a PDF file, the
+    // user is told where it is, since nothing else shows it.
+    const HuellaPdf despues = HuellaUltimoPdf();
+    if (!despues.existe || despues == antes)
+        return;
+    const QString aviso = Idioma::Texto(413) + QLatin1Char('\n') + QDir::toNativeSeparators(despues.ruta)
+                          + QStringLiteral("\n\n") + Idioma::Texto(414);
+    const bool abrir = General::MostrarMensaje(aviso, Idioma::Texto(243), false) == 1;
+    window()->activateWindow();
+    lsvDeclaraciones->setFocus();
+    if (abrir)
+        sys::openWithProgram(QUrl::fromLocalFile(despues.ruta));
 }
 
 void frmDeclaraciones_347::PasarAImpresion(const QTreeWidgetItem& fila)
@@ -759,6 +813,8 @@ bool frmDeclaraciones_347::eventFilter(QObject* objeto, QEvent* evento)
 void frmDeclaraciones_347::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
+    // The fonts in force once shown measure the titles and values.
+    FijarAnchura(m_ancha);
     General::DeshabilitarMenus();
     if (lsvDeclaraciones->isEnabled() && fraLista->isVisible())
         lsvDeclaraciones->setFocus();

@@ -77,6 +77,8 @@ protected:
 private:
     void AnadirCaptions();
     void InicializarLista();
+    // Sizes the columns to their titles and values and lays out the list,
+    // its titles and frames; `ancha` leaves room for the scroll bar.
     void FijarAnchura(bool ancha);
     void PasarSeleccion();
     void EntrarNueva(std::int32_t modo);
@@ -98,10 +100,7 @@ private:
     // Hands over to the declared-party screen; without it, stays on the list.
     void IrADeclarados();
 
-    int m_anchoLista = 0;          // widened sizes, twips
-    int m_anchoMarco = 0;
-    int m_anchoLblArrend = 0;
-    int m_anchoShpArrend = 0;
+    bool m_ancha = false; // laid out with room for the scroll bar (ten or more rows)
 };
 
 } // namespace ulmora

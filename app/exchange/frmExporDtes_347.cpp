@@ -24,7 +24,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ulmora {
 
@@ -50,7 +55,6 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
         shp->setObjectName(QLatin1String(forma));
         auto* l = new ui::ListView(shp);
         l->setObjectName(QLatin1String(nombre));
-        ConfigurarLista(l);
         return l;
     };
     lsvOrg = lista("lsvOrg", "shpListaOrg", shpListaOrg);
@@ -72,20 +76,6 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
     }
     lblDteOrg->setBuddy(lsvOrg);
     lblDteDes->setBuddy(lsvDes);
-    auto columnaLista = [](ui::Shape* shp, QLabel* titulo, QLabel* nif, QLabel* nombre, ui::ListView* l) {
-        auto* cabecera = new QHBoxLayout;
-        cabecera->setContentsMargins(ui::twipsToPixels(250), 0, 0, 0);
-        cabecera->addWidget(nif);
-        cabecera->addWidget(nombre, 1);
-        nif->setFixedWidth(ui::twipsToPixels(1020));
-        auto* v = new QVBoxLayout(shp);
-        v->setContentsMargins(4, 4, 4, 4);
-        v->addWidget(titulo);
-        v->addLayout(cabecera);
-        v->addWidget(l);
-    };
-    columnaLista(shpListaOrg, lblDteOrg, lblNumOrg, lblNomOrg, lsvOrg);
-    columnaLista(shpListaDes, lblDteDes, lblNumDes, lblNomDes, lsvDes);
 
     auto boton = [this](const char* nombre, const QString& texto, const QString& accesible) {
         auto* b = new QPushButton(texto, this);
@@ -115,6 +105,7 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
     listas->addWidget(shpListaOrg);
     listas->addLayout(flechas);
     listas->addWidget(shpListaDes);
+    listas->addStretch();
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(cmdAceptar);
@@ -164,22 +155,83 @@ void frmExporDtes_347::ConfigurarLista(ui::ListView* lista)
     lista->setHeaderHidden(true);
     lista->setRootIsDecorated(false);
     lista->setIconSize(ui::smallImages().size());
+    // The columns take exactly the widths given, which add up to the list's.
+    lista->header()->setMinimumSectionSize(0);
+    lista->header()->setSectionResizeMode(QHeaderView::Fixed);
+    lista->header()->setStretchLastSection(false);
     lista->setColumnWidth(ColClave, 0);
     lista->setColumnHidden(ColClave, true);
-    lista->setColumnWidth(ColIcono, ui::twipsToPixels(250));
-    lista->setColumnWidth(ColNif, ui::twipsToPixels(1000));
-    lista->setColumnWidth(ColNombre, ui::twipsToPixels(2400));
-    lista->setMinimumWidth(ui::twipsToPixels(250 + 1000 + 2400 + 50 + 220));
-    lista->setMinimumHeight(ui::twipsToPixels(3000));
+    lista->setColumnWidth(ColIcono, ui::twipsToPixels(m_estrecho.icono));
+    lista->setColumnWidth(ColNif, ui::twipsToPixels(m_estrecho.nif));
+    lista->setColumnWidth(ColNombre, ui::twipsToPixels(m_estrecho.nombre));
     lista->setAccessibleName(Idioma::Texto(130));
+}
+
+void frmExporDtes_347::CalcularAnchos()
+{
+    // The designed widths, widened where this machine's font or style needs
+    // more to show every stored NIF and name, and the headings, whole. Rows
+    // only move between the two lists, so what fits now fits for good.
+    // Measured in the fonts the desktop gives lists and labels, which they
+    // take when polished.
+    for (QWidget* w : {static_cast<QWidget*>(lsvOrg), static_cast<QWidget*>(lblNumOrg),
+                       static_cast<QWidget*>(lblNomOrg)})
+        w->ensurePolished();
+    const int margenTexto = 2 * (lsvOrg->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lsvOrg) + 1);
+    // Text is laid out in fractions of a pixel: a width rounded down cuts it.
+    auto ancho = [](const QWidget* w, const QString& texto) {
+        return int(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(texto)));
+    };
+    int nif = ancho(lblNumOrg, lblNumOrg->text());
+    int nombre = ancho(lblNomOrg, lblNomOrg->text());
+    const automation::Variant& tabla = cDeclarante::instancia().vBufferDeclarantes;
+    if (tabla.isArray()) {
+        for (int fila = 1; fila <= tabla.ubound(2); ++fila) {
+            nif = std::max(nif, ancho(lsvOrg, tabla.at(1, fila).toString()) + margenTexto);
+            nombre = std::max(nombre, ancho(lsvOrg, tabla.at(2, fila).toString()) + margenTexto);
+        }
+    }
+    // Whole pixels, so that the columns add up to the list exactly.
+    auto pixeles = [](int twips, int pixelesMinimos) {
+        return ui::pixelsToTwips(std::max((twips + ui::twipsPerPixel - 1) / ui::twipsPerPixel, pixelesMinimos));
+    };
+    MargenesListaDtes margenes;
+    margenes.borde = pixeles(margenes.borde, 2 * lsvOrg->frameWidth());
+    margenes.barra = pixeles(margenes.barra, lsvOrg->verticalScrollBar()->sizeHint().width());
+    m_estrecho = DisenoListaEstrecha(pixeles(250, ui::smallImages().size().width() + margenTexto), pixeles(1000, nif),
+                                     pixeles(2400, nombre), margenes);
+    m_ancho = DisenoListaAncha(m_estrecho, margenes);
+}
+
+void frmExporDtes_347::Colocar(ui::Shape* marco, QLabel* titulo, QLabel* nif, QLabel* nombre, ui::ListView* lista)
+{
+    using ui::twipsToPixels;
+    const DisenoListaDtes& d = DisenoListaPorFilas(lista->itemCount(), m_estrecho, m_ancho);
+    constexpr int borde = 4;
+    const int altoTitulo = titulo->sizeHint().height() + 2;
+    const int altoCabecera = nif->sizeHint().height() + 2;
+    titulo->setGeometry(borde, borde, twipsToPixels(d.marco), altoTitulo);
+    const int arribaCabecera = titulo->geometry().bottom() + 3;
+    nif->setGeometry(borde + twipsToPixels(d.izquierdaNif), arribaCabecera, twipsToPixels(d.cabeceraNif), altoCabecera);
+    nombre->setGeometry(nif->geometry().right() + 1, arribaCabecera, twipsToPixels(d.cabeceraNombre), altoCabecera);
+    lista->setGeometry(borde, nif->geometry().bottom() + 3, twipsToPixels(d.lista), m_altoLista);
+    const int derecha = std::max({titulo->geometry().right(), nombre->geometry().right(), lista->geometry().right()});
+    marco->setFixedSize(derecha + 1 + borde, lista->geometry().bottom() + 1 + borde);
+}
+
+void frmExporDtes_347::AjustarListas()
+{
+    Colocar(shpListaOrg, lblDteOrg, lblNumOrg, lblNomOrg, lsvOrg);
+    Colocar(shpListaDes, lblDteDes, lblNumDes, lblNomDes, lsvDes);
 }
 
 void frmExporDtes_347::Rellenar()
 {
     cDeclarante& d = cDeclarante::instancia();
     d.ObtenerDeclarantes();
-    lsvOrg->clear();
-    lsvDes->clear();
+    CalcularAnchos();
+    ConfigurarLista(lsvOrg);
+    ConfigurarLista(lsvDes);
     lsvOrg->setSortingEnabled(false);
     const automation::Variant& tabla = d.vBufferDeclarantes;
     if (tabla.isArray()) {
@@ -191,8 +243,16 @@ void frmExporDtes_347::Rellenar()
             item->setText(ColNif, tabla.at(1, fila).toString());
             item->setText(ColNombre, tabla.at(2, fila).toString());
         }
-        General::SeleccionarUltimo(lsvOrg);
     }
+    // Half a row more than the rows that show without a scroll bar: the next
+    // row brings the bar, and with it the wide layout.
+    const int fila = lsvOrg->itemCount() > 0
+                         ? lsvOrg->sizeHintForRow(0)
+                         : std::max(lsvOrg->fontMetrics().height(), lsvOrg->iconSize().height()) + 4;
+    m_altoLista = 2 * lsvOrg->frameWidth() + fila * (FilasListaAncha - 1) + fila / 2;
+    AjustarListas();
+    if (lsvOrg->itemCount() > 0)
+        General::SeleccionarUltimo(lsvOrg);
     PresentarBotonesListas();
 }
 
@@ -231,6 +291,7 @@ void frmExporDtes_347::cmdUD_Click()
     mover(lsvOrg, lsvDes, false);
     if (cImprGrabar::instancia().IndCol == 1 && lsvOrg->itemCount() > 0)
         General::SeleccionarUltimo(lsvOrg);
+    AjustarListas();
     PresentarBotonesListas();
 }
 
@@ -241,6 +302,7 @@ void frmExporDtes_347::cmdVD_Click()
             lsvOrg->selectItem(lsvOrg->item(1));
         mover(lsvOrg, lsvDes, false);
     }
+    AjustarListas();
     PresentarBotonesListas();
 }
 
@@ -250,6 +312,7 @@ void frmExporDtes_347::cmdUI_Click()
         return;
     lsvOrg->setSortingEnabled(false);
     mover(lsvDes, lsvOrg, true);
+    AjustarListas();
     PresentarBotonesListas();
 }
 
@@ -261,6 +324,7 @@ void frmExporDtes_347::cmdVI_Click()
             lsvDes->selectItem(lsvDes->item(1));
         mover(lsvDes, lsvOrg, true);
     }
+    AjustarListas();
     PresentarBotonesListas();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/DisenoListaDtes.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +42,9 @@ public:
     QPushButton* cmdCancelar;
 
     void PresentarBotonesListas();
+    // The layouts a list takes with few rows and with its scroll bar.
+    const DisenoListaDtes& DisenoEstrecho() const { return m_estrecho; }
+    const DisenoListaDtes& DisenoAncho() const { return m_ancho; }
     void cmdUD_Click();
     void cmdVD_Click();
     void cmdUI_Click();
@@ -53,8 +58,15 @@ protected:
 
 private:
     void ConfigurarLista(ui::ListView* lista);
+    void CalcularAnchos();
+    void AjustarListas();
+    void Colocar(ui::Shape* marco, QLabel* titulo, QLabel* nif, QLabel* nombre, ui::ListView* lista);
     void Rellenar();
     void mover(ui::ListView* desde, ui::ListView* hacia, bool alFinal);
+
+    DisenoListaDtes m_estrecho;
+    DisenoListaDtes m_ancho;
+    int m_altoLista = 0; // pixels
 };
 
 } // namespace ulmora

@@ -9,14 +9,21 @@
 #include "kit/frmContenedorLista_347.h"
 #include "leases/cArrendamiento.h"
 #include "parties/cDeclarado.h"
+#include "printing/ImprimirGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
 
 #include <QAction>
 
+#include "platform/printer/Printer.h"
+#include "platform/printer/Recorder.h"
+#include "platform/system/OpenWithProgram.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Shape.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -405,6 +413,191 @@ TEST_F(Pantallas, RecentDeclarantOpensItsDeclarationsAndItIsEditedThere)
     EXPECT_TRUE(ventana->elemento(QStringLiteral("mnuNueDec"))->isEnabled());
     EXPECT_EQ(cDeclarante::instancia().CODDEC, clave);
     EXPECT_TRUE(cDeclarante::instancia().nombre.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A declarant with a declaration of 2013 holding one party and one lease,
+// its declarations screen open.
+class Borradores : public Pantallas
+{
+protected:
+    void SetUp() override
+    {
+        Pantallas::SetUp();
+        ImprimirGeneral::OlvidarImpresora();
+        QDir().mkpath(RutaTelematica);
+        previo = sys::setOpenHook([this](const QUrl& u) {
+            abiertos.push_back(u);
+            return true;
+        });
+        auto& d = cDeclarante::instancia();
+        d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+        d.Modo = 1;
+        d.InicializaDatos();
+        const qint32 declaracion = GuardarDeclaracion(d.CODDEC, 2013);
+        GuardarDeclarado(declaracion, QStringLiteral("B95000000"));
+        CrearObjetoBiblioteca(QStringLiteral("cArrendamiento"), RutasPeticion::Mod)
+            .call(QStringLiteral("GuardarArrendamiento"),
+                  {RegistroArrendamiento(0, declaracion, QStringLiteral("B95000000"), QStringLiteral("LOCAL"), 1200)});
+    }
+    void TearDown() override
+    {
+        sys::setOpenHook(previo);
+        Pantallas::TearDown();
+    }
+
+    frmDeclaraciones_347* abrir()
+    {
+        cListaDeclaraciones::instancia().Modo = 1;
+        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        return pantalla<frmDeclaraciones_347>();
+    }
+
+    sys::OpenHook previo;
+    std::vector<QUrl> abiertos;
+};
+
+TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
+{
+    const struct
+    {
+        const char* name;
+        QPushButton* frmDeclaraciones_347::*boton;
+        const char* fichero;
+    } casos[] = {
+        {"party drafts", &frmDeclaraciones_347::cmdImpBorradorDeclarados, "347_BorradorDeclarados_2013.pdf"},
+        {"lease drafts", &frmDeclaraciones_347::cmdImpBorradorArrendamientos, "347_BorradorArrendamientos_2013.pdf"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        abiertos.clear();
+        auto* s = abrir();
+        ASSERT_NE(s, nullptr);
+        QPushButton* boton = s->*c.boton;
+        ASSERT_TRUE(boton->isEnabled());
+        const QString pdf = QDir(RutaTelematica).filePath(QLatin1String(c.fichero));
+        const QString esperado = Idioma::Texto(413) + QLatin1Char('\n') + QDir::toNativeSeparators(pdf)
+                                 + QStringLiteral("\n\n") + Idioma::Texto(414);
+
+        mensaje.clear();
+        responder(1);
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_EQ(mensaje, esperado);
+        ASSERT_EQ(abiertos.size(), 1u);
+        EXPECT_EQ(abiertos.front(), QUrl::fromLocalFile(pdf));
+
+        // The same file written again is told again; declining opens nothing.
+        mensaje.clear();
+        responder(2);
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_EQ(mensaje, esperado);
+        EXPECT_EQ(abiertos.size(), 1u);
+        EXPECT_EQ(pantalla<frmDeclaraciones_347>(), s) << "the screen stays";
+        EXPECT_TRUE(otras.empty()) << (otras.empty() ? "" : otras.front().toStdString());
+    }
+}
+
+TEST_F(Borradores, DraftSentToAPrinterIsNotToldAsAFile)
+{
+    // A surface that is no PDF file: what a printer chosen in the print
+    // dialog gives.
+    const auto fabrica = ImprimirGeneral::FijarFabricaSuperficie(
+        [](const QString&) { return std::make_unique<printer::Printer>(std::make_unique<printer::RecorderBackend>(
+                                 std::make_shared<printer::Recording>())); });
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    bool preguntado = false;
+    QTimer::singleShot(0, [&preguntado] {
+        if (auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget())) {
+            preguntado = true;
+            QTest::mouseClick(caja->cmdCancelar, Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(s->cmdImpBorradorDeclarados, Qt::LeftButton);
+    ImprimirGeneral::FijarFabricaSuperficie(fabrica);
+    asentar();
+    EXPECT_FALSE(preguntado);
+    EXPECT_TRUE(abiertos.empty());
+}
+
+// Every column of the declarations list is wide enough for its title and its
+// values, and each title stands over its own column inside the list, in both
+// languages and with the scroll-bar room of ten or more declarations.
+TEST_F(Pantallas, DeclarationColumnsFitTheirTitlesAndValues)
+{
+    const struct
+    {
+        const char* name;
+        const char* idioma;
+        int declaraciones;
+    } casos[] = {
+        {"Basque, one declaration", "E", 1},
+        {"Basque, ten declarations", "E", 10},
+        {"Spanish, ten declarations", "C", 10},
+    };
+    int declarante = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        cGeneral::instancia().setIDI(QLatin1String(c.idioma));
+        auto& d = cDeclarante::instancia();
+        d.CODDEC = GuardarDeclarante(QStringLiteral("1234567%1Z").arg(++declarante), QStringLiteral("ACME"));
+        d.Modo = 1;
+        d.InicializaDatos();
+        for (int i = 0; i < c.declaraciones; ++i)
+            GuardarDeclaracion(d.CODDEC, 2008 + i);
+        cListaDeclaraciones::instancia().Modo = 1;
+        cListaDeclaraciones::instancia().CodDecla = 0;
+        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        auto* s = pantalla<frmDeclaraciones_347>();
+        ASSERT_NE(s, nullptr);
+        auto* lista = s->lsvDeclaraciones;
+        ASSERT_EQ(lista->topLevelItemCount(), c.declaraciones);
+        // Choosing the earliest year must not scroll the columns sideways.
+        QTreeWidgetItem* primera = lista->topLevelItem(0);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(primera).center());
+        ASSERT_EQ(s->FilaSeleccionada(), primera);
+        const int izquierdaVista = lista->x() + lista->viewport()->x();
+        const int derechaLista = lista->geometry().right();
+        const struct
+        {
+            QLabel* titulo;
+            ui::Shape* caja;
+            int columna;
+        } columnas[] = {{s->lblEjercicio, s->shpEjercicio, 2},
+                        {s->lblDeclarados, s->shpDeclarados, 3},
+                        {s->lblArrendamientos, s->shpArrendamientos, 4}};
+        for (const auto& col : columnas) {
+            SCOPED_TRACE(col.titulo->objectName().toStdString());
+            const QRect titulo = col.titulo->geometry();
+            EXPECT_GE(titulo.width(), col.titulo->fontMetrics().horizontalAdvance(col.titulo->text()));
+            EXPECT_EQ(col.caja->geometry(), titulo);
+            EXPECT_LE(std::abs(titulo.left() - (izquierdaVista + lista->columnViewportPosition(col.columna))), 1);
+            EXPECT_LE(titulo.right(), derechaLista) << "the title runs past its list";
+            EXPECT_GE(lista->columnWidth(col.columna),
+                      col.titulo->fontMetrics().horizontalAdvance(col.titulo->text()));
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* fila = lista->topLevelItem(i);
+                const QRect celda = lista->visualItemRect(fila);
+                const int derechaCelda = lista->columnViewportPosition(col.columna) + lista->columnWidth(col.columna);
+                EXPECT_LE(derechaCelda, lista->viewport()->width()) << "the column is cut off by the list's edge";
+                EXPECT_GE(lista->columnWidth(col.columna),
+                          lista->fontMetrics().horizontalAdvance(fila->text(col.columna)));
+                EXPECT_FALSE(celda.isEmpty());
+            }
+        }
+        // The leases title ends with the list; the frame holds all of it and
+        // keeps clear of the buttons beside it.
+        EXPECT_LE(std::abs(s->lblArrendamientos->geometry().right() - derechaLista), 1);
+        EXPECT_LE(derechaLista, s->shpMarco1_3->geometry().right());
+        EXPECT_LE(s->shpMarco1_3->geometry().right(), s->fraLista->width());
+        EXPECT_LT(s->fraLista->geometry().right(), s->cmdCrear->x());
+        QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
+        ASSERT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+    }
 }
 
 } // namespace

@@ -294,10 +294,65 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
 #include "exchange/frmExporDtes_347.h"
 #include "printing/ctrListaDecl_347.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Twips.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 namespace {
+
+// Whether every row of a list shows its icon, NIF and name whole: each cell
+// inside the part of the list that no scroll bar covers, its text not cut.
+::testing::AssertionResult MuestraCadaColumna(ui::ListView* l)
+{
+    const QRect vista = l->viewport()->rect();
+    const int margen = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    for (int fila = 1; fila <= l->itemCount(); ++fila) {
+        QTreeWidgetItem* item = l->item(fila);
+        for (int c = 1; c <= 3; ++c) {
+            QStyleOptionViewItem o;
+            o.initFrom(l);
+            o.widget = l;
+            o.font = l->font();
+            o.fontMetrics = l->fontMetrics();
+            o.rect = l->visualRect(l->model()->index(fila - 1, c));
+            o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            o.decorationPosition = QStyleOptionViewItem::Left;
+            o.decorationAlignment = Qt::AlignCenter;
+            o.decorationSize = l->iconSize();
+            o.text = item->text(c);
+            if (!o.text.isEmpty())
+                o.features |= QStyleOptionViewItem::HasDisplay;
+            if (!item->icon(c).isNull()) {
+                o.features |= QStyleOptionViewItem::HasDecoration;
+                o.icon = item->icon(c);
+            }
+            if (o.rect.left() < vista.left() || o.rect.right() > vista.right())
+                return ::testing::AssertionFailure() << "row " << fila << " column " << c << " spans " << o.rect.left()
+                                                     << " to " << o.rect.right() << " of a view " << vista.width()
+                                                     << " wide";
+            const QRect icono = l->style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &o, l);
+            if (!o.icon.isNull() && !o.rect.contains(icono))
+                return ::testing::AssertionFailure() << "row " << fila << " cuts its icon";
+            const QRect texto = l->style()->subElementRect(QStyle::SE_ItemViewItemText, &o, l);
+            if (!o.text.isEmpty() && QFontMetricsF(l->font()).horizontalAdvance(o.text) > texto.width() - 2 * margen)
+                return ::testing::AssertionFailure() << "row " << fila << " cuts \"" << qPrintable(o.text) << "\" to "
+                                                     << texto.width() - 2 * margen << " pixels";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether a heading label shows its caption whole.
+::testing::AssertionResult MuestraTitulo(const QLabel* l)
+{
+    const qreal texto = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+    if (texto > l->contentsRect().width())
+        return ::testing::AssertionFailure() << qPrintable(l->objectName()) << " cuts \"" << qPrintable(l->text())
+                                             << "\" to " << l->contentsRect().width() << " pixels";
+    return ::testing::AssertionSuccess();
+}
 
 TEST_F(Pantallas, TelematicScreenByMenu)
 {
@@ -364,6 +419,77 @@ TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
     ASSERT_EQ(escritas.size(), 3);
     EXPECT_TRUE(escritas[0].startsWith("22222222J"));
     EXPECT_TRUE(escritas[1].startsWith("11111111H"));
+}
+
+TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
+{
+    // Long names in wide letters and NIFs of nine characters.
+    const char* const nombres[] = {"ASOCIACION CULTURAL Y DEPORTIVA MMMMMMMM", "CONSTRUCCIONES Y REFORMAS DEL NORTE SL",
+                                   "ZUBIZARRETA GOIKOETXEA MARIA ASUNCION"};
+    struct Caso
+    {
+        const char* name;
+        std::int32_t idioma;
+        int declarantes;
+    };
+    const Caso casos[] = {
+        {"Spanish, one row short of the scroll bar", 0, FilasListaAncha - 1},
+        {"Spanish, rows enough for the scroll bar", 0, FilasListaAncha},
+        {"Basque, one row short of the scroll bar", 10000, FilasListaAncha - 1},
+        {"Basque, rows enough for the scroll bar", 10000, FilasListaAncha},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        layout.sql("DELETE FROM TDeclarante;");
+        for (int i = 0; i < c.declarantes; ++i) {
+            const QByteArray fila = "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('B"
+                                    + QByteArray::number(10000000 + i * 777) + "', '" + nombres[i % 3] + "');";
+            layout.sql(fila.constData());
+        }
+        OffsetIdioma = c.idioma;
+        auto f = std::make_unique<frmExporDtes_347>();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        ASSERT_EQ(f->lsvOrg->itemCount(), c.declarantes);
+
+        // Which layout each list has, and that every value and caption shows whole in it.
+        auto comprobar = [&f](ui::ListView* lista, const std::vector<QLabel*>& titulos) {
+            QCoreApplication::processEvents();
+            const bool ancha = lista->itemCount() >= FilasListaAncha;
+            const DisenoListaDtes& d = ancha ? f->DisenoAncho() : f->DisenoEstrecho();
+            EXPECT_EQ(lista->width(), ui::twipsToPixels(d.lista)) << qPrintable(lista->objectName());
+            EXPECT_EQ(lista->verticalScrollBar()->isVisible(), ancha) << qPrintable(lista->objectName());
+            EXPECT_FALSE(lista->horizontalScrollBar()->isVisible()) << qPrintable(lista->objectName());
+            EXPECT_TRUE(MuestraCadaColumna(lista)) << qPrintable(lista->objectName());
+            for (QLabel* t : titulos)
+                EXPECT_TRUE(MuestraTitulo(t));
+        };
+        comprobar(f->lsvOrg, {f->lblDteOrg, f->lblNumOrg, f->lblNomOrg});
+        comprobar(f->lsvDes, {f->lblDteDes, f->lblNumDes, f->lblNomDes});
+
+        // One row clicked and moved across crosses the threshold the other way.
+        QTreeWidgetItem* primera = f->lsvOrg->item(1);
+        f->lsvOrg->scrollToItem(primera);
+        const QRect sitio = f->lsvOrg->visualItemRect(primera);
+        QTest::mouseClick(f->lsvOrg->viewport(), Qt::LeftButton, {}, sitio.center());
+        ASSERT_EQ(f->lsvOrg->currentItem(), primera);
+        const QString nif = primera->text(2);
+        QTest::mouseClick(f->cmdUD, Qt::LeftButton);
+        ASSERT_EQ(f->lsvDes->itemCount(), 1);
+        EXPECT_EQ(f->lsvDes->item(1)->text(2), nif);
+        comprobar(f->lsvOrg, {f->lblDteOrg, f->lblNumOrg, f->lblNomOrg});
+        comprobar(f->lsvDes, {f->lblDteDes, f->lblNumDes, f->lblNomDes});
+
+        // All of them in the destination list.
+        QTest::mouseClick(f->cmdVD, Qt::LeftButton);
+        ASSERT_EQ(f->lsvDes->itemCount(), c.declarantes);
+        comprobar(f->lsvOrg, {f->lblDteOrg, f->lblNumOrg, f->lblNomOrg});
+        comprobar(f->lsvDes, {f->lblDteDes, f->lblNumDes, f->lblNomDes});
+        f->close();
+        f.reset();
+        QCoreApplication::processEvents();
+    }
+    OffsetIdioma = 0;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "kit/Idioma.h"
 #include "kit/TablaCadenas.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
@@ -19,6 +20,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
 #include <QDialog>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -409,6 +413,29 @@ TEST_F(MainWindow, WindowsOpenedInTheMainWindowShowTheProgramsIcon)
     QDialog dialogo(ventana.get());
     EXPECT_EQ(dialogo.windowIcon().cacheKey(), programa);
     EXPECT_EQ(QApplication::windowIcon().cacheKey(), programa);
+}
+
+
+TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
+{
+    TeclasPrograma::Instalar();
+    ventana->show();
+    auto* pantalla = new QWidget;
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
+    aceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    ventana->area()->addSubWindow(pantalla)->show();
+    for (int i = 0; i < 50 && !aceptar->text().contains(u'&'); ++i)
+        QCoreApplication::processEvents();
+
+    QSet<QChar> menus;
+    for (QAction* a : ventana->menuBar()->actions()) {
+        const qsizetype i = a->text().indexOf(u'&');
+        if (i >= 0 && i + 1 < a->text().size())
+            menus.insert(a->text().at(i + 1).toLower());
+    }
+    const qsizetype i = aceptar->text().indexOf(u'&');
+    ASSERT_GE(i, 0) << aceptar->text().toStdString();
+    EXPECT_FALSE(menus.contains(aceptar->text().at(i + 1).toLower())) << aceptar->text().toStdString();
 }
 
 } // namespace
