@@ -37,15 +37,12 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
