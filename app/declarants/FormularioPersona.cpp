@@ -402,19 +402,15 @@ void FormularioPersona::AbrirLista(QToolButton* picker)
 {
     const bool provincias = picker == picProvin;
     const QString etiqueta = provincias ? QStringLiteral("PROVI") : QStringLiteral("Siglas");
-    auto* lista = frmContenedorLista_347::instancia();
-    lista->InicializarLista(etiqueta);
-    lista->RedimensionarLista(etiqueta, provincias ? 1400 : 2000, 250, provincias ? 1500 : 1050,
-                              provincias ? txtProvin->text() : txtSiglas->text());
-    lista->move(picker->mapToGlobal(QPoint(0, ui::twipsToPixels(950))));
-    lista->frmFormulario = this;
     m_abriendoLista = true;
     m_siguiente = nullptr;
-    lista->exec();
+    General::AbrirListaSeleccion(this,
+                                 {etiqueta, QString(), std::int16_t(provincias ? 1400 : 2000), 250,
+                                  std::int16_t(provincias ? 1500 : 1050),
+                                  provincias ? txtProvin->text() : txtSiglas->text()},
+                                 picker->mapToGlobal(QPoint(0, ui::twipsToPixels(950))));
     m_abriendoLista = false;
-    frmContenedorLista_347::Descargar();
     // The choice moves on once the screen is active again; Esc stays.
-    activateWindow();
     if (m_siguiente)
         m_siguiente->setFocus();
     else

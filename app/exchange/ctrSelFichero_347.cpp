@@ -5,6 +5,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
+#include "kit/VentanaModal.h"
 
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
@@ -35,7 +36,8 @@ std::optional<QString> dialogoSistema(QWidget* padre, const QString& inicial)
     const QFileInfo info(inicial);
     d.setDirectory(info.absolutePath());
     d.selectFile(info.fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+    General::MostrarModal(d);
+    if (d.result() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
     return d.selectedFiles().first();
 }

@@ -9,6 +9,7 @@
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
+#include "kit/VentanaModal.h"
 #include "printing/cImprGrabar.h"
 
 #include "platform/ui/CajaNum.h"
@@ -294,7 +295,7 @@ void frmImpContraste::reject()
 void frmImpContraste::Mostrar(QWidget* padre)
 {
     frmImpContraste ventana(padre ? padre : Intercambio::Principal());
-    ventana.exec();
+    General::MostrarModal(ventana);
 }
 
 } // namespace ulmora

@@ -7,6 +7,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/VentanaModal.h"
 #include "printing/cImprGrabar.h"
 #include "printing/ctrListaDecl_347.h"
 #include "shell/cGeneralMenus.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -167,7 +167,7 @@ bool frmImpOpeArr_347::prepararEjecucion(QString& ruta)
 {
     MostrarAviso = false;
     if (!QFileInfo(ruta).isFile()) {
-        QMessageBox::information(this, QString(), QStringLiteral("No existe el fichero seleccionado"));
+        General::InformacionSistema(this, QString(), QStringLiteral("No existe el fichero seleccionado"));
         return false;
     }
     m_arrOpe = chkDeclarados->isChecked() && chkArrendamientos->isChecked() ? 2 : chkArrendamientos->isChecked() ? 1 : 0;

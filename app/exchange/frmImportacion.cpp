@@ -8,6 +8,7 @@
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/automation/AutomationError.h"
@@ -22,7 +23,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
@@ -262,7 +262,7 @@ void frmImportacion::ejecutar()
     }
     cmdImportar->setFocus();
     if (asteriscos)
-        QMessageBox::information(this, Idioma::Texto(402), Idioma::Texto(401));
+        General::InformacionSistema(this, Idioma::Texto(402), Idioma::Texto(401));
     if (m_cerrarAlTerminar)
         close();
 }

@@ -7,6 +7,7 @@
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
+#include "kit/VentanaModal.h"
 #include "printing/cImprGrabar.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -152,7 +153,7 @@ void frmSelFichero_347::Mostrar(QWidget* padre, int descripcion)
     {
         frmSelFichero_347 ventana(padre ? padre : Intercambio::Principal());
         ventana.labelDescripcionRuta->setText(Idioma::Texto(descripcion));
-        ventana.exec();
+        General::MostrarModal(ventana);
         contraste = ventana.grabado();
     }
     if (contraste)

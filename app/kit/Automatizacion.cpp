@@ -34,11 +34,12 @@ void cursorOcupado(bool ocupado)
 int mensajeBiblioteca(const QString& texto, int botones, const QString& titulo)
 {
     const bool siNo = (botones & 0x7) == 4;
-    const auto respuesta = QMessageBox::question(General::VentanaPropietaria(), titulo, texto,
-        siNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    QMessageBox caja(QMessageBox::Question, titulo, texto, siNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                     General::VentanaPropietaria());
+    General::MostrarModal(caja);
     if (!siNo)
         return 1;
-    return respuesta == QMessageBox::Yes ? 6 : 7;
+    return caja.standardButton(caja.clickedButton()) == QMessageBox::Yes ? 6 : 7;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 
 namespace ulmora {
 
@@ -47,6 +48,12 @@ void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
 {
     ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : VentanaPropietaria());
+    MostrarModal(caja);
+}
+
+void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto)
+{
+    QMessageBox caja(QMessageBox::Information, titulo, texto, QMessageBox::Ok, padre);
     MostrarModal(caja);
 }
 

@@ -30,6 +30,9 @@ QWidget* VentanaPropietaria();
 // MostrarModal.
 void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre = nullptr);
 
+// The system's information box (an OK button), shown through MostrarModal.
+void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto);
+
 } // namespace General
 
 } // namespace ulmora

@@ -3,6 +3,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 
 #include "platform/automation/AutomationError.h"
@@ -201,5 +202,32 @@ void frmContenedorLista_347::devolverSeleccion()
     } catch (...) {
     }
 }
+
+namespace General {
+
+void AbrirListaSeleccion(QWidget* formulario, const PeticionLista& peticion, QPoint sitio,
+                         const std::function<void(frmContenedorLista_347&)>& ajustar)
+{
+    auto* lista = frmContenedorLista_347::instancia();
+    lista->InicializarLista(peticion.etiqueta);
+    lista->RedimensionarLista(peticion.columna.isEmpty() ? peticion.etiqueta : peticion.columna,
+                              peticion.anchoColumna, peticion.anchoExtra, peticion.alto, peticion.actual);
+    if (ajustar)
+        ajustar(*lista);
+    // Inside the screen the caller is on.
+    if (const QScreen* pantalla = formulario ? formulario->screen() : nullptr) {
+        const QRect zona = pantalla->availableGeometry();
+        sitio.setX(std::max(zona.left(), std::min(sitio.x(), zona.right() - lista->width())));
+        sitio.setY(std::max(zona.top(), std::min(sitio.y(), zona.bottom() - lista->height())));
+    }
+    lista->move(sitio);
+    lista->frmFormulario = formulario;
+    MostrarModal(*lista);
+    frmContenedorLista_347::Descargar();
+    if (formulario)
+        formulario->window()->activateWindow();
+}
+
+} // namespace General
 
 } // namespace ulmora

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
+
+#include <functional>
 
 namespace ui {
 class ListView;
@@ -44,5 +47,29 @@ private:
     QString m_regAct;
     QString m_oldValue;
 };
+
+namespace General {
+
+// What a screen's pick list shows: the catalogue by tag, its column, sizes in
+// twips, and the code of the row shown selected.
+struct PeticionLista
+{
+    QString etiqueta;
+    QString columna; // the tag when empty
+    std::int16_t anchoColumna = 0;
+    std::int16_t anchoExtra = 250;
+    std::int16_t alto = 1050;
+    QString actual;
+};
+
+// Opens the pick list for `formulario` (whose SelValorLista gets the choice)
+// at `sitio` in screen coordinates, kept inside the screen, and returns once
+// it is closed and unloaded, with the caller's window active again so that
+// its boxes see their focus changes. `ajustar` may change the rows before the
+// list is shown.
+void AbrirListaSeleccion(QWidget* formulario, const PeticionLista& peticion, QPoint sitio,
+                         const std::function<void(frmContenedorLista_347&)>& ajustar = {});
+
+} // namespace General
 
 } // namespace ulmora

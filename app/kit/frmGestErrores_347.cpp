@@ -91,7 +91,7 @@ void frmGestErrores_347::Mostrar(const QString& formulario, const QString& Event
     txtError[2]->setToolTip(txtError[2]->text());
     txtError[2]->setCursorPosition(0);
     txtErrorDescripcion->setPlainText(DescError);
-    exec();
+    General::MostrarModal(*this);
 }
 
 QString frmGestErrores_347::ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError)

@@ -153,7 +153,7 @@ std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool 
 {
     ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, soloAceptar, General::VentanaPropietaria());
-    caja.exec();
+    General::MostrarModal(caja);
     return RespuestaMensaje;
 }
 

@@ -265,16 +265,10 @@ void frmArrendamientos_347::AbrirLista(QToolButton* b)
             actual = txtVia->text();
         else
             actual = arr().Texto(C::paiso);
-        auto* lista = frmContenedorLista_347::instancia();
         const QPoint sitio = mapToGlobal(QPoint(b->x() + fraDeclarado->x(),
                                                 b->y() + fraDeclarado->y() + ui::twipsToPixels(950)));
-        lista->move(sitio);
-        lista->InicializarLista(QLatin1String(l.etiqueta));
-        lista->RedimensionarLista(QLatin1String(l.etiqueta), l.anchoColumna, 250, l.alto, actual);
-        lista->frmFormulario = this;
-        lista->exec();
-        // The list is a window of its own: the keys must come back here.
-        window()->activateWindow();
+        General::AbrirListaSeleccion(this, {QLatin1String(l.etiqueta), QString(), l.anchoColumna, 250, l.alto, actual},
+                                     sitio);
         return;
     }
 }

@@ -25,7 +25,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -415,24 +414,10 @@ void frmDeclarados_347::AbrirLista(QToolButton* boton)
             actual = D().texto(T::paiso);
         else
             actual = D().texto(T::siglaspaisintra);
-        auto* lista = frmContenedorLista_347::instancia();
-        lista->move(boton->mapToGlobal(QPoint(0, boton->height())));
-        lista->InicializarLista(QString::fromLatin1(l.etiqueta));
-        lista->RedimensionarLista(QString::fromLatin1(l.columna), std::int16_t(l.ancho), std::int16_t(l.extra),
-                                  std::int16_t(l.alto), actual);
-        // Inside the screen the window is on.
-        if (const QScreen* pantalla = boton->screen()) {
-            const QRect zona = pantalla->availableGeometry();
-            QPoint sitio = lista->pos();
-            sitio.setX(std::max(zona.left(), std::min(sitio.x(), zona.right() - lista->width())));
-            sitio.setY(std::max(zona.top(), std::min(sitio.y(), zona.bottom() - lista->height())));
-            lista->move(sitio);
-        }
-        lista->frmFormulario = this;
-        General::MostrarModal(*lista);
-        // Back from the pop-up the screen's window is the active one again,
-        // so that its boxes see their focus changes.
-        window()->activateWindow();
+        General::AbrirListaSeleccion(this,
+                                     {QString::fromLatin1(l.etiqueta), QString::fromLatin1(l.columna),
+                                      std::int16_t(l.ancho), std::int16_t(l.extra), std::int16_t(l.alto), actual},
+                                     boton->mapToGlobal(QPoint(0, boton->height())));
         return;
     }
 }

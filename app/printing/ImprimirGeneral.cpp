@@ -1,6 +1,7 @@
 #include "printing/ImprimirGeneral.h"
 
 #include "kit/Globales.h"
+#include "kit/VentanaModal.h"
 #include "shell/LogoAutoridad.h"
 
 #include "platform/automation/AutomationError.h"
@@ -126,7 +127,8 @@ bool ElegirImpresora(QWidget* padre, const QString& nombrePdf)
     }
     QPrintDialog dialogo(impresora.get(), padre);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialogo.exec() != QDialog::Accepted)
+    General::MostrarModal(dialogo);
+    if (dialogo.result() != QDialog::Accepted)
         return false;
     elegida() = std::move(impresora);
     return true;

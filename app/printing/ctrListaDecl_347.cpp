@@ -608,22 +608,21 @@ void ctrListaDecl_347::optMoneda_Click()
 
 void ctrListaDecl_347::picEjercicio_Click()
 {
-    auto* emergente = frmContenedorLista_347::instancia();
     const QPoint sitio = txtEjercicio->mapToGlobal(QPoint(twipsToPixels(30), txtEjercicio->height()));
-    emergente->move(sitio);
-    emergente->InicializarLista(QStringLiteral("Ejercicio"));
     const auto anchoCaja = std::int16_t(AnchoTwips(txtEjercicio));
-    emergente->RedimensionarLista(QStringLiteral("Ejercicio"), anchoCaja, 250, 1500, txtEjercicio->text());
-    if (nombreAnfitrion() == QLatin1String("FRMENVTELEMATICO_347")) {
-        ui::ListView* anios = emergente->lsvLista;
-        for (int i = anios->itemCount(); i >= 1; --i)
-            if (!tesmarn::EjercicioEnEuros(ui::ListView::key(anios->item(i)).mid(1).toInt()))
-                delete anios->takeTopLevelItem(i - 1);
-        if (anios->itemCount() < FilasSinBarra)
-            emergente->RedimensionarLista(QStringLiteral("Ejercicio"), anchoCaja, 0, 1500, txtEjercicio->text());
-    }
-    emergente->frmFormulario = this;
-    General::MostrarModal(*emergente);
+    const bool soloEuros = nombreAnfitrion() == QLatin1String("FRMENVTELEMATICO_347");
+    General::AbrirListaSeleccion(
+        this, {QStringLiteral("Ejercicio"), QString(), anchoCaja, 250, 1500, txtEjercicio->text()}, sitio,
+        [&](frmContenedorLista_347& emergente) {
+            if (!soloEuros)
+                return;
+            ui::ListView* anios = emergente.lsvLista;
+            for (int i = anios->itemCount(); i >= 1; --i)
+                if (!tesmarn::EjercicioEnEuros(ui::ListView::key(anios->item(i)).mid(1).toInt()))
+                    delete anios->takeTopLevelItem(i - 1);
+            if (anios->itemCount() < FilasSinBarra)
+                emergente.RedimensionarLista(QStringLiteral("Ejercicio"), anchoCaja, 0, 1500, txtEjercicio->text());
+        });
 }
 
 void ctrListaDecl_347::SelValorLista(ui::ListView* lsvLista)

@@ -6,6 +6,7 @@
 #include "kit/RegistroErrores.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/cGeneral.h"
+#include "kit/VentanaModal.h"
 #include "shell/ActualizacionOnline.h"
 #include "shell/MDI347.h"
 #include "shell/cActOnline.h"
@@ -319,7 +320,7 @@ int Main()
         caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
                                               : offset == 0   ? QStringLiteral("Aceptar")
                                                               : QStringLiteral("Ados / Aceptar"));
-        caja.exec();
+        MostrarModal(caja);
         return 1;
     }
     return QApplication::exec();

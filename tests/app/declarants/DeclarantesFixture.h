@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 #include "support/StoreFixture.h"
 
@@ -25,7 +26,8 @@ using namespace ulmora;
 using automation::Variant;
 
 // A program layout with fresh databases, the shared objects reset, and every
-// modal window (error list, notices) recorded and closed instead of shown.
+// modal window (error list, notices) recorded and closed instead of shown,
+// unless the test planned its answer.
 class DeclarantesFixture : public ::testing::Test
 {
 protected:
@@ -45,7 +47,7 @@ protected:
         l.Modo = 1;
         l.Procedencia = 0;
         l.BufferDeclaraciones = Variant::null();
-        General::FijarPresentadorModal([this](QDialog& ventana) {
+        modales = std::make_unique<Modales>([this](QDialog& ventana) {
             if (auto* lista = qobject_cast<frmListaErrores_347*>(&ventana))
                 listas.push_back(lista->vBufferErrores);
             else if (auto* caja = qobject_cast<frmMsgBox_347*>(&ventana))
@@ -56,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        General::FijarPresentadorModal({});
+        modales.reset();
         layout.reset();
     }
 
@@ -94,6 +96,8 @@ protected:
     }
 
     std::unique_ptr<ShellmainLayout> layout;
+    // Windows without a planned answer are recorded below and not shown.
+    std::unique_ptr<Modales> modales;
     std::vector<Variant> listas;
     std::vector<QString> avisos;
     std::vector<QString> otras; // any other window shown modally (an error report)

@@ -31,7 +31,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -75,33 +74,6 @@ protected:
         return nullptr;
     }
 
-    // Answers the next message box with 1 (Aceptar) or 2 (Cancelar) and keeps its text.
-    void responder(int respuesta)
-    {
-        QTimer::singleShot(0, [this, respuesta] {
-            auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget());
-            ASSERT_NE(caja, nullptr);
-            mensaje = caja->txtMensaje->toPlainText();
-            QTest::mouseClick(respuesta == 1 ? caja->cmdAceptar : caja->cmdCancelar, Qt::LeftButton);
-        });
-    }
-
-    // Chooses the item of that code in the next pick list, once it is shown.
-    static void elegirEnLista(const QString& codigo)
-    {
-        QTimer::singleShot(10, [codigo] {
-            auto* ventanaLista = qobject_cast<frmContenedorLista_347*>(QApplication::activeModalWidget());
-            if (!ventanaLista) {
-                elegirEnLista(codigo);
-                return;
-            }
-            auto* lista = ventanaLista->lsvLista;
-            for (int i = 1; i <= lista->itemCount(); ++i)
-                if (ui::ListView::key(lista->item(i)) == QLatin1Char('c') + codigo)
-                    lista->selectItem(lista->item(i));
-            QTest::keyClick(lista, Qt::Key_Return);
-        });
-    }
 
     // Types as a keyboard does, also characters QTest has no key for.
     static void teclear(QWidget* control, const QString& texto)
@@ -172,7 +144,7 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtCPost->text(), QStringLiteral("48001"));
     ASSERT_TRUE(p->cmdEliminar->isEnabled());
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(p->cmdEliminar, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(103));
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
@@ -185,11 +157,11 @@ TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
     auto* p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     QTest::keyClicks(p->txtNombre, QStringLiteral("x"));
-    responder(2);
+    modales->ResponderMensaje(false, &mensaje);
     QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(196));
     ASSERT_EQ(pantalla<frmPresentador_347>(), p) << "declining keeps the screen";
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
 
@@ -218,7 +190,7 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     EXPECT_EQ(cDeclarante::instancia().Siglas, QStringLiteral("AV"));
 
     d->txtProvin->setFocus();
-    elegirEnLista(QStringLiteral("20"));
+    modales->ElegirEnLista(QStringLiteral("20"));
     QTest::keyClick(d->txtProvin, Qt::Key_Return);
     EXPECT_EQ(cDeclarante::instancia().CodProvin(), 20);
     EXPECT_EQ(d->txtProvin->text(), QStringLiteral("20"));
@@ -268,7 +240,7 @@ TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->lblTitDeclte->text(), Idioma::Texto(167));
     lista->lsvDeclarantes->setCurrentItem(lista->lsvDeclarantes->topLevelItem(1));
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(lista->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(312) + QStringLiteral(" 12345678Z - ACME SL ") + Idioma::Texto(313));
     ASSERT_EQ(pantalla<frmListaDeclarantes_347>(), lista);
@@ -358,7 +330,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
 
     // Delete after confirmation.
     s->lsvDeclaraciones->setCurrentItem(s->lsvDeclaraciones->topLevelItem(2));
-    responder(1);
+    modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
     EXPECT_EQ(mensaje, Idioma::Texto(303));
     EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
@@ -483,7 +455,7 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
                                  + QStringLiteral("\n\n") + Idioma::Texto(414);
 
         mensaje.clear();
-        responder(1);
+        modales->ResponderMensaje(true, &mensaje);
         QTest::mouseClick(boton, Qt::LeftButton);
         EXPECT_TRUE(QFileInfo::exists(pdf));
         EXPECT_EQ(mensaje, esperado);
@@ -492,7 +464,7 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
 
         // The same file written again is told again; declining opens nothing.
         mensaje.clear();
-        responder(2);
+        modales->ResponderMensaje(false, &mensaje);
         QTest::mouseClick(boton, Qt::LeftButton);
         EXPECT_EQ(mensaje, esperado);
         EXPECT_EQ(abiertos.size(), 1u);
@@ -510,17 +482,12 @@ TEST_F(Borradores, DraftSentToAPrinterIsNotToldAsAFile)
                                  std::make_shared<printer::Recording>())); });
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
-    bool preguntado = false;
-    QTimer::singleShot(0, [&preguntado] {
-        if (auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget())) {
-            preguntado = true;
-            QTest::mouseClick(caja->cmdCancelar, Qt::LeftButton);
-        }
-    });
+    // Were the question asked, it would be declined.
+    modales->ResponderMensaje(false);
     QTest::mouseClick(s->cmdImpBorradorDeclarados, Qt::LeftButton);
     ImprimirGeneral::FijarFabricaSuperficie(fabrica);
     asentar();
-    EXPECT_FALSE(preguntado);
+    EXPECT_EQ(modales->pendientes(), 1u) << "no question was asked";
     EXPECT_TRUE(abiertos.empty());
 }
 

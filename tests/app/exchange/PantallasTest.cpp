@@ -13,6 +13,7 @@
 #include "printing/cImprGrabar.h"
 
 #include "platform/ui/CajaNum.h"
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include <QApplication>
@@ -34,30 +35,6 @@
 using namespace ulmora;
 
 namespace {
-
-// Answers every modal window that appears with its Aceptar button, keeping
-// its text.
-struct Modales
-{
-    QStringList textos;
-    QTimer timer;
-    Modales()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            if (auto* t = w->findChild<QPlainTextEdit*>(QStringLiteral("txtMensaje")))
-                textos << t->toPlainText();
-            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")))
-                b->click();
-            else
-                w->close();
-        });
-        timer.start();
-    }
-};
 
 class Pantallas : public ::testing::Test
 {
@@ -132,12 +109,12 @@ TEST_F(Pantallas, CancelIsAnsweredInsideALongLine)
 TEST_F(Pantallas, MissingImportFileShowsItsMessageAndTheScreenStaysUsable)
 {
     QFile::remove(RutaTelematica + QStringLiteral("/347_Telematica.txt"));
-    Modales modales;
+    Modales modales(Modales::Aceptar);
     auto f = std::make_unique<frmImpSoporte_347>();
     f->show();
     f->cmdImportar->click();
-    ASSERT_EQ(modales.textos.size(), 1);
-    EXPECT_EQ(modales.textos[0],
+    ASSERT_EQ(modales.mensajes.size(), 1);
+    EXPECT_EQ(modales.mensajes[0],
               TablaCadenas::instancia().texto(231) + QLatin1Char(' ') + RutaTelematica + QStringLiteral("/347_Telematica.txt"));
     EXPECT_EQ(f->cmdImportar->text(), TablaCadenas::instancia().texto(300));
     EXPECT_TRUE(f->cmdImportar->isEnabled());
@@ -153,12 +130,12 @@ TEST_F(Pantallas, AnErrorThatStopsTheRunNamesItsLine)
     ASSERT_TRUE(danado.open(QIODevice::WriteOnly | QIODevice::Truncate));
     danado.write(QByteArray(4096, 'x'));
     danado.close();
-    Modales modales;
+    Modales modales(Modales::Aceptar);
     auto f = std::make_unique<frmImpSoporte_347>();
     f->show();
     f->cmdImportar->click();
-    ASSERT_EQ(modales.textos.size(), 1);
-    EXPECT_TRUE(modales.textos[0].startsWith(QStringLiteral("Linea 1: "))) << modales.textos[0].toStdString();
+    ASSERT_EQ(modales.mensajes.size(), 1);
+    EXPECT_TRUE(modales.mensajes[0].startsWith(QStringLiteral("Linea 1: "))) << modales.mensajes[0].toStdString();
     EXPECT_TRUE(f->cmdImportar->isEnabled());
 }
 
@@ -410,7 +387,7 @@ TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
     EXPECT_TRUE(f->cmdAceptar->isEnabled());
     const QString ruta = RutaTelematica + QStringLiteral("/347_Declarantes.txt");
     QFile::remove(ruta);
-    Modales modales;
+    Modales modales(Modales::Aceptar);
     f->cmdAceptar->click();
     EXPECT_EQ(cImprGrabar::instancia().TipoEnvio, 0);
     QFile fichero(ruta);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
+#include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace ulmora;
@@ -21,7 +21,7 @@ using namespace ulmora;
 namespace {
 
 // A calling screen: records what the pick list hands back, then unloads it.
-class Llamador : public QObject
+class Llamador : public QWidget
 {
     Q_OBJECT
 public:
@@ -71,6 +71,7 @@ protected:
 
     QTemporaryDir carpeta;
     std::int32_t ejercicio = 2008;
+    Modales modales;
 };
 
 TEST_F(ListaSeleccion, EachTagFillsItsCatalogue)
@@ -132,16 +133,13 @@ TEST_F(ListaSeleccion, BasqueDescriptionsAndExactCodes)
 TEST_F(ListaSeleccion, PreselectsTheCurrentCodeAndHandsTheChoiceBack)
 {
     Llamador llamador;
-    auto* v = lista(QStringLiteral("PROVI"));
-    v->RedimensionarLista(QStringLiteral("PROVI"), 1400, 250, 1500, QStringLiteral("48"));
-    v->frmFormulario = &llamador;
     QString preseleccionado;
-    QTimer::singleShot(0, [&] {
-        auto* l = frmContenedorLista_347::instancia()->lsvLista;
-        preseleccionado = ui::ListView::key(l->selectedItem());
-        QTest::keyClick(l, Qt::Key_Return);
+    modales.AlMostrarse<frmContenedorLista_347>([&](frmContenedorLista_347& v) {
+        preseleccionado = ui::ListView::key(v.lsvLista->selectedItem());
+        QTest::keyClick(v.lsvLista, Qt::Key_Return);
     });
-    v->exec();
+    General::AbrirListaSeleccion(&llamador, {QStringLiteral("PROVI"), QString(), 1400, 250, 1500, QStringLiteral("48")},
+                                 QPoint());
     EXPECT_EQ(preseleccionado, QStringLiteral("c48"));
     EXPECT_EQ(llamador.codigo, QStringLiteral("48"));
     EXPECT_EQ(llamador.descripcion, QStringLiteral("Bizkaia"));
@@ -150,32 +148,29 @@ TEST_F(ListaSeleccion, PreselectsTheCurrentCodeAndHandsTheChoiceBack)
 TEST_F(ListaSeleccion, EscClosesWithoutCallingBackAndAbsentCodeSelectsNothing)
 {
     Llamador llamador;
-    auto* v = lista(QStringLiteral("PROVI"));
-    v->RedimensionarLista(QStringLiteral("PROVI"), 1400, 250, 1500, QStringLiteral("8"));
-    v->frmFormulario = &llamador;
     bool nadaSeleccionado = false;
-    QTimer::singleShot(0, [&] {
-        auto* l = frmContenedorLista_347::instancia()->lsvLista;
-        nadaSeleccionado = l->selectedItem() == nullptr;
-        QTest::keyClick(l, Qt::Key_Escape);
+    modales.AlMostrarse<frmContenedorLista_347>([&](frmContenedorLista_347& v) {
+        nadaSeleccionado = v.lsvLista->selectedItem() == nullptr;
+        QTest::keyClick(v.lsvLista, Qt::Key_Escape);
     });
-    v->exec();
+    General::AbrirListaSeleccion(&llamador, {QStringLiteral("PROVI"), QString(), 1400, 250, 1500, QStringLiteral("8")},
+                                 QPoint());
     EXPECT_TRUE(nadaSeleccionado);
     EXPECT_TRUE(llamador.codigo.isEmpty());
+    EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
+    EXPECT_TRUE(frmContenedorLista_347::instancia()->frmFormulario.isNull());
 }
 
 // A caller that answers a choice with a message box: the box may take the
 // closing list, still the active window, as its parent, and must outlive it.
 TEST_F(ListaSeleccion, AMessageBoxOpenedAsTheListClosesSurvivesIt)
 {
-    auto* v = lista(QStringLiteral("PROVI"));
-    QTimer::singleShot(0, [] { QTest::keyClick(frmContenedorLista_347::instancia()->lsvLista, Qt::Key_Escape); });
-    v->exec();
-    QTimer::singleShot(0, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
-    });
+    Llamador llamador;
+    modales.AlMostrarse<frmContenedorLista_347>(
+        [](frmContenedorLista_347& v) { QTest::keyClick(v.lsvLista, Qt::Key_Escape); });
+    General::AbrirListaSeleccion(&llamador, {QStringLiteral("PROVI"), QString(), 1400, 250, 1500, QString()}, QPoint());
+    modales.AlMostrarse<frmMsgBox_347>(
+        [](frmMsgBox_347& caja) { QTest::mouseClick(caja.cmdAceptar, Qt::LeftButton); });
     EXPECT_EQ(General::MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Titulo"), true), 1);
     EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
     EXPECT_TRUE(frmContenedorLista_347::instancia()->frmFormulario.isNull());
@@ -210,21 +205,16 @@ TEST_F(ListaSeleccion, HeadingIsTheFieldsCaptionInTheLanguageInForce)
 
 TEST_F(ListaSeleccion, ShowsTenRowsInsideTheScreenSortedAsTheLanguageDoes)
 {
-    auto* v = lista(QStringLiteral("PAIS"));
     const QStringList paises = codigos(QStringLiteral("PAIS"));
     EXPECT_LT(paises.indexOf(QStringLiteral("BE")), paises.indexOf(QStringLiteral("BG"))) << "Bélgica before Bulgaria";
-    v->RedimensionarLista(QStringLiteral("PAIS"), 1400, 250, 1500, QStringLiteral("BE"));
-    const QRect zona = v->screen()->availableGeometry();
-    v->move(zona.right() - 20, zona.bottom() - 20);
+    Llamador llamador;
+    const QRect zona = llamador.screen()->availableGeometry();
     QRect vista;
     QRect decima;
     QRect marco;
-    QString elegido;
-    Llamador llamador;
-    v->frmFormulario = &llamador;
-    QTimer::singleShot(0, [&] {
-        auto* l = frmContenedorLista_347::instancia()->lsvLista;
-        marco = frmContenedorLista_347::instancia()->frameGeometry();
+    modales.AlMostrarse<frmContenedorLista_347>([&](frmContenedorLista_347& v) {
+        auto* l = v.lsvLista;
+        marco = v.frameGeometry();
         l->scrollToTop();
         vista = l->viewport()->rect();
         decima = l->visualItemRect(l->item(10));
@@ -232,7 +222,9 @@ TEST_F(ListaSeleccion, ShowsTenRowsInsideTheScreenSortedAsTheLanguageDoes)
         const QRect fila = l->visualItemRect(l->item(2));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, fila.center());
     });
-    v->exec();
+    // Asked for at the screen's corner: the list stays whole on the screen.
+    General::AbrirListaSeleccion(&llamador, {QStringLiteral("PAIS"), QString(), 1400, 250, 1500, QStringLiteral("BE")},
+                                 QPoint(zona.right() - 20, zona.bottom() - 20));
     EXPECT_TRUE(vista.contains(decima)) << "row 10 lies outside the list";
     EXPECT_TRUE(zona.contains(marco));
     EXPECT_EQ(llamador.codigo, paises.at(1));

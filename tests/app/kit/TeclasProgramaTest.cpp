@@ -7,6 +7,7 @@
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/CajaNum.h"
+#include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -25,29 +25,6 @@
 using namespace ulmora;
 
 namespace {
-
-// Answers the next message box with `boton` and keeps its text.
-class Contestador
-{
-public:
-    explicit Contestador(const char* boton = "cmdAceptar")
-    {
-        temporizador.setInterval(0);
-        QObject::connect(&temporizador, &QTimer::timeout, [this, boton] {
-            auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget());
-            if (!caja)
-                return;
-            temporizador.stop();
-            mensaje = caja->txtMensaje->toPlainText();
-            caja->findChild<QPushButton*>(QLatin1String(boton))->click();
-            contestado = true;
-        });
-        temporizador.start();
-    }
-    QTimer temporizador;
-    QString mensaje;
-    bool contestado = false;
-};
 
 void Esperar(const std::function<bool()>& hecho)
 {
@@ -119,6 +96,7 @@ protected:
 
     QApplication& app = shellkitApp();
     Pantalla p;
+    Modales modales;
 };
 
 TEST_F(TeclasProgramaTest, EnterPressesAFocusedButtonAndMovesOnFromABox)
@@ -203,15 +181,13 @@ TEST_F(TeclasProgramaTest, MessageBoxOpensOnItsDefaultButtonAndAnswersEsc)
         SCOPED_TRACE(c.name);
         QString enfocado;
         QString nombre;
-        QTimer::singleShot(0, [&] {
-            QWidget* caja = QApplication::activeModalWidget();
-            ASSERT_NE(caja, nullptr);
-            caja->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(caja));
-            QWidget* foco = caja->focusWidget();
+        modales.AlMostrarse([&](QDialog& caja) {
+            caja.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&caja));
+            QWidget* foco = caja.focusWidget();
             enfocado = foco ? foco->objectName() : QString();
-            nombre = caja->accessibleName();
-            QTest::keyClick(foco ? foco : caja, Qt::Key_Escape);
+            nombre = caja.accessibleName();
+            QTest::keyClick(foco ? foco : &caja, Qt::Key_Escape);
         });
         EXPECT_EQ(General::MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Titulo"), c.soloAceptar),
                   c.respuesta);
@@ -224,12 +200,13 @@ TEST_F(TeclasProgramaTest, AmountWithADecimalPointIsRefusedKeepingTextAndFocus)
 {
     Enfocar(p.cnuImporte);
     QTest::keyClicks(p.cnuImporte, QStringLiteral("300.25"));
-    Contestador contestador;
+    QString mensaje;
+    modales.ResponderMensaje(true, &mensaje);
     QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
-    Esperar([&] { return contestador.contestado; });
+    Esperar([&] { return modales.pendientes() == 0; });
     Esperar([&] { return QApplication::focusWidget() == p.cnuImporte; });
-    ASSERT_TRUE(contestador.contestado);
-    EXPECT_EQ(contestador.mensaje, Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407));
+    ASSERT_EQ(modales.pendientes(), 0u);
+    EXPECT_EQ(mensaje, Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407));
     EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300.25"));
     EXPECT_EQ(p.cnuImporte->selectedText(), QStringLiteral("300.25"));
     EXPECT_EQ(QApplication::focusWidget(), p.cnuImporte);

@@ -8,6 +8,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/Twips.h"
+#include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
 #include <QApplication>
@@ -28,16 +29,6 @@ using namespace ulmora;
 
 namespace {
 
-// Runs `accion` on the modal window once it is shown.
-void alMostrarse(std::function<void(QWidget*)> accion)
-{
-    QTimer::singleShot(0, [accion] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        accion(modal);
-    });
-}
-
 class Ventanas : public ::testing::Test
 {
 protected:
@@ -49,16 +40,18 @@ protected:
         TotalProgreso = 0;
         PasoProgreso = 0;
     }
+
+    Modales modales;
 };
 
 TEST_F(Ventanas, NoticeShowsOneButtonMovedRightAndAnswersOne)
 {
     int izquierda = -1;
     bool cancelarVisible = true;
-    alMostrarse([&](QWidget* w) {
-        auto* aceptar = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+    modales.AlMostrarse([&](QDialog& w) {
+        auto* aceptar = w.findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
         izquierda = aceptar->x();
-        cancelarVisible = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
+        cancelarVisible = w.findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
         QTest::mouseClick(aceptar, Qt::LeftButton);
     });
     EXPECT_EQ(General::MostrarMensaje(QStringLiteral("Texto"), QStringLiteral("Titulo"), true), 1);
@@ -71,10 +64,10 @@ TEST_F(Ventanas, QuestionShowsBothButtonsAndCancelAnswersTwo)
 {
     bool cancelarVisible = false;
     QString aceptarTexto;
-    alMostrarse([&](QWidget* w) {
-        cancelarVisible = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
-        aceptarTexto = w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->text();
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+    modales.AlMostrarse([&](QDialog& w) {
+        cancelarVisible = w.findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->isVisible();
+        aceptarTexto = w.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->text();
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
     });
     EXPECT_EQ(General::MostrarMensaje(QStringLiteral("¿Seguro?"), QStringLiteral("Titulo"), false), 2);
     EXPECT_TRUE(cancelarVisible);
@@ -84,19 +77,19 @@ TEST_F(Ventanas, QuestionShowsBothButtonsAndCancelAnswersTwo)
 TEST_F(Ventanas, WarningTickShowsOnlyWhileAskedAndSwitchesTheWarningOff)
 {
     bool visible = true;
-    alMostrarse([&](QWidget* w) {
-        visible = w->findChild<QCheckBox*>(QStringLiteral("chkMostrarMensaje"))->isVisible();
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    modales.AlMostrarse([&](QDialog& w) {
+        visible = w.findChild<QCheckBox*>(QStringLiteral("chkMostrarMensaje"))->isVisible();
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
     });
     General::MostrarMensaje(QStringLiteral("a"), QStringLiteral("b"), false);
     EXPECT_FALSE(visible);
 
     MostrarAviso = true;
-    alMostrarse([&](QWidget* w) {
-        auto* tick = w->findChild<QCheckBox*>(QStringLiteral("chkMostrarMensaje"));
+    modales.AlMostrarse([&](QDialog& w) {
+        auto* tick = w.findChild<QCheckBox*>(QStringLiteral("chkMostrarMensaje"));
         visible = tick->isVisible();
         tick->setChecked(true);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
     });
     General::MostrarMensaje(QStringLiteral("a"), QStringLiteral("b"), false);
     EXPECT_TRUE(visible);
@@ -149,11 +142,45 @@ TEST_F(Ventanas, EscOnTheProgressWindowAsksToCancel)
 TEST_F(Ventanas, MessageAfterAClosedWindowOutlivesIt)
 {
     // The list closes itself from inside its own loop, as after a choice.
-    auto* lista = frmContenedorLista_347::instancia();
-    QTimer::singleShot(0, [] { frmContenedorLista_347::Descargar(); });
-    lista->exec();
-    alMostrarse([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton); });
+    modales.AlMostrarse<frmContenedorLista_347>([](frmContenedorLista_347&) { frmContenedorLista_347::Descargar(); });
+    General::MostrarModal(*frmContenedorLista_347::instancia());
+    modales.AlMostrarse<frmMsgBox_347>(
+        [](frmMsgBox_347& caja) { QTest::mouseClick(caja.cmdAceptar, Qt::LeftButton); });
     EXPECT_EQ(General::MostrarMensaje(QStringLiteral("m"), QStringLiteral("t"), true), 1);
+}
+
+// Tests and the program answer every modal window in one place: none opens
+// its own event loop behind the hook's back.
+TEST_F(Ventanas, EveryModalWindowGoesThroughTheOneHook)
+{
+    struct Caso {
+        const char* name;
+        const char* ventana;
+        std::function<void()> abrir;
+    };
+    QWidget llamador;
+    const Caso casos[] = {
+        {"message box", "frmMsgBox_347",
+         [] { General::MostrarMensaje(QStringLiteral("m"), QStringLiteral("t"), false); }},
+        {"error report", "frmGestErrores_347",
+         [] { General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.x"), QStringLiteral("d")); }},
+        {"pick list", "frmContenedorLista_347",
+         [&] { General::AbrirListaSeleccion(&llamador, {QStringLiteral("OTRA"), QString(), 1400, 250, 1500, QString()}, QPoint()); }},
+        {"system notice", "",
+         [] { General::InformacionSistema(nullptr, QStringLiteral("t"), QStringLiteral("m")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        QStringList vistas;
+        modales.sinPlan = [&](QDialog& v) {
+            vistas << v.objectName();
+            if (auto* informe = qobject_cast<frmGestErrores_347*>(&v))
+                QFile::remove(informe->txtError[2]->text());
+            v.reject();
+        };
+        c.abrir();
+        EXPECT_EQ(vistas, QStringList{QString::fromLatin1(c.ventana)});
+    }
 }
 
 TEST_F(Ventanas, ProgressCountsPast16Bits)
@@ -194,14 +221,14 @@ TEST_F(Ventanas, ErrorReportOpensCollapsedAndDetailsOpenOnce)
     int altoInicial = 0;
     int altoFinal = 0;
     bool masHabilitado = true;
-    alMostrarse([&](QWidget* w) {
-        fichero = w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
-        altoInicial = w->height();
-        auto* mas = w->findChild<QPushButton*>(QStringLiteral("cmdMas"));
+    modales.AlMostrarse([&](QDialog& w) {
+        fichero = w.findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
+        altoInicial = w.height();
+        auto* mas = w.findChild<QPushButton*>(QStringLiteral("cmdMas"));
         QTest::mouseClick(mas, Qt::LeftButton);
-        altoFinal = w->height();
+        altoFinal = w.height();
         masHabilitado = mas->isEnabled();
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
     });
     General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmd_Click"),
                           QStringLiteral("General.CB\r\nType mismatch"));
@@ -224,9 +251,9 @@ TEST_F(Ventanas, ErrorReportSaysWhenTheLogCouldNotBeSaved)
     const QByteArray antes = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(carpeta.path()));
     QString fichero;
-    alMostrarse([&](QWidget* w) {
-        fichero = w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
-        w->close();
+    modales.AlMostrarse([&](QDialog& w) {
+        fichero = w.findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text();
+        w.close();
     });
     General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmd_Click"), QStringLiteral("x"));
     qputenv("TMPDIR", antes);
@@ -238,10 +265,10 @@ TEST_F(Ventanas, ErrorReportSaysWhenTheLogCouldNotBeSaved)
 TEST_F(Ventanas, ProtectedHandlerReportsAndGoesOn)
 {
     QString evento;
-    alMostrarse([&](QWidget* w) {
-        evento = w->findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
-        QFile::remove(w->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
-        w->close();
+    modales.AlMostrarse([&](QDialog& w) {
+        evento = w.findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
+        QFile::remove(w.findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
+        w.close();
     });
     General::Proteger(QStringLiteral("frmPrueba"), QStringLiteral("Form_Load"),
                       [] { throw automation::runtimeError(automation::ErrorNumber::Overflow); });

@@ -17,6 +17,7 @@
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "support/Modales.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -45,20 +46,6 @@ QString foco()
     return w ? w->objectName() : QString();
 }
 
-// Answers the next modal window (message box or pick list) once it is up.
-template <typename F>
-void alAbrirse(F respuesta)
-{
-    QTimer::singleShot(0, [respuesta] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            alAbrirse(respuesta);
-            return;
-        }
-        respuesta(modal);
-    });
-}
-
 class PantallaArrendamientos : public ArrendamientosFixture
 {
 protected:
@@ -79,7 +66,8 @@ protected:
         C::instancia().InicializarArrendamiento();
         General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [this] { ++m_declarados; });
         General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), [this] { ++m_declaraciones; });
-        General::FijarPresentadorModal([this](QDialog& d) {
+        // Error lists are kept, and closed unshown.
+        m_modales = std::make_unique<Modales>([this](QDialog& d) {
             if (auto* e = dynamic_cast<frmListaErrores_347*>(&d))
                 m_errores = e->vBufferErrores;
         });
@@ -91,7 +79,7 @@ protected:
         if (m_pantalla)
             m_pantalla->close();
         pasar();
-        General::FijarPresentadorModal({});
+        m_modales.reset();
         OffsetIdioma = 0;
     }
 
@@ -153,6 +141,7 @@ protected:
     int m_declarados = 0;
     int m_declaraciones = 0;
     Variant m_errores;
+    std::unique_ptr<Modales> m_modales;
 };
 
 TEST_F(PantallaArrendamientos, DeclarationWithoutLeases)
@@ -342,15 +331,7 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     EXPECT_EQ(foco(), QStringLiteral("txtPais"));
 
     // A letter code comes from the pick list only: Enter opens it.
-    alAbrirse([](QWidget* modal) {
-        auto* lista = qobject_cast<frmContenedorLista_347*>(modal);
-        ASSERT_TRUE(lista);
-        for (int i = 1; i <= lista->lsvLista->itemCount(); ++i) {
-            if (ui::ListView::key(lista->lsvLista->item(i)) == QLatin1String("cFR"))
-                lista->lsvLista->selectItem(lista->lsvLista->item(i));
-        }
-        QTest::keyClick(lista->lsvLista, Qt::Key_Return);
-    });
+    m_modales->ElegirEnLista(QStringLiteral("FR"));
     QTest::keyClick(p->txtPais, Qt::Key_Return);
     pasar();
     Reactivar();
@@ -412,11 +393,7 @@ TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)
         }
         pasar();
         EXPECT_EQ(p->txtNif->text(), Columna("nifa", paso.borrar).toString()) << "a click shows the lease";
-        alAbrirse([](QWidget* modal) {
-            auto* caja = qobject_cast<frmMsgBox_347*>(modal);
-            ASSERT_TRUE(caja);
-            caja->cmdAceptar->click();
-        });
+        m_modales->ResponderMensaje(true);
         Pulsar(p->cmdEliminar);
         EXPECT_EQ(C::instancia().codarr, paso.despues);
         EXPECT_EQ(orden(), QLatin1String(paso.lista));
@@ -431,7 +408,7 @@ TEST_F(PantallaArrendamientos, CancelledDeleteAndCancelledEditKeepTheLease)
 {
     const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 7);
     auto* p = Abrir();
-    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdCancelar->click(); });
+    m_modales->ResponderMensaje(false);
     Pulsar(p->cmdEliminar);
     EXPECT_EQ(Filas("TArrendamientos"), 1);
 
@@ -502,9 +479,8 @@ TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
     Pulsar(p->cmdCrearArrendamiento);
     Teclear("chkNoResidente", QString());
     QString primero;
-    alAbrirse([&primero](QWidget* modal) {
-        auto* lista = qobject_cast<frmContenedorLista_347*>(modal);
-        ASSERT_TRUE(lista);
+    m_modales->AlMostrarse<frmContenedorLista_347>([&primero](frmContenedorLista_347& v) {
+        auto* lista = &v;
         lista->lsvLista->setCurrentItem(lista->lsvLista->item(1));
         lista->lsvLista->clearSelection();
         primero = ui::ListView::key(lista->lsvLista->item(1)).mid(1);
@@ -543,7 +519,7 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     clic(QStringLiteral("TWO"));
     EXPECT_EQ(C::instancia().codarr, dos);
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TWO"));
-    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
+    m_modales->ResponderMensaje(true);
     Pulsar(p->cmdEliminar);
     EXPECT_TRUE(Columna("razon", dos).isEmpty() || Columna("razon", dos).isNull());
     EXPECT_EQ(Columna("razon", uno).toString(), QStringLiteral("ONE"));
@@ -561,15 +537,11 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     pasar();
     ASSERT_TRUE(C::instancia().Modificado);
     QString pregunta;
-    alAbrirse([&pregunta](QWidget* modal) {
-        auto* caja = qobject_cast<frmMsgBox_347*>(modal);
-        pregunta = caja->txtMensaje->toPlainText();
-        caja->cmdCancelar->click();
-    });
+    m_modales->ResponderMensaje(false, &pregunta);
     EXPECT_FALSE(p->close()) << "declined: the screen stays";
     EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(412));
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
-    alAbrirse([](QWidget* modal) { qobject_cast<frmMsgBox_347*>(modal)->cmdAceptar->click(); });
+    m_modales->ResponderMensaje(true);
     EXPECT_TRUE(p->close());
     pasar();
     EXPECT_EQ(Filas("TArrendamientos"), 0);

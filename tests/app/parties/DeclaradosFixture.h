@@ -10,19 +10,22 @@
 #include "kit/frmListaErrores_347.h"
 #include "leases/cArrendamiento.h"
 #include "parties/cDeclarado.h"
+#include "support/Modales.h"
 #include "support/ShellkitApp.h"
 #include "support/StoreFixture.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 // A fresh working database with one declarant and one declaration of
 // `Ejercicio` as the open declaration; the shared objects set as the
-// declarations screen leaves them. Modal windows are answered by
-// `responder` (by default: closed at once) and the error lists kept.
+// declarations screen leaves them. Modal windows the test planned no answer
+// for are counted and answered by `responder` (by default: closed at once),
+// and the error lists kept.
 class DeclaradosFixture : public StoreFixture
 {
 protected:
@@ -37,10 +40,10 @@ protected:
         cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
         cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
         cGeneral::instancia().ObtenerDescripciones();
-        General::FijarPresentadorModal([this](QDialog& ventana) {
+        modales = std::make_unique<Modales>([this](QDialog& ventana) {
             if (auto* lista = qobject_cast<frmListaErrores_347*>(&ventana))
                 errores.push_back(lista->vBufferErrores);
-            ++modales;
+            ++mostradas;
             if (responder)
                 responder(ventana);
         });
@@ -51,7 +54,7 @@ protected:
     {
         using namespace ulmora;
         frmContenedorLista_347::Descargar();
-        General::FijarPresentadorModal({});
+        modales.reset();
         cDeclaracion::instancia().ModoDeclaracion = 8;
         cDeclarado::instancia().InicializarDeclarado();
         cDeclaracion::instancia().ModoDeclaracion = 0;
@@ -107,7 +110,8 @@ protected:
 
     qint32 declarante = 0;
     qint32 declaracion = 0;
-    int modales = 0;
+    std::unique_ptr<Modales> modales;
+    int mostradas = 0;
     std::vector<automation::Variant> errores;
     std::function<void(QDialog&)> responder;
 };

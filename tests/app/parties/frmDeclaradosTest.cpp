@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -32,22 +31,6 @@ namespace {
 cDeclarado& D()
 {
     return cDeclarado::instancia();
-}
-
-// Answers the next message box with its accept (or cancel) button.
-void ResponderMensaje(bool aceptar, QString* texto = nullptr)
-{
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, aceptar, texto] {
-        if (auto* caja = qobject_cast<frmMsgBox_347*>(QApplication::activeModalWidget())) {
-            if (texto)
-                *texto = caja->txtMensaje->toPlainText();
-            (aceptar ? caja->cmdAceptar : caja->cmdCancelar)->click();
-            reloj->deleteLater();
-        }
-    });
-    reloj->start();
 }
 
 } // namespace
@@ -121,21 +104,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The pick list answers with the item of that code.
-    void ElegirEnLista(const QString& codigo)
-    {
-        responder = [codigo](QDialog& v) {
-            auto* lista = qobject_cast<frmContenedorLista_347*>(&v);
-            if (!lista)
-                return;
-            for (int i = 1; i <= lista->lsvLista->itemCount(); ++i) {
-                if (ui::ListView::key(lista->lsvLista->item(i)).mid(1) == codigo)
-                    lista->lsvLista->selectItem(lista->lsvLista->item(i));
-            }
-            QTest::keyClick(lista->lsvLista, Qt::Key_Return);
-        };
-    }
-
     qint32 Partida(const QString& nif, const QString& nombre, const QString& clave = QStringLiteral("A"))
     {
         PartidaValida(nif, nombre);
@@ -176,7 +144,7 @@ TEST_F(PantallaDeclarados, EntersAWholePartyByKeysOnly)
     Teclear(QStringLiteral("acme s.l."));
     Pulsar(Qt::Key_Return);
     IrA("picClave");
-    ElegirEnLista(QStringLiteral("A"));
+    modales->ElegirEnLista(QStringLiteral("A"));
     Pulsar(Qt::Key_Return);
     EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("A"));
     EXPECT_TRUE(C<CajaNum>("cnuImpOpeT1")->isEnabled());
@@ -211,7 +179,7 @@ TEST_F(PantallaDeclarados, AnAmountThatIsNoNumberIsRefusedAndNothingChanges)
     auto* t1 = C<CajaNum>("cnuImpOpeT1");
     t1->setFocus();
     QString mensaje;
-    ResponderMensaje(true, &mensaje);
+    modales->ResponderMensaje(true, &mensaje);
     t1->setText(QStringLiteral("12.5"));
     C<CajaNum>("cnuImpOpeT2")->setFocus();
     QTest::qWait(100);
@@ -237,14 +205,14 @@ TEST_F(PantallaDeclarados, DeletingInASortedListMakesTheNextDisplayedPartyCurren
     EXPECT_EQ(D().codope, a);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("AAA"));
 
-    ResponderMensaje(true);
+    modales->ResponderMensaje(true);
     pantalla->cmdEliminar_Click();
     EXPECT_EQ(D().codope, b);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("BBB"));
     EXPECT_EQ(Claves(), (QStringList{QString::number(b), QString::number(c)})) << "still sorted by name";
     EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("2"));
 
-    ResponderMensaje(false);
+    modales->ResponderMensaje(false);
     pantalla->cmdEliminar_Click();
     EXPECT_EQ(Filas("tOperadores"), 2) << "a declined question deletes nothing";
 }
@@ -305,12 +273,12 @@ TEST_F(PantallaDeclarados, ResidenceSwitchAndEachPickList)
     EXPECT_FALSE(noRes->isChecked());
     EXPECT_FALSE(C<QLineEdit>("txtPais")->isEnabled());
 
-    ElegirEnLista(QStringLiteral("01"));
+    modales->ElegirEnLista(QStringLiteral("01"));
     C<QToolButton>("picProvincia")->click();
     EXPECT_EQ(D().provo(), 1);
     EXPECT_EQ(C<QLineEdit>("txtCodProv")->text(), QStringLiteral("01"));
 
-    ElegirEnLista(QStringLiteral("B"));
+    modales->ElegirEnLista(QStringLiteral("B"));
     C<QToolButton>("picClave")->click();
     EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
     EXPECT_FALSE(C<QLineEdit>("txtClaveDes")->text().isEmpty());
@@ -324,11 +292,11 @@ TEST_F(PantallaDeclarados, ResidenceSwitchAndEachPickList)
     EXPECT_FALSE(C<QLineEdit>("txtNif")->isEnabled());
     EXPECT_TRUE(C<QToolButton>("picPaisSiglas")->isEnabled()) << "2015: EU entries open";
 
-    ElegirEnLista(QStringLiteral("FR"));
+    modales->ElegirEnLista(QStringLiteral("FR"));
     C<QToolButton>("picPais")->click();
     EXPECT_EQ(D().texto(T::paiso), QStringLiteral("FR"));
 
-    ElegirEnLista(QStringLiteral("SK"));
+    modales->ElegirEnLista(QStringLiteral("SK"));
     C<QToolButton>("picPaisSiglas")->click();
     EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral("SK"));
     EXPECT_EQ(D().texto(T::paiso), QStringLiteral("FR")) << "the record needs the country beside the EU country";
@@ -378,7 +346,7 @@ TEST_F(PantallaDeclarados, EveryAmountShowsWholeBesideTheScrollBarAndTheHeaderCo
     for (int quedan : {10, 7}) {
         SCOPED_TRACE(quedan);
         while (lista->itemCount() > quedan) {
-            ResponderMensaje(true);
+            modales->ResponderMensaje(true);
             pantalla->cmdEliminar_Click();
         }
         QCoreApplication::processEvents();
@@ -499,7 +467,7 @@ TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
     ClicEnFila(lista, QStringLiteral("TWO"));
     EXPECT_EQ(D().codope, dos);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TWO"));
-    ResponderMensaje(true);
+    modales->ResponderMensaje(true);
     pantalla->cmdEliminar_Click();
     EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE codope = ?"), {dos}).toLong(), 0);
     EXPECT_EQ(Filas("tOperadores"), 2) << "ONE and THREE stay";
@@ -529,9 +497,8 @@ TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
         auto* noRes = C<QCheckBox>("chkNoResidente");
         if (c.lista) {
             IrA("picClave");
-            ElegirEnLista(QStringLiteral("A"));
+            modales->ElegirEnLista(QStringLiteral("A"));
             Pulsar(Qt::Key_Return);
-            responder = nullptr;
         } else {
             IrA("txtClave");
             Teclear(QStringLiteral("A"));
@@ -588,7 +555,7 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     ASSERT_TRUE(D().Modificado);
 
     QString pregunta;
-    ResponderMensaje(false, &pregunta);
+    modales->ResponderMensaje(false, &pregunta);
     area.closeAllSubWindows();
     QCoreApplication::processEvents();
     EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(411));
@@ -597,7 +564,7 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 4);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TYPED"));
 
-    ResponderMensaje(true);
+    modales->ResponderMensaje(true);
     area.closeAllSubWindows();
     QCoreApplication::processEvents();
     EXPECT_TRUE(area.subWindowList().isEmpty());

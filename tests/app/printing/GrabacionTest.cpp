@@ -128,7 +128,7 @@ TEST_F(Grabacion, CollectiveRunWithoutPresenterWritesNothing)
     Declarantes({1});
     Anterior();
     cImprGrabar::instancia().IndCol = 1;
-    RespuestaMensajes respuesta;
+    Modales respuesta(Modales::Aceptar);
     bool completo = true;
     cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
     EXPECT_FALSE(completo);
@@ -173,7 +173,7 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
             if (++avances == 2 && c.cancelar)
                 barra->cmdCancelar->click();
         });
-        RespuestaMensajes respuesta;
+        Modales respuesta(Modales::Aceptar);
         bool completo = true;
         bool error = false;
         try {
@@ -230,7 +230,7 @@ TEST_F(Grabacion, DeclarantsFileFailureShowsTheExportMessage)
 {
     Declarantes({0});
     cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("no/existe/dtes.txt"));
-    RespuestaMensajes respuesta;
+    Modales respuesta(Modales::Aceptar);
     cImprGrabar::instancia().ExportarDte();
     ASSERT_EQ(respuesta.mensajes.size(), 1);
     // The message and, after it, the library's reason.

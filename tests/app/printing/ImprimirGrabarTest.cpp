@@ -145,7 +145,7 @@ TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
     EXPECT_EQ(p->txtFechaPresentacion->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
     {
-        RespuestaMensajes respuesta;
+        Modales respuesta(Modales::Aceptar);
         p->txtFechaPresentacion->setText(QStringLiteral("31/12/2002"));
         p->cmdAceptar->click();
         ASSERT_EQ(respuesta.mensajes.size(), 1);
@@ -179,7 +179,7 @@ TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
     p->chkGrabar->setChecked(true); // the path is already chosen
     p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
 
-    RespuestaMensajes respuesta;
+    Modales respuesta(Modales::Aceptar);
     p->cmdAceptar->click();
     ASSERT_EQ(respuesta.mensajes.size(), 1);
     EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("Se ha producido un error durante la impresión. atasco"));

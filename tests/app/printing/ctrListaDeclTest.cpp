@@ -158,7 +158,7 @@ TEST_F(SeleccionDeclarantes, MovingAllStopsAtAnInvalidNifAndStartsAfresh)
     auto* c = Embeber(host);
     c->lsvOrg->selectItem(c->lsvOrg->item(1));
 
-    RespuestaMensajes respuesta;
+    Modales respuesta(Modales::Aceptar);
     c->cmdVD->click();
     ASSERT_EQ(respuesta.mensajes.size(), 1);
     EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("El NIF 10000001A es erroneo o carece de dígito de control "));

@@ -1,3 +1,4 @@
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/TablaCadenas.h"
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -159,15 +159,14 @@ TEST_F(Escritorio, DialogsOpenCentredOnTheMainWindowAndEscClosesThem)
     ventana->move(ventana->screen()->availableGeometry().topLeft());
     QPoint centroDialogo;
     bool cerrado = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        centroDialogo = modal->frameGeometry().center();
-        QTest::keyClick(modal, Qt::Key_Escape);
-        cerrado = !modal->isVisible();
+    Modales modales;
+    modales.AlMostrarse([&](QDialog& modal) {
+        centroDialogo = modal.frameGeometry().center();
+        QTest::keyClick(&modal, Qt::Key_Escape);
+        cerrado = !modal.isVisible();
     });
     frmPreferencias_347 preferencias; // no parent: placed by the program
-    preferencias.exec();
+    General::MostrarModal(preferencias);
     EXPECT_TRUE(cerrado);
     EXPECT_LE((centroDialogo - ventana->frameGeometry().center()).manhattanLength(), 4)
         << centroDialogo.x() << "," << centroDialogo.y() << " vs " << ventana->frameGeometry().center().x() << ","

@@ -1,3 +1,4 @@
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/Idioma.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -260,31 +260,17 @@ TEST_F(MainWindow, TopMenusStayOffWhenTheWindowComesBackFromARun)
     }
 }
 
-// Closes every error report that opens while it lives, keeping its event.
-class InformesDeError
-{
-public:
-    InformesDeError()
-    {
-        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != QLatin1String("frmGestErrores_347"))
-                return;
-            eventos << modal->findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
-            QFile::remove(modal->findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
-            modal->close();
-        });
-        m_reloj.start(10);
-    }
-    QStringList eventos;
-
-private:
-    QTimer m_reloj;
-};
-
 TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
 {
-    InformesDeError informes;
+    // Each error report is closed unshown, keeping its event.
+    QStringList eventos;
+    Modales informes([&](QDialog& v) {
+        if (v.objectName() == QLatin1String("frmGestErrores_347")) {
+            eventos << v.findChild<QLineEdit*>(QStringLiteral("txtError_1"))->text();
+            QFile::remove(v.findChild<QLineEdit*>(QStringLiteral("txtError_2"))->text());
+        }
+        v.close();
+    });
     int corridas = 0;
     ventana->asignarAccion(QStringLiteral("mnuNueDec"), [&] {
         ++corridas;
@@ -293,7 +279,7 @@ TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
     item("mnuNueDec")->trigger();
     ventana->tlbMDI_ButtonClick(QStringLiteral("Nuevo"));
     EXPECT_EQ(corridas, 2);
-    EXPECT_EQ(informes.eventos,
+    EXPECT_EQ(eventos,
               (QStringList{QStringLiteral("MDI347.mnuNueDec_Click"), QStringLiteral("MDI347.tlbMDI_ButtonClick")}));
     EXPECT_TRUE(ventana->isEnabled());
     // A key that names no button does nothing.
