@@ -8,6 +8,7 @@
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/ListView.h"
+#include "platform/ui/Tag.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -66,6 +67,22 @@ void PantallaListaRegistro::AplicarPlanComandos(const PlanComandos& plan)
     for (const auto& [boton, activo] : estados) {
         if (boton && activo && boton->isEnabled() != *activo)
             boton->setEnabled(*activo);
+    }
+}
+
+void PantallaListaRegistro::PresentarRegistro(bool edicion)
+{
+    if (edicion)
+        MostrarComandos(true);
+    m_partes.marcoRegistro->setEnabled(edicion);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const QString etiqueta = ui::tag(control);
+        if (etiqueta.isEmpty())
+            continue;
+        if (!edicion)
+            Colorear(control, false);
+        else if (etiqueta.compare(QLatin1String("Cabecera"), Qt::CaseInsensitive) != 0)
+            Colorear(control, true);
     }
 }
 

@@ -64,6 +64,9 @@ protected:
     // Sets each command once, so that the focused one never loses the focus
     // to a passing change.
     void AplicarPlanComandos(const PlanComandos& plan);
+    // The record's frame: open with its boxes white (the header's stay grey)
+    // and the editing commands shown, or closed with every tagged box grey.
+    void PresentarRegistro(bool edicion);
     // The list open and white, or closed and grey, with its frame.
     void PintarLista(bool disponible);
     // Applies a state object's plan to the controls it names.

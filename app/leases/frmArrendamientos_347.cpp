@@ -489,11 +489,7 @@ void frmArrendamientos_347::PresentarConsulta()
     for (QWidget* c : {static_cast<QWidget*>(txtPais), static_cast<QWidget*>(txtNif),
                        static_cast<QWidget*>(txtCodProva), static_cast<QWidget*>(txtCodProvi)})
         c->setEnabled(true);
-    fraDeclarado->setEnabled(false);
-    for (QWidget* c : findChildren<QWidget*>()) {
-        if (!ui::tag(c).isEmpty())
-            Colorear(c, false);
-    }
+    PresentarRegistro(false);
     shpDummy->setBackColor(gris);
     imgArrendamiento->setPixmap(ui::smallImages().image(11));
     labelArrendamiento->setText(texto(120));
@@ -521,13 +517,7 @@ void frmArrendamientos_347::PresentarEdicionLista()
 
 void frmArrendamientos_347::PresentarEdicion()
 {
-    MostrarComandos(true);
-    fraDeclarado->setEnabled(true);
-    for (QWidget* c : findChildren<QWidget*>()) {
-        const QString etiqueta = ui::tag(c).toUpper();
-        if (!etiqueta.isEmpty() && etiqueta != QLatin1String("CABECERA"))
-            Colorear(c, true);
-    }
+    PresentarRegistro(true);
     shpDummy->setBackColor(QColor());
     if (cDeclaracion::instancia().ModoDeclaracion == 5) {
         imgArrendamiento->setPixmap(ui::smallImages().image(8));

@@ -387,6 +387,18 @@ PlanHabilitacion cDeclarado::PlanResidencia(bool noResidente, bool intracomunita
     return plan;
 }
 
+PlanHabilitacion cDeclarado::PlanEdicion(bool intracomunitarios)
+{
+    PlanHabilitacion plan;
+    if (intracomunitarios) {
+        for (const char* casilla : {"chkOpeCaja", "chkOpeInvSP", "chkOpeReg"})
+            plan.push_back({casilla, true, {}});
+    }
+    plan.push_back({"txtNomPro", {}, false});
+    plan.push_back({"txtClaveDes", {}, false});
+    return plan;
+}
+
 PlanComandos cDeclarado::PlanDeComandos(bool arrendamientoModificado) const
 {
     return CalcularPlanComandos(BufferDeclarados.isArray(), Modificado || arrendamientoModificado);

@@ -115,6 +115,9 @@ public:
     // clears; the EU country and EU VAT number open only in the years that
     // have them (`intracomunitarios`).
     static PlanHabilitacion PlanResidencia(bool noResidente, bool intracomunitarios);
+    // What opening the party for editing adds: the operation-kind flags in
+    // the years that have them; the read-only names stay grey.
+    static PlanHabilitacion PlanEdicion(bool intracomunitarios);
     // The commands while the list shows; a lease changed on the sibling
     // screen counts as a change too.
     PlanComandos PlanDeComandos(bool arrendamientoModificado) const;

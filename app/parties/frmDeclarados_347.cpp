@@ -484,11 +484,7 @@ void frmDeclarados_347::PrepararConsulta()
     txtPais->setEnabled(true);
     txtNif->setEnabled(true);
     txtCodProv->setEnabled(true);
-    fraDeclarado->setEnabled(false);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (!ui::tag(control).isEmpty())
-            Colorear(control, false);
-    }
+    PresentarRegistro(false);
     imgDeclarado->setPixmap(ui::smallImages().image(10));
     labelDeclarado->setText(Idioma::Texto(120));
     for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas})
@@ -518,13 +514,7 @@ void frmDeclarados_347::BloquearLista()
 
 void frmDeclarados_347::PrepararEdicion()
 {
-    MostrarComandos(true);
-    fraDeclarado->setEnabled(true);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        const QString tag = ui::tag(control);
-        if (!tag.isEmpty() && tag.compare(QLatin1String("Cabecera"), Qt::CaseInsensitive) != 0)
-            Colorear(control, true);
-    }
+    PresentarRegistro(true);
     HabilitarImportes();
     if (Modo() == 4) {
         imgDeclarado->setPixmap(ui::smallImages().image(8));
@@ -535,14 +525,7 @@ void frmDeclarados_347::PrepararEdicion()
         labelDeclarado->setText(Idioma::Texto(135));
     }
     AplicarNoResidente();
-    if (tesmarn::TieneCamposIntracomunitarios(Ejercicio())) {
-        chkOpeCaja->setEnabled(true);
-        chkOpeInvSP->setEnabled(true);
-        chkOpeReg->setEnabled(true);
-    }
-    // Read-only displays keep their grey.
-    for (QLineEdit* t : {txtNomPro, txtClaveDes})
-        Colorear(t, false);
+    AplicarPlan(cDeclarado::PlanEdicion(tesmarn::TieneCamposIntracomunitarios(Ejercicio())));
     chkNoResidente->setFocus();
 }
 

@@ -327,6 +327,25 @@ TEST(PlanResidencia, TheNoResidenteTickOpensEitherTheCountryOrTheNifAndProvince)
     }
 }
 
+TEST(PlanEdicion, TheOperationKindFlagsOpenOnlyInTheYearsThatHaveThem)
+{
+    const std::vector<const char*> controles = {"chkOpeCaja", "chkOpeInvSP", "chkOpeReg", "txtNomPro", "txtClaveDes"};
+    struct Caso
+    {
+        const char* name;
+        bool intracomunitarios;
+        const char* plan;
+    };
+    const Caso casos[] = {
+        {"year with them", true, "chkOpeCaja=A.. chkOpeInvSP=A.. chkOpeReg=A.. txtNomPro=.G. txtClaveDes=.G."},
+        {"year without them", false, "chkOpeCaja=--- chkOpeInvSP=--- chkOpeReg=--- txtNomPro=.G. txtClaveDes=.G."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlanComoTexto(cDeclarado::PlanEdicion(c.intracomunitarios), controles), c.plan);
+    }
+}
+
 TEST_F(Declarado, CommandsFollowTheListAndWhetherAnythingChanged)
 {
     Variant filas = Variant::array(0, 4, 1, 1);
