@@ -4,13 +4,13 @@
 // built, filled and shown offscreen; the figures should grow with the rows.
 #include "Almacen.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "declarants/frmDeclaraciones_347.h"
 #include "declarants/frmListaDeclarantes_347.h"
 #include "kit/Globales.h"
 #include "platform/dao/Connection.h"
 #include "platform/ui/ListView.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

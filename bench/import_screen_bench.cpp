@@ -7,13 +7,13 @@
 //   bench_import_screen_bench [partes] [megas sin fin de linea]
 //   (defaults: 100000 and 200)
 #include "ImportadorLineas.h"
-#include "tests/support/LineasSoporte.h"
 #include "Medidas.h"
+#include "tests/support/LineasSoporte.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "kit/Globales.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Connection.h"

@@ -4,12 +4,12 @@
 #include "Almacen.h"
 #include "Medidas.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/cGeneral.h"
-#include "leases/cArrendamiento.h"
 #include "leases/frmArrendamientos_347.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/ui/ListView.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     lista.CodDecla = decl;
     lista.Ejercicio = 2015;
     lista.Moneda = QStringLiteral("E");
-    cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
+    cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
 
     for (int vuelta = 1; vuelta <= 3; ++vuelta) {
         t.restart();

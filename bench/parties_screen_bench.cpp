@@ -5,14 +5,14 @@
 #include "Almacen.h"
 #include "Medidas.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
-#include "parties/cDeclarado.h"
 #include "parties/frmDeclarados_347.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"
@@ -72,8 +72,6 @@ int main(int argc, char** argv)
     const qint32 coddec =
         Fachada("cDeclarante", RutaMdbMod).call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
     cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
-    cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-    cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
     cGeneral::instancia().ObtenerDescripciones();
 
     std::printf("%-10s %12s %14s %14s %12s\n", "parties", "show (ms)", "validate+save", "save command", "peak (MB)");
@@ -85,6 +83,7 @@ int main(int argc, char** argv)
         lista.CodDecla = declaracion;
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
+        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
         cDeclarado::instancia().coddeclar = declaracion;
 
         QElapsedTimer t;

@@ -4,19 +4,19 @@
 // Prints times, pages or records per second and peak memory.
 #include "Medidas.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Globales.h"
-#include "parties/cDeclarado.h"
-#include "printing/Imprimir.h"
-#include "printing/ImprimirGeneral.h"
-#include "printing/cImprGrabar.h"
+#include "state/Imprimir.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/Database.h"
 #include "platform/printer/PaperBackend.h"
 #include "platform/printer/Printer.h"
-#include "platform/dao/Database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 //   bench_recording_bench [N ...]     (default: 10000 100000)
 #include "Medidas.h"
 
-#include "exchange/cSelFichero.h"
 #include "kit/Globales.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"

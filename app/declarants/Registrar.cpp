@@ -1,16 +1,16 @@
 #include "declarants/Registrar.h"
 
-#include "declarants/DatosPersona.h"
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "declarants/cPresentador.h"
 #include "declarants/frmDeclaraciones_347.h"
 #include "declarants/frmDeclarante_347.h"
 #include "declarants/frmListaDeclarantes_347.h"
 #include "declarants/frmPresentador_347.h"
 #include "kit/Pantallas.h"
-#include "shell/MDI347.h"
+#include "kit/VentanaPrincipal.h"
+#include "state/DatosPersona.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cPresentador.h"
 
 #include <QAction>
 
@@ -21,7 +21,15 @@ namespace {
 template <typename Pantalla>
 void registrar(const char* nombre)
 {
-    General::RegistrarPantalla(QLatin1String(nombre), [] { MostrarEnArea(new Pantalla); });
+    // One working screen at a time: it takes the area's top left corner, and
+    // has no close box of its own, so that it is left only through its
+    // commands.
+    General::RegistrarPantalla(QLatin1String(nombre), [] {
+        General::Colocacion colocacion;
+        colocacion.enEsquina = true;
+        colocacion.activarPrincipal = true;
+        General::MostrarEnArea(new Pantalla, colocacion);
+    });
 }
 
 void abrirDeclarante(std::int32_t clave)
@@ -38,7 +46,7 @@ void abrirDeclarante(std::int32_t clave)
 
 } // namespace
 
-void Registrar(MDI347& principal)
+void Registrar(VentanaPrincipal& principal)
 {
     registrar<frmDeclarante_347>("frmDeclarante_347");
     registrar<frmListaDeclarantes_347>("frmListaDeclarantes_347");

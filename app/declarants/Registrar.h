@@ -2,13 +2,13 @@
 
 namespace ulmora {
 
-class MDI347;
+class VentanaPrincipal;
 
 namespace declarantes {
 
 // The declarant, declarant list, declarations and presenter screens, and the
 // main window's commands that open them.
-void Registrar(MDI347& principal);
+void Registrar(VentanaPrincipal& principal);
 
 } // namespace declarantes
 } // namespace ulmora

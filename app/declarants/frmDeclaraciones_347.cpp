@@ -1,14 +1,8 @@
 #include "declarants/frmDeclaraciones_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/DatosPersona.h"
 #include "declarants/FiltroTeclas.h"
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "exchange/EnvioWeb.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"
@@ -17,15 +11,22 @@
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/Menus.h"
 #include "kit/Pantallas.h"
+#include "kit/cGeneral.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
-#include "printing/Imprimir.h"
-#include "printing/ImprimirGeneral.h"
-#include "printing/cImprGrabar.h"
-#include "shell/cGeneralMenus.h"
+#include "state/DatosPersona.h"
+#include "state/EnvioWeb.h"
+#include "state/Imprimir.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cSelFichero.h"
 
 #include "platform/system/OpenWithProgram.h"
 #include "platform/ui/BusyCursor.h"
@@ -569,10 +570,13 @@ void frmDeclaraciones_347::IrADeclarados()
     cArrendamiento::instancia().coddeclar = l.CodDecla;
     cDeclarado::instancia().coddeclar = l.CodDecla;
     cDeclaracion::instancia().ModoDeclaracion = 0;
+    // The declaration is open from here until its screens go back to this one.
+    cGeneral::instancia().AbrirDeclaracion(l.Ejercicio, l.Moneda);
     if (General::MostrarPantalla(pantallaDeclarados)) {
         declarantes::Descargar(this);
         return;
     }
+    cGeneral::instancia().CerrarDeclaracion();
     // Without the declared-party screen the new declaration is shown here.
     RellenarListaDeclaraciones();
     HabilitarBotones();

@@ -1,14 +1,14 @@
 #include "declarants/frmDeclarante_347.h"
 
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cDeclarante.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
+#include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/frmMsgBox_347.h"
-#include "shell/cGeneralMenus.h"
+#include "state/cDeclarante.h"
 
 
 #include <QLabel>

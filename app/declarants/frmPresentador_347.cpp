@@ -1,13 +1,13 @@
 #include "declarants/frmPresentador_347.h"
 
 #include "declarants/VentanaTrabajo.h"
-#include "declarants/cPresentador.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
+#include "kit/Menus.h"
 #include "kit/frmMsgBox_347.h"
-#include "shell/cGeneralMenus.h"
+#include "state/cPresentador.h"
 
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "exchange/EnvioContraste.h"
 
-#include "exchange/cSelFichero.h"
 #include "kit/Automatizacion.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/net/HttpRequest.h"

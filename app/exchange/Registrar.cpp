@@ -1,6 +1,5 @@
 #include "exchange/Registrar.h"
 
-#include "declarants/cPresentador.h"
 #include "exchange/Ventanas.h"
 #include "exchange/frmEnvTelematico_347.h"
 #include "exchange/frmExporDtes_347.h"
@@ -10,8 +9,9 @@
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Pantallas.h"
-#include "printing/cImprGrabar.h"
-#include "shell/MDI347.h"
+#include "kit/VentanaPrincipal.h"
+#include "state/cImprGrabar.h"
+#include "state/cPresentador.h"
 
 namespace ulmora::intercambio {
 
@@ -23,14 +23,14 @@ void registrarEnPrincipal(const char* nombre)
     General::RegistrarPantalla(QLatin1String(nombre), [] { Intercambio::MostrarEnPrincipal(new Pantalla); });
 }
 
-void asignar(MDI347& principal, const char* menu, const char* pantalla)
+void asignar(VentanaPrincipal& principal, const char* menu, const char* pantalla)
 {
     principal.asignarAccion(QLatin1String(menu), [p = QString::fromLatin1(pantalla)] { General::MostrarPantalla(p); });
 }
 
 } // namespace
 
-void Registrar(MDI347& principal)
+void Registrar(VentanaPrincipal& principal)
 {
     General::RegistrarPantalla(QStringLiteral("frmSelFichero_347"), [] { frmSelFichero_347::Mostrar(nullptr); });
     General::RegistrarPantalla(QStringLiteral("frmImpContraste"), [] { frmImpContraste::Mostrar(nullptr); });

@@ -1,13 +1,13 @@
 #pragma once
 
 namespace ulmora {
-class MDI347;
+class VentanaPrincipal;
 }
 
 namespace ulmora::intercambio {
 
 // The import, export and telematic menu items, and the file exchange
 // screens by name.
-void Registrar(MDI347& principal);
+void Registrar(VentanaPrincipal& principal);
 
 } // namespace ulmora::intercambio

@@ -1,8 +1,9 @@
 #include "exchange/Ventanas.h"
 
 #include "kit/InformarError.h"
-#include "shell/MDI347.h"
-#include "shell/cGeneralMenus.h"
+#include "kit/Menus.h"
+#include "kit/Pantallas.h"
+#include "kit/VentanaPrincipal.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,24 +13,20 @@ namespace ulmora::Intercambio {
 
 QWidget* Principal()
 {
-    return MDI347::actual();
+    return General::Principal();
 }
 
 void MostrarEnPrincipal(QWidget* pantalla)
 {
-    pantalla->setAttribute(Qt::WA_DeleteOnClose);
-    if (MDI347* principal = MDI347::actual()) {
-        QMdiSubWindow* ventana = principal->area()->addSubWindow(pantalla, Qt::SubWindow | Qt::WindowTitleHint
-                                                                               | Qt::WindowSystemMenuHint
-                                                                               | Qt::WindowMinimizeButtonHint
-                                                                               | Qt::WindowCloseButtonHint);
-        ventana->setAttribute(Qt::WA_DeleteOnClose);
-        // A screen that closes itself takes its frame with it.
-        QObject::connect(pantalla, &QObject::destroyed, ventana, &QMdiSubWindow::close);
-        ventana->show();
-    } else {
-        pantalla->show();
-    }
+    // These screens have a close box and may be minimised; one that closes
+    // itself takes its frame with it.
+    General::Colocacion colocacion;
+    colocacion.marco = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint;
+    colocacion.ajustada = false;
+    colocacion.activa = false;
+    colocacion.cerrarConPantalla = true;
+    General::MostrarEnArea(pantalla, colocacion);
 }
 
 PrincipalDeshabilitado::PrincipalDeshabilitado()

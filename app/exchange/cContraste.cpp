@@ -2,7 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 
 #include "platform/automation/AutomationError.h"
 

@@ -2,12 +2,12 @@
 
 #include "data/Ejercicios.h"
 #include "exchange/FicheroErroresImportacion.h"
-#include "exchange/cSelFichero.h"
-#include "declarants/cDeclarante.h"
 #include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/cDeclarante.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/Object.h"
 

@@ -1,11 +1,11 @@
 #include "exchange/ctrSelFichero_347.h"
 
-#include "exchange/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
 #include "kit/VentanaModal.h"
+#include "state/cSelFichero.h"
 
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"

@@ -1,12 +1,12 @@
 #include "exchange/frmImpDtes_347.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
-#include "shell/cGeneralMenus.h"
+#include "kit/Menus.h"
+#include "state/cSelFichero.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "exchange/frmImpSoporte_347.h"
 
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
-#include "shell/cGeneralMenus.h"
+#include "kit/Menus.h"
+#include "state/cSelFichero.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
 #include "exchange/frmSelFichero_347.h"
 
 #include "exchange/Ventanas.h"
-#include "exchange/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/VentanaModal.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Shape.h"

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 #include <functional>
+
+class QMdiSubWindow;
+class QWidget;
 
 namespace ulmora::General {
 
@@ -16,5 +20,33 @@ bool MostrarPantalla(const QString& nombre);
 
 // Whether a screen of that name is registered.
 bool HayPantalla(const QString& nombre);
+
+// How a working screen sits in the main window's working area.
+struct Colocacion
+{
+    // The frame's hints, beside Qt::SubWindow. By default a title and no
+    // close box: the screen is left only through its own commands.
+    Qt::WindowFlags marco = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The screen is deleted when it closes, in the area or alone.
+    bool borrarAlCerrar = true;
+    // The frame fills the area.
+    bool maximizada = false;
+    // Otherwise it is fitted to the screen's size before it shows.
+    bool ajustada = true;
+    // The frame takes the area's top left corner.
+    bool enEsquina = false;
+    // The frame becomes the area's active one.
+    bool activa = true;
+    // The main window is activated too.
+    bool activarPrincipal = false;
+    // A screen that deletes itself takes its frame with it.
+    bool cerrarConPantalla = false;
+    QIcon icono;
+};
+
+// Shows a working screen in the main window's working area, in a frame that
+// is deleted when it closes; with no main window (as in tests) the screen
+// shows on its own. Answers the frame, or nullptr when there is none.
+QMdiSubWindow* MostrarEnArea(QWidget* pantalla, const Colocacion& colocacion = {});
 
 } // namespace ulmora::General

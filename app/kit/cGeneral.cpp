@@ -46,9 +46,16 @@ void cGeneral::ObtenerDescripciones()
     vBufferClaveDes = datos.call(QStringLiteral("ObtenerDescripciones"), {Variant(OffsetIdioma)});
 }
 
-std::int32_t cGeneral::ejercicio() const
+void cGeneral::AbrirDeclaracion(std::int32_t ejercicio, const QString& moneda)
 {
-    return EjercicioDeclaracion ? EjercicioDeclaracion() : 0;
+    m_ejercicio = ejercicio;
+    m_moneda = moneda.trimmed();
+}
+
+void cGeneral::CerrarDeclaracion()
+{
+    m_ejercicio = 0;
+    m_moneda = QStringLiteral("E");
 }
 
 void cGeneral::InicializarListas(ui::ListView* lsvLista)
@@ -62,10 +69,10 @@ void cGeneral::InicializarListas(ui::ListView* lsvLista)
         sql = QStringLiteral("SELECT PRO_ID, %1 FROM TProvincias ORDER BY %1").arg(elegir("PRO_CAS", "PRO_EUS"));
     } else if (etiqueta == QLatin1String("CLAVEDES")) {
         const QString descripcion = elegir("descripcionc", "descripcione");
-        const QString filtro = tesmarn::TieneClavesFG(ejercicio()) ? QString() : QStringLiteral(" WHERE codigo NOT IN ('F', 'G')");
+        const QString filtro = tesmarn::TieneClavesFG(EjercicioDeclaracion()) ? QString() : QStringLiteral(" WHERE codigo NOT IN ('F', 'G')");
         sql = QStringLiteral("SELECT codigo, %1 FROM TOperaciones%2 ORDER BY %1").arg(descripcion, filtro);
     } else if (etiqueta == QLatin1String("PAIS")) {
-        const QString tabla = !tesmarn::PaisesNumericos(ejercicio()) ? QStringLiteral("TPaisesa") : QStringLiteral("TPaises");
+        const QString tabla = !tesmarn::PaisesNumericos(EjercicioDeclaracion()) ? QStringLiteral("TPaisesa") : QStringLiteral("TPaises");
         sql = QStringLiteral("SELECT CODIGO, %1 FROM %2 ORDER BY %1").arg(elegir("PAISCAS", "PAISEUS"), tabla);
     } else if (etiqueta == QLatin1String("PAISINTRA")) {
         QFont letra = lsvLista->font();
@@ -130,7 +137,7 @@ QString cGeneral::ObtenerProvincia(const QString& strProvincia)
 
 QString cGeneral::ObtenerDesClave(const QString& strOperacion)
 {
-    const QString moneda = MonedaDeclaracion ? MonedaDeclaracion() : QStringLiteral("E");
+    const QString moneda = MonedaDeclaracion();
     auto datos = CrearObjetoBiblioteca(QStringLiteral("cDatosGenerales"), RutasPeticion::Lec);
     return datos
         .call(QStringLiteral("ObtenerDesClave"), {Variant(strOperacion), Variant(moneda), Variant(OffsetIdioma)})

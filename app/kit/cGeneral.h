@@ -4,7 +4,8 @@
 
 #include <QPointer>
 #include <QString>
-#include <functional>
+
+#include <cstdint>
 
 class QWidget;
 namespace ui {
@@ -46,11 +47,13 @@ public:
     bool ValidarNIFExtranjero(const QString& Cadena, const QString& Siglas);
 
     // --- The declaration being edited ---------------------------------------
-    // Its year and currency (cListaDeclaraciones.Ejercicio and .Moneda), which
-    // the lists and the key description read. The declarations object installs
-    // them; until then the year is 0 and the currency "E".
-    std::function<std::int32_t()> EjercicioDeclaracion;
-    std::function<QString()> MonedaDeclaracion;
+    // Its year and currency, which the lists and the key description read:
+    // given when a declaration opens, dropped when it closes. With none open
+    // the year is 0 and the currency "E".
+    void AbrirDeclaracion(std::int32_t ejercicio, const QString& moneda);
+    void CerrarDeclaracion();
+    std::int32_t EjercicioDeclaracion() const { return m_ejercicio; }
+    QString MonedaDeclaracion() const { return m_moneda; }
 
     // --- Controls handed between screens (set, not copied) ------------------
     QPointer<QWidget> ctlImpControl;
@@ -60,9 +63,10 @@ public:
 
 private:
     cGeneral() = default;
-    std::int32_t ejercicio() const;
 
     QString m_idi;
+    std::int32_t m_ejercicio = 0;
+    QString m_moneda = QStringLiteral("E");
 };
 
 } // namespace ulmora

@@ -1,6 +1,6 @@
 #include "leases/EnlacesArrendamiento.h"
 
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
 
 namespace ulmora {
 

@@ -5,7 +5,7 @@
 
 namespace ulmora::arrendamientos {
 
-void Registrar(MDI347& principal)
+void Registrar(VentanaPrincipal& principal)
 {
     (void)principal; // the leases have no menu item of their own
     General::RegistrarPantalla(QStringLiteral("frmArrendamientos_347"), [] { frmArrendamientos_347::Mostrar(); });

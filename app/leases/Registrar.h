@@ -2,12 +2,12 @@
 
 namespace ulmora {
 
-class MDI347;
+class VentanaPrincipal;
 
 namespace arrendamientos {
 
 // Registers the lease screen, which the declared-party screen opens by name.
-void Registrar(MDI347& principal);
+void Registrar(VentanaPrincipal& principal);
 
 } // namespace arrendamientos
 

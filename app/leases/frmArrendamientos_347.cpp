@@ -1,9 +1,6 @@
 #include "leases/frmArrendamientos_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
@@ -18,12 +15,15 @@
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TiraCabecera.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "leases/EnlacesArrendamiento.h"
-#include "leases/cArrendamiento.h"
-#include "shell/MDI347.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ImageList.h"
@@ -101,18 +101,13 @@ frmArrendamientos_347* frmArrendamientos_347::Mostrar()
     General::CursorOcupado espera;
     auto* pantalla = new frmArrendamientos_347;
     abierta = pantalla;
-    if (MDI347* principal = MDI347::actual()) {
-        // Left only through its own commands, which say where to go next.
-        QMdiSubWindow* sub = principal->area()->addSubWindow(
-            pantalla, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(QIcon(ui::smallImages().image(11)));
-        sub->show();
-        sub->adjustSize();
-    } else {
-        pantalla->show();
-    }
-    pantalla->activateWindow();
+    // Left only through its own commands, which say where to go next.
+    General::Colocacion colocacion;
+    colocacion.borrarAlCerrar = false;
+    colocacion.activa = false;
+    colocacion.activarPrincipal = true;
+    colocacion.icono = QIcon(ui::smallImages().image(11));
+    General::MostrarEnArea(pantalla, colocacion);
     return pantalla;
 }
 
@@ -625,6 +620,7 @@ void frmArrendamientos_347::CambiarPantalla(int destino)
 {
     General::CursorOcupado espera;
     if (destino == 1) {
+        cGeneral::instancia().CerrarDeclaracion();
         Descargar();
         General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
     } else if (destino == 4) {

@@ -1,7 +1,6 @@
 #include "leases/frmArrendamientos_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
@@ -9,7 +8,8 @@
 #include "kit/ImagenSelector.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"

@@ -1,6 +1,6 @@
 #include "parties/EnlacesDeclarado.h"
 
-#include "parties/cDeclarado.h"
+#include "state/cDeclarado.h"
 
 namespace ulmora {
 

@@ -5,7 +5,7 @@
 
 namespace ulmora::declarados {
 
-void Registrar(MDI347&)
+void Registrar(VentanaPrincipal&)
 {
     General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [] { frmDeclarados_347::Mostrar(); });
 }

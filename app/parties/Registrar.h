@@ -1,13 +1,13 @@
 #pragma once
 
 namespace ulmora {
-class MDI347;
+class VentanaPrincipal;
 }
 
 namespace ulmora::declarados {
 
 // Registers the declared-party screen, opened by name from the declarations
 // and lease screens.
-void Registrar(MDI347& principal);
+void Registrar(VentanaPrincipal& principal);
 
 } // namespace ulmora::declarados

@@ -1,9 +1,6 @@
 #include "parties/frmDeclarados_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
@@ -15,18 +12,21 @@
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/InformarError.h"
+#include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TiraCabecera.h"
 #include "kit/VentanaModal.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "leases/cArrendamiento.h"
 #include "parties/EnlacesDeclarado.h"
-#include "parties/cDeclarado.h"
-#include "shell/MDI347.h"
-#include "shell/cGeneralMenus.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CajaNum.h"
@@ -113,16 +113,13 @@ frmDeclarados_347::~frmDeclarados_347() = default;
 frmDeclarados_347* frmDeclarados_347::Mostrar()
 {
     auto* pantalla = new frmDeclarados_347;
-    if (MDI347* principal = MDI347::actual()) {
-        // Left only through its own buttons, which choose the next screen.
-        auto* ventana = principal->area()->addSubWindow(
-            pantalla, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        ventana->setAttribute(Qt::WA_DeleteOnClose);
-        ventana->showMaximized();
-    } else {
-        pantalla->show();
-    }
-    pantalla->activateWindow();
+    // Left only through its own buttons, which choose the next screen.
+    General::Colocacion colocacion;
+    colocacion.borrarAlCerrar = false;
+    colocacion.maximizada = true;
+    colocacion.activa = false;
+    colocacion.activarPrincipal = true;
+    General::MostrarEnArea(pantalla, colocacion);
     return pantalla;
 }
 
@@ -245,10 +242,6 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
 void frmDeclarados_347::Form_Load()
 {
     cGeneral& general = cGeneral::instancia();
-    if (!general.EjercicioDeclaracion)
-        general.EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-    if (!general.MonedaDeclaracion)
-        general.MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
     if (general.ClaveDesLista().isEmpty())
         general.ObtenerDescripciones();
     // A new party belongs to the open declaration.
@@ -617,6 +610,8 @@ void frmDeclarados_347::CambiarPantalla(int destino)
     ui::setBusyCursor(true);
     if (destino == 4)
         cListaDeclaraciones::instancia().NoDeclarados = txtDeclarados->text().toInt();
+    else
+        cGeneral::instancia().CerrarDeclaracion();
     Descargar();
     QWidget* ventana = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     ventana->close();

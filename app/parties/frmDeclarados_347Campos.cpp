@@ -1,9 +1,6 @@
 #include "parties/frmDeclarados_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
 #include "kit/FiltroTeclas.h"
@@ -16,7 +13,10 @@
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "parties/EnlacesDeclarado.h"
-#include "parties/cDeclarado.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"

@@ -1,13 +1,13 @@
 #include "printing/Registrar.h"
 
 #include "kit/Pantallas.h"
-#include "printing/cImprGrabar.h"
+#include "kit/VentanaPrincipal.h"
 #include "printing/frmImprimirGrabar_347.h"
-#include "shell/MDI347.h"
+#include "state/cImprGrabar.h"
 
 namespace ulmora::impresion {
 
-void Registrar(MDI347& principal)
+void Registrar(VentanaPrincipal& principal)
 {
     General::RegistrarPantalla(QStringLiteral("frmImprimirGrabar_347"), [] { MostrarImprimirGrabar(); });
     principal.asignarAccion(QStringLiteral("mnuGraImpOfi"), [] {

@@ -2,13 +2,13 @@
 
 namespace ulmora {
 
-class MDI347;
+class VentanaPrincipal;
 
 namespace impresion {
 
 // The print and record screen, opened by name and from the main window's
 // "Grabar y/o imprimir oficial".
-void Registrar(MDI347& principal);
+void Registrar(VentanaPrincipal& principal);
 
 } // namespace impresion
 } // namespace ulmora

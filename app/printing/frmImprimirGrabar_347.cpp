@@ -1,25 +1,25 @@
 #include "printing/frmImprimirGrabar_347.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "declarants/cPresentador.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
+#include "kit/LogoAutoridad.h"
+#include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "printing/Imprimir.h"
-#include "printing/ImprimirGeneral.h"
 #include "printing/ReglasImprimirGrabar.h"
-#include "printing/cImprGrabar.h"
-#include "printing/ctrListaDecl_347.h"
-#include "shell/LogoAutoridad.h"
-#include "shell/MDI347.h"
-#include "shell/cGeneralMenus.h"
+#include "state/Imprimir.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cPresentador.h"
+#include "state/cSelFichero.h"
+#include "state/ctrListaDecl_347.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/BusyCursor.h"
@@ -61,7 +61,7 @@ W* crear(QWidget* padre, const char* nombre, int x, int y, int w, int h)
 
 void habilitarPrincipal(bool si)
 {
-    if (MDI347* principal = MDI347::actual())
+    if (QWidget* principal = General::Principal())
         principal->setEnabled(si);
 }
 
@@ -488,7 +488,7 @@ void frmImprimirGrabar_347::CerrarPantalla()
     const bool desdeDeclaraciones = cImprGrabar::instancia().ProcImprimir == 1;
     if (!desdeDeclaraciones) {
         MenusPorEstado::HabilitarMenu();
-        if (MDI347* principal = MDI347::actual())
+        if (QWidget* principal = General::Principal())
             principal->show();
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -506,20 +506,7 @@ namespace impresion {
 
 void MostrarImprimirGrabar()
 {
-    auto* pantalla = new frmImprimirGrabar_347;
-    pantalla->setAttribute(Qt::WA_DeleteOnClose);
-    if (MDI347* principal = MDI347::actual()) {
-        QMdiSubWindow* sub =
-            principal->area()->addSubWindow(pantalla, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowTitle(pantalla->windowTitle());
-        sub->adjustSize();
-        sub->show();
-        principal->area()->setActiveSubWindow(sub);
-    } else {
-        pantalla->show();
-        pantalla->activateWindow();
-    }
+    General::MostrarEnArea(new frmImprimirGrabar_347);
 }
 
 } // namespace impresion

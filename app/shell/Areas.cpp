@@ -9,7 +9,7 @@
 
 namespace ulmora {
 
-// Each area exports one `Registrar(MDI347&)` in its own namespace and adds
+// Each area exports one `Registrar(VentanaPrincipal&)` in its own namespace and adds
 // one line here.
 void RegistrarAreas(MDI347& principal)
 {

@@ -3,6 +3,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
+#include "kit/LogoAutoridad.h"
 #include "kit/MostrarAyuda.h"
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
@@ -10,7 +11,6 @@
 #include "kit/cGeneral.h"
 #include "shell/Areas.h"
 #include "shell/Arranque.h"
-#include "shell/LogoAutoridad.h"
 #include "shell/cActOnline.h"
 #include "shell/cGeneralMenus.h"
 #include "shell/frmAbout_347.h"
@@ -155,6 +155,7 @@ automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, cons
 MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this))
 {
     g_actual = this;
+    hacerActual(this);
     setObjectName(QStringLiteral("MDI347"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(QColor(0x8f, 0xa8, 0x96));
@@ -210,6 +211,7 @@ MDI347::~MDI347()
 {
     if (g_actual == this)
         g_actual = nullptr;
+    dejarDeSerActual(this);
 }
 
 MDI347* MDI347::actual()

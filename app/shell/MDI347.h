@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/VentanaPrincipal.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -18,7 +20,7 @@ namespace ulmora {
 
 // The main window: a multiple-document frame in which every working screen
 // opens, with the menus and the toolbar that start every action.
-class MDI347 : public QMainWindow
+class MDI347 : public QMainWindow, public VentanaPrincipal
 {
     Q_OBJECT
 public:
@@ -36,13 +38,15 @@ public:
     static QStringList conMnemonicos(const QStringList& textos);
 
     QMdiArea* area() const { return m_area; }
+    QWidget* ventana() override { return this; }
+    QMdiArea* areaTrabajo() const override { return m_area; }
     QToolBar* tlbMDI() const { return m_tlbMDI; }
     // A menu item (or separator) by its name, compared without case.
-    QAction* elemento(const QString& nombre) const;
+    QAction* elemento(const QString& nombre) const override;
 
     // The command of a menu item. Screens of other parts of the program
     // connect theirs here as they arrive; an item without one does nothing.
-    void asignarAccion(const QString& nombre, std::function<void()> accion);
+    void asignarAccion(const QString& nombre, std::function<void()> accion) override;
     // Runs the command of a menu item; any error is reported and the program
     // goes on.
     void ejecutar(const QString& nombre, const QString& etiqueta = QString());

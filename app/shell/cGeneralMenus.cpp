@@ -100,7 +100,9 @@ void DeshabilitarTodosLosMenus()
     habilitarTodo(false);
 }
 
-void DeshabilitarMenus()
+namespace {
+
+void deshabilitarMenus()
 {
     MDI347* ventana = MDI347::actual();
     if (!ventana)
@@ -117,6 +119,8 @@ void DeshabilitarMenus()
     for (int k = 0; k < lista.size() - 2; ++k)
         lista.at(k)->setEnabled(false);
 }
+
+} // namespace
 
 } // namespace General
 
@@ -201,7 +205,9 @@ void Aplicar(MDI347& ventana, const EstadoMenus& estado)
         ventana.elemento(QStringLiteral("mnuSep3"))->setVisible(true);
 }
 
-void HabilitarMenu()
+namespace {
+
+void habilitarMenu()
 {
     InicializarContadores();
     MDI347* ventana = MDI347::actual();
@@ -209,6 +215,15 @@ void HabilitarMenu()
     if (ventana)
         Aplicar(*ventana, estado);
 }
+
+// Working screens reach the menus through the kit; this file installs how,
+// as the program loads, so that every screen finds it whenever it opens.
+const bool menusInstalados = [] {
+    General::FijarMenus(&General::deshabilitarMenus, &habilitarMenu);
+    return true;
+}();
+
+} // namespace
 
 } // namespace MenusPorEstado
 

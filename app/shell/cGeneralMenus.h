@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Menus.h"
 #include "platform/automation/Variant.h"
 
 namespace ulmora {
@@ -13,8 +14,8 @@ namespace General {
 // "mnu" but not "mnuSep") and toolbar buttons. They change enabled state only.
 void HabilitarTodosLosMenus();
 void DeshabilitarTodosLosMenus();
-// What every working screen runs when it opens: only the help stays usable.
-void DeshabilitarMenus();
+// DeshabilitarMenus (kit/Menus.h) is this file's, installed as the program
+// loads.
 
 } // namespace General
 
@@ -40,9 +41,8 @@ EstadoMenus LeerEstado();
 // Enables and fills the main window's menus for `estado`.
 void Aplicar(MDI347& ventana, const EstadoMenus& estado);
 
-// cGeneral.HabilitarMenu: counts, reads the state and applies it to the main
-// window. Errors reach the caller.
-void HabilitarMenu();
+// HabilitarMenu (kit/Menus.h), cGeneral.HabilitarMenu, is this file's too:
+// it counts, reads the state and applies it to the main window.
 
 } // namespace MenusPorEstado
 

@@ -4,8 +4,8 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/InformacionDesplegable.h"
+#include "kit/LogoAutoridad.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/LogoAutoridad.h"
 #include "shell/MDI347.h"
 
 #include "platform/ui/BusyCursor.h"

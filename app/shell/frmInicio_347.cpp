@@ -1,10 +1,10 @@
 #include "shell/frmInicio_347.h"
 
 #include "kit/GeneralEstilo.h"
+#include "kit/LogoAutoridad.h"
 #include "kit/TablaCadenas.h"
 #include "shell/ActualizacionOnline.h"
 #include "shell/Arranque.h"
-#include "shell/LogoAutoridad.h"
 #include "shell/cActOnline.h"
 
 #include <QCoreApplication>

@@ -4,16 +4,16 @@
 #include "support/ShellmainLayout.h"
 #include "support/StoreFixture.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "declarants/cPresentador.h"
 #include "kit/Automatizacion.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "printing/cImprGrabar.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cPresentador.h"
 
 #include <QPlainTextEdit>
 

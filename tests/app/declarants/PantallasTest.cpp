@@ -6,12 +6,13 @@
 #include "declarants/frmPresentador_347.h"
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
+#include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
-#include "printing/ImprimirGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
 
 #include <QAction>
 
@@ -31,6 +32,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace {
@@ -248,6 +251,44 @@ TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
     EXPECT_EQ(lista->lsvDeclarantes->topLevelItem(0)->text(0), QStringLiteral("%1").arg(
         QString::fromStdString(layout->valor(RutaMdbMod, "SELECT coddec FROM TDeclarante")).toInt(), 4, 10,
         QLatin1Char('0')));
+}
+
+TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
+{
+    struct Vista
+    {
+        std::int32_t ejercicio = -1;
+        QString moneda;
+    } vista;
+    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&vista] {
+        vista = {cGeneral::instancia().EjercicioDeclaracion(), cGeneral::instancia().MonedaDeclaracion()};
+    });
+    auto& d = cDeclarante::instancia();
+    d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    d.Modo = 1;
+    d.InicializaDatos();
+    GuardarDeclaracion(d.CODDEC, 2013);
+    GuardarDeclaracion(d.CODDEC, 2016);
+    cGeneral::instancia().CerrarDeclaracion();
+    cListaDeclaraciones::instancia().Modo = 1;
+    General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+    auto* s = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(s, nullptr);
+    QTreeWidgetItem* fila = nullptr;
+    for (int k = 0; k < s->lsvDeclaraciones->topLevelItemCount(); ++k) {
+        if (s->lsvDeclaraciones->topLevelItem(k)->text(2) == QStringLiteral("2013"))
+            fila = s->lsvDeclaraciones->topLevelItem(k);
+    }
+    ASSERT_NE(fila, nullptr);
+    QTest::mouseClick(s->lsvDeclaraciones->viewport(), Qt::LeftButton, {},
+                      s->lsvDeclaraciones->visualItemRect(fila).center());
+    ASSERT_EQ(s->FilaSeleccionada(), fila);
+    QTest::mouseClick(s->cmdAbrirD, Qt::LeftButton);
+    // The parties screen finds the year and currency as it loads.
+    EXPECT_EQ(vista.ejercicio, 2013);
+    EXPECT_EQ(vista.moneda, QStringLiteral("E"));
+    EXPECT_EQ(cGeneral::instancia().EjercicioDeclaracion(), 2013);
+    cGeneral::instancia().CerrarDeclaracion();
 }
 
 TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)

@@ -4,7 +4,7 @@
 #include "exchange/cContraste.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 
 #include "support/FakeHttpServer.h"
 #include "support/ShellmainLayout.h"

@@ -1,7 +1,7 @@
-#include "exchange/EnvioWeb.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Globales.h"
-#include "printing/cImprGrabar.h"
+#include "state/EnvioWeb.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/system/OpenWithProgram.h"

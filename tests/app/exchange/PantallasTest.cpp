@@ -1,16 +1,16 @@
 #include "support/LineasSoporte.h"
 
+#include "exchange/LectorLineas.h"
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
-#include "exchange/LectorLineas.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "kit/cGeneral.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/ui/CajaNum.h"
 #include "support/Modales.h"
@@ -269,9 +269,9 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
 
 #include "exchange/frmEnvTelematico_347.h"
 #include "exchange/frmExporDtes_347.h"
-#include "printing/ctrListaDecl_347.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "state/ctrListaDecl_347.h"
 
 #include <QRadioButton>
 #include <QScrollBar>

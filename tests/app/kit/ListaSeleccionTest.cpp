@@ -45,12 +45,12 @@ protected:
         RutaMdbLec = carpeta.path() + QStringLiteral("/347Lec.mdb");
         ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb"), RutaMdbLec));
         OffsetIdioma = 0;
-        cGeneral::instancia().EjercicioDeclaracion = [this] { return ejercicio; };
+        abrirDeclaracion(2008);
     }
     void TearDown() override
     {
         frmContenedorLista_347::Descargar();
-        cGeneral::instancia().EjercicioDeclaracion = nullptr;
+        cGeneral::instancia().CerrarDeclaracion();
         OffsetIdioma = 0;
     }
 
@@ -70,8 +70,12 @@ protected:
     }
 
     QTemporaryDir carpeta;
-    std::int32_t ejercicio = 2008;
     Modales modales;
+    // The lists follow the year of the open declaration.
+    static void abrirDeclaracion(std::int32_t ejercicio)
+    {
+        cGeneral::instancia().AbrirDeclaracion(ejercicio, QStringLiteral("E"));
+    }
 };
 
 TEST_F(ListaSeleccion, EachTagFillsItsCatalogue)
@@ -88,7 +92,7 @@ TEST_F(ListaSeleccion, EachTagFillsItsCatalogue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ejercicio = c.ejercicio;
+        abrirDeclaracion(c.ejercicio);
         const QStringList lista = codigos(QString::fromUtf8(c.etiqueta));
         EXPECT_GE(lista.size(), c.minimo);
         EXPECT_TRUE(lista.contains(QString::fromUtf8(c.codigo))) << lista.join(u',').toStdString();
@@ -100,11 +104,11 @@ TEST_F(ListaSeleccion, EachTagFillsItsCatalogue)
 
 TEST_F(ListaSeleccion, KeysFAndGOnlyFrom2008)
 {
-    ejercicio = 2007;
+    abrirDeclaracion(2007);
     const QStringList antes = codigos(QStringLiteral("CLAVEDES"));
     EXPECT_FALSE(antes.contains(QStringLiteral("F")));
     EXPECT_FALSE(antes.contains(QStringLiteral("G")));
-    ejercicio = 2008;
+    abrirDeclaracion(2008);
     const QStringList despues = codigos(QStringLiteral("CLAVEDES"));
     EXPECT_EQ(despues.size(), antes.size() + 2);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declarants/cDeclaracion.h"
 #include "kit/Globales.h"
+#include "state/cDeclaracion.h"
 #include "support/ShellkitApp.h"
 #include "support/StoreFixture.h"
 

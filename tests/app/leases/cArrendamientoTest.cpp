@@ -1,11 +1,11 @@
 #include "ArrendamientosFixture.h"
 #include "support/PlanTexto.h"
 
-#include "declarants/cDeclaracion.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmListaErrores_347.h"
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
 
 #include <QDialog>
 

@@ -1,18 +1,18 @@
 #include "ArrendamientosFixture.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/Pantallas.h"
+#include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
-#include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
-#include "leases/cArrendamiento.h"
 #include "leases/frmArrendamientos_347.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
@@ -61,7 +61,7 @@ protected:
         lista.NoArrendamientos = 0;
         cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
         cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
-        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
+        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
         C::instancia().codarr = 0;
         C::instancia().InicializarArrendamiento();
         General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [this] { ++m_declarados; });

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
 #include "support/StoreFixture.h"
@@ -37,8 +37,6 @@ protected:
         RutaMdbMod = m_bases.mod();
         RutaMdbLec = m_bases.lec();
         OffsetIdioma = 0;
-        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-        cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
         cGeneral::instancia().ObtenerDescripciones();
         modales = std::make_unique<Modales>([this](QDialog& ventana) {
             if (auto* lista = qobject_cast<frmListaErrores_347*>(&ventana))
@@ -76,6 +74,7 @@ protected:
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
         lista.NoArrendamientos = 0;
+        cGeneral::instancia().AbrirDeclaracion(ejercicio, lista.Moneda);
         cDeclarante::instancia().NIF = nifDeclarante;
         cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
         cDeclaracion::instancia().ModoDeclaracion = 4;

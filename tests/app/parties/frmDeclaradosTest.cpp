@@ -1,5 +1,6 @@
 #include "DeclaradosFixture.h"
 
+#include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
 #include "parties/frmDeclarados_347.h"
@@ -577,4 +578,18 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     area.closeAllSubWindows();
     QCoreApplication::processEvents();
     EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(PantallaDeclarados, GoingBackToTheDeclarationsClosesTheOpenDeclaration)
+{
+    bool declaraciones = false;
+    General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), [&declaraciones] { declaraciones = true; });
+    Abrir();
+    EXPECT_EQ(cGeneral::instancia().EjercicioDeclaracion(), 2015);
+    QTest::mouseClick(C<QPushButton>("cmdCerrar"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(declaraciones);
+    EXPECT_EQ(cGeneral::instancia().EjercicioDeclaracion(), 0);
+    EXPECT_EQ(cGeneral::instancia().MonedaDeclaracion(), QStringLiteral("E"));
+    General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), {});
 }

@@ -2,9 +2,9 @@
 // no file under the official name unless the run completed.
 #include "PrintingFixture.h"
 
-#include "exchange/cSelFichero.h"
 #include "kit/frmBarraDeProgreso_347.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "engine/layouts/DisenoDeclarado.h"
 #include "engine/layouts/DisenoDeclarante.h"

@@ -4,18 +4,18 @@
 // empty database, where it must arrive as it was stored.
 #include "PrintingFixture.h"
 
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/RecorridoImportacion.h"
 #include "exchange/cImportacion.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Automatizacion.h"
 #include "kit/cGeneral.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
-#include "printing/cImprGrabar.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cSelFichero.h"
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
@@ -43,8 +43,6 @@ protected:
     void SetUp() override
     {
         PrintingFixture::SetUp();
-        cGeneral::instancia().EjercicioDeclaracion = [] { return cListaDeclaraciones::instancia().Ejercicio; };
-        cGeneral::instancia().MonedaDeclaracion = [] { return cListaDeclaraciones::instancia().Moneda; };
         cGeneral::instancia().ObtenerDescripciones();
         MostrarAviso = false;
     }
@@ -81,6 +79,7 @@ protected:
         lista.CodDecla = dcion;
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
+        cGeneral::instancia().AbrirDeclaracion(ejercicio, lista.Moneda);
         cDeclarante::instancia().NIF = nif;
         return dte;
     }

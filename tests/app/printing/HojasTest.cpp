@@ -2,14 +2,14 @@
 // millimetres and sheets per run.
 #include "PrintingFixture.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "declarants/cPresentador.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
-#include "printing/Imprimir.h"
-#include "printing/ImprimirGeneral.h"
-#include "printing/cImprGrabar.h"
+#include "state/Imprimir.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
+#include "state/cPresentador.h"
 
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"

@@ -1,17 +1,17 @@
 #include "PrintingFixture.h"
 
-#include "declarants/cDeclarante.h"
-#include "exchange/cSelFichero.h"
 #include "kit/frmBarraDeProgreso_347.h"
-#include "printing/ImprimirGeneral.h"
 #include "printing/ReglasImprimirGrabar.h"
-#include "printing/cImprGrabar.h"
-#include "printing/ctrListaDecl_347.h"
 #include "printing/frmImprimirGrabar_347.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
+#include "state/ctrListaDecl_347.h"
 
 #include "platform/printer/Printer.h"
-#include "platform/ui/ListView.h"
 #include "platform/printer/Recorder.h"
+#include "platform/ui/ListView.h"
 
 #include <QCheckBox>
 #include <QFile>

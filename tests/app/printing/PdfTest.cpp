@@ -1,13 +1,13 @@
 // Real PDF files of a run, read back with pdftotext as a reader sees them.
 #include "PrintingFixture.h"
 
-#include "declarants/cDeclarante.h"
-#include "declarants/cListaDeclaraciones.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
-#include "printing/Imprimir.h"
-#include "printing/ImprimirGeneral.h"
-#include "printing/cImprGrabar.h"
+#include "state/Imprimir.h"
+#include "state/ImprimirGeneral.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cListaDeclaraciones.h"
 
 #include <QFileInfo>
 #include <QProcess>

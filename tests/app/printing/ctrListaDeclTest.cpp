@@ -1,10 +1,10 @@
 #include "PrintingFixture.h"
 
-#include "declarants/cDeclarante.h"
-#include "exchange/cSelFichero.h"
 #include "kit/cGeneral.h"
-#include "printing/cImprGrabar.h"
-#include "printing/ctrListaDecl_347.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
+#include "state/ctrListaDecl_347.h"
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"

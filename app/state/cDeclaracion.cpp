@@ -1,11 +1,11 @@
-#include "declarants/cDeclaracion.h"
+#include "state/cDeclaracion.h"
 
-#include "declarants/DatosPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
-#include "leases/cArrendamiento.h"
-#include "parties/cDeclarado.h"
-#include "printing/cImprGrabar.h"
+#include "state/DatosPersona.h"
+#include "state/cArrendamiento.h"
+#include "state/cDeclarado.h"
+#include "state/cImprGrabar.h"
 
 #include "platform/automation/AutomationError.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "declarants/DatosPersona.h"
 #include "kit/EntidadEnlazada.h"
 #include "platform/automation/Variant.h"
+#include "state/DatosPersona.h"
 
 #include <QString>
 

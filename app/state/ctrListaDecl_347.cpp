@@ -1,9 +1,6 @@
-#include "printing/ctrListaDecl_347.h"
+#include "state/ctrListaDecl_347.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cDeclarante.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEstilo.h"
@@ -14,7 +11,10 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "printing/cImprGrabar.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarante.h"
+#include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/ImageList.h"

@@ -1,7 +1,5 @@
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 
-#include "declarants/cPresentador.h"
-#include "exchange/cSelFichero.h"
 #include "kit/Automatizacion.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralConversion.h"
@@ -9,6 +7,8 @@
 #include "kit/TablaCadenas.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/cPresentador.h"
+#include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/text/Windows1252.h"

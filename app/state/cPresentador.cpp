@@ -1,9 +1,9 @@
-#include "declarants/cPresentador.h"
+#include "state/cPresentador.h"
 
-#include "declarants/DatosPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/cGeneral.h"
+#include "state/DatosPersona.h"
 
 #include "data/CodigoProvinciaPropia.h"
 

@@ -1,4 +1,4 @@
-#include "declarants/DatosPersona.h"
+#include "state/DatosPersona.h"
 
 #include "kit/VentanaModal.h"
 #include "kit/frmListaErrores_347.h"

@@ -1,14 +1,14 @@
-#include "declarants/cListaDeclaraciones.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/DatosPersona.h"
-#include "declarants/cDeclarante.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
+#include "state/DatosPersona.h"
+#include "state/cDeclarante.h"
 
 #include "platform/automation/AutomationError.h"
 
@@ -50,8 +50,6 @@ cListaDeclaraciones& cListaDeclaraciones::instancia()
     static cListaDeclaraciones objeto;
     static const bool enlazado = [] {
         General::EnlazarEntidad(General::EntidadDeclaracion, &objeto);
-        cGeneral::instancia().EjercicioDeclaracion = [] { return objeto.Ejercicio; };
-        cGeneral::instancia().MonedaDeclaracion = [] { return objeto.Moneda.trimmed(); };
         return true;
     }();
     (void)enlazado;

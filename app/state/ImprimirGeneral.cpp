@@ -1,8 +1,8 @@
-#include "printing/ImprimirGeneral.h"
+#include "state/ImprimirGeneral.h"
 
 #include "kit/Globales.h"
+#include "kit/LogoAutoridad.h"
 #include "kit/VentanaModal.h"
-#include "shell/LogoAutoridad.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"

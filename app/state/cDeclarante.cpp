@@ -1,10 +1,10 @@
-#include "declarants/cDeclarante.h"
+#include "state/cDeclarante.h"
 
-#include "declarants/DatosPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/cGeneral.h"
+#include "state/DatosPersona.h"
 
 #include "data/CodigoProvinciaPropia.h"
 #include "platform/automation/AutomationError.h"

@@ -1,7 +1,7 @@
-#include "exchange/cSelFichero.h"
+#include "state/cSelFichero.h"
 
 #include "kit/Automatizacion.h"
-#include "printing/cImprGrabar.h"
+#include "state/cImprGrabar.h"
 
 #include "platform/automation/AutomationError.h"
 

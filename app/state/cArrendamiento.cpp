@@ -1,14 +1,14 @@
-#include "leases/cArrendamiento.h"
+#include "state/cArrendamiento.h"
 
 #include "data/Ejercicios.h"
-#include "declarants/cDeclaracion.h"
-#include "declarants/cListaDeclaraciones.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
+#include "state/cDeclaracion.h"
+#include "state/cListaDeclaraciones.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/LogoAutoridad.h"
+#include "kit/LogoAutoridad.h"
 
 #include "platform/ui/ImageList.h"
 
