@@ -4,6 +4,7 @@
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
 #include "kit/Idioma.h"
+#include "kit/TablaEnlace.h"
 #include "kit/TiraCabecera.h"
 #include "kit/frmMsgBox_347.h"
 
@@ -96,9 +97,8 @@ void PantallaListaRegistro::PintarLista(bool disponible)
 void PantallaListaRegistro::AplicarPlan(const PlanHabilitacion& plan)
 {
     for (const EstadoControl& e : plan) {
-        auto* control = findChild<QWidget*>(QLatin1String(e.control));
-        if (!control)
-            continue;
+        // A plan naming a control the screen lacks is a fault of the screen.
+        QWidget* control = General::ControlDe(this, e.control);
         if (e.abierto)
             control->setEnabled(*e.abierto);
         if (e.blanco)
