@@ -1,6 +1,6 @@
 #include "platform/dao/DatabaseCopy.h"
 
-#include "platform/dao/Connection.h"
+#include "platform/dao/SqliteHandle.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -12,34 +12,6 @@
 namespace dao {
 
 namespace {
-
-// An sqlite3 handle of its own, closed on every path.
-class Handle
-{
-public:
-    Handle(const QString& path, int flags)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOFOLLOW, nullptr)
-            != SQLITE_OK) {
-            m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            return;
-        }
-        // Another copy of the program may be writing: its writes are short.
-        sqlite3_busy_timeout(m_db, lockWait());
-    }
-    ~Handle() { sqlite3_close(m_db); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    sqlite3* get() const { return m_db; }
-    const QString& error() const { return m_error; }
-
-private:
-    sqlite3* m_db = nullptr;
-    QString m_error;
-};
 
 bool setProblem(QString* problem, const QString& text)
 {
@@ -65,7 +37,7 @@ bool backup(sqlite3* to, sqlite3* from, QString* problem)
 
 bool copyDatabase(const QString& source, const QString& target, QString* problem)
 {
-    Handle from(source, SQLITE_OPEN_READONLY);
+    SqliteHandle from(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (!from.get())
         return setProblem(problem, from.error());
 
@@ -78,7 +50,7 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
 
     bool copied = false;
     {
-        Handle to(temporaryPath, SQLITE_OPEN_READWRITE);
+        SqliteHandle to(temporaryPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         if (!to.get())
             setProblem(problem, to.error());
         else
@@ -98,10 +70,10 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
 
 bool copyInto(const QString& source, const QString& target, QString* problem)
 {
-    Handle from(source, SQLITE_OPEN_READONLY);
+    SqliteHandle from(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (!from.get())
         return setProblem(problem, from.error());
-    Handle to(target, SQLITE_OPEN_READWRITE);
+    SqliteHandle to(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     if (!to.get())
         return setProblem(problem, to.error());
     // A file SQLite cannot read is not written over page by page.

@@ -2,6 +2,7 @@
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Connection.h"
+#include "platform/dao/SqliteHandle.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,30 +13,6 @@
 namespace drellwick {
 
 namespace {
-
-// An sqlite3 handle closed on every path.
-class Handle
-{
-public:
-    Handle(const QString& path, int flags)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-            m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-    ~Handle() { sqlite3_close(m_db); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    sqlite3* get() const { return m_db; }
-    const QString& error() const { return m_error; }
-
-private:
-    sqlite3* m_db = nullptr;
-    QString m_error;
-};
 
 bool setProblem(QString* problem, const QString& text)
 {
@@ -98,7 +75,7 @@ bool isUsableDatabase(const QString& path, const QStringList& requiredTables, QS
     if (!hasSqliteHeader(path))
         return setProblem(problem, QStringLiteral("not an SQLite database"));
 
-    Handle db(path, SQLITE_OPEN_READONLY);
+    dao::SqliteHandle db(path, SQLITE_OPEN_READONLY);
     if (!db.get())
         return setProblem(problem, db.error());
 
