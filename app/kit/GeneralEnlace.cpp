@@ -5,7 +5,6 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/text/BasicStrings.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/ui/Tag.h"
 
 #include <QLineEdit>
@@ -23,7 +22,7 @@ using automation::Variant;
 
 namespace {
 
-enum class Clase { Texto, Numero16, Numero32, Doble, TextoNumero };
+enum class Clase { Texto, Numero16, Numero32 };
 
 struct Campo
 {
@@ -46,13 +45,6 @@ constexpr Campo contactoPresentador[] = {
     {"NOMPC", "NombreP", Clase::Texto}, {"PREPC", "PrefijoP", Clase::Numero32}, {"TELPC", "TelefonoP", Clase::Texto}};
 constexpr Campo contactoDeclarante[] = {
     {"NOMPDC", "NombrePd", Clase::Texto}, {"PREPDC", "PrefijoPd", Clase::Numero32}, {"TELPDC", "TelefonoPd", Clase::Texto}};
-constexpr Campo camposDeclarado[] = {
-    {"PROVO", "provo", Clase::Numero32},   {"PAISO", "paiso", Clase::TextoNumero},
-    {"NIFO", "nifo", Clase::Texto},        {"RAZON", "razon", Clase::Texto},
-    {"CLAVEOPO", "claveopo", Clase::Texto}, {"IMPORTE", "importe", Clase::Doble},
-    {"CLAVEREP", "claverep", Clase::Texto}, {"OPESEG", "opeseg", Clase::Texto},
-    {"OPEARR", "opearr", Clase::Texto},
-};
 
 template <std::size_t N>
 const Campo* buscar(const Campo (&tabla)[N], const QString& etiqueta)
@@ -74,8 +66,6 @@ const Campo* campoDe(std::int32_t tipo, const QString& etiqueta)
         if (auto* c = buscar(camposComunes, etiqueta))
             return c;
         return buscar(contactoDeclarante, etiqueta);
-    case EntidadDeclarado:
-        return buscar(camposDeclarado, etiqueta);
     default:
         return nullptr;
     }
@@ -100,10 +90,6 @@ Variant valorPara(Clase clase, const QString& valor)
         return Variant(std::int16_t(entero(valor, std::numeric_limits<std::int16_t>::max())));
     case Clase::Numero32:
         return Variant(std::int32_t(entero(valor, std::numeric_limits<std::int32_t>::max())));
-    case Clase::Doble:
-        return Variant(std::nearbyint(BC(Variant(valor))));
-    case Clase::TextoNumero:
-        return Variant(text::numberText(entero(valor, 1e15)));
     }
     return {};
 }
@@ -154,16 +140,14 @@ Variant AsignarCampo(std::int32_t TipoEntidad, const QString& etiqueta, const QS
 {
     switch (TipoEntidad) {
     case EntidadPresentador:
-    case EntidadDeclarante:
-    case EntidadDeclarado: {
+    case EntidadDeclarante: {
         const Campo* campo = campoDe(TipoEntidad, etiqueta);
         if (!campo)
             return Variant(valor);
         auto& entidad = entidadRequerida(TipoEntidad);
         const QString propiedad = QLatin1String(campo->propiedad);
         Variant anterior = entidad.Valor(propiedad);
-        const bool numeroMostrado = TipoEntidad != EntidadDeclarado
-            && (campo->clase == Clase::Numero16 || campo->clase == Clase::Numero32);
+        const bool numeroMostrado = campo->clase == Clase::Numero16 || campo->clase == Clase::Numero32;
         if (numeroMostrado)
             anterior = CB(anterior);
         entidad.Asignar(propiedad, valorPara(campo->clase, valor));

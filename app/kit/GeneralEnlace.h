@@ -12,7 +12,10 @@ namespace ulmora {
 class EntidadEnlazada;
 
 // Field binding: the tagged boxes of an entry screen ("txt..." and "cn...")
-// are copied into the shared record object of the screen's entity.
+// are copied into the shared record object of the screen's entity. The
+// presenter, declarant and declaration are bound here; the declared-party and
+// lease screens bind their boxes through their own binding tables
+// (EnlacesDeclarado, EnlacesArrendamiento), so their codes bind nothing.
 namespace General {
 
 enum TipoEntidad : std::int32_t {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/PantallaListaRegistro.h"
 
 #include <cstdint>
 
@@ -24,7 +24,7 @@ class TiraCabecera;
 // The leases of business premises of the open declaration: the list, and the
 // frame in which one lease is shown, created or edited. Its rules and its
 // library requests live in cArrendamiento.
-class frmArrendamientos_347 : public QWidget
+class frmArrendamientos_347 : public PantallaListaRegistro
 {
     Q_OBJECT
 public:
@@ -143,6 +143,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The widgets, in frmArrendamientos_347Diseno.cpp.
     void construir();
     void conectar();
     void Form_Load();
@@ -173,16 +174,20 @@ private:
     // Pick lists.
     void AbrirLista(QToolButton* boton);
     void EnterEnCodigo(QLineEdit* caja, QToolButton* boton);
-    void MoverFoco(QWidget* destino);
 
-    void OrdenarPor(int columna);
-    void ElementoPulsado(QTreeWidgetItem* actual);
-    std::int32_t ClaveSeleccionada() const;
+    void FilaElegida(QTreeWidgetItem* actual) override;
+    void Colorear(QWidget* control, bool disponible) override;
     void SeleccionarClave(std::int32_t clave);
 
+    // List columns in twips: the key (hidden), the icon, NIF, name,
+    // municipality, amount.
+    static constexpr int anchosColumna[] = {0, 250, 1200, 3400, 3500, 1600};
+    static constexpr int columnaNif = 2;
+    static constexpr int columnaNombre = 3;
+    static constexpr int columnaMunicipio = 4;
+    static constexpr int columnaImporte = 5;
+
     bool m_enEdicion = false;
-    bool m_rellenando = false;
-    bool m_descargada = false;
     // Widths recorded at load, in twips.
     int m_anchoLista = 0;
     int m_anchoMarco = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/PantallaListaRegistro.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ class TiraCabecera;
 
 // The declared parties of the open declaration: the list, and the frame in
 // which one party is shown, created or edited. Its rules live in cDeclarado.
-class frmDeclarados_347 : public QWidget
+class frmDeclarados_347 : public PantallaListaRegistro
 {
     Q_OBJECT
 public:
@@ -140,6 +140,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The widgets, in frmDeclarados_347Diseno.cpp; the boxes' handlers in
+    // frmDeclarados_347Campos.cpp.
     void construir();
     void conectar();
     void Form_Load();
@@ -168,16 +170,12 @@ private:
     void txtTexto_LostFocus(QLineEdit* caja);
     void AbrirLista(QToolButton* boton);
     void CodigoConEnter(QLineEdit* caja);
-    void lsvDeclarados_ItemClick(QTreeWidgetItem* actual);
-    void Ordenar(int columna);
-    void Colorear(QWidget* control, bool disponible);
-    void MoverFoco(QWidget* destino);
-    std::int32_t ClaveSeleccionada() const;
+    void FilaElegida(QTreeWidgetItem* actual) override;
+    void Colorear(QWidget* control, bool disponible) override;
+    void ColorearLista(QWidget* control, bool disponible) override;
 
     std::array<CajaNum*, 13> m_cajas{}; // by CajaImporte
     bool blnEditando = false;
-    bool m_rellenando = false;
-    bool m_descargada = false;
     int m_anchoLista = 0;
     int m_anchoListaAmplia = 0;
 };

@@ -249,4 +249,35 @@ void cArrendamiento::EliminarArrendamiento()
     limpiarCampos();
 }
 
+void cArrendamiento::AplicarResidencia(bool noResidente)
+{
+    if (noResidente) {
+        AsignarTexto(nifa, QString());
+        prova = 0;
+    } else {
+        AsignarTexto(paiso, QStringLiteral("0"));
+    }
+}
+
+PlanHabilitacion cArrendamiento::PlanResidencia(bool noResidente)
+{
+    const bool residente = !noResidente;
+    return {
+        {"picPais", noResidente, {}},
+        {"txtPais", noResidente, noResidente},
+        {"picProvinciaa", residente, {}},
+        {"txtCodProva", residente, residente},
+        {"txtNomProva", {}, residente},
+        {"txtNif", residente, residente},
+    };
+}
+
+PlanComandos cArrendamiento::PlanDeComandos(bool hayDeclarados, bool hayDeclaraciones) const
+{
+    PlanComandos plan = CalcularPlanComandos(!BufferArrendamientos.isNull(), Modificado);
+    plan.otraPantalla = plan.otraPantalla && hayDeclarados;
+    plan.cerrar = plan.cerrar && hayDeclaraciones;
+    return plan;
+}
+
 } // namespace ulmora

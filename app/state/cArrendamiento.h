@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/PlanHabilitacion.h"
 #include "platform/automation/Variant.h"
 
 #include <QString>
@@ -68,6 +69,15 @@ public:
     bool ValidarArrendamiento();
     // Deletes the lease `codarr` and clears the record.
     void EliminarArrendamiento();
+
+    // The "No residente" tick: a non-resident lessee has no NIF and no
+    // province; a resident one no country ("0").
+    void AplicarResidencia(bool noResidente);
+    // Which lessee boxes the tick opens and closes.
+    static PlanHabilitacion PlanResidencia(bool noResidente);
+    // The commands while the list shows; the sibling screens' commands only
+    // where those screens are part of the program.
+    PlanComandos PlanDeComandos(bool hayDeclarados, bool hayDeclaraciones) const;
 
 private:
     cArrendamiento() = default;

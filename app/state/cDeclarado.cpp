@@ -349,6 +349,61 @@ void cDeclarado::AplicarResidencia(bool noResidente)
     }
 }
 
+PlanHabilitacion cDeclarado::PlanResidencia(bool noResidente, bool intracomunitarios)
+{
+    if (!noResidente) {
+        return {
+            {"picPais", false, {}},
+            {"txtPais", false, false},
+            {"picPaisSiglas", false, {}},
+            {"txtPaisSiglas", {}, false, true},
+            {"txtNombrePais", false, false, true},
+            {"txtNifIntra", false, false, true},
+            {"picProvincia", true, {}},
+            {"txtCodProv", true, true},
+            {"txtNomPro", {}, true},
+            {"chkArrendamiento", true, true},
+            {"txtNif", true, true},
+        };
+    }
+    PlanHabilitacion plan = {
+        {"picPais", true, {}},
+        {"txtPais", true, true},
+    };
+    if (intracomunitarios) {
+        plan.push_back({"picPaisSiglas", true, {}});
+        plan.push_back({"txtPaisSiglas", {}, true});
+        plan.push_back({"txtNombrePais", {}, true});
+        plan.push_back({"txtNifIntra", true, true});
+    }
+    const PlanHabilitacion cerrados = {
+        {"picProvincia", false, {}},
+        {"txtCodProv", false, false, true},
+        {"txtNif", false, false, true},
+        {"chkArrendamiento", false, {}},
+        {"txtNomPro", {}, false, true},
+    };
+    plan.insert(plan.end(), cerrados.begin(), cerrados.end());
+    return plan;
+}
+
+PlanHabilitacion cDeclarado::PlanEdicion(bool intracomunitarios)
+{
+    PlanHabilitacion plan;
+    if (intracomunitarios) {
+        for (const char* casilla : {"chkOpeCaja", "chkOpeInvSP", "chkOpeReg"})
+            plan.push_back({casilla, true, {}});
+    }
+    plan.push_back({"txtNomPro", {}, false});
+    plan.push_back({"txtClaveDes", {}, false});
+    return plan;
+}
+
+PlanComandos cDeclarado::PlanDeComandos(bool arrendamientoModificado) const
+{
+    return CalcularPlanComandos(BufferDeclarados.isArray(), Modificado || arrendamientoModificado);
+}
+
 PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, const QString& opeivacaja,
                                   bool declaranteH)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/PlanHabilitacion.h"
 #include "platform/automation/Variant.h"
 
 #include <QString>
@@ -110,6 +111,16 @@ public:
     // no longer shows is not saved). Non-resident: no NIF, no province, no
     // lease flag.
     void AplicarResidencia(bool noResidente);
+    // Which boxes of the party the "No residente" tick opens, closes and
+    // clears; the EU country and EU VAT number open only in the years that
+    // have them (`intracomunitarios`).
+    static PlanHabilitacion PlanResidencia(bool noResidente, bool intracomunitarios);
+    // What opening the party for editing adds: the operation-kind flags in
+    // the years that have them; the read-only names stay grey.
+    static PlanHabilitacion PlanEdicion(bool intracomunitarios);
+    // The commands while the list shows; a lease changed on the sibling
+    // screen counts as a change too.
+    PlanComandos PlanDeComandos(bool arrendamientoModificado) const;
 
 private:
     cDeclarado() = default;

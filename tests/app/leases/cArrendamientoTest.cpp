@@ -1,4 +1,5 @@
 #include "ArrendamientosFixture.h"
+#include "support/PlanTexto.h"
 
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
@@ -292,6 +293,63 @@ TEST_F(Arrendamiento, ClearsOnlyInModesFiveSevenAndNine)
         EXPECT_EQ(a().coddeclar, m_declaracion);
         EXPECT_TRUE(a().Modificado);
         EXPECT_FALSE(a().BufferArrendamientos.isNull());
+    }
+}
+
+TEST(PlanResidenciaArrendamiento, TheNoResidenteTickOpensEitherTheCountryOrTheNifAndProvince)
+{
+    const std::vector<const char*> controles = {"picPais", "txtPais", "picProvinciaa", "txtCodProva",
+                                                "txtNomProva", "txtNif"};
+    struct Caso
+    {
+        const char* name;
+        bool noResidente;
+        const char* plan;
+    };
+    const Caso casos[] = {
+        {"resident", false, "picPais=C.. txtPais=CG. picProvinciaa=A.. txtCodProva=AW. txtNomProva=.W. txtNif=AW."},
+        {"non-resident", true, "picPais=A.. txtPais=AW. picProvinciaa=C.. txtCodProva=CG. txtNomProva=.G. txtNif=CG."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlanComoTexto(C::PlanResidencia(c.noResidente), controles), c.plan);
+    }
+}
+
+TEST_F(Arrendamiento, TheResidenceTickClearsWhatTheOtherSideHeld)
+{
+    Valido();
+    a().AplicarResidencia(true);
+    EXPECT_EQ(a().Texto(C::nifa), QStringLiteral(" "));
+    EXPECT_EQ(a().prova, 0);
+    a().AsignarTexto(C::paiso, QStringLiteral("250"));
+    a().AplicarResidencia(false);
+    EXPECT_EQ(a().Texto(C::paiso), QStringLiteral("0"));
+}
+
+TEST_F(Arrendamiento, CommandsFollowTheListTheChangeAndTheSiblingScreens)
+{
+    struct Caso
+    {
+        const char* name;
+        bool hayFilas;
+        bool modificado;
+        bool hayDeclarados;
+        bool hayDeclaraciones;
+        const char* comandos; // crear editar eliminar cancelar declarados cerrar guardar
+    };
+    const Caso casos[] = {
+        {"empty list, nothing changed", false, false, true, true, "1001110"},
+        {"empty list, changed", false, true, true, true, "1001111"},
+        {"leases listed: saving left alone", true, true, true, true, "111111."},
+        {"no party screen", true, false, false, true, "111101."},
+        {"no declarations screen", false, false, true, false, "1001100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        a().BufferArrendamientos = c.hayFilas ? Variant::array(0, 4, 1, 1) : Variant::null();
+        a().Modificado = c.modificado;
+        EXPECT_EQ(ComandosComoTexto(a().PlanDeComandos(c.hayDeclarados, c.hayDeclaraciones)), c.comandos);
     }
 }
 

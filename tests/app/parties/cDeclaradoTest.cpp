@@ -1,4 +1,5 @@
 #include "DeclaradosFixture.h"
+#include "support/PlanTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -292,4 +293,83 @@ TEST_F(Declarado, ResidenceSwitchLeavesNoHiddenData)
     EXPECT_EQ(D().texto(T::siglaspaisintra), QStringLiteral(" "));
     EXPECT_EQ(D().texto(T::nifpaisintra), QStringLiteral(" "));
     EXPECT_EQ(D().texto(T::paiso), QStringLiteral(" "));
+}
+
+TEST(PlanResidencia, TheNoResidenteTickOpensEitherTheCountryOrTheNifAndProvince)
+{
+    const std::vector<const char*> controles = {"picPais", "txtPais", "picPaisSiglas", "txtPaisSiglas",
+                                                "txtNombrePais", "txtNifIntra", "picProvincia", "txtCodProv",
+                                                "txtNomPro", "chkArrendamiento", "txtNif"};
+    struct Caso
+    {
+        const char* name;
+        bool noResidente;
+        bool intracomunitarios;
+        const char* plan;
+    };
+    const Caso casos[] = {
+        {"resident", false, true,
+         "picPais=C.. txtPais=CG. picPaisSiglas=C.. txtPaisSiglas=.Gx txtNombrePais=CGx txtNifIntra=CGx "
+         "picProvincia=A.. txtCodProv=AW. txtNomPro=.W. chkArrendamiento=AW. txtNif=AW."},
+        {"resident, year without EU boxes", false, false,
+         "picPais=C.. txtPais=CG. picPaisSiglas=C.. txtPaisSiglas=.Gx txtNombrePais=CGx txtNifIntra=CGx "
+         "picProvincia=A.. txtCodProv=AW. txtNomPro=.W. chkArrendamiento=AW. txtNif=AW."},
+        {"non-resident", true, true,
+         "picPais=A.. txtPais=AW. picPaisSiglas=A.. txtPaisSiglas=.W. txtNombrePais=.W. txtNifIntra=AW. "
+         "picProvincia=C.. txtCodProv=CGx txtNomPro=.Gx chkArrendamiento=C.. txtNif=CGx"},
+        {"non-resident, year without EU boxes: they stay as they are", true, false,
+         "picPais=A.. txtPais=AW. picPaisSiglas=--- txtPaisSiglas=--- txtNombrePais=--- txtNifIntra=--- "
+         "picProvincia=C.. txtCodProv=CGx txtNomPro=.Gx chkArrendamiento=C.. txtNif=CGx"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlanComoTexto(cDeclarado::PlanResidencia(c.noResidente, c.intracomunitarios), controles), c.plan);
+    }
+}
+
+TEST(PlanEdicion, TheOperationKindFlagsOpenOnlyInTheYearsThatHaveThem)
+{
+    const std::vector<const char*> controles = {"chkOpeCaja", "chkOpeInvSP", "chkOpeReg", "txtNomPro", "txtClaveDes"};
+    struct Caso
+    {
+        const char* name;
+        bool intracomunitarios;
+        const char* plan;
+    };
+    const Caso casos[] = {
+        {"year with them", true, "chkOpeCaja=A.. chkOpeInvSP=A.. chkOpeReg=A.. txtNomPro=.G. txtClaveDes=.G."},
+        {"year without them", false, "chkOpeCaja=--- chkOpeInvSP=--- chkOpeReg=--- txtNomPro=.G. txtClaveDes=.G."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlanComoTexto(cDeclarado::PlanEdicion(c.intracomunitarios), controles), c.plan);
+    }
+}
+
+TEST_F(Declarado, CommandsFollowTheListAndWhetherAnythingChanged)
+{
+    Variant filas = Variant::array(0, 4, 1, 1);
+    struct Caso
+    {
+        const char* name;
+        bool hayFilas;
+        bool modificado;
+        bool arrendamientoModificado;
+        const char* comandos; // crear editar eliminar cancelar arrendamiento cerrar guardar
+    };
+    const Caso casos[] = {
+        {"empty list, nothing changed", false, false, false, "1001110"},
+        {"empty list, party changed", false, true, false, "1001111"},
+        {"empty list, lease changed", false, false, true, "1001111"},
+        {"parties listed: saving left alone", true, false, false, "111111."},
+        {"parties listed, changed", true, true, true, "111111."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        D().BufferDeclarados = c.hayFilas ? filas : Variant::null();
+        D().Modificado = c.modificado;
+        EXPECT_EQ(ComandosComoTexto(D().PlanDeComandos(c.arrendamientoModificado)), c.comandos);
+    }
+    D().BufferDeclarados = Variant::null();
+    D().Modificado = false;
 }

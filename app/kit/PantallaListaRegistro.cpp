@@ -1,0 +1,168 @@
+#include "kit/PantallaListaRegistro.h"
+
+#include "kit/BanderaAlzada.h"
+#include "kit/Conectar.h"
+#include "kit/EntradaImporte.h"
+#include "kit/Idioma.h"
+#include "kit/TablaEnlace.h"
+#include "kit/TiraCabecera.h"
+#include "kit/frmMsgBox_347.h"
+
+#include "platform/ui/ListView.h"
+#include "platform/ui/Tag.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ulmora {
+
+PantallaListaRegistro::PantallaListaRegistro(QWidget* parent) : QWidget(parent) {}
+
+void PantallaListaRegistro::ConectarComando(QPushButton* boton, std::function<void()> manejador)
+{
+    General::Conectar(boton, &QPushButton::clicked, this, boton->objectName() + QStringLiteral("_Click"),
+                      [manejador = std::move(manejador)] { manejador(); });
+}
+
+void PantallaListaRegistro::ConectarLista(std::function<void()> editar)
+{
+    ui::ListView* lista = m_partes.lista;
+    const QString nombre = lista->objectName();
+    General::Conectar(lista, &QTreeWidget::currentItemChanged, this, nombre + QStringLiteral("_ItemClick"),
+                      [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
+                          if (!m_rellenando)
+                              FilaElegida(actual);
+                      });
+    General::Conectar(lista, &QTreeWidget::itemDoubleClicked, this, nombre + QStringLiteral("_DblClick"),
+                      [editar = std::move(editar)] { editar(); });
+    General::Conectar(m_partes.tira, &TiraCabecera::pulsada, this, QStringLiteral("lblLista_Click"),
+                      [this](int columna) { OrdenarPor(columna); });
+}
+
+void PantallaListaRegistro::OrdenarPor(int columna)
+{
+    m_partes.tira->FijarColumnaOrden(columna);
+    General::BanderaAlzada rellenando(m_rellenando);
+    m_partes.tira->Ordenar();
+}
+
+void PantallaListaRegistro::MostrarComandos(bool edicion)
+{
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        const bool deEdicion = b == m_partes.guardar || b == m_partes.cancelar;
+        b->setVisible(edicion ? deEdicion : !deEdicion);
+    }
+}
+
+void PantallaListaRegistro::AplicarPlanComandos(const PlanComandos& plan)
+{
+    const std::pair<QPushButton*, std::optional<bool>> estados[] = {
+        {m_partes.crear, plan.crear},       {m_partes.editar, plan.editar},
+        {m_partes.eliminar, plan.eliminar}, {m_partes.cancelar, plan.cancelar},
+        {m_partes.otraPantalla, plan.otraPantalla}, {m_partes.cerrar, plan.cerrar},
+        {m_partes.guardar, plan.guardar},
+    };
+    for (const auto& [boton, activo] : estados) {
+        if (boton && activo && boton->isEnabled() != *activo)
+            boton->setEnabled(*activo);
+    }
+}
+
+void PantallaListaRegistro::PresentarRegistro(bool edicion)
+{
+    if (edicion)
+        MostrarComandos(true);
+    m_partes.marcoRegistro->setEnabled(edicion);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const QString etiqueta = ui::tag(control);
+        if (etiqueta.isEmpty())
+            continue;
+        if (!edicion)
+            Colorear(control, false);
+        else if (etiqueta.compare(QLatin1String("Cabecera"), Qt::CaseInsensitive) != 0)
+            Colorear(control, true);
+    }
+}
+
+void PantallaListaRegistro::PintarLista(bool disponible)
+{
+    m_partes.lista->setEnabled(disponible);
+    ColorearLista(m_partes.lista, disponible);
+    ColorearLista(m_partes.marcoLista, disponible);
+}
+
+void PantallaListaRegistro::AplicarPlan(const PlanHabilitacion& plan)
+{
+    for (const EstadoControl& e : plan) {
+        // A plan naming a control the screen lacks is a fault of the screen.
+        QWidget* control = General::ControlDe(this, e.control);
+        if (e.abierto)
+            control->setEnabled(*e.abierto);
+        if (e.blanco)
+            Colorear(control, *e.blanco);
+        if (e.limpiar) {
+            if (auto* caja = qobject_cast<QLineEdit*>(control))
+                caja->clear();
+        }
+    }
+}
+
+std::int32_t PantallaListaRegistro::ClaveDe(const QTreeWidgetItem* fila)
+{
+    std::int32_t clave = 0;
+    return fila && General::LeerEntero(fila->text(0), &clave) ? clave : 0;
+}
+
+std::int32_t PantallaListaRegistro::ClaveSeleccionada(bool oActual) const
+{
+    const QTreeWidgetItem* elegido = m_partes.lista->selectedItem();
+    if (!elegido && oActual)
+        elegido = m_partes.lista->currentItem();
+    return ClaveDe(elegido);
+}
+
+std::int32_t PantallaListaRegistro::ClaveSiguiente() const
+{
+    ui::ListView* lista = m_partes.lista;
+    QTreeWidgetItem* elegido = lista->selectedItem();
+    if (!elegido)
+        return 0;
+    const int indice = lista->indexOfTopLevelItem(elegido);
+    if (indice < 0 || indice + 1 >= lista->topLevelItemCount())
+        return 0;
+    return ClaveDe(lista->topLevelItem(indice + 1));
+}
+
+QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
+{
+    const QString buscada = QString::number(clave);
+    ui::ListView* lista = m_partes.lista;
+    for (int i = 1; i <= lista->itemCount(); ++i) {
+        if (lista->item(i)->text(0) == buscada)
+            return lista->item(i);
+    }
+    return nullptr;
+}
+
+void PantallaListaRegistro::MoverFoco(QWidget* destino, bool soloVisible)
+{
+    QPointer<QWidget> objetivo(destino);
+    QTimer::singleShot(0, this, [objetivo, soloVisible] {
+        if (objetivo && objetivo->isEnabled() && (!soloVisible || objetivo->isVisible()))
+            objetivo->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool PantallaListaRegistro::PreguntarSalida(int texto)
+{
+    bool salir = false;
+    General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir, texto] {
+        salir = General::MostrarMensaje(Idioma::Texto(texto), Idioma::Texto(194), false) == 1;
+    });
+    return salir;
+}
+
+} // namespace ulmora

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "kit/PlanHabilitacion.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QFrame;
+class QPushButton;
+class QTreeWidgetItem;
+namespace ui {
+class ListView;
+}
+
+namespace ulmora {
+
+class TiraCabecera;
+
+// The base of the screens that list the records of the open declaration and
+// show one of them in a frame below (declared parties, leases): the list and
+// its header strip, the record frame, the commands and how they show in each
+// mode, the filling flag, and which row is current. The screens build their
+// own widgets and hand the shared parts over with FijarPartes.
+class PantallaListaRegistro : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PantallaListaRegistro(QWidget* parent = nullptr);
+
+protected:
+    struct Partes
+    {
+        ui::ListView* lista = nullptr;
+        QFrame* marcoLista = nullptr;
+        TiraCabecera* tira = nullptr;
+        QFrame* marcoRegistro = nullptr;
+        QPushButton* crear = nullptr;
+        QPushButton* editar = nullptr;
+        QPushButton* eliminar = nullptr;
+        QPushButton* guardar = nullptr;
+        QPushButton* cancelar = nullptr;
+        QPushButton* otraPantalla = nullptr; // creates on the sibling screen
+        QPushButton* cerrar = nullptr;
+    };
+    void FijarPartes(const Partes& partes) { m_partes = partes; }
+    const Partes& partes() const { return m_partes; }
+
+    // Runs `manejador` on a click, inside the error boundary, under the
+    // button's name + "_Click".
+    void ConectarComando(QPushButton* boton, std::function<void()> manejador);
+    // The list: the row made current (click, arrow key) goes to FilaElegida
+    // as the signal gives it, since the selection moves only after the
+    // signal; never while the list is being filled. A double click runs
+    // `editar`; a header label sorts.
+    void ConectarLista(std::function<void()> editar);
+    virtual void FilaElegida(QTreeWidgetItem* actual) = 0;
+    void OrdenarPor(int columna);
+
+    // Consulting shows every command but Guardar and Cancelar; editing only
+    // those two.
+    void MostrarComandos(bool edicion);
+    // Sets each command once, so that the focused one never loses the focus
+    // to a passing change.
+    void AplicarPlanComandos(const PlanComandos& plan);
+    // The record's frame: open with its boxes white (the header's stay grey)
+    // and the editing commands shown, or closed with every tagged box grey.
+    void PresentarRegistro(bool edicion);
+    // The list open and white, or closed and grey, with its frame.
+    void PintarLista(bool disponible);
+    // Applies a state object's plan to the controls it names.
+    void AplicarPlan(const PlanHabilitacion& plan);
+
+    // Paints a control white (usable) or grey, in the screen's own way.
+    virtual void Colorear(QWidget* control, bool blanco) = 0;
+    virtual void ColorearLista(QWidget* control, bool blanco) { Colorear(control, blanco); }
+
+    // The key in a row's hidden first column; 0 for none.
+    static std::int32_t ClaveDe(const QTreeWidgetItem* fila);
+    // The selected row's key (or the current row's, with `oActual`).
+    std::int32_t ClaveSeleccionada(bool oActual) const;
+    // The key of the row below the selected one, 0 for none: where the list
+    // stands after the selected record is deleted.
+    std::int32_t ClaveSiguiente() const;
+    QTreeWidgetItem* FilaDeClave(std::int32_t clave) const;
+
+    // Moves the focus once the focus change under way has ended; to a
+    // control still open (and shown, with `soloVisible`).
+    void MoverFoco(QWidget* destino, bool soloVisible);
+
+    // The question before a record being created or edited is dropped by
+    // closing the screen; true when the user lets it go.
+    bool PreguntarSalida(int texto);
+
+    bool m_rellenando = false; // the screen writes the list or the boxes
+    bool m_descargada = false;
+
+private:
+    Partes m_partes;
+};
+
+} // namespace ulmora

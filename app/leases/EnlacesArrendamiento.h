@@ -1,0 +1,13 @@
+#pragma once
+
+#include "kit/TablaEnlace.h"
+
+#include <span>
+
+namespace ulmora {
+
+// The boxes of the lease screen: label, caption, tag, the lease's text field
+// (cArrendamiento::Campo) and Tab place, one row per box.
+std::span<const FilaEnlace> EnlacesArrendamiento();
+
+} // namespace ulmora

@@ -1,0 +1,501 @@
+#include "parties/frmDeclarados_347.h"
+
+#include "data/Ejercicios.h"
+#include "kit/Conectar.h"
+#include "kit/EntradaImporte.h"
+#include "kit/FiltroTeclas.h"
+#include "kit/GeneralConversion.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
+#include "kit/VentanaModal.h"
+#include "kit/cGeneral.h"
+#include "kit/frmContenedorLista_347.h"
+#include "kit/frmMsgBox_347.h"
+#include "parties/EnlacesDeclarado.h"
+#include "state/cDeclaracion.h"
+#include "state/cDeclarado.h"
+#include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
+
+#include "platform/ui/CajaNum.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Tag.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+// The party's boxes: showing the party, taking what the user types and
+// ticks, the amounts, the code boxes checked against their lists, the pick
+// lists and the residence tick.
+
+namespace ulmora {
+
+using T = cDeclarado::Texto;
+using I = cDeclarado::Importe;
+
+namespace {
+
+cDeclarado& D()
+{
+    return cDeclarado::instancia();
+}
+
+std::int32_t Modo()
+{
+    return cDeclaracion::instancia().ModoDeclaracion;
+}
+
+std::int32_t Ejercicio()
+{
+    return cListaDeclaraciones::instancia().Ejercicio;
+}
+
+bool DeclaranteH()
+{
+    return cDeclarante::instancia().NIF.startsWith(QLatin1Char('H'));
+}
+
+// The record field of an amount box; EjerImp has none (it is the year).
+I CampoDe(CajaImporte caja)
+{
+    switch (caja) {
+    case CajaImporte::ImpMet: return I::impmet;
+    case CajaImporte::Importe: return I::importe;
+    case CajaImporte::ImpInm: return I::impinm;
+    case CajaImporte::ImpDev: return I::impanudevopecaj;
+    case CajaImporte::ImpOpeT1: return I::impopeT1;
+    case CajaImporte::ImpOpeT2: return I::impopeT2;
+    case CajaImporte::ImpOpeT3: return I::impopeT3;
+    case CajaImporte::ImpOpeT4: return I::impopeT4;
+    case CajaImporte::ImpMobT1: return I::impmobT1;
+    case CajaImporte::ImpMobT2: return I::impmobT2;
+    case CajaImporte::ImpMobT3: return I::impmobT3;
+    case CajaImporte::ImpMobT4: return I::impmobT4;
+    default: return I::importe;
+    }
+}
+
+QString FormatoPais(const QString& codigo)
+{
+    bool numero = false;
+    const int n = codigo.trimmed().toInt(&numero);
+    return numero ? QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) : codigo;
+}
+
+} // namespace
+
+void frmDeclarados_347::MostrarDeclarado()
+{
+    cDeclarado& d = D();
+    cGeneral& general = cGeneral::instancia();
+    const std::int32_t ejercicio = Ejercicio();
+    // 1. Province and residence. A stored party is non-resident when it has
+    // no province; while a party is created or edited the tick is the user's
+    // alone (a party without a province yet is not thereby non-resident).
+    const bool sinProvincia = d.provo() == 99 || d.provo() < 1;
+    if (Modo() != 2 && Modo() != 4)
+        d.NoRes = sinProvincia ? QStringLiteral("X") : QString();
+    chkNoResidente->setChecked(d.NoRes == QLatin1String("X"));
+    if (sinProvincia) {
+        txtCodProv->clear();
+        txtNomPro->clear();
+    } else {
+        txtCodProv->setText(QStringLiteral("%1").arg(d.provo(), 2, 10, QLatin1Char('0')));
+        txtNomPro->setText(general.ObtenerProvincia(txtCodProv->text()));
+    }
+    // 2. Country.
+    const QString pais = d.texto(T::paiso).trimmed();
+    if (!pais.isEmpty() && pais != QLatin1String("0") && pais != QLatin1String("000"))
+        txtPais->setText(!tesmarn::PaisesNumericos(ejercicio) ? d.texto(T::paiso) : FormatoPais(d.texto(T::paiso)));
+    else
+        txtPais->clear();
+    // 3.-5. EU VAT number, NIF, name, EU country. The EU VAT number's limit
+    // follows the party's EU country; a longer stored number is shown whole.
+    AsignarLongitudNifIntra();
+    const QString nifIntra = d.texto(T::nifpaisintra);
+    txtNifIntra->setMaxLength(std::max(txtNifIntra->maxLength(), int(nifIntra.size())));
+    txtNifIntra->setText(nifIntra);
+    txtPaisSiglas->setText(d.texto(T::siglaspaisintra));
+    txtNif->setText(d.texto(T::nifo).trimmed());
+    txtNombre->setText(d.texto(T::razon));
+    const QString siglas = d.texto(T::siglaspaisintra);
+    if (!siglas.isEmpty()) {
+        txtPaisSiglas->setText(siglas);
+        txtNombrePais->setText(general.ObtenerNombrePaisIntra(siglas, OffsetIdioma));
+    } else {
+        txtPaisSiglas->clear();
+        txtNombrePais->clear();
+    }
+    // 6.-7. Amounts; zero shows as an empty box.
+    for (int i = 0; i < NumCajasImporte; ++i) {
+        const auto caja = CajaImporte(i);
+        if (caja == CajaImporte::EjerImp)
+            continue;
+        m_cajas[std::size_t(i)]->setText(General::TextoCentesimas(d.centesimas(CampoDe(caja))));
+    }
+    cnuEjerImp->setText(d.ejerimp == 0 ? QString() : QString::number(d.ejerimp));
+    // 8.-9. Flags.
+    chkArrendamiento->setEnabled(!chkNoResidente->isChecked());
+    chkArrendamiento->setChecked(d.texto(T::opearr) == QLatin1String("X"));
+    chkRepresentante->setChecked(d.texto(T::claverep) == QLatin1String("R"));
+    chkSeguro->setChecked(d.texto(T::opeseg) == QLatin1String("X"));
+    chkOpeCaja->setChecked(d.texto(T::opeivacaja) == QLatin1String("X"));
+    chkOpeInvSP->setChecked(d.texto(T::opeinvsujpas) == QLatin1String("X"));
+    chkOpeReg->setChecked(d.texto(T::regposadu) == QLatin1String("X"));
+    // 10. Key.
+    txtClave->setText(d.texto(T::claveopo));
+    txtClaveDes->setText(general.ObtenerDesClave(d.texto(T::claveopo)));
+}
+
+// ---------------------------------------------------------------------------
+// Flags and amounts
+// ---------------------------------------------------------------------------
+
+void frmDeclarados_347::chk_Click(QCheckBox* casilla)
+{
+    if (!blnEditando)
+        return;
+    cDeclarado& d = D();
+    if (casilla == chkNoResidente) {
+        const QString valor = chkNoResidente->isChecked() ? QStringLiteral("X") : QString();
+        if (valor != d.NoRes) {
+            d.Modificado = true;
+            d.NoRes = valor;
+        }
+        AplicarNoResidente();
+        return;
+    }
+    // The box's field, from the binding table: "R" marks a representative,
+    // "X" every other flag.
+    if (const FilaEnlace* fila = General::FilaDe(EnlacesDeclarado(), casilla->objectName()); fila && fila->campo >= 0) {
+        const T campo = T(fila->campo);
+        const QString marcado = campo == T::claverep ? QStringLiteral("R") : QStringLiteral("X");
+        const bool enRegistro = d.texto(campo) == marcado;
+        if (casilla->isChecked() != enRegistro) {
+            d.Modificado = true;
+            d.setTexto(campo, casilla->isChecked() ? marcado : QString());
+            // Insurance and business-premises lease exclude each other.
+            if (casilla == chkArrendamiento && d.texto(T::opearr) == marcado && chkSeguro->isChecked()) {
+                chkSeguro->setChecked(false);
+                chk_Click(chkSeguro);
+            } else if (casilla == chkSeguro && d.texto(T::opeseg) == marcado && chkArrendamiento->isChecked()) {
+                chkArrendamiento->setChecked(false);
+                chk_Click(chkArrendamiento);
+            }
+            if (casilla == chkRepresentante || casilla == chkSeguro || casilla == chkArrendamiento || casilla == chkOpeCaja)
+                HabilitarBotones();
+        }
+        if (casilla == chkOpeCaja)
+            HabilitarImportes();
+        return;
+    }
+}
+
+void frmDeclarados_347::cnu_LostFocus(CajaNum* caja)
+{
+    cDeclarado& d = D();
+    const auto indice = std::find(m_cajas.begin(), m_cajas.end(), caja) - m_cajas.begin();
+    const auto cual = CajaImporte(indice);
+    if (cual == CajaImporte::EjerImp) {
+        std::int32_t anio = 0;
+        if (!General::LeerEntero(caja->text(), &anio)) {
+            caja->setText(d.ejerimp == 0 ? QString() : QString::number(d.ejerimp));
+            QTimer::singleShot(0, this, [] { General::MostrarMensaje(Idioma::Texto(360), Idioma::Texto(292), true); });
+            return;
+        }
+        if (anio != d.ejerimp) {
+            d.Modificado = true;
+            d.ejerimp = anio;
+        }
+        caja->setText(anio == 0 ? QString() : QString::number(anio));
+        return;
+    }
+    const I campo = CampoDe(cual);
+    std::int64_t centesimas = 0;
+    if (!General::LeerCentesimas(caja->text(), &centesimas)) {
+        // Refused: the box shows the held amount again, nothing changes.
+        caja->setText(General::TextoCentesimas(d.centesimas(campo)));
+        QTimer::singleShot(0, this, [] { General::MostrarMensaje(Idioma::Texto(152), Idioma::Texto(292), true); });
+        return;
+    }
+    if (centesimas != d.centesimas(campo)) {
+        d.Modificado = true;
+        d.setCentesimas(campo, centesimas);
+    }
+    caja->setText(General::TextoCentesimas(centesimas));
+    if ((cual >= CajaImporte::ImpOpeT1 && cual <= CajaImporte::ImpOpeT4)
+        || (cual >= CajaImporte::ImpMobT1 && cual <= CajaImporte::ImpMobT4))
+        SumarTrimestres();
+}
+
+void frmDeclarados_347::SumarTrimestres()
+{
+    D().SumarTrimestres();
+    HabilitarBotones();
+    MostrarDeclarado();
+}
+
+void frmDeclarados_347::HabilitarImportes()
+{
+    cDeclarado& d = D();
+    const PlanImportes plan = CalcularPlanImportes(Ejercicio(), d.texto(T::claveopo), d.texto(T::opeivacaja),
+                                                   DeclaranteH());
+    AplicarPlanImportes(d, plan);
+    for (int i = 0; i < NumCajasImporte; ++i) {
+        CajaNum* caja = m_cajas[std::size_t(i)];
+        const bool abierta = plan.disponible[std::size_t(i)];
+        caja->setEnabled(abierta);
+        caja->setFocusPolicy(abierta ? Qt::StrongFocus : Qt::NoFocus);
+        Colorear(caja, abierta);
+    }
+    cnuImporte->setSigno(plan.signoImporte);
+    if (plan.signoImpInm)
+        cnuImpInm->setSigno(*plan.signoImpInm);
+    if (plan.sumarTrimestres)
+        HabilitarBotones();
+    MostrarDeclarado();
+}
+
+void frmDeclarados_347::AsignarLongitudNifIntra()
+{
+    const int longitud = LongitudNifIntra(D().texto(T::siglaspaisintra));
+    if (longitud > 0)
+        txtNifIntra->setMaxLength(std::max(longitud, int(txtNifIntra->text().size())));
+}
+
+// ---------------------------------------------------------------------------
+// Codes, pickers and residence
+// ---------------------------------------------------------------------------
+
+void frmDeclarados_347::txtCodProv_LostFocus()
+{
+    cDeclarado& d = D();
+    QString texto = txtCodProv->text();
+    if (texto.size() == 1)
+        texto.prepend(QLatin1Char('0'));
+    const std::int32_t valor = texto.toInt();
+    if (valor != d.provo()) {
+        auto* lista = frmContenedorLista_347::instancia();
+        lista->InicializarLista(QStringLiteral("PROVi"));
+        const QString nombre = texto.isEmpty() ? QString() : lista->ListValue(texto);
+        if (!nombre.isEmpty()) {
+            d.Modificado = true;
+            txtNomPro->setText(nombre);
+            txtCodProv->setText(texto);
+            d.setProvo(valor);
+        } else {
+            // Unknown code: the previous province stays (none shows empty).
+            const std::int32_t anterior = d.provo();
+            txtCodProv->setText(anterior == 0 || anterior == 99
+                                    ? QString()
+                                    : QStringLiteral("%1").arg(anterior, 2, 10, QLatin1Char('0')));
+            d.setProvo(anterior);
+        }
+        HabilitarBotones();
+        MoverFoco(txtNif, false);
+    } else if (txtCodProv->text() != texto) {
+        txtCodProv->setText(texto);
+    }
+    General::ImagenSelector(picProvincia, false);
+}
+
+void frmDeclarados_347::txtClave_LostFocus()
+{
+    cDeclarado& d = D();
+    const QString texto = General::TextoTecleado(txtClave->text());
+    if (texto != d.texto(T::claveopo)) {
+        auto* lista = frmContenedorLista_347::instancia();
+        lista->InicializarLista(QStringLiteral("CLAVEDES"));
+        const QString descripcion = texto.isEmpty() ? QString() : lista->ListValue(texto);
+        if (!descripcion.isEmpty()) {
+            d.Modificado = true;
+            txtClaveDes->setText(descripcion);
+            d.setTexto(T::claveopo, texto);
+        }
+        // An unknown key gives way to the one held.
+        txtClave->setText(d.texto(T::claveopo).trimmed());
+        HabilitarBotones();
+        HabilitarImportes();
+        MoverFoco(chkSeguro, false);
+    }
+    General::ImagenSelector(picClave, false);
+}
+
+void frmDeclarados_347::txtPais_LostFocus()
+{
+    cDeclarado& d = D();
+    const QString texto = txtPais->text();
+    if (texto != d.texto(T::paiso)) {
+        d.Modificado = true;
+        const QString codigo = QString::number(texto.toInt());
+        auto* lista = frmContenedorLista_347::instancia();
+        lista->InicializarLista(QStringLiteral("PAIS"));
+        if (!texto.isEmpty() && !lista->ListValue(codigo).isEmpty()) {
+            d.setTexto(T::paiso, codigo);
+        } else {
+            const QString anterior = d.texto(T::paiso).trimmed();
+            txtPais->setText(anterior == QLatin1String("0") ? QString() : anterior);
+        }
+        HabilitarBotones();
+        MoverFoco(txtNombre, false);
+    }
+    if (!txtPais->text().isEmpty() && tesmarn::PaisesNumericos(Ejercicio()))
+        txtPais->setText(FormatoPais(d.texto(T::paiso)));
+    General::ImagenSelector(picPais, false);
+}
+
+void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja)
+{
+    // What typing could not have given (pasted lower case, control
+    // characters) is made what the key filter gives.
+    const QString texto = General::TextoTecleado(caja->text());
+    if (texto != caja->text())
+        caja->setText(texto);
+    const FilaEnlace* fila = General::FilaDe(EnlacesDeclarado(), caja->objectName());
+    if (!fila || fila->campo < 0)
+        return;
+    const T campo = T(fila->campo);
+    cDeclarado& d = D();
+    if (texto != d.texto(campo)) {
+        d.Modificado = true;
+        d.setTexto(campo, texto);
+        HabilitarBotones();
+    }
+}
+
+void frmDeclarados_347::CodigoConEnter(QLineEdit* caja)
+{
+    QToolButton* boton = caja == txtCodProv ? picProvincia : caja == txtClave ? picClave : picPais;
+    General::ImagenSelector(boton, false);
+    // The box's leave handling first, as leaving it by Tab would.
+    if (caja == txtCodProv)
+        txtCodProv_LostFocus();
+    else if (caja == txtClave)
+        txtClave_LostFocus();
+    else
+        txtPais_LostFocus();
+    QCoreApplication::processEvents();
+    AbrirLista(boton);
+    caja->setFocus();
+}
+
+void frmDeclarados_347::AbrirLista(QToolButton* boton)
+{
+    struct Lista
+    {
+        QToolButton* boton;
+        const char* etiqueta;
+        const char* columna;
+        int ancho;
+        int extra;
+        int alto;
+    };
+    const Lista listas[] = {
+        {picProvincia, "Provi", "Provi", 1400, 250, 1500},
+        {picClave, "ClaveDes", "ClaveDes", 9000, 0, 1050},
+        {picPais, "Pais", "Pais", 4000, 250, 1050},
+        {picPaisSiglas, "PAISINTRA", "PaisIntra", 1500, 250, 1050},
+    };
+    for (const Lista& l : listas) {
+        if (l.boton != boton)
+            continue;
+        QString actual;
+        if (boton == picProvincia)
+            actual = txtCodProv->text();
+        else if (boton == picClave)
+            actual = txtClave->text();
+        else if (boton == picPais)
+            actual = D().texto(T::paiso);
+        else
+            actual = D().texto(T::siglaspaisintra);
+        General::AbrirListaSeleccion(this,
+                                     {QString::fromLatin1(l.etiqueta), QString::fromLatin1(l.columna),
+                                      std::int16_t(l.ancho), std::int16_t(l.extra), std::int16_t(l.alto), actual},
+                                     boton->mapToGlobal(QPoint(0, boton->height())));
+        return;
+    }
+}
+
+void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
+{
+    General::Protegido(objectName(), QStringLiteral("SelValorLista"), [this, lsvLista] {
+        QTreeWidgetItem* elegido = lsvLista->selectedItem() ? lsvLista->selectedItem() : lsvLista->currentItem();
+        if (!elegido)
+            return;
+        cDeclarado& d = D();
+        const QString etiqueta = ui::tag(lsvLista).toUpper();
+        const QString codigo = ui::ListView::key(elegido).mid(1);
+        const QString nombre = elegido->text(0);
+        if (etiqueta == QLatin1String("PROVI")) {
+            const std::int32_t valor = codigo.toInt();
+            if (valor != d.provo()) {
+                d.setProvo(valor);
+                txtNomPro->setText(nombre.toUpper());
+                txtCodProv->setText(QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')));
+                d.Modificado = true;
+                HabilitarBotones();
+            }
+            frmContenedorLista_347::Descargar();
+            MoverFoco(txtNif, false);
+        } else if (etiqueta == QLatin1String("CLAVEDES")) {
+            if (codigo != d.texto(T::claveopo)) {
+                d.setTexto(T::claveopo, codigo);
+                txtClave->setText(codigo.toUpper());
+                txtClaveDes->setText(nombre.toUpper());
+                d.Modificado = true;
+                HabilitarBotones();
+            }
+            frmContenedorLista_347::Descargar();
+            HabilitarImportes();
+            MoverFoco(chkSeguro, false);
+        } else if (etiqueta == QLatin1String("PAIS")) {
+            if (codigo != d.texto(T::paiso)) {
+                d.setTexto(T::paiso, codigo);
+                txtPais->setText(FormatoPais(codigo));
+                d.setTexto(T::nifpaisintra, QString());
+                d.setTexto(T::siglaspaisintra, QString());
+                txtNifIntra->clear();
+                txtPaisSiglas->clear();
+                txtNombrePais->clear();
+                txtPaisSiglas->setEnabled(false);
+                d.Modificado = true;
+                HabilitarBotones();
+            }
+            frmContenedorLista_347::Descargar();
+            MoverFoco(txtNombre, false);
+        } else if (etiqueta == QLatin1String("PAISINTRA")) {
+            d.setTexto(T::siglaspaisintra, codigo.toUpper());
+            // The old EU VAT number belonged to the old country.
+            d.setTexto(T::nifpaisintra, QString());
+            txtNifIntra->clear();
+            txtNifIntra->setMaxLength(9);
+            AsignarLongitudNifIntra();
+            txtPaisSiglas->setEnabled(true);
+            txtPaisSiglas->setText(codigo.toUpper());
+            txtNombrePais->setText(nombre.toUpper());
+            // The party's country stays: a non-resident's record needs it
+            // beside the EU country.
+            d.Modificado = true;
+            HabilitarBotones();
+            frmContenedorLista_347::Descargar();
+            MoverFoco(txtNifIntra, false);
+        }
+    });
+}
+
+void frmDeclarados_347::AplicarNoResidente()
+{
+    if (Modo() == 0)
+        return;
+    const bool noResidente = chkNoResidente->isChecked();
+    D().AplicarResidencia(noResidente);
+    AplicarPlan(cDeclarado::PlanResidencia(noResidente, tesmarn::TieneCamposIntracomunitarios(Ejercicio())));
+}
+
+} // namespace ulmora

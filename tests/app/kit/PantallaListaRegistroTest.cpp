@@ -1,0 +1,138 @@
+#include "kit/PantallaListaRegistro.h"
+#include "kit/TiraCabecera.h"
+#include "platform/ui/ListView.h"
+#include "support/ShellkitApp.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ulmora;
+
+namespace {
+
+// The smallest list-plus-record screen: rows keyed 10, 20, 30 and the five
+// commands; it records the rows made current.
+class PantallaPrueba : public PantallaListaRegistro
+{
+public:
+    PantallaPrueba()
+    {
+        setObjectName(QStringLiteral("frmPrueba"));
+        marcoLista = new QFrame(this);
+        lista = new ui::ListView(marcoLista);
+        lista->setObjectName(QStringLiteral("lsvPrueba"));
+        lista->setColumnCount(2);
+        tira = new TiraCabecera(lista, marcoLista);
+        marco = new QFrame(this);
+        auto* caja = new QVBoxLayout(this);
+        caja->addWidget(marcoLista);
+        auto* enLista = new QVBoxLayout(marcoLista);
+        enLista->addWidget(tira);
+        enLista->addWidget(lista);
+        caja->addWidget(marco);
+        for (const char* nombre : {"cmdCrear", "cmdEditar", "cmdEliminar", "cmdGuardar", "cmdCancelar"}) {
+            auto* b = new QPushButton(QLatin1String(nombre), this);
+            b->setObjectName(QLatin1String(nombre));
+            caja->addWidget(b);
+            botones.push_back(b);
+        }
+        FijarPartes({lista, marcoLista, tira, marco, botones[0], botones[1], botones[2], botones[3], botones[4]});
+        ConectarLista([this] { ++ediciones; });
+        Rellenar();
+    }
+
+    void Rellenar()
+    {
+        m_rellenando = true;
+        lista->clear();
+        for (const char* clave : {"10", "20", "30"})
+            lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QLatin1String(clave), QLatin1String(clave)}));
+        lista->selectItem(lista->topLevelItem(2));
+        m_rellenando = false;
+    }
+
+    void FilaElegida(QTreeWidgetItem* actual) override { elegidas.push_back(ClaveDe(actual)); }
+    void Colorear(QWidget*, bool) override {}
+
+    using PantallaListaRegistro::AplicarPlanComandos;
+    using PantallaListaRegistro::ClaveSeleccionada;
+    using PantallaListaRegistro::ClaveSiguiente;
+    using PantallaListaRegistro::FilaDeClave;
+    using PantallaListaRegistro::MostrarComandos;
+
+    QFrame* marcoLista;
+    ui::ListView* lista;
+    TiraCabecera* tira;
+    QFrame* marco;
+    std::vector<QPushButton*> botones;
+    std::vector<int> elegidas;
+    int ediciones = 0;
+};
+
+class ListaRegistro : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pantalla.resize(400, 500);
+        pantalla.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+    }
+    void Pulsar(int fila)
+    {
+        QTreeWidgetItem* e = pantalla.lista->topLevelItem(fila);
+        QTest::mouseClick(pantalla.lista->viewport(), Qt::LeftButton, {},
+                          pantalla.lista->visualItemRect(e).center());
+    }
+
+    QApplication& app = shellkitApp(); // before the screen
+    PantallaPrueba pantalla;
+};
+
+TEST_F(ListaRegistro, AClickedRowIsTheOneTheScreenIsToldOfNeverOneBeingFilled)
+{
+    EXPECT_TRUE(pantalla.elegidas.empty()) << "filling tells nothing";
+    Pulsar(0);
+    Pulsar(1);
+    EXPECT_EQ(pantalla.elegidas, (std::vector<int>{10, 20}));
+    EXPECT_EQ(pantalla.ClaveSeleccionada(false), 20);
+    EXPECT_EQ(pantalla.ClaveSiguiente(), 30);
+    Pulsar(2);
+    EXPECT_EQ(pantalla.ClaveSiguiente(), 0) << "nothing below the last row";
+    EXPECT_EQ(pantalla.FilaDeClave(20), pantalla.lista->topLevelItem(1));
+    EXPECT_EQ(pantalla.FilaDeClave(99), nullptr);
+    // A double click is a press, a release, then the double press.
+    const QPoint sitio = pantalla.lista->visualItemRect(pantalla.lista->topLevelItem(0)).center();
+    QTest::mouseClick(pantalla.lista->viewport(), Qt::LeftButton, {}, sitio);
+    QTest::mouseDClick(pantalla.lista->viewport(), Qt::LeftButton, {}, sitio);
+    EXPECT_EQ(pantalla.ediciones, 1);
+}
+
+TEST_F(ListaRegistro, EachModeShowsItsCommandsAndThePlanSetsThemWithoutTouchingSavingWhenUnset)
+{
+    auto& b = pantalla.botones; // crear editar eliminar guardar cancelar
+    pantalla.MostrarComandos(true);
+    EXPECT_FALSE(b[0]->isVisible());
+    EXPECT_TRUE(b[3]->isVisible());
+    EXPECT_TRUE(b[4]->isVisible());
+    pantalla.MostrarComandos(false);
+    EXPECT_TRUE(b[0]->isVisible());
+    EXPECT_FALSE(b[3]->isVisible());
+
+    pantalla.AplicarPlanComandos(CalcularPlanComandos(false, false));
+    EXPECT_TRUE(b[0]->isEnabled());
+    EXPECT_FALSE(b[1]->isEnabled());
+    EXPECT_FALSE(b[2]->isEnabled());
+    EXPECT_FALSE(b[3]->isEnabled());
+    pantalla.AplicarPlanComandos(CalcularPlanComandos(true, false));
+    EXPECT_TRUE(b[1]->isEnabled());
+    EXPECT_FALSE(b[3]->isEnabled()) << "saving is left as it was";
+}
+
+} // namespace
