@@ -42,14 +42,19 @@ void Anotar(QSet<QChar>& usadas, const QString& texto)
 void AsignarMnemonicos(QWidget* pantalla)
 {
     QWidget* ventana = pantalla->window();
+    // A screen that was just closed may still be there, hidden, until it is
+    // deleted: its letters are free again.
+    const auto cuenta = [pantalla](const QWidget* w) { return w->isVisible() || pantalla->isAncestorOf(w); };
     QSet<QChar> usadas;
     for (const QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
-        Anotar(usadas, b->text());
+        if (cuenta(b))
+            Anotar(usadas, b->text());
     for (const QLabel* l : ventana->findChildren<QLabel*>())
-        if (l->buddy())
+        if (l->buddy() && cuenta(l))
             Anotar(usadas, l->text());
     for (const QGroupBox* g : ventana->findChildren<QGroupBox*>())
-        Anotar(usadas, g->title());
+        if (cuenta(g))
+            Anotar(usadas, g->title());
     for (const QMenuBar* barra : ventana->findChildren<QMenuBar*>())
         for (const QAction* a : barra->actions())
             Anotar(usadas, a->text());

@@ -433,4 +433,28 @@ TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
     EXPECT_FALSE(menus.contains(aceptar->text().at(i + 1).toLower())) << aceptar->text().toStdString();
 }
 
+// The screen that opens another one closes as the new one shows: the letters
+// of its buttons are free for the new screen's.
+TEST_F(MainWindow, AClosingScreenLeavesItsLettersToTheNextOne)
+{
+    TeclasPrograma::Instalar();
+    ventana->show();
+    auto* anterior = new QWidget;
+    for (const char* c : {"Aceptar", "Cancelar", "Crear", "Editar", "Eliminar", "Nuevo", "Cerrar", "Listar"})
+        new QPushButton(QString::fromUtf8(c), anterior);
+    QMdiSubWindow* marcoAnterior = ventana->area()->addSubWindow(anterior);
+    marcoAnterior->show();
+    QCoreApplication::processEvents();
+    marcoAnterior->hide();
+
+    auto* pantalla = new QWidget;
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pantalla);
+    ventana->area()->addSubWindow(pantalla)->show();
+    for (int i = 0; i < 50 && !cancelar->text().contains(u'&'); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(aceptar->text().contains(u'&')) << aceptar->text().toStdString();
+    EXPECT_TRUE(cancelar->text().contains(u'&')) << cancelar->text().toStdString();
+}
+
 } // namespace
