@@ -2,9 +2,11 @@
 
 #include "kit/VentanaPrincipal.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QWidget>
 
 namespace ulmora::General {
@@ -15,6 +17,18 @@ QHash<QString, std::function<void()>>& pantallas()
     static QHash<QString, std::function<void()>> registro;
     return registro;
 }
+// The first control of `pantalla` that Tab reaches.
+QWidget* PrimerEnfocable(QWidget* pantalla)
+{
+    if (!pantalla)
+        return nullptr;
+    for (QWidget* w = pantalla->nextInFocusChain(); w && w != pantalla; w = w->nextInFocusChain()) {
+        if (pantalla->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void RegistrarPantalla(const QString& nombre, std::function<void()> mostrar)
@@ -64,8 +78,23 @@ QMdiSubWindow* MostrarEnArea(QWidget* pantalla, const Colocacion& colocacion)
             marco->move(0, 0);
         marco->show();
     }
-    if (colocacion.activa)
+    if (colocacion.activa) {
         area->setActiveSubWindow(marco);
+        // A screen often opens as the one that opened it closes, and that
+        // frame's going may leave the keyboard with no widget at all: once
+        // it is gone, the new screen takes it, or its Alt letters and keys
+        // would answer only after a click.
+        QTimer::singleShot(0, marco, [marco] {
+            QWidget* foco = QApplication::focusWidget();
+            const bool enOtraVentana = foco && foco->window() != marco->window();
+            const bool dentro = foco && foco != marco && marco->isAncestorOf(foco);
+            if (!marco->isVisible() || enOtraVentana || dentro)
+                return;
+            marco->mdiArea()->setActiveSubWindow(marco);
+            if (QWidget* primero = PrimerEnfocable(marco->widget()))
+                primero->setFocus(Qt::OtherFocusReason);
+        });
+    }
     if (colocacion.activarPrincipal)
         principal->ventana()->activateWindow();
     return marco;

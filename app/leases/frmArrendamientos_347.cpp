@@ -104,7 +104,6 @@ frmArrendamientos_347* frmArrendamientos_347::Mostrar()
     // Left only through its own commands, which say where to go next.
     General::Colocacion colocacion;
     colocacion.borrarAlCerrar = false;
-    colocacion.activa = false;
     colocacion.activarPrincipal = true;
     colocacion.icono = QIcon(ui::smallImages().image(11));
     General::MostrarEnArea(pantalla, colocacion);

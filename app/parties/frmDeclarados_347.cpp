@@ -117,7 +117,6 @@ frmDeclarados_347* frmDeclarados_347::Mostrar()
     General::Colocacion colocacion;
     colocacion.borrarAlCerrar = false;
     colocacion.maximizada = true;
-    colocacion.activa = false;
     colocacion.activarPrincipal = true;
     General::MostrarEnArea(pantalla, colocacion);
     return pantalla;

@@ -2,6 +2,7 @@
 #include "support/ShellmainLayout.h"
 
 #include "kit/Idioma.h"
+#include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/cGeneral.h"
@@ -455,6 +456,45 @@ TEST_F(MainWindow, AClosingScreenLeavesItsLettersToTheNextOne)
         QCoreApplication::processEvents();
     EXPECT_TRUE(aceptar->text().contains(u'&')) << aceptar->text().toStdString();
     EXPECT_TRUE(cancelar->text().contains(u'&')) << cancelar->text().toStdString();
+}
+
+
+// A screen that opens as the one before it closes (the parties' screen
+// handing over to the leases' one) has the keyboard, also once the window
+// manager has activated the main window again: its keys and Alt letters
+// answer without a click first.
+TEST_F(MainWindow, AScreenOpenedAsAnotherClosesHasTheKeyboard)
+{
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    auto* anterior = new QWidget;
+    auto* irA = new QPushButton(QStringLiteral("Arrendamientos"), anterior);
+    General::Colocacion conservada;
+    conservada.borrarAlCerrar = false;
+    conservada.maximizada = true;
+    conservada.activarPrincipal = true;
+    QMdiSubWindow* marcoAnterior = General::MostrarEnArea(anterior, conservada);
+    QApplication::processEvents();
+    irA->setFocus();
+    QApplication::processEvents();
+
+    auto* siguiente = new QWidget;
+    new QLineEdit(siguiente);
+    marcoAnterior->close();
+    General::Colocacion colocacion;
+    colocacion.borrarAlCerrar = false;
+    colocacion.activarPrincipal = true;
+    General::MostrarEnArea(siguiente, colocacion);
+    // The activation comes back from the window manager after the switch.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(ventana.get());
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_TRUE(siguiente->isAncestorOf(foco)) << foco->metaObject()->className();
+    EXPECT_EQ(ventana->area()->activeSubWindow(), siguiente->parentWidget());
 }
 
 } // namespace
