@@ -1,8 +1,6 @@
 #include "declarants/VentanaTrabajo.h"
 
-#include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPushButton>
 
 namespace ulmora::declarantes {
 
@@ -17,18 +15,6 @@ void Descargar(QWidget* pantalla)
     }
     pantalla->hide();
     pantalla->deleteLater();
-}
-
-bool EnterPulsaBoton(QObject* objeto, QEvent* evento)
-{
-    if (auto* b = qobject_cast<QPushButton*>(objeto); b && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace ulmora::declarantes

@@ -796,8 +796,6 @@ void frmDeclaraciones_347::InicializarBarraDeProgreso()
 
 bool frmDeclaraciones_347::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (declarantes::EnterPulsaBoton(objeto, evento))
-        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

@@ -288,8 +288,6 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
 
 bool frmListaDeclarantes_347::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (declarantes::EnterPulsaBoton(objeto, evento))
-        return true;
     if (evento->type() == QEvent::MouseButtonRelease && (objeto == lblNumero || objeto == lblNombre)) {
         General::Protegido(objectName(), QStringLiteral("lblCabecera_Click"),
                            [&] { Ordenar(objeto == lblNumero ? 2 : 3); });

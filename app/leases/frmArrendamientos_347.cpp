@@ -181,9 +181,6 @@ void frmArrendamientos_347::conectar()
         Conectar(codigo, &QLineEdit::returnPressed, this, codigo->objectName() + QStringLiteral("_KeyPress"),
                  [this, codigo, pick] { EnterEnCodigo(codigo, pick); });
     }
-    for (QToolButton* pick : {picProvinciaa, picProvinciai, picPais, picVia})
-        pick->installEventFilter(this);
-
 }
 
 // --- Loading, activation, unloading -------------------------------------------

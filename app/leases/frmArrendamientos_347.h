@@ -138,7 +138,6 @@ public:
     void HabilitarBotones();
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 

@@ -221,21 +221,6 @@ void frmArrendamientos_347::ComprobarVia()
 
 // --- Pick lists ------------------------------------------------------------------------
 
-bool frmArrendamientos_347::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Enter on a pick button opens its list, as a click does.
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        auto* pick = qobject_cast<QToolButton*>(objeto);
-        if (pick && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-            General::Protegido(objectName(), pick->objectName() + QStringLiteral("_KeyPress"),
-                               [this, pick] { AbrirLista(pick); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
-}
-
 void frmArrendamientos_347::AbrirLista(QToolButton* b)
 {
     if (!m_enEdicion)

@@ -194,10 +194,6 @@ bool frmDeclarados_347::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (auto* boton = qobject_cast<QToolButton*>(objeto)) {
-                boton->click();
-                return true;
-            }
             if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
                 General::Protegido(objectName(), caja->objectName() + QStringLiteral("_KeyPress"),
                                    [this, caja] { CodigoConEnter(caja); });

@@ -7,6 +7,7 @@
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
+#include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -126,6 +127,8 @@ protected:
 
 TEST_F(PantallaDeclarados, EntersAWholePartyByKeysOnly)
 {
+    // Enter on a pick button opens its list through the program's keys.
+    TeclasDelPrograma teclas;
     Abrir();
     EXPECT_FALSE(C<QPushButton>("cmdEditar")->isEnabled()) << "no party yet";
     EXPECT_TRUE(C<QLabel>("lblTitDeclarados")->text() == QStringLiteral("DECLARADOS"));
@@ -483,6 +486,7 @@ TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
 
 TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
 {
+    TeclasDelPrograma teclas;
     struct Caso
     {
         const char* name;

@@ -1,10 +1,10 @@
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
+#include "support/TeclasDelPrograma.h"
 
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
-#include "kit/TeclasPrograma.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
@@ -414,7 +414,7 @@ TEST_F(MainWindow, WindowsOpenedInTheMainWindowShowTheProgramsIcon)
 
 TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
 {
-    TeclasPrograma::Instalar();
+    TeclasDelPrograma teclas;
     ventana->show();
     auto* pantalla = new QWidget;
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
@@ -438,7 +438,7 @@ TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
 // of its buttons are free for the new screen's.
 TEST_F(MainWindow, AClosingScreenLeavesItsLettersToTheNextOne)
 {
-    TeclasPrograma::Instalar();
+    TeclasDelPrograma teclas;
     ventana->show();
     auto* anterior = new QWidget;
     for (const char* c : {"Aceptar", "Cancelar", "Crear", "Editar", "Eliminar", "Nuevo", "Cerrar", "Listar"})
