@@ -11,11 +11,6 @@
 
 namespace ulmora::Intercambio {
 
-QWidget* Principal()
-{
-    return General::Principal();
-}
-
 void MostrarEnPrincipal(QWidget* pantalla)
 {
     // These screens have a close box and may be minimised; one that closes
@@ -31,13 +26,13 @@ void MostrarEnPrincipal(QWidget* pantalla)
 
 PrincipalDeshabilitado::PrincipalDeshabilitado()
 {
-    if (QWidget* p = Principal())
+    if (QWidget* p = General::Principal())
         p->setEnabled(false);
 }
 
 PrincipalDeshabilitado::~PrincipalDeshabilitado()
 {
-    if (QWidget* p = Principal())
+    if (QWidget* p = General::Principal())
         p->setEnabled(true);
 }
 

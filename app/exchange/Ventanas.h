@@ -8,9 +8,6 @@ namespace ulmora::Intercambio {
 // none, as in tests); it is deleted when it closes.
 void MostrarEnPrincipal(QWidget* pantalla);
 
-// The main window, or nullptr.
-QWidget* Principal();
-
 // Disables the main window for as long as it lives, and enables it again
 // whatever happens meanwhile.
 class PrincipalDeshabilitado

@@ -10,6 +10,7 @@
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/Menus.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "state/EnvioWeb.h"
 #include "state/cDeclarante.h"
@@ -206,7 +207,7 @@ void frmEnvTelematico_347::cmdEnviar_Click()
             cDeclarante::instancia().CargarDeclarante(primero);
             frmImpContraste::Mostrar(nullptr);
         });
-        if (QWidget* p = Intercambio::Principal())
+        if (QWidget* p = General::Principal())
             p->setEnabled(true);
     });
 }

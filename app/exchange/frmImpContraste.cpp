@@ -5,6 +5,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/VentanaModal.h"
 #include "state/EnvioWeb.h"
@@ -180,7 +181,7 @@ frmImpContraste::frmImpContraste(QWidget* parent)
 void frmImpContraste::Form_Load()
 {
     m_estado.Inicializar();
-    if (QWidget* p = Intercambio::Principal())
+    if (QWidget* p = General::Principal())
         move(p->geometry().left() + ui::twipsToPixels(370), ui::twipsToPixels(1250));
     lblTitulo->setText(Idioma::Texto(281));
     lblTitDeclarante->setText(Idioma::Texto(122));
@@ -294,7 +295,7 @@ void frmImpContraste::reject()
 
 void frmImpContraste::Mostrar(QWidget* padre)
 {
-    frmImpContraste ventana(padre ? padre : Intercambio::Principal());
+    frmImpContraste ventana(padre ? padre : General::Principal());
     General::MostrarModal(ventana);
 }
 

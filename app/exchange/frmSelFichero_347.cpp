@@ -7,6 +7,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/VentanaModal.h"
+#include "kit/VentanaPrincipal.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 
@@ -151,7 +152,7 @@ void frmSelFichero_347::Mostrar(QWidget* padre, int descripcion)
 {
     bool contraste = false;
     {
-        frmSelFichero_347 ventana(padre ? padre : Intercambio::Principal());
+        frmSelFichero_347 ventana(padre ? padre : General::Principal());
         ventana.labelDescripcionRuta->setText(Idioma::Texto(descripcion));
         General::MostrarModal(ventana);
         contraste = ventana.grabado();
