@@ -18,15 +18,26 @@ struct Estado
     bool domicilio;
 };
 
+// A number left as its blank marker: "0", or as a declarants-file field
+// writes it, zeros ("00000") or nothing at all.
+bool numeroEnBlanco(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
 // A declarant's address counts as given unless rows 3 to 14 all hold the
-// markers a submission-file declarant line leaves there.
+// blank markers: a declarant stored with no address, as the declarant screen
+// allows, reads back from the program's own declarants file.
 bool hayDomicilio(const BufferValores& b)
 {
     for (int fila : {3, 4, 6, 7, 8, 9, 12})
         if (!b.Texto(fila).isEmpty())
             return true;
     for (int fila : {5, 10, 11, 13, 14})
-        if (b.Texto(fila) != QLatin1String("0"))
+        if (!numeroEnBlanco(b.Texto(fila)))
             return true;
     return false;
 }

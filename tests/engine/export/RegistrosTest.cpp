@@ -3,7 +3,10 @@
 #include "DatosPrueba.h"
 #include "Escritores.h"
 #include "engine/LineaDeclarante.h"
+#include "engine/ParserDeclarante.h"
 #include "engine/layouts/DisenoFicheroDeclarantes.h"
+#include "engine/validators/ValidarDte.h"
+#include "support/ImportacionServiciosFalsos.h"
 #include "support/LayoutChecker.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +335,19 @@ TEST(LineaDeclarante, FieldsOfTheDeclarantsFile)
         EXPECT_TRUE(layoutcheck::matchesLayout(linea, tesmarn::disenos::FicheroDeclarantes));
         comprobarColumnas(linea, c.esperado);
     }
+}
+
+// What the declarant screen stores for a declarant given only a NIF and a
+// name reads back from the declarants file that the program writes of it.
+TEST(LineaDeclarante, ADeclarantWithoutAddressReadsBackFromItsLine)
+{
+    const QString linea = tesmarn::LineaDeclarante(declarante(
+        {{1, "12345678Z"}, {2, "EMPRESA PRUEBA"}, {3, " "}, {4, " "}, {5, Variant(0)}, {6, " "}, {7, " "},
+         {8, " "}, {9, " "}, {10, Variant(0)}, {11, Variant(0)}, {12, " "}, {13, Variant(0)}, {14, ""},
+         {15, " "}, {16, Variant(0)}, {17, ""}}));
+    ServiciosFalsos servicios;
+    EXPECT_EQ(Pares(tesmarn::Importacion::ValidarDte(tesmarn::CargarBufferDeclarante(linea), 164, servicios)),
+              ListaEsperada{});
 }
 
 } // namespace
