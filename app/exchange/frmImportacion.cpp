@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
@@ -253,6 +254,13 @@ void frmImportacion::ejecutar()
         // The one button left stands in the middle.
         m_botones->addStretch();
         m_botones->addSpacing(cmdEditarErrores->sizeHint().width());
+        // The row is now wider than before: the frame grows with it, or the
+        // error file's button would be squeezed and its caption cut.
+        layout()->activate();
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            marco->resize(marco->size().expandedTo(marco->sizeHint()));
+        else
+            resize(size().expandedTo(sizeHint()));
         for (QWidget* w : bloqueados)
             if (w)
                 w->setEnabled(false);

@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +83,26 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
     EXPECT_TRUE(f->cmdEditarErrores->isEnabled());
     EXPECT_FALSE(imp.Convertir);
     EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT COUNT(*) FROM tOperadores"), "2");
+}
+
+// A run that ends with faulty lines puts Aceptar in the middle of its row; in
+// the main window's frame the error file's button keeps its whole caption.
+TEST_F(Pantallas, TheErrorFileButtonKeepsItsCaptionInItsFrameAfterARun)
+{
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"),
+                     {lineas::declarante(), QStringLiteral("BASURA")});
+    QMdiArea area;
+    area.resize(1000, 700);
+    auto* f = new frmImpSoporte_347;
+    QMdiSubWindow* marco = area.addSubWindow(f);
+    area.show();
+    marco->show();
+    marco->resize(marco->minimumSizeHint());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QTest::mouseClick(f->cmdImportar, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->cmdEditarErrores->isEnabled());
+    EXPECT_GE(f->cmdEditarErrores->width(), f->cmdEditarErrores->sizeHint().width());
 }
 
 // Cancelar is answered between blocks of the file, not only between lines:
