@@ -24,6 +24,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -84,6 +85,19 @@ int izquierda(const QWidget* w)
 QString texto(int id)
 {
     return TablaCadenas::instancia().texto(id + OffsetIdioma);
+}
+
+// A caption in a box of fixed size: its font shrinks by half points, down to
+// 6, until the whole caption fits (the Basque and Spanish texts differ).
+void CaptionQueCabe(QAbstractButton* boton, double tamanoDiseno)
+{
+    QFont fuente = boton->font();
+    for (double tamano = tamanoDiseno; tamano >= 6; tamano -= 0.5) {
+        fuente.setPointSizeF(tamano);
+        boton->setFont(fuente);
+        if (boton->sizeHint().width() <= boton->width())
+            return;
+    }
 }
 
 QString codigoFila(const QTreeWidgetItem* fila)
@@ -362,6 +376,7 @@ void ctrListaDecl_347::AnadirCaptions()
     lblNumDes->setText(QLatin1Char(' ') + texto(225));
     lblNomDes->setText(QLatin1Char(' ') + texto(235));
     chkEstatal->setText(texto(346));
+    CaptionQueCabe(chkEstatal, QApplication::font().pointSizeF());
     lsvOrg->setAccessibleName(texto(130));
     lsvDes->setAccessibleName(texto(130));
     picEjercicio->setAccessibleName(texto(139));

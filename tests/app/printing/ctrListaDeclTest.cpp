@@ -190,6 +190,20 @@ TEST_F(SeleccionDeclarantes, ListsWidenWhileTheyHoldNineRows)
     EXPECT_EQ(ctrListaDecl_347::AnchoTwips(c->lsvOrg), 3700);
 }
 
+// The state-format box between the lists shows its whole caption in either
+// language.
+TEST_F(SeleccionDeclarantes, StateFormatCaptionFitsItsBox)
+{
+    for (const int idioma : {0, 10000}) {
+        SCOPED_TRACE(idioma);
+        OffsetIdioma = idioma;
+        Anfitrion host("frmImpOpeArr_347");
+        auto* c = Embeber(host);
+        EXPECT_LE(c->chkEstatal->sizeHint().width(), c->chkEstatal->width()) << c->chkEstatal->text().toStdString();
+    }
+    OffsetIdioma = 0;
+}
+
 TEST_F(SeleccionDeclarantes, BackToOneDeclarantWithSeveralChosenStartsAfresh)
 {
     for (const char* nif : {"10000000Z", "10000001S", "10000002Q"})
