@@ -57,6 +57,10 @@ Variant RegistroDeclarante(const BufferValores& buffer)
     // ("01050"): as a number it would lose the province's leading zero.
     for (int slot : {5, 10, 13, 16})
         registro.at(slot) = entero(buffer, slot);
+    // A declarant without an address leaves the postal code blank; it is
+    // stored as "no code", as the declarant screen stores it.
+    if (recortado(buffer, 11).isEmpty())
+        registro.at(11) = Variant(qint32(0));
     return registro;
 }
 

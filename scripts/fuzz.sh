@@ -82,6 +82,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=1
 common=(-timeout=10 -rss_limit_mb=1024 -print_final_stats=1)
 half=$(( (seconds + 1) / 2 ))
 rest=$(( seconds - half > 0 ? seconds - half : 1 ))
-"$out/import_fuzz" -max_total_time="$half" -max_len=520 "${common[@]}" "$@" "$out/corpus" "$out/seeds/lines"
+# Inputs that once found a fault (tests/fuzz/found) are read with the seeds,
+# so a fault that comes back fails at once.
+found="$root/tests/fuzz/found"
+"$out/import_fuzz" -max_total_time="$half" -max_len=520 "${common[@]}" "$@" \
+    "$out/corpus" "$out/seeds/lines" "$found/lines"
 "$out/import_facade_fuzz" -max_total_time="$rest" "${common[@]}" -max_len=4200 "$@" \
-    "$out/corpus-facade" "$out/seeds/files" "$out/seeds/lines"
+    "$out/corpus-facade" "$out/seeds/files" "$out/seeds/lines" "$found/files" "$found/lines"

@@ -285,6 +285,12 @@ TEST_F(ImportacionTest, DeclarantsFile)
     EXPECT_EQ(importar(alava, valores, errores), 1);
     EXPECT_EQ(valores.at(11), Variant(QStringLiteral("01050")));
     EXPECT_EQ(valores.at(10).toLong(), 1);
+
+    // A line of only a key and a name, its number fields blank: a declarant
+    // without an address, stored with no postal code.
+    EXPECT_EQ(importar(QStringLiteral("B12345674EMPRESA SIN DOMICILIO"), valores, errores), 0);
+    EXPECT_EQ(errores, ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante WHERE dni_cifd = 'B12345674'").toLong(), 0);
 }
 
 } // namespace
