@@ -7,6 +7,7 @@
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cSelFichero.h"
@@ -251,6 +252,8 @@ void frmImportacion::ejecutar()
     if (terminada) {
         cmdCerrar->hide();
         cmdImportar->setText(textoCerrarFinal());
+        // The one button left closes the screen: Esc presses it too.
+        General::RegistrarBotonCancelar(this, cmdImportar);
         // The one button left stands in the middle.
         m_botones->addStretch();
         m_botones->addSpacing(cmdEditarErrores->sizeHint().width());

@@ -15,6 +15,7 @@
 #include "platform/ui/CajaNum.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
+#include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +85,15 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
     EXPECT_TRUE(f->cmdEditarErrores->isEnabled());
     EXPECT_FALSE(imp.Convertir);
     EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT COUNT(*) FROM tOperadores"), "2");
+
+    // Esc closes the finished screen, as its one button left does.
+    TeclasDelPrograma teclas;
+    QPointer<frmImpSoporte_347> pantalla = f.get();
+    f.release()->setAttribute(Qt::WA_DeleteOnClose);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(pantalla.isNull() || !pantalla->isVisible());
+    delete pantalla.data();
 }
 
 // A run that ends with faulty lines puts Aceptar in the middle of its row; in
