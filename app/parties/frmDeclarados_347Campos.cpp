@@ -97,10 +97,11 @@ void frmDeclarados_347::MostrarDeclarado()
     const std::int32_t ejercicio = Ejercicio();
     // 1. Province and residence. A stored party is non-resident when it has
     // no province; while a party is created or edited the tick is the user's
-    // alone (a party without a province yet is not thereby non-resident).
+    // alone (a party without a province yet is not thereby non-resident),
+    // and the blank frame of an empty list shows no tick.
     const bool sinProvincia = d.provo() == 99 || d.provo() < 1;
     if (Modo() != 2 && Modo() != 4)
-        d.NoRes = sinProvincia ? QStringLiteral("X") : QString();
+        d.NoRes = sinProvincia && d.codope != 0 ? QStringLiteral("X") : QString();
     chkNoResidente->setChecked(d.NoRes == QLatin1String("X"));
     if (sinProvincia) {
         txtCodProv->clear();

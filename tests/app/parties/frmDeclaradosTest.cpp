@@ -494,6 +494,7 @@ TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
     };
     const Caso casos[] = {{"key typed, then Tab", false}, {"key from the pick list", true}};
     Abrir();
+    EXPECT_FALSE(C<QCheckBox>("chkNoResidente")->isChecked()) << "no party is shown";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         errores.clear();
@@ -531,6 +532,7 @@ TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
         EXPECT_EQ(Faltas(errores[0]), (std::vector<std::pair<int, int>>{{3, 0}, {2, 11}}));
         EXPECT_EQ(Filas("tOperadores"), 0);
         pantalla->cmdCancelar_Click();
+        EXPECT_FALSE(noRes->isChecked()) << "the list is empty again";
     }
 }
 
