@@ -16,10 +16,10 @@
 #include "kit/cGeneral.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/AvisoPdf.h"
 #include "state/DatosPersona.h"
 #include "state/EnvioWeb.h"
 #include "state/Imprimir.h"
-#include "state/ImprimirGeneral.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarado.h"
@@ -35,8 +35,6 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,9 +42,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
-
-#include <filesystem>
-#include <system_error>
 
 namespace ulmora {
 
@@ -91,28 +86,6 @@ ui::Shape* forma(QWidget* padre, const char* nombre)
     auto* s = new ui::Shape(padre);
     s->setObjectName(QLatin1String(nombre));
     return s;
-}
-
-// The last PDF a print run wrote and when it was written: a draft run that
-// changes it wrote a file, also when it overwrote the one of the run before.
-struct HuellaPdf
-{
-    QString ruta;
-    bool existe = false;
-    std::filesystem::file_time_type cambio{};
-    bool operator==(const HuellaPdf&) const = default;
-};
-
-HuellaPdf HuellaUltimoPdf()
-{
-    HuellaPdf h;
-    h.ruta = ImprimirGeneral::UltimoPdf();
-    if (h.ruta.isEmpty())
-        return h;
-    std::error_code fallo;
-    h.cambio = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(h.ruta).toStdString()), fallo);
-    h.existe = !fallo;
-    return h;
 }
 
 Variant listaDeUno(std::int32_t clave)
@@ -708,7 +681,7 @@ void frmDeclaraciones_347::Borrador(bool declarados)
     if (!fila)
         return;
     PasarAImpresion(*fila);
-    const HuellaPdf antes = HuellaUltimoPdf();
+    const AvisoPdf aviso;
     {
         // A failure reaches the handler's error report: a draft that did not
         // print is never passed over in silence.
@@ -718,18 +691,14 @@ void frmDeclaraciones_347::Borrador(bool declarados)
         else
             Imprimir::ImprimirBorradorArrendamientos();
     }
-    // Sent to a printer, the sheets need no word; written to a PDF file, the
-    // user is told where it is, since nothing else shows it.
-    const HuellaPdf despues = HuellaUltimoPdf();
-    if (!despues.existe || despues == antes)
+    const QString pdf = aviso.Escrito();
+    if (pdf.isEmpty())
         return;
-    const QString aviso = Idioma::Texto(413) + QLatin1Char('\n') + QDir::toNativeSeparators(despues.ruta)
-                          + QStringLiteral("\n\n") + Idioma::Texto(414);
-    const bool abrir = General::MostrarMensaje(aviso, Idioma::Texto(243), false) == 1;
+    const bool abrir = PreguntarAbrirPdf(pdf, 413, 243);
     window()->activateWindow();
     lsvDeclaraciones->setFocus();
     if (abrir)
-        sys::openWithProgram(QUrl::fromLocalFile(despues.ruta));
+        sys::openWithProgram(QUrl::fromLocalFile(pdf));
 }
 
 void frmDeclaraciones_347::PasarAImpresion(const QTreeWidgetItem& fila)

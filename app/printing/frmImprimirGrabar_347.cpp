@@ -12,6 +12,7 @@
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "printing/ReglasImprimirGrabar.h"
+#include "state/AvisoPdf.h"
 #include "state/Imprimir.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclarante.h"
@@ -22,6 +23,7 @@
 #include "state/ctrListaDecl_347.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/system/OpenWithProgram.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QUrl>
 
 namespace ulmora {
 
@@ -444,6 +447,7 @@ void frmImprimirGrabar_347::informarFallo(const QString& descripcion)
 
 void frmImprimirGrabar_347::EjecutarOperaciones()
 {
+    const AvisoPdf aviso;
     ui::setBusyCursor(true);
     if (ValidarFechaPresentacion()) {
         ui::setBusyCursor(false);
@@ -481,6 +485,13 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
     cerrarBarra();
     ui::setBusyCursor(false);
     habilitarPrincipal(true);
+    const QString pdf = aviso.Escrito();
+    if (!pdf.isEmpty()) {
+        const bool abrir = PreguntarAbrirPdf(pdf, 415, 191);
+        cmdAceptar->setFocus();
+        if (abrir)
+            sys::openWithProgram(QUrl::fromLocalFile(pdf));
+    }
 }
 
 void frmImprimirGrabar_347::CerrarPantalla()

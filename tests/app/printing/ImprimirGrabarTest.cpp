@@ -3,6 +3,7 @@
 #include "kit/frmBarraDeProgreso_347.h"
 #include "printing/ReglasImprimirGrabar.h"
 #include "printing/frmImprimirGrabar_347.h"
+#include "kit/TablaCadenas.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
@@ -11,15 +12,19 @@
 
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
+#include "platform/system/OpenWithProgram.h"
 #include "platform/ui/ListView.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 
 using namespace ulmora;
 
@@ -189,6 +194,43 @@ TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichero.readAll().startsWith("1347"));
     EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+}
+
+// With no printer chosen the run goes to a PDF file, which nothing shows: the
+// screen says where it is and opens it only when asked. (The recorder of the
+// other tests stands for a printer: those runs are told nothing.)
+TEST_F(PantallaImprimirGrabar, ARunWrittenToAPdfFileSaysWhereAndOpensItOnlyWhenAsked)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    ImprimirGeneral::FijarFabricaSuperficie({});
+    ImprimirGeneral::OlvidarImpresora();
+    QDir().mkpath(RutaTelematica);
+    std::vector<QUrl> abiertos;
+    const sys::OpenHook previo = sys::setOpenHook([&abiertos](const QUrl& u) {
+        abiertos.push_back(u);
+        return true;
+    });
+    Abrir();
+    auto* p = pantalla;
+    p->ctrdatos->cmdUD->click();
+    p->chkImprimir->click();
+    p->chkEtiquetas->click();
+    const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_Impresion_2002.pdf"));
+    const auto& tabla = TablaCadenas::instancia();
+    const QString esperado = tabla.texto(415) + QLatin1Char('\n') + QDir::toNativeSeparators(pdf)
+                             + QStringLiteral("\n\n") + tabla.texto(414);
+    for (const bool abrir : {true, false}) {
+        SCOPED_TRACE(abrir ? "opened" : "declined");
+        Modales respuesta;
+        respuesta.ResponderMensaje(abrir);
+        p->cmdAceptar->click();
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        ASSERT_EQ(respuesta.mensajes.size(), 1);
+        EXPECT_EQ(respuesta.mensajes[0], esperado);
+        EXPECT_EQ(respuesta.titulos[0], tabla.texto(191));
+    }
+    sys::setOpenHook(previo);
+    EXPECT_EQ(abiertos, std::vector<QUrl>{QUrl::fromLocalFile(pdf)});
 }
 
 TEST_F(PantallaImprimirGrabar, OpenedForTheDeclarationOfTheDeclarationsScreen)

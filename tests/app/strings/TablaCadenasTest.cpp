@@ -15,8 +15,9 @@ constexpr int primerId = 101;
 constexpr int ultimoId = 408;
 constexpr int desplazamientoEuskera = 10000;
 // Rows numbered apart from the run above: the leaving questions of the party
-// and lease screens, and the notice of a draft written to a PDF file.
-constexpr int idsSueltos[] = {411, 412, 413, 414};
+// and lease screens, and the notices of a draft or a print run written to a
+// PDF file.
+constexpr int idsSueltos[] = {411, 412, 413, 414, 415};
 
 const TablaCadenas& tabla()
 {
