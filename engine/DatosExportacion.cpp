@@ -20,26 +20,25 @@ const QString SqlTotales = QStringLiteral(
     "SELECT claveopo, COALESCE(SUM(importe), 0), COUNT(*) FROM tOperadores WHERE coddeclar = ? "
     "GROUP BY claveopo ORDER BY claveopo");
 
-const QString SqlDeclarados = QStringLiteral(
+// What a party and a lease row give the record writers, in their order.
+const QString SelectDeclarados = QStringLiteral(
     "SELECT coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
     "impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, siglaspaisintra, "
-    "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope "
-    "FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
+    "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope FROM tOperadores ");
 
-const QString SqlTramoDeclarados = QStringLiteral(
-    "SELECT coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
-    "impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, siglaspaisintra, "
-    "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope "
-    "FROM tOperadores WHERE coddeclar = ? AND codope > ? ORDER BY codope LIMIT ?");
-
-const QString SqlArrendamientos = QStringLiteral(
+const QString SelectArrendamientos = QStringLiteral(
     "SELECT coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
-    "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr");
+    "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos ");
 
-const QString SqlTramoArrendamientos = QStringLiteral(
-    "SELECT coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
-    "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos WHERE coddeclar = ? AND codarr > ? "
-    "ORDER BY codarr LIMIT ?");
+const QString SqlDeclarados = SelectDeclarados + QStringLiteral("WHERE coddeclar = ? ORDER BY codope");
+
+const QString SqlTramoDeclarados =
+    SelectDeclarados + QStringLiteral("WHERE coddeclar = ? AND codope > ? ORDER BY codope LIMIT ?");
+
+const QString SqlArrendamientos = SelectArrendamientos + QStringLiteral("WHERE coddeclar = ? ORDER BY codarr");
+
+const QString SqlTramoArrendamientos =
+    SelectArrendamientos + QStringLiteral("WHERE coddeclar = ? AND codarr > ? ORDER BY codarr LIMIT ?");
 
 // Names are stored with their apostrophes as acute accents; the load forms
 // give them back as apostrophes. Rows without one pass as they are.

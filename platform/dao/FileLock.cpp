@@ -1,9 +1,8 @@
 #include "platform/dao/FileLock.h"
 
-#include <QFile>
+#include "platform/dao/SideFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,11 +10,7 @@ namespace dao {
 
 FileLock::FileLock(const QString& databasePath)
 {
-    const QByteArray path = QFile::encodeName(lockPathOf(databasePath));
-    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    // Left by another user who shares the folder: reading is enough to lock.
-    if (m_fd < 0 && errno == EACCES)
-        m_fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    m_fd = openSideFile(databasePath + QStringLiteral(".lock"));
     if (m_fd < 0)
         return;
     while (::flock(m_fd, LOCK_EX) != 0) {

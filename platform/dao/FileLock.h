@@ -20,8 +20,6 @@ public:
     // False when the lock file could not be opened to be locked.
     bool held() const { return m_fd >= 0; }
 
-    static QString lockPathOf(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
-
 private:
     int m_fd = -1;
 };

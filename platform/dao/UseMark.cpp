@@ -1,6 +1,7 @@
 #include "platform/dao/UseMark.h"
 
-#include <QFile>
+#include "platform/dao/SideFile.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -29,15 +30,6 @@ Marks& marks()
 {
     static Marks m;
     return m;
-}
-
-int openMark(const QString& databasePath)
-{
-    const QByteArray path = QFile::encodeName(markPathOf(databasePath));
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    return fd;
 }
 
 // Open-file-description locks over the whole file: a shared or exclusive
@@ -76,7 +68,7 @@ UseState markInUse(const QString& databasePath)
     const QString key = markPathOf(databasePath);
     int fd = m.fds.value(key, -1);
     if (fd < 0) {
-        fd = openMark(databasePath);
+        fd = openSideFile(markPathOf(databasePath));
         if (fd < 0)
             return UseState::Unknown;
         if (lockMark(fd, F_RDLCK, true) != 0) {
@@ -104,7 +96,7 @@ ExclusiveUse::ExclusiveUse(const QString& databasePath)
     QMutexLocker guard(&m.mutex);
     m_fd = m.fds.value(m_path, -1);
     if (m_fd < 0) {
-        m_fd = openMark(databasePath);
+        m_fd = openSideFile(markPathOf(databasePath));
         m_ownFd = true;
         if (m_fd < 0)
             return;
