@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace tesmarn::Importacion {
@@ -27,30 +28,32 @@ void AplicarPorNombre(const BufferValores& buffer, const std::array<Regla, N>& r
         std::vector<QString> nombres;
         std::vector<int> regla; // by row; -1 when no rule names the row
     };
-    thread_local std::vector<Emparejado> emparejados;
+    // `aplicar` may validate another buffer on this thread, which may change
+    // the list: the matching in use is held by its own pointer.
+    thread_local std::vector<std::shared_ptr<const Emparejado>> emparejados;
     const int ultima = buffer.UltimaFila();
-    const Emparejado* hallado = nullptr;
-    for (const Emparejado& e : emparejados) {
-        if (e.tabla != &reglas || int(e.nombres.size()) != ultima + 1)
+    std::shared_ptr<const Emparejado> hallado;
+    for (const auto& e : emparejados) {
+        if (e->tabla != &reglas || int(e->nombres.size()) != ultima + 1)
             continue;
         bool iguales = true;
         for (int fila = 1; fila <= ultima && iguales; ++fila)
-            iguales = e.nombres[std::size_t(fila)] == buffer.Nombre(fila);
+            iguales = e->nombres[std::size_t(fila)] == buffer.Nombre(fila);
         if (iguales) {
-            hallado = &e;
+            hallado = e;
             break;
         }
     }
     if (!hallado) {
-        Emparejado nuevo;
-        nuevo.tabla = &reglas;
-        nuevo.nombres.resize(std::size_t(ultima + 1));
-        nuevo.regla.assign(std::size_t(ultima + 1), -1);
+        auto nuevo = std::make_shared<Emparejado>();
+        nuevo->tabla = &reglas;
+        nuevo->nombres.resize(std::size_t(ultima + 1));
+        nuevo->regla.assign(std::size_t(ultima + 1), -1);
         for (int fila = 1; fila <= ultima; ++fila) {
-            nuevo.nombres[std::size_t(fila)] = buffer.Nombre(fila);
+            nuevo->nombres[std::size_t(fila)] = buffer.Nombre(fila);
             for (std::size_t r = 0; r < N; ++r) {
                 if (buffer.Nombre(fila) == QLatin1String(reglas[r].nombre)) {
-                    nuevo.regla[std::size_t(fila)] = int(r);
+                    nuevo->regla[std::size_t(fila)] = int(r);
                     break;
                 }
             }
@@ -59,14 +62,12 @@ void AplicarPorNombre(const BufferValores& buffer, const std::array<Regla, N>& r
         // the list small whatever they bring.
         if (emparejados.size() >= 32)
             emparejados.clear();
-        emparejados.push_back(std::move(nuevo));
-        hallado = &emparejados.back();
+        emparejados.push_back(nuevo);
+        hallado = std::move(nuevo);
     }
-    // `aplicar` may validate another buffer on this thread: walk a copy.
-    const std::vector<int> porFila = hallado->regla;
     for (int fila = 1; fila <= ultima; ++fila) {
-        if (porFila[std::size_t(fila)] >= 0)
-            aplicar(reglas[std::size_t(porFila[std::size_t(fila)])], fila);
+        if (hallado->regla[std::size_t(fila)] >= 0)
+            aplicar(reglas[std::size_t(hallado->regla[std::size_t(fila)])], fila);
     }
 }
 
