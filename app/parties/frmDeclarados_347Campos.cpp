@@ -56,11 +56,6 @@ std::int32_t Ejercicio()
     return cListaDeclaraciones::instancia().Ejercicio;
 }
 
-bool DeclaranteH()
-{
-    return cDeclarante::instancia().NIF.startsWith(QLatin1Char('H'));
-}
-
 // The record field of an amount box; EjerImp has none (it is the year).
 I CampoDe(CajaImporte caja)
 {
@@ -246,7 +241,7 @@ void frmDeclarados_347::HabilitarImportes()
 {
     cDeclarado& d = D();
     const PlanImportes plan = CalcularPlanImportes(Ejercicio(), d.texto(T::claveopo), d.texto(T::opeivacaja),
-                                                   DeclaranteH());
+                                                   cDeclarante::instancia().EsH());
     AplicarPlanImportes(d, plan);
     for (int i = 0; i < NumCajasImporte; ++i) {
         CajaNum* caja = m_cajas[std::size_t(i)];

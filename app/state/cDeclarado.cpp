@@ -175,16 +175,10 @@ Variant cDeclarado::ErroresValidacion()
     // 9b. Where the rules make the annual amounts the sums of their quarters,
     // an annual amount left from before (typed while its box was open) that
     // differs from them is refused, as the file's import refuses it.
-    const bool sumasExigidas = tesmarn::TieneTrimestres(ejercicio)
-                               && (!tesmarn::TieneCriterioCaja(ejercicio)
-                                   || (texto(T::opeivacaja) != QLatin1String("X")
-                                       && !cDeclarante::instancia().NIF.startsWith(QLatin1Char('H'))));
-    if (sumasExigidas) {
-        if (importe != centesimas(I::impopeT1) + centesimas(I::impopeT2) + centesimas(I::impopeT3)
-                           + centesimas(I::impopeT4))
+    if (ImportesSonSumaDeTrimestres(ejercicio, texto(T::opeivacaja), cDeclarante::instancia().EsH())) {
+        if (importe != SumaTrimestres(I::impopeT1))
             anadir(6, 53);
-        if (centesimas(I::impinm) != centesimas(I::impmobT1) + centesimas(I::impmobT2) + centesimas(I::impmobT3)
-                                         + centesimas(I::impmobT4))
+        if (centesimas(I::impinm) != SumaTrimestres(I::impmobT1))
             anadir(6, 54);
     }
     // 10. Cash amount and its year go together; the year lies in 1900 to the
@@ -326,12 +320,18 @@ bool cDeclarado::SeImportanTodos(std::int32_t lngDeclaracion)
     return Biblioteca().call(QStringLiteral("SeImportanTodos"), {Variant(lngDeclaracion)}).toBool();
 }
 
+std::int64_t cDeclarado::SumaTrimestres(I primera) const
+{
+    std::int64_t total = 0;
+    for (int i = 0; i < 4; ++i)
+        total += centesimas(I(int(primera) + i));
+    return total;
+}
+
 void cDeclarado::SumarTrimestres()
 {
-    m_centesimas[std::size_t(I::impinm)] = centesimas(I::impmobT1) + centesimas(I::impmobT2)
-                                           + centesimas(I::impmobT3) + centesimas(I::impmobT4);
-    m_centesimas[std::size_t(I::importe)] = centesimas(I::impopeT1) + centesimas(I::impopeT2)
-                                            + centesimas(I::impopeT3) + centesimas(I::impopeT4);
+    m_centesimas[std::size_t(I::impinm)] = SumaTrimestres(I::impmobT1);
+    m_centesimas[std::size_t(I::importe)] = SumaTrimestres(I::impopeT1);
 }
 
 void cDeclarado::AplicarResidencia(bool noResidente)
@@ -436,9 +436,9 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
     }
     const bool caja = opeivacaja == QLatin1String("X");
     // A. Operations: annual, quarterly and cash-criterion amounts.
+    plan.signoImporte = tesmarn::ImportesDeclaradoConSigno(ejercicio);
     if (!tesmarn::TieneTrimestres(ejercicio)) {
         abrir(C::Importe);
-        plan.signoImporte = false;
         cerrar(C::ImpDev, false);
         trimestres(C::ImpOpeT1, false, true);
     } else if (!tesmarn::TieneCriterioCaja(ejercicio)) {
@@ -479,7 +479,7 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
         abrir(C::ImpInm);
         plan.signoImpInm = false;
         trimestres(C::ImpMobT1, false, true);
-    } else if (!tesmarn::TieneCriterioCaja(ejercicio) || (!caja && !declaranteH)) {
+    } else if (ImportesSonSumaDeTrimestres(ejercicio, opeivacaja, declaranteH)) {
         cerrar(C::ImpInm, false);
         plan.signoImpInm = true;
         trimestres(C::ImpMobT1, true, false);
@@ -494,6 +494,12 @@ PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, 
         trimestres(C::ImpMobT1, false, true);
     }
     return plan;
+}
+
+bool ImportesSonSumaDeTrimestres(std::int32_t ejercicio, const QString& opeivacaja, bool declaranteH)
+{
+    return tesmarn::TieneTrimestres(ejercicio)
+           && (!tesmarn::TieneCriterioCaja(ejercicio) || (opeivacaja != QLatin1String("X") && !declaranteH));
 }
 
 void AplicarPlanImportes(cDeclarado& declarado, const PlanImportes& plan)

@@ -124,6 +124,8 @@ public:
 
 private:
     cDeclarado() = default;
+    // The four quarters that begin at `primera`, summed.
+    std::int64_t SumaTrimestres(Importe primera) const;
 
     std::int32_t m_provo = 0;
     std::array<QString, NumTextos> m_textos{};
@@ -161,6 +163,10 @@ struct PlanImportes
 
 PlanImportes CalcularPlanImportes(std::int32_t ejercicio, const QString& clave, const QString& opeivacaja,
                                   bool declaranteH);
+// Whether a party's annual amounts are the sums of its quarters: from the
+// years with quarters, except under the cash criterion for a party with the
+// cash flag or a declarant "H".
+bool ImportesSonSumaDeTrimestres(std::int32_t ejercicio, const QString& opeivacaja, bool declaranteH);
 
 // Clears the fields the plan clears and, where it asks, sums the quarters.
 // An operations amount typed while its box was open is kept when the

@@ -48,6 +48,10 @@ public:
     // Deletes CODDEC with all its declarations; CODDEC becomes 0.
     void EliminarDeclarante();
 
+    // A declarant whose NIF starts with "H" (a community of owners) declares
+    // its parties' amounts without quarters under the cash criterion.
+    bool EsH() const { return NIF.startsWith(QLatin1Char('H')); }
+
     // Key of another stored declarant whose trimmed NIF equals this one's
     // exactly; 0 when none (an empty NIF matches nothing).
     std::int32_t DeclaranteRepetido();
