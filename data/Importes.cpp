@@ -7,10 +7,6 @@
 
 namespace tesmarn {
 
-namespace {
-constexpr double kPesetasPorEuro = 166.386;
-} // namespace
-
 double RedondearImporte(double centimos)
 {
     return text::roundHalfAwayFromZero(centimos, 0);

@@ -14,7 +14,10 @@ constexpr double kImporteMaximo = 999999999999999.0;
 // not a number at all) it raises overflow (6) naming the column.
 double ImporteGuardable(double centimos, const char* columna);
 
-// Hundredths of a peseta to hundredths of a euro (1 euro = 166.386 pesetas).
+// The fixed rate of the euro: 1 euro = 166.386 pesetas.
+constexpr double kPesetasPorEuro = 166.386;
+
+// Hundredths of a peseta to hundredths of a euro.
 double PesetasAEuros(double centimos);
 
 } // namespace tesmarn

@@ -1,10 +1,9 @@
 #include "state/Imprimir.h"
 #include "state/ImprimirPiezas.h"
 
+#include "data/Importes.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralFechas.h"
-#include "kit/Globales.h"
-#include "kit/TablaCadenas.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarante.h"
@@ -12,7 +11,6 @@
 #include "state/cPresentador.h"
 
 #include "platform/printer/Printer.h"
-#include "platform/text/NumberFormat.h"
 
 namespace ulmora::Imprimir {
 
@@ -203,7 +201,7 @@ void ImprimirResumen()
     if (run.Persona != 0 || !totales.isArray())
         return;
     fuente(Arial, 8, true, false);
-    const double factor = run.Moneda != QLatin1String("E") ? PesetasPorEuro : 1.0;
+    const double factor = run.Moneda != QLatin1String("E") ? tesmarn::kPesetasPorEuro : 1.0;
     for (int r = 1; r <= totales.ubound(2); ++r) {
         const QString clave = texto(totales.at(0, r)).toUpper();
         if (clave.size() != 1 || clave[0] < QLatin1Char('A') || clave[0] > QLatin1Char('E'))

@@ -1,6 +1,7 @@
 #include "state/Imprimir.h"
 #include "state/ImprimirPiezas.h"
 
+#include "data/Importes.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "state/ImprimirGeneral.h"
@@ -11,7 +12,6 @@
 #include "state/cListaDeclaraciones.h"
 
 #include "platform/printer/Printer.h"
-#include "platform/text/NumberFormat.h"
 
 #include <algorithm>
 
@@ -346,7 +346,7 @@ void ValoresArrendamiento(const Variant& b, int c, float t)
     Negrita(true);
     ImprimirTexto(27, t + 7, col(4));
     ImprimirTexto(65, t + 7, col(5));
-    const double factor = cImprGrabar::instancia().Moneda == QLatin1String("E") ? 1.0 : PesetasPorEuro;
+    const double factor = cImprGrabar::instancia().Moneda == QLatin1String("E") ? 1.0 : tesmarn::kPesetasPorEuro;
     ImprimirTextoDerecha(75, t + 17, FormatoImporteConCero(numero(b.at(6, c)) / 100.0 / factor));
     ImprimirTexto(80, t + 17, col(8));
     // No premises province (blank, or stored as 0) leaves its box empty.

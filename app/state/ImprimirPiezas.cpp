@@ -1,11 +1,9 @@
 #include "state/ImprimirPiezas.h"
 
-#include "kit/Globales.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cImprGrabar.h"
 
 #include "platform/printer/Printer.h"
-#include "platform/text/NumberFormat.h"
 
 namespace ulmora::Imprimir {
 

@@ -10,7 +10,6 @@
 
 namespace ulmora::Imprimir {
 
-inline constexpr double PesetasPorEuro = 166.386;
 extern const QString Arial;
 
 void fuente(const QString& nombre, double tamano, bool negrita, bool cursiva);
