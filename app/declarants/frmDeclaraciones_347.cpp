@@ -28,7 +28,6 @@
 #include "state/cListaDeclaraciones.h"
 #include "state/cSelFichero.h"
 
-#include "platform/system/OpenWithProgram.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
@@ -41,7 +40,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QUrl>
 
 namespace ulmora {
 
@@ -691,14 +689,10 @@ void frmDeclaraciones_347::Borrador(bool declarados)
         else
             Imprimir::ImprimirBorradorArrendamientos();
     }
-    const QString pdf = aviso.Escrito();
-    if (pdf.isEmpty())
-        return;
-    const bool abrir = PreguntarAbrirPdf(pdf, 413, 243);
-    window()->activateWindow();
-    lsvDeclaraciones->setFocus();
-    if (abrir)
-        sys::openWithProgram(QUrl::fromLocalFile(pdf));
+    aviso.Ofrecer(413, 243, [this] {
+        window()->activateWindow();
+        lsvDeclaraciones->setFocus();
+    });
 }
 
 void frmDeclaraciones_347::PasarAImpresion(const QTreeWidgetItem& fila)

@@ -23,7 +23,6 @@
 #include "state/ctrListaDecl_347.h"
 
 #include "platform/automation/AutomationError.h"
-#include "platform/system/OpenWithProgram.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
@@ -40,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QUrl>
 
 namespace ulmora {
 
@@ -485,13 +483,7 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
     cerrarBarra();
     ui::setBusyCursor(false);
     habilitarPrincipal(true);
-    const QString pdf = aviso.Escrito();
-    if (!pdf.isEmpty()) {
-        const bool abrir = PreguntarAbrirPdf(pdf, 415, 191);
-        cmdAceptar->setFocus();
-        if (abrir)
-            sys::openWithProgram(QUrl::fromLocalFile(pdf));
-    }
+    aviso.Ofrecer(415, 191, [this] { cmdAceptar->setFocus(); });
 }
 
 void frmImprimirGrabar_347::CerrarPantalla()

@@ -4,8 +4,11 @@
 #include "kit/frmMsgBox_347.h"
 #include "state/ImprimirGeneral.h"
 
+#include "platform/system/OpenWithProgram.h"
+
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace ulmora {
 
@@ -32,11 +35,17 @@ QString AvisoPdf::Escrito() const
     return despues.existe && despues != m_antes ? despues.ruta : QString();
 }
 
-bool PreguntarAbrirPdf(const QString& ruta, int texto, int titulo)
+void AvisoPdf::Ofrecer(int texto, int titulo, const std::function<void()>& devolverFoco) const
 {
+    const QString ruta = Escrito();
+    if (ruta.isEmpty())
+        return;
     const QString aviso = Idioma::Texto(texto) + QLatin1Char('\n') + QDir::toNativeSeparators(ruta)
                           + QStringLiteral("\n\n") + Idioma::Texto(414);
-    return General::MostrarMensaje(aviso, Idioma::Texto(titulo), false) == 1;
+    const bool abrir = General::MostrarMensaje(aviso, Idioma::Texto(titulo), false) == 1;
+    devolverFoco();
+    if (abrir)
+        sys::openWithProgram(QUrl::fromLocalFile(ruta));
 }
 
 } // namespace ulmora

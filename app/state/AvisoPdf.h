@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 namespace ulmora {
 
@@ -17,6 +18,11 @@ public:
     // The PDF file the run wrote since, also when it overwrote the one of an
     // earlier run; empty when it wrote none.
     QString Escrito() const;
+    // When the run wrote a file: says where, after the line `texto` of the
+    // string table (`titulo` the message's title), and asks whether to open
+    // it; `devolverFoco` puts the keyboard back on the screen before the
+    // file opens over it.
+    void Ofrecer(int texto, int titulo, const std::function<void()>& devolverFoco) const;
 
 private:
     struct Huella
@@ -30,10 +36,5 @@ private:
 
     Huella m_antes;
 };
-
-// Says where `ruta` was written, after the line `texto` of the string table,
-// and asks whether to open it: true for yes. `titulo` is the message's title
-// in the string table.
-bool PreguntarAbrirPdf(const QString& ruta, int texto, int titulo);
 
 } // namespace ulmora
