@@ -23,7 +23,7 @@
 // A fresh working database with one declarant and one declaration of
 // `Ejercicio` as the open declaration; the shared objects set as the
 // declarations screen leaves them. Modal windows the test planned no answer
-// for are counted and left unshown, and the error lists kept.
+// for are left unshown, and the error lists kept.
 class DeclaradosFixture : public StoreFixture
 {
 protected:
@@ -39,7 +39,6 @@ protected:
         modales = std::make_unique<Modales>([this](QDialog& ventana) {
             if (auto* lista = qobject_cast<frmListaErrores_347*>(&ventana))
                 errores.push_back(lista->vBufferErrores);
-            ++mostradas;
         });
         Abrir(2015);
     }
@@ -106,7 +105,6 @@ protected:
     qint32 declarante = 0;
     qint32 declaracion = 0;
     std::unique_ptr<Modales> modales;
-    int mostradas = 0;
     std::vector<automation::Variant> errores;
 };
 
