@@ -17,6 +17,7 @@
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "support/ClicEnFila.h"
 #include "support/Modales.h"
 
 #include <QCheckBox>
@@ -506,12 +507,7 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
     auto* p = Abrir();
     auto clic = [p](const QString& nombre) {
-        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i) {
-            QTreeWidgetItem* fila = p->lsvArrendamientos->item(i);
-            if (fila->text(3) == nombre)
-                QTest::mouseClick(p->lsvArrendamientos->viewport(), Qt::LeftButton, {},
-                                  p->lsvArrendamientos->visualItemRect(fila).center());
-        }
+        ClicEnFila(p->lsvArrendamientos, nombre);
         pasar();
     };
     clic(QStringLiteral("ONE"));
