@@ -93,6 +93,25 @@ protected:
         }
     }
 
+    // A stored declarant becomes the open one, as its declarations screen
+    // finds it.
+    cDeclarante& AbrirDeclarante(const QString& nif, const QString& nombre)
+    {
+        auto& d = cDeclarante::instancia();
+        d.CODDEC = GuardarDeclarante(nif, nombre);
+        d.Modo = 1;
+        d.InicializaDatos();
+        return d;
+    }
+
+    // The open declarant's declarations screen, shown.
+    frmDeclaraciones_347* abrir()
+    {
+        cListaDeclaraciones::instancia().Modo = 1;
+        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        return pantalla<frmDeclaraciones_347>();
+    }
+
     std::unique_ptr<MDI347> ventana;
     QString mensaje;
 };
@@ -263,16 +282,11 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
     General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&vista] {
         vista = {cGeneral::instancia().EjercicioDeclaracion(), cGeneral::instancia().MonedaDeclaracion()};
     });
-    auto& d = cDeclarante::instancia();
-    d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
-    d.Modo = 1;
-    d.InicializaDatos();
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     GuardarDeclaracion(d.CODDEC, 2013);
     GuardarDeclaracion(d.CODDEC, 2016);
     cGeneral::instancia().CerrarDeclaracion();
-    cListaDeclaraciones::instancia().Modo = 1;
-    General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-    auto* s = pantalla<frmDeclaraciones_347>();
+    auto* s = abrir();
     ASSERT_NE(s, nullptr);
     QTreeWidgetItem* fila = nullptr;
     for (int k = 0; k < s->lsvDeclaraciones->topLevelItemCount(); ++k) {
@@ -303,17 +317,9 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
         abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
                    cDeclarado::instancia().coddeclar, l.Moneda};
     });
-    auto& d = cDeclarante::instancia();
-    d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
-    d.Modo = 1;
-    d.InicializaDatos();
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     const qint32 de2013 = GuardarDeclaracion(d.CODDEC, 2013);
     GuardarDeclarado(de2013, QStringLiteral("B95000000"));
-    auto abrir = [this] {
-        cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-        return pantalla<frmDeclaraciones_347>();
-    };
 
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
@@ -446,10 +452,7 @@ protected:
             abiertos.push_back(u);
             return true;
         });
-        auto& d = cDeclarante::instancia();
-        d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
-        d.Modo = 1;
-        d.InicializaDatos();
+        auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
         const qint32 declaracion = GuardarDeclaracion(d.CODDEC, 2013);
         GuardarDeclarado(declaracion, QStringLiteral("B95000000"));
         CrearObjetoBiblioteca(QStringLiteral("cArrendamiento"), RutasPeticion::Mod)
@@ -460,13 +463,6 @@ protected:
     {
         sys::setOpenHook(previo);
         Pantallas::TearDown();
-    }
-
-    frmDeclaraciones_347* abrir()
-    {
-        cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-        return pantalla<frmDeclaraciones_347>();
     }
 
     sys::OpenHook previo;
@@ -551,16 +547,11 @@ TEST_F(Pantallas, DeclarationColumnsFitTheirTitlesAndValues)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);
         cGeneral::instancia().setIDI(QLatin1String(c.idioma));
-        auto& d = cDeclarante::instancia();
-        d.CODDEC = GuardarDeclarante(QStringLiteral("1234567%1Z").arg(++declarante), QStringLiteral("ACME"));
-        d.Modo = 1;
-        d.InicializaDatos();
+        auto& d = AbrirDeclarante(QStringLiteral("1234567%1Z").arg(++declarante), QStringLiteral("ACME"));
         for (int i = 0; i < c.declaraciones; ++i)
             GuardarDeclaracion(d.CODDEC, 2008 + i);
-        cListaDeclaraciones::instancia().Modo = 1;
         cListaDeclaraciones::instancia().CodDecla = 0;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-        auto* s = pantalla<frmDeclaraciones_347>();
+        auto* s = abrir();
         ASSERT_NE(s, nullptr);
         auto* lista = s->lsvDeclaraciones;
         ASSERT_EQ(lista->topLevelItemCount(), c.declaraciones);
