@@ -7,7 +7,6 @@
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/cGeneral.h"
-#include "kit/frmContenedorLista_347.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
 #include "state/ImprimirGeneral.h"
@@ -19,7 +18,6 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
-#include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
 
 #include <QApplication>
@@ -32,7 +30,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 

@@ -11,13 +11,11 @@
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>

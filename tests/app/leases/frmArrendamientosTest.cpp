@@ -7,7 +7,6 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
-#include "kit/frmMsgBox_347.h"
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclaracion.h"
@@ -23,10 +22,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace ulmora;

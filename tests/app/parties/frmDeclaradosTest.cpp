@@ -2,7 +2,6 @@
 
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
-#include "kit/frmMsgBox_347.h"
 #include "parties/frmDeclarados_347.h"
 
 #include "platform/ui/CajaNum.h"
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
