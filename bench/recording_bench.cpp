@@ -6,6 +6,7 @@
 //
 //   bench_recording_bench [N ...]     (default: 10000 100000)
 #include "Medidas.h"
+#include "tests/support/LineasSoporte.h"
 
 #include "kit/Globales.h"
 #include "state/cImprGrabar.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr qint32 Ejercicio = 2015;
 
-QString nif(int n)
-{
-    return QString::number(10000000 + n) + QChar(u"TRWAGMYFPDXBNJZSQVHLCKE"[(10000000 + n) % 23]);
-}
-
 qint32 declaracionCon(const QString& ruta, int partes)
 {
     dao::Database db = dao::Database::open(ruta);
@@ -41,7 +37,7 @@ qint32 declaracionCon(const QString& ruta, int partes)
     db.execute(QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, cod, codpostald, "
                               "municipiod, prefijod, telefonod) VALUES (?, 'EMPRESA', 'CL', 'MAYOR', 1, 48, 5, 'BILBAO', "
                               "94, '4123456')"),
-               {nif(0)});
+               {lineas::dni(10000000)});
     const qint32 dte = qint32(db.lastInsertId());
     db.execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (?, ?, 'E')"),
                {dte, Ejercicio});
@@ -53,13 +49,13 @@ qint32 declaracionCon(const QString& ruta, int partes)
                                   "impopet4, siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, "
                                   "impanudevopecaj) VALUES (?, 48, ' ', ?, ?, 'A', ?, 0, 0, ' ', ' ', ' ', 0, ?, 0, 0, 0, "
                                   "' ', ' ', ' ', ' ', ' ', 0)"),
-                   {dcion, nif(i + 1), QStringLiteral("CLIENTE NUMERO %1").arg(i), importe, importe});
+                   {dcion, lineas::dni(10000000 + i + 1), QStringLiteral("CLIENTE NUMERO %1").arg(i), importe, importe});
     }
     for (int i = 0; i < partes / 10; ++i)
         db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, provi, paiso, nifa, razon, importe, "
                                   "municipioa, refcat, viaa, domicilioa, numeroa, escaleraa, pisoa, puertaa, prova) "
                                   "VALUES (?, 48, '', ?, ?, ?, 'BILBAO', '', 'CL', 'MAYOR', 1, '', '', '', 48)"),
-                   {dcion, nif(i + 1), QStringLiteral("INQUILINO %1").arg(i), 100000 + i});
+                   {dcion, lineas::dni(10000000 + i + 1), QStringLiteral("INQUILINO %1").arg(i), 100000 + i});
     t.commit();
     return dte;
 }

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
 
 namespace ulmora {
@@ -50,14 +48,7 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento)
     if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
         if (objeto->property("EnterPropio").toBool())
             return false;
-        // A focused button is pressed, as Space does; only boxes pass the
-        // focus on.
-        if (qobject_cast<QPushButton*>(objeto) || qobject_cast<QToolButton*>(objeto)) {
-            auto* boton = static_cast<QAbstractButton*>(objeto);
-            if (boton->isEnabled())
-                boton->click();
-            return true;
-        }
+        // A focused button never gets here: the program's own keys press it.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(objeto, &tab);
         return true;

@@ -9,8 +9,8 @@ namespace ulmora {
 
 // The key filter of an entry screen: every key typed in one of its controls
 // passes General::ValidarTecla first (accepted characters arrive in
-// capitals, others are dropped); Enter presses a focused button and moves
-// the focus on from a box as Tab does.
+// capitals, others are dropped); Enter moves the focus on from a box as Tab
+// does (a focused button is pressed by the program-wide keys first).
 // A control whose "EnterPropio" property is true receives Enter itself (a
 // picker button, a code box that opens its list). Keys with Ctrl or Alt
 // (shortcuts, mnemonics) and keys without text pass untouched.

@@ -7,7 +7,6 @@
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/cGeneral.h"
-#include "kit/frmContenedorLista_347.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
 #include "state/ImprimirGeneral.h"
@@ -19,7 +18,6 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
-#include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
 
 #include <QApplication>
@@ -32,7 +30,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -91,6 +88,25 @@ protected:
             QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(control, &soltada);
         }
+    }
+
+    // A stored declarant becomes the open one, as its declarations screen
+    // finds it.
+    cDeclarante& AbrirDeclarante(const QString& nif, const QString& nombre)
+    {
+        auto& d = cDeclarante::instancia();
+        d.CODDEC = GuardarDeclarante(nif, nombre);
+        d.Modo = 1;
+        d.InicializaDatos();
+        return d;
+    }
+
+    // The open declarant's declarations screen, shown.
+    frmDeclaraciones_347* abrir()
+    {
+        cListaDeclaraciones::instancia().Modo = 1;
+        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        return pantalla<frmDeclaraciones_347>();
     }
 
     std::unique_ptr<MDI347> ventana;
@@ -263,16 +279,11 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
     General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&vista] {
         vista = {cGeneral::instancia().EjercicioDeclaracion(), cGeneral::instancia().MonedaDeclaracion()};
     });
-    auto& d = cDeclarante::instancia();
-    d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
-    d.Modo = 1;
-    d.InicializaDatos();
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     GuardarDeclaracion(d.CODDEC, 2013);
     GuardarDeclaracion(d.CODDEC, 2016);
     cGeneral::instancia().CerrarDeclaracion();
-    cListaDeclaraciones::instancia().Modo = 1;
-    General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-    auto* s = pantalla<frmDeclaraciones_347>();
+    auto* s = abrir();
     ASSERT_NE(s, nullptr);
     QTreeWidgetItem* fila = nullptr;
     for (int k = 0; k < s->lsvDeclaraciones->topLevelItemCount(); ++k) {
@@ -303,17 +314,9 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
         abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
                    cDeclarado::instancia().coddeclar, l.Moneda};
     });
-    auto& d = cDeclarante::instancia();
-    d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
-    d.Modo = 1;
-    d.InicializaDatos();
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     const qint32 de2013 = GuardarDeclaracion(d.CODDEC, 2013);
     GuardarDeclarado(de2013, QStringLiteral("B95000000"));
-    auto abrir = [this] {
-        cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-        return pantalla<frmDeclaraciones_347>();
-    };
 
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
@@ -446,10 +449,7 @@ protected:
             abiertos.push_back(u);
             return true;
         });
-        auto& d = cDeclarante::instancia();
-        d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
-        d.Modo = 1;
-        d.InicializaDatos();
+        auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
         const qint32 declaracion = GuardarDeclaracion(d.CODDEC, 2013);
         GuardarDeclarado(declaracion, QStringLiteral("B95000000"));
         CrearObjetoBiblioteca(QStringLiteral("cArrendamiento"), RutasPeticion::Mod)
@@ -460,13 +460,6 @@ protected:
     {
         sys::setOpenHook(previo);
         Pantallas::TearDown();
-    }
-
-    frmDeclaraciones_347* abrir()
-    {
-        cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-        return pantalla<frmDeclaraciones_347>();
     }
 
     sys::OpenHook previo;
@@ -551,16 +544,11 @@ TEST_F(Pantallas, DeclarationColumnsFitTheirTitlesAndValues)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);
         cGeneral::instancia().setIDI(QLatin1String(c.idioma));
-        auto& d = cDeclarante::instancia();
-        d.CODDEC = GuardarDeclarante(QStringLiteral("1234567%1Z").arg(++declarante), QStringLiteral("ACME"));
-        d.Modo = 1;
-        d.InicializaDatos();
+        auto& d = AbrirDeclarante(QStringLiteral("1234567%1Z").arg(++declarante), QStringLiteral("ACME"));
         for (int i = 0; i < c.declaraciones; ++i)
             GuardarDeclaracion(d.CODDEC, 2008 + i);
-        cListaDeclaraciones::instancia().Modo = 1;
         cListaDeclaraciones::instancia().CodDecla = 0;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
-        auto* s = pantalla<frmDeclaraciones_347>();
+        auto* s = abrir();
         ASSERT_NE(s, nullptr);
         auto* lista = s->lsvDeclaraciones;
         ASSERT_EQ(lista->topLevelItemCount(), c.declaraciones);

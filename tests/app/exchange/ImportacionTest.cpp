@@ -10,6 +10,7 @@
 
 #include "platform/automation/AutomationError.h"
 
+#include "support/Importar.h"
 #include "support/ShellmainLayout.h"
 
 #include <QDir>
@@ -42,19 +43,8 @@ protected:
 
     RecorridoImportacion& importar(TipoImportacion tipo, const QString& fichero, int arrOpe = 2, int decl = 0)
     {
-        cImportacion::instancia().IniciarEjecucion();
-        recorrido = std::make_unique<RecorridoImportacion>(tipo, fichero, arrOpe, decl);
-        while (recorrido->Paso()) {
-        }
-        recorrido->Terminar();
+        recorrido = Importar(tipo, fichero, arrOpe, decl);
         return *recorrido;
-    }
-
-    static QString errores()
-    {
-        QFile f(FicheroErroresImportacion::Ruta());
-        f.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(f.readAll());
     }
 
     int cuenta(const char* consulta) const { return std::stoi(layout.valor(RutaMdbMod, consulta)); }
@@ -271,7 +261,7 @@ TEST_F(Importacion, AFileWithoutLineEndsIsReadInLinearTimeAndBoundedMemory)
         RecorridoImportacion& r = importar(tipo, fichero);
         EXPECT_EQ(r.contadores().total, 1);
         EXPECT_TRUE(r.hayErrores());
-        EXPECT_EQ(errores(), QStringLiteral("Linea 1: ") + TablaCadenas::instancia().texto(234) + "\r\n");
+        EXPECT_EQ(ErroresImportacion(), QStringLiteral("Linea 1: ") + TablaCadenas::instancia().texto(234) + "\r\n");
     }
     QFile::remove(fichero);
 }
@@ -288,7 +278,7 @@ TEST_F(Importacion, AnOverlongLineIsOneFaultyLineBetweenGoodOnes)
     EXPECT_EQ(c.at(FilaDte, ColImp), 1);
     EXPECT_EQ(c.at(FilaOpe, ColImp), 1);
     EXPECT_EQ(c.at(FilaOpe, ColTotal), 1);
-    EXPECT_EQ(errores(), QStringLiteral("Linea 2: ") + TablaCadenas::instancia().texto(234) + "\r\n");
+    EXPECT_EQ(ErroresImportacion(), QStringLiteral("Linea 2: ") + TablaCadenas::instancia().texto(234) + "\r\n");
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 1);
 }
 
@@ -316,7 +306,7 @@ TEST_F(Importacion, SubmissionFileCountsEachKindAndOutcome)
     EXPECT_EQ(c.at(FilaOpe, ColImp), 2);
     EXPECT_EQ(c.at(FilaOpe, ColTotal), 2);
     EXPECT_TRUE(r.hayErrores());
-    EXPECT_EQ(errores(), QStringLiteral("Linea 5: ") + TablaCadenas::instancia().texto(234) + "\r\n");
+    EXPECT_EQ(ErroresImportacion(), QStringLiteral("Linea 5: ") + TablaCadenas::instancia().texto(234) + "\r\n");
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 2);
 }
 
@@ -330,7 +320,7 @@ TEST_F(Importacion, RejectedDeclarantRejectsItsPartiesWithoutErrorLines)
     const ContadoresImportacion& c = r.contadores();
     EXPECT_EQ(c.at(FilaDte, ColErr), 1);
     EXPECT_EQ(c.at(FilaOpe, ColErr) + c.at(FilaOpe, ColIgn), 2);
-    const QStringList lineasError = errores().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lineasError = ErroresImportacion().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(lineasError.isEmpty());
     for (const QString& l : lineasError)
         EXPECT_TRUE(l.startsWith(QStringLiteral("Linea  --- 1 --- "))) << l.toStdString();
@@ -398,8 +388,8 @@ TEST_F(Importacion, DeclarantLineWithFieldErrorsIsPrefixedWithItsNif)
         lineas::escribir(ruta("malo.txt"), {lineas::ficheroDeclarantes(QStringLiteral("12345678A"), QString())});
     RecorridoImportacion& r = importar(TipoImportacion::Declarantes, fichero);
     EXPECT_EQ(r.contadores().at(FilaDte, ColErr), 1);
-    EXPECT_TRUE(errores().startsWith(QStringLiteral("Linea  --- 1** DECLARANTE - 12345678A ** : --- ")))
-        << errores().toStdString();
+    EXPECT_TRUE(ErroresImportacion().startsWith(QStringLiteral("Linea  --- 1** DECLARANTE - 12345678A ** : --- ")))
+        << ErroresImportacion().toStdString();
 }
 
 TEST_F(Importacion, CountingGrid)

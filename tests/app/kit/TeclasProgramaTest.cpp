@@ -3,12 +3,12 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/SenalesFoco.h"
-#include "kit/TeclasPrograma.h"
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/CajaNum.h"
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
+#include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -77,8 +77,6 @@ class TeclasProgramaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shellkitApp();
-        TeclasPrograma::Instalar();
         OffsetIdioma = 0;
         RespuestaMensaje = 0;
         MostrarAviso = false;
@@ -95,6 +93,7 @@ protected:
     }
 
     QApplication& app = shellkitApp();
+    TeclasDelPrograma teclas;
     Pantalla p;
     Modales modales;
 };

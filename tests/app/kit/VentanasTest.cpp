@@ -11,13 +11,11 @@
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -169,17 +167,16 @@ TEST_F(Ventanas, EveryModalWindowGoesThroughTheOneHook)
         {"system notice", "",
          [] { General::InformacionSistema(nullptr, QStringLiteral("t"), QStringLiteral("m")); }},
     };
+    modales.sinPlan = [](QDialog& v) {
+        if (auto* informe = qobject_cast<frmGestErrores_347*>(&v))
+            QFile::remove(informe->txtError[2]->text());
+        v.reject();
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);
-        QStringList vistas;
-        modales.sinPlan = [&](QDialog& v) {
-            vistas << v.objectName();
-            if (auto* informe = qobject_cast<frmGestErrores_347*>(&v))
-                QFile::remove(informe->txtError[2]->text());
-            v.reject();
-        };
+        modales.ventanas.clear();
         c.abrir();
-        EXPECT_EQ(vistas, QStringList{QString::fromLatin1(c.ventana)});
+        EXPECT_EQ(modales.ventanas, QStringList{QString::fromLatin1(c.ventana)});
     }
 }
 

@@ -7,7 +7,6 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
-#include "kit/frmMsgBox_347.h"
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclaracion.h"
@@ -17,15 +16,14 @@
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "support/ClicEnFila.h"
 #include "support/Modales.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace ulmora;
@@ -506,12 +504,7 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
     auto* p = Abrir();
     auto clic = [p](const QString& nombre) {
-        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i) {
-            QTreeWidgetItem* fila = p->lsvArrendamientos->item(i);
-            if (fila->text(3) == nombre)
-                QTest::mouseClick(p->lsvArrendamientos->viewport(), Qt::LeftButton, {},
-                                  p->lsvArrendamientos->visualItemRect(fila).center());
-        }
+        ClicEnFila(p->lsvArrendamientos, nombre);
         pasar();
     };
     clic(QStringLiteral("ONE"));

@@ -16,7 +16,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,8 +23,7 @@
 // A fresh working database with one declarant and one declaration of
 // `Ejercicio` as the open declaration; the shared objects set as the
 // declarations screen leaves them. Modal windows the test planned no answer
-// for are counted and answered by `responder` (by default: closed at once),
-// and the error lists kept.
+// for are left unshown, and the error lists kept.
 class DeclaradosFixture : public StoreFixture
 {
 protected:
@@ -41,9 +39,6 @@ protected:
         modales = std::make_unique<Modales>([this](QDialog& ventana) {
             if (auto* lista = qobject_cast<frmListaErrores_347*>(&ventana))
                 errores.push_back(lista->vBufferErrores);
-            ++mostradas;
-            if (responder)
-                responder(ventana);
         });
         Abrir(2015);
     }
@@ -110,9 +105,7 @@ protected:
     qint32 declarante = 0;
     qint32 declaracion = 0;
     std::unique_ptr<Modales> modales;
-    int mostradas = 0;
     std::vector<automation::Variant> errores;
-    std::function<void(QDialog&)> responder;
 };
 
 // The (group, code) pairs of a fault list.

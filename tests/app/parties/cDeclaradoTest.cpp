@@ -180,7 +180,7 @@ TEST_F(Declarado, ValidationShowsTheErrorListOnlyWhenThereAreFaults)
 {
     PartidaValida();
     EXPECT_TRUE(D().ValidarDeclarado());
-    EXPECT_EQ(mostradas, 0);
+    EXPECT_TRUE(modales->ventanas.isEmpty());
     Guardar();
     PartidaValida();
     EXPECT_FALSE(D().ValidarDeclarado());

@@ -2,11 +2,11 @@
 
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
-#include "kit/frmMsgBox_347.h"
 #include "parties/frmDeclarados_347.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
+#include "support/ClicEnFila.h"
 #include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -438,26 +437,6 @@ TEST_F(PantallaDeclarados, Before2008CountriesShowWithThreeDigitsAndKeysFAndGAre
     EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("A"));
     EXPECT_FALSE(C<CajaNum>("cnuImpMet")->isEnabled()) << "no cash amount before 2008";
 }
-
-namespace {
-
-// Clicks the list row whose name column reads `nombre`.
-void ClicEnFila(ui::ListView* lista, const QString& nombre)
-{
-    for (int i = 1; i <= lista->itemCount(); ++i) {
-        QTreeWidgetItem* fila = lista->item(i);
-        if (fila->text(3) != nombre)
-            continue;
-        lista->scrollToItem(fila);
-        const QPoint punto = lista->visualItemRect(fila).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-        QCoreApplication::processEvents();
-        return;
-    }
-    ADD_FAILURE() << "no row " << qPrintable(nombre);
-}
-
-} // namespace
 
 TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
 {

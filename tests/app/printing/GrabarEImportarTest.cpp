@@ -4,7 +4,6 @@
 // empty database, where it must arrive as it was stored.
 #include "PrintingFixture.h"
 
-#include "exchange/FicheroErroresImportacion.h"
 #include "exchange/RecorridoImportacion.h"
 #include "exchange/cImportacion.h"
 #include "kit/Automatizacion.h"
@@ -20,9 +19,9 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 
+#include "support/Importar.h"
 #include "support/LineasSoporte.h"
 
-#include <QFile>
 
 #include <functional>
 
@@ -144,14 +143,6 @@ protected:
             });
         }
         return filas;
-    }
-
-    static QString ErroresImportacion()
-    {
-        QFile f(FicheroErroresImportacion::Ruta());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(f.readAll());
     }
 };
 
@@ -397,13 +388,9 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
 
         RutaMdbMod = destino.mod();
         RutaMdbLec = destino.lec();
-        cImportacion::instancia().IniciarEjecucion();
         cImportacion::instancia().Estatal = false;
-        RecorridoImportacion recorrido(TipoImportacion::Soporte, fichero);
-        while (recorrido.Paso()) {
-        }
-        recorrido.Terminar();
-        const ContadoresImportacion& n = recorrido.contadores();
+        const auto recorrido = Importar(TipoImportacion::Soporte, fichero);
+        const ContadoresImportacion& n = recorrido->contadores();
         const FilaImportacion fila = c.declarado ? FilaOpe : FilaArr;
         EXPECT_EQ(n.at(FilaDte, ColImp), 1) << ErroresImportacion().toStdString();
         EXPECT_EQ(n.at(fila, ColImp), 1) << ErroresImportacion().toStdString();
