@@ -49,8 +49,6 @@ namespace ulmora {
 
 namespace {
 
-MDI347* g_actual = nullptr;
-
 // Tells of the user's first key or click anywhere in the program.
 class PrimeraEntrada : public QObject
 {
@@ -176,7 +174,6 @@ automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, cons
 
 MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this))
 {
-    g_actual = this;
     hacerActual(this);
     setObjectName(QStringLiteral("MDI347"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
@@ -231,14 +228,13 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
 
 MDI347::~MDI347()
 {
-    if (g_actual == this)
-        g_actual = nullptr;
     dejarDeSerActual(this);
 }
 
 MDI347* MDI347::actual()
 {
-    return g_actual;
+    // This is the only main window, so the current one is always this class.
+    return static_cast<MDI347*>(VentanaPrincipal::actual());
 }
 
 void MDI347::crearMenus()
