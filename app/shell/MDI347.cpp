@@ -4,6 +4,7 @@
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/LogoAutoridad.h"
+#include "kit/Mnemonicos.h"
 #include "kit/MostrarAyuda.h"
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
@@ -297,28 +298,17 @@ QAction* MDI347::elemento(const QString& nombre) const
 QStringList MDI347::conMnemonicos(const QStringList& textos)
 {
     // Letters already taken by a caption's own "&".
-    QString usadas;
+    QSet<QChar> usadas;
     for (const QString& t : textos) {
-        for (qsizetype i = t.indexOf(u'&'); i >= 0 && i + 1 < t.size(); i = t.indexOf(u'&', i + 2)) {
-            if (t.at(i + 1) != u'&') {
-                usadas += t.at(i + 1).toLower();
-                break;
-            }
-        }
+        const QChar letra = General::Mnemonico(t);
+        if (!letra.isNull())
+            usadas.insert(letra);
     }
     QStringList resultado;
     for (const QString& t : textos) {
         QString conTecla = t;
-        if (!QString(t).remove(QStringLiteral("&&")).contains(u'&')) {
-            for (qsizetype i = 0; i < t.size(); ++i) {
-                const QChar c = t.at(i).toLower();
-                if (c.isLetterOrNumber() && !usadas.contains(c)) {
-                    usadas += c;
-                    conTecla.insert(i, u'&');
-                    break;
-                }
-            }
-        }
+        if (!QString(t).remove(QStringLiteral("&&")).contains(u'&'))
+            General::PonerMnemonico(conTecla, usadas);
         resultado << conTecla;
     }
     return resultado;
