@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <chrono>
+#include <optional>
 
 namespace ulmora::EnvioContraste {
 
@@ -247,8 +248,10 @@ std::optional<QString> decodificar(const QByteArray& cuerpo, const QByteArray& c
     return texto;
 }
 
-} // namespace
-
+// The text of an answer: decoded by the encoding its XML declaration names,
+// else by the charset of its Content-Type, else as ISO-8859-1 (what the
+// service speaks). Nothing when that encoding is unknown or the bytes are
+// not valid in it.
 std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByteArray& tipoContenido)
 {
     QByteArray codificacion = codificacionDeclarada(cuerpo);
@@ -263,6 +266,8 @@ std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByt
         texto->remove(0, 1);
     return texto;
 }
+
+} // namespace
 
 RespuestaContraste LeerRespuesta(const QByteArray& xml, const QByteArray& tipoContenido)
 {
