@@ -5,7 +5,6 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/text/Windows1252.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -234,11 +233,11 @@ QByteArray codificacionDeclarada(const QByteArray& cuerpo)
 
 std::optional<QString> decodificar(const QByteArray& cuerpo, const QByteArray& codificacion)
 {
-    if (codificacion == "iso-8859-1" || codificacion == "latin1" || codificacion == "iso8859-1"
-        || codificacion == "latin-1")
+    // An XML declaration may also spell Latin-1 with a hyphen.
+    if (codificacion == "latin-1")
         return QString::fromLatin1(cuerpo);
-    if (codificacion == "windows-1252" || codificacion == "cp1252")
-        return text::decodeWindows1252(cuerpo);
+    if (std::optional<QString> texto = net::decodeSingleByte(cuerpo, codificacion))
+        return texto;
     QStringDecoder decodificador(codificacion.constData());
     if (!decodificador.isValid())
         return std::nullopt;
