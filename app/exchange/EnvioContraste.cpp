@@ -5,7 +5,6 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/text/Windows1252.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <chrono>
+#include <optional>
 
 namespace ulmora::EnvioContraste {
 
@@ -233,11 +233,11 @@ QByteArray codificacionDeclarada(const QByteArray& cuerpo)
 
 std::optional<QString> decodificar(const QByteArray& cuerpo, const QByteArray& codificacion)
 {
-    if (codificacion == "iso-8859-1" || codificacion == "latin1" || codificacion == "iso8859-1"
-        || codificacion == "latin-1")
+    // An XML declaration may also spell Latin-1 with a hyphen.
+    if (codificacion == "latin-1")
         return QString::fromLatin1(cuerpo);
-    if (codificacion == "windows-1252" || codificacion == "cp1252")
-        return text::decodeWindows1252(cuerpo);
+    if (std::optional<QString> texto = net::decodeSingleByte(cuerpo, codificacion))
+        return texto;
     QStringDecoder decodificador(codificacion.constData());
     if (!decodificador.isValid())
         return std::nullopt;
@@ -247,8 +247,10 @@ std::optional<QString> decodificar(const QByteArray& cuerpo, const QByteArray& c
     return texto;
 }
 
-} // namespace
-
+// The text of an answer: decoded by the encoding its XML declaration names,
+// else by the charset of its Content-Type, else as ISO-8859-1 (what the
+// service speaks). Nothing when that encoding is unknown or the bytes are
+// not valid in it.
 std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByteArray& tipoContenido)
 {
     QByteArray codificacion = codificacionDeclarada(cuerpo);
@@ -263,6 +265,8 @@ std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByt
         texto->remove(0, 1);
     return texto;
 }
+
+} // namespace
 
 RespuestaContraste LeerRespuesta(const QByteArray& xml, const QByteArray& tipoContenido)
 {

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 
 namespace net {
 class HttpRequest;
@@ -74,12 +73,6 @@ struct DeclaracionRepetida
     QString estado; // upper case
     QString fecha;
 };
-
-// The text of an answer: decoded by the encoding its XML declaration names,
-// else by the charset of its Content-Type, else as ISO-8859-1 (what the
-// service speaks). Nothing when that encoding is unknown or the bytes are
-// not valid in it.
-std::optional<QString> DecodificarRespuesta(const QByteArray& cuerpo, const QByteArray& tipoContenido);
 
 // What the verification answer says. `valida` is false for no answer, a text
 // that is not XML (or declares a DTD), or a document whose element is not

@@ -82,9 +82,10 @@ bool LectorLineas::Siguiente(QString& linea)
                 if (m_interrumpido)
                     return false;
             }
-            const char* e = m_buffer.constData();
+            // Here the buffer is still as `d` and `n` saw it: a refill that
+            // changed it either continued above or was interrupted.
             qsizetype siguiente = i + 1;
-            if (e[i] == '\r' && siguiente < m_buffer.size() && e[siguiente] == '\n')
+            if (d[i] == '\r' && siguiente < n && d[siguiente] == '\n')
                 ++siguiente;
             entregar(i, siguiente, linea);
             return true;

@@ -69,7 +69,7 @@ bool RecorridoImportacion::Paso()
     if (m_lector->larga()) {
         // No record is that long: the library never sees it.
         m_errores.EscribirNoRegistro(m_linea);
-        m_lineaLarga = true;
+        m_noRegistro = true;
         Contar(m_tipo, 5, 0, m_contadores);
         return true;
     }
@@ -107,16 +107,17 @@ bool RecorridoImportacion::Paso()
 bool RecorridoImportacion::hayErrores() const
 {
     const auto& c = m_contadores;
-    if (m_lineaLarga)
+    // A line that is no record is an error whatever the kind.
+    if (m_noRegistro)
         return true;
     switch (m_tipo) {
     case TipoImportacion::Soporte:
-        return m_noRegistro || c.at(FilaDte, ColErr) > 0 || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
+        return c.at(FilaDte, ColErr) > 0 || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
                || c.at(FilaOpe, ColIgn) > 0 || c.at(FilaArr, ColIgn) > 0;
     case TipoImportacion::Declarantes:
         return c.at(FilaDte, ColErr) > 0;
     case TipoImportacion::OpeArr:
-        return m_noRegistro || m_dteConFallo || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
+        return m_dteConFallo || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
                || cImportacion::instancia().ResultImp == 4;
     }
     return false;

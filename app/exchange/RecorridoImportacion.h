@@ -97,7 +97,6 @@ private:
     bool m_asteriscos = false;
     bool m_noRegistro = false;
     bool m_dteConFallo = false;
-    bool m_lineaLarga = false;
 };
 
 } // namespace ulmora

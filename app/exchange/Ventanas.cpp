@@ -5,8 +5,6 @@
 #include "kit/Pantallas.h"
 #include "kit/VentanaPrincipal.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace ulmora::Intercambio {

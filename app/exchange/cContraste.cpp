@@ -10,6 +10,26 @@
 
 namespace ulmora {
 
+namespace {
+
+// Why an exchange gave no usable answer, in the program's language: the
+// line shown under "Error en la presentación de la declaración".
+QString MotivoFallo(const EnvioContraste::Intercambio& respuesta)
+{
+    const auto estado = [&] { return Idioma::Texto(405) + QString::number(respuesta.estadoHttp); };
+    switch (respuesta.fallo) {
+    case net::Failure::Timeout: return Idioma::Texto(403);
+    case net::Failure::Tls: return Idioma::Texto(404);
+    case net::Failure::Connection: return Idioma::Texto(339).trimmed();
+    case net::Failure::InsecureRedirect: return respuesta.estadoHttp > 0 ? estado() : Idioma::Texto(406);
+    case net::Failure::TooLarge: return Idioma::Texto(406);
+    case net::Failure::None: return respuesta.estadoHttp != 200 ? estado() : Idioma::Texto(406);
+    default: return QString();
+    }
+}
+
+} // namespace
+
 void cContraste::Inicializar()
 {
     *this = cContraste();
@@ -25,20 +45,6 @@ void cContraste::mostrarError(const QString& texto)
 void cContraste::mostrarFallo(const QString& motivo)
 {
     mostrarError(motivo.isEmpty() ? Idioma::Texto(393) : Idioma::Texto(393) + QLatin1Char('\n') + motivo);
-}
-
-QString cContraste::MotivoFallo(const EnvioContraste::Intercambio& respuesta)
-{
-    const auto estado = [&] { return Idioma::Texto(405) + QString::number(respuesta.estadoHttp); };
-    switch (respuesta.fallo) {
-    case net::Failure::Timeout: return Idioma::Texto(403);
-    case net::Failure::Tls: return Idioma::Texto(404);
-    case net::Failure::Connection: return Idioma::Texto(339).trimmed();
-    case net::Failure::InsecureRedirect: return respuesta.estadoHttp > 0 ? estado() : Idioma::Texto(406);
-    case net::Failure::TooLarge: return Idioma::Texto(406);
-    case net::Failure::None: return respuesta.estadoHttp != 200 ? estado() : Idioma::Texto(406);
-    default: return QString();
-    }
 }
 
 void cContraste::IniciarPulsacion(const QString& nif, const QString& nombre, const QString& ejercicio,

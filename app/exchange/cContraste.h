@@ -56,10 +56,6 @@ public:
     bool cancelarVisible = true;
     bool cerrarVisible = false;
 
-    // Why an exchange gave no usable answer, in the program's language: the
-    // line shown under "Error en la presentación de la declaración".
-    static QString MotivoFallo(const EnvioContraste::Intercambio& respuesta);
-
 private:
     void mostrarError(const QString& texto);
     // String 393, with the reason on a second line when there is one.

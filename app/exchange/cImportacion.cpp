@@ -36,8 +36,6 @@ bool conFallos(const Variant& lista)
     return lista.isArray() && lista.dimensions() == 2;
 }
 
-// Years the library accepts in imported lines.
-
 } // namespace
 
 cImportacion& cImportacion::instancia()

@@ -284,6 +284,14 @@ void frmExporDtes_347::mover(ui::ListView* desde, ui::ListView* hacia, bool alFi
     delete actual;
 }
 
+// After rows move between the lists: their layouts and the buttons that
+// depend on which list has rows.
+void frmExporDtes_347::ListasCambiadas()
+{
+    AjustarListas();
+    PresentarBotonesListas();
+}
+
 void frmExporDtes_347::cmdUD_Click()
 {
     if (lsvOrg->itemCount() == 0)
@@ -291,8 +299,7 @@ void frmExporDtes_347::cmdUD_Click()
     mover(lsvOrg, lsvDes, false);
     if (cImprGrabar::instancia().IndCol == 1 && lsvOrg->itemCount() > 0)
         General::SeleccionarUltimo(lsvOrg);
-    AjustarListas();
-    PresentarBotonesListas();
+    ListasCambiadas();
 }
 
 void frmExporDtes_347::cmdVD_Click()
@@ -302,8 +309,7 @@ void frmExporDtes_347::cmdVD_Click()
             lsvOrg->selectItem(lsvOrg->item(1));
         mover(lsvOrg, lsvDes, false);
     }
-    AjustarListas();
-    PresentarBotonesListas();
+    ListasCambiadas();
 }
 
 void frmExporDtes_347::cmdUI_Click()
@@ -312,8 +318,7 @@ void frmExporDtes_347::cmdUI_Click()
         return;
     lsvOrg->setSortingEnabled(false);
     mover(lsvDes, lsvOrg, true);
-    AjustarListas();
-    PresentarBotonesListas();
+    ListasCambiadas();
 }
 
 void frmExporDtes_347::cmdVI_Click()
@@ -324,8 +329,7 @@ void frmExporDtes_347::cmdVI_Click()
             lsvDes->selectItem(lsvDes->item(1));
         mover(lsvDes, lsvOrg, true);
     }
-    AjustarListas();
-    PresentarBotonesListas();
+    ListasCambiadas();
 }
 
 void frmExporDtes_347::cmdAceptar_Click()

@@ -63,6 +63,7 @@ private:
     void Colocar(ui::Shape* marco, QLabel* titulo, QLabel* nif, QLabel* nombre, ui::ListView* lista);
     void Rellenar();
     void mover(ui::ListView* desde, ui::ListView* hacia, bool alFinal);
+    void ListasCambiadas();
 
     DisenoListaDtes m_estrecho;
     DisenoListaDtes m_ancho;

@@ -94,7 +94,7 @@ Variant valorPara(Clase clase, const QString& valor)
     return {};
 }
 
-std::array<EntidadEnlazada*, 5> entidades{};
+std::array<EntidadEnlazada*, 3> entidades{};
 
 EntidadEnlazada& entidadRequerida(std::int32_t tipo)
 {

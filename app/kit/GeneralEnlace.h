@@ -15,15 +15,13 @@ class EntidadEnlazada;
 // are copied into the shared record object of the screen's entity. The
 // presenter, declarant and declaration are bound here; the declared-party and
 // lease screens bind their boxes through their own binding tables
-// (EnlacesDeclarado, EnlacesArrendamiento), so their codes bind nothing.
+// (EnlacesDeclarado, EnlacesArrendamiento).
 namespace General {
 
 enum TipoEntidad : std::int32_t {
     EntidadPresentador = 0,
     EntidadDeclarante = 1,
     EntidadDeclaracion = 2,
-    EntidadDeclarado = 3,
-    EntidadArrendamiento = 4,
 };
 
 // The shared object of an entity code; nullptr unregisters it. The objects

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,9 +12,6 @@
 
 namespace ulmora::General {
 
-namespace {
-
-// The letter after a single "&" of a caption, lower-cased; null without one.
 QChar Mnemonico(const QString& texto)
 {
     for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
@@ -29,6 +25,21 @@ QChar Mnemonico(const QString& texto)
     }
     return QChar();
 }
+
+bool PonerMnemonico(QString& texto, QSet<QChar>& usadas)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar letra = texto.at(i).toLower();
+        if (!letra.isLetterOrNumber() || usadas.contains(letra))
+            continue;
+        usadas.insert(letra);
+        texto.insert(i, u'&');
+        return true;
+    }
+    return false;
+}
+
+namespace {
 
 void Anotar(QSet<QChar>& usadas, const QString& texto)
 {
@@ -63,7 +74,7 @@ void AsignarMnemonicos(QWidget* pantalla)
     // first letters.
     std::vector<QPushButton*> botones;
     for (QPushButton* b : pantalla->findChildren<QPushButton*>())
-        if (!b->text().isEmpty() && Mnemonico(b->text()).isNull() && !b->text().contains(u'&'))
+        if (!b->text().isEmpty() && !b->text().contains(u'&'))
             botones.push_back(b);
     std::stable_sort(botones.begin(), botones.end(), [pantalla](QPushButton* a, QPushButton* b) {
         const QPoint pa = a->mapTo(pantalla, QPoint());
@@ -71,18 +82,13 @@ void AsignarMnemonicos(QWidget* pantalla)
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     for (QPushButton* b : botones) {
-        const QString texto = b->text();
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            const QChar letra = texto.at(i).toLower();
-            if (!letra.isLetterOrNumber() || usadas.contains(letra))
-                continue;
-            usadas.insert(letra);
-            // The accessible name stays the caption without the mark.
-            if (b->accessibleName().isEmpty())
-                b->setAccessibleName(texto);
-            b->setText(texto.left(i) + QLatin1Char('&') + texto.mid(i));
-            break;
-        }
+        QString conTecla = b->text();
+        if (!PonerMnemonico(conTecla, usadas))
+            continue;
+        // The accessible name stays the caption without the mark.
+        if (b->accessibleName().isEmpty())
+            b->setAccessibleName(b->text());
+        b->setText(conTecla);
     }
 }
 

@@ -151,12 +151,8 @@ bool DireccionDeMuestra(const QString& url)
     if (host.isEmpty())
         return false;
     const QString nombre = host.endsWith(QLatin1Char('.')) ? host.chopped(1) : host;
-    for (const char* reservado : {"example", "invalid", "test"}) {
-        const QString dominio = QLatin1String(reservado);
-        if (nombre == dominio || nombre.endsWith(QLatin1Char('.') + dominio))
-            return true;
-    }
-    for (const char* muestra : {"example.com", "example.net", "example.org"}) {
+    // Reserved top-level names and the sample domains, each with its subdomains.
+    for (const char* muestra : {"example", "invalid", "test", "example.com", "example.net", "example.org"}) {
         const QString dominio = QLatin1String(muestra);
         if (nombre == dominio || nombre.endsWith(QLatin1Char('.') + dominio))
             return true;

@@ -4,6 +4,7 @@
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/LogoAutoridad.h"
+#include "kit/Mnemonicos.h"
 #include "kit/MostrarAyuda.h"
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
@@ -48,8 +49,6 @@
 namespace ulmora {
 
 namespace {
-
-MDI347* g_actual = nullptr;
 
 // Tells of the user's first key or click anywhere in the program.
 class PrimeraEntrada : public QObject
@@ -176,7 +175,6 @@ automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, cons
 
 MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this))
 {
-    g_actual = this;
     hacerActual(this);
     setObjectName(QStringLiteral("MDI347"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
@@ -231,14 +229,13 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
 
 MDI347::~MDI347()
 {
-    if (g_actual == this)
-        g_actual = nullptr;
     dejarDeSerActual(this);
 }
 
 MDI347* MDI347::actual()
 {
-    return g_actual;
+    // This is the only main window, so the current one is always this class.
+    return static_cast<MDI347*>(VentanaPrincipal::actual());
 }
 
 void MDI347::crearMenus()
@@ -301,28 +298,17 @@ QAction* MDI347::elemento(const QString& nombre) const
 QStringList MDI347::conMnemonicos(const QStringList& textos)
 {
     // Letters already taken by a caption's own "&".
-    QString usadas;
+    QSet<QChar> usadas;
     for (const QString& t : textos) {
-        for (qsizetype i = t.indexOf(u'&'); i >= 0 && i + 1 < t.size(); i = t.indexOf(u'&', i + 2)) {
-            if (t.at(i + 1) != u'&') {
-                usadas += t.at(i + 1).toLower();
-                break;
-            }
-        }
+        const QChar letra = General::Mnemonico(t);
+        if (!letra.isNull())
+            usadas.insert(letra);
     }
     QStringList resultado;
     for (const QString& t : textos) {
         QString conTecla = t;
-        if (!QString(t).remove(QStringLiteral("&&")).contains(u'&')) {
-            for (qsizetype i = 0; i < t.size(); ++i) {
-                const QChar c = t.at(i).toLower();
-                if (c.isLetterOrNumber() && !usadas.contains(c)) {
-                    usadas += c;
-                    conTecla.insert(i, u'&');
-                    break;
-                }
-            }
-        }
+        if (!QString(t).remove(QStringLiteral("&&")).contains(u'&'))
+            General::PonerMnemonico(conTecla, usadas);
         resultado << conTecla;
     }
     return resultado;

@@ -285,13 +285,19 @@ QByteArray charsetOf(const QByteArray& contentType)
     return charset;
 }
 
+std::optional<QString> decodeSingleByte(const QByteArray& bytes, const QByteArray& charset)
+{
+    if (charset == "iso-8859-1" || charset == "latin1" || charset == "iso8859-1")
+        return QString::fromLatin1(bytes);
+    if (charset == "windows-1252" || charset == "cp1252")
+        return text::decodeWindows1252(bytes);
+    return std::nullopt;
+}
+
 QString HttpRequest::responseText() const
 {
-    const QByteArray charset = charsetOf(responseHeader("Content-Type"));
-    if (charset == "iso-8859-1" || charset == "latin1" || charset == "iso8859-1")
-        return QString::fromLatin1(d->body);
-    if (charset == "windows-1252" || charset == "cp1252")
-        return text::decodeWindows1252(d->body);
+    if (std::optional<QString> decoded = decodeSingleByte(d->body, charsetOf(responseHeader("Content-Type"))))
+        return *decoded;
     return QString::fromUtf8(d->body);
 }
 

@@ -94,6 +94,10 @@ private:
 // empty when it names none.
 QByteArray charsetOf(const QByteArray& contentType);
 
+// bytes in the one-byte charset named (lower case) by one of its usual names,
+// ISO-8859-1 or windows-1252; nothing for any other charset.
+std::optional<QString> decodeSingleByte(const QByteArray& bytes, const QByteArray& charset);
+
 // text as ISO-8859-1, one byte per character; nothing when a character lies
 // outside it (rather than a silent "?").
 std::optional<QByteArray> latin1Bytes(const QString& text);
