@@ -9,7 +9,6 @@
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
-#include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
@@ -166,18 +165,7 @@ void frmArrendamientos_347::conectar()
     for (const auto& [c, b] : selectores) {
         QLineEdit* codigo = c;
         QToolButton* pick = b;
-        Conectar(pick, &QToolButton::clicked, this, pick->objectName() + QStringLiteral("_Click"),
-                 [this, pick] { AbrirLista(pick); });
-        Conectar(SenalesFoco::de(pick), &SenalesFoco::entrada, this, pick->objectName() + QStringLiteral("_GotFocus"),
-                 [this, pick] { General::ImagenSelector(pick, true); });
-        Conectar(SenalesFoco::de(pick), &SenalesFoco::salida, this, pick->objectName() + QStringLiteral("_LostFocus"),
-                 [this, pick] { General::ImagenSelector(pick, false); });
-        Conectar(SenalesFoco::de(codigo), &SenalesFoco::entrada, this,
-                 codigo->objectName() + QStringLiteral("_GotFocus"), [this, codigo, pick] {
-                     General::ImagenSelector(pick, true);
-                     // After the focus event, or the click that gave it would undo the selection.
-                     QTimer::singleShot(0, codigo, [codigo] { General::SeleccionarTexto(codigo); });
-                 });
+        ConectarSelector(codigo, pick, [this, pick] { AbrirLista(pick); });
         Conectar(codigo, &QLineEdit::returnPressed, this, codigo->objectName() + QStringLiteral("_KeyPress"),
                  [this, codigo, pick] { EnterEnCodigo(codigo, pick); });
     }

@@ -45,7 +45,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace ulmora {
@@ -164,28 +163,13 @@ void frmDeclarados_347::conectar()
                           [this, t] { txtTexto_LostFocus(t); });
     }
 
-    // Code boxes: the picker shows its highlighted picture and the text is
-    // selected while the box has the focus.
-    const std::pair<QLineEdit*, QToolButton*> codigos[] = {
-        {txtCodProv, picProvincia}, {txtClave, picClave}, {txtPais, picPais}};
-    for (const auto& [t, b] : codigos) {
-        General::Conectar(SenalesFoco::de(t), &SenalesFoco::entrada, this, t->objectName() + QStringLiteral("_GotFocus"),
-                          [t, b] {
-                              General::ImagenSelector(b, true);
-                              QTimer::singleShot(0, t, [t] { t->selectAll(); });
-                          });
-        General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { General::ImagenSelector(b, false); });
-        t->installEventFilter(this);
-    }
-    for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas}) {
-        General::Conectar(b, &QToolButton::clicked, this, b->objectName() + QStringLiteral("_Click"),
-                          [this, b] { AbrirLista(b); });
-        General::Conectar(SenalesFoco::de(b), &SenalesFoco::entrada, this, b->objectName() + QStringLiteral("_GotFocus"),
-                          [b] { General::ImagenSelector(b, true); });
-        General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { General::ImagenSelector(b, false); });
-        b->installEventFilter(this);
+    // Code boxes: Enter checks the code and opens its list.
+    const std::pair<QLineEdit*, QToolButton*> selectores[] = {
+        {txtCodProv, picProvincia}, {txtClave, picClave}, {txtPais, picPais}, {nullptr, picPaisSiglas}};
+    for (const auto& [t, b] : selectores) {
+        ConectarSelector(t, b, [this, b] { AbrirLista(b); });
+        if (t)
+            t->installEventFilter(this);
     }
 }
 
