@@ -134,9 +134,6 @@ void frmDeclarados_347::conectar()
     ConectarComando(cmdCrearArrendamiento, [this] { CambiarPantalla(4); });
     ConectarLista([this] { cmdEditar_Click(); });
 
-    for (QCheckBox* c : {chkNoResidente, chkRepresentante, chkSeguro, chkArrendamiento, chkOpeCaja, chkOpeInvSP, chkOpeReg})
-        General::Conectar(c, &QCheckBox::clicked, this, c->objectName() + QStringLiteral("_Click"),
-                          [this, c] { chk_Click(c); });
     General::Conectar(SenalesFoco::de(chkSeguro), &SenalesFoco::entrada, this, QStringLiteral("chkSeguro_GotFocus"),
                       [this] { HabilitarImportes(); });
 
@@ -150,17 +147,23 @@ void frmDeclarados_347::conectar()
                       [this] { txtClave_LostFocus(); });
     General::Conectar(SenalesFoco::de(txtPais), &SenalesFoco::salida, this, QStringLiteral("txtPais_LostFocus"),
                       [this] { txtPais_LostFocus(); });
-    // Boxes bound to a text field take what they hold; the country, the
-    // key and the EU country are codes, handled above and by their lists.
+    // Tick boxes and boxes bound to a text field take their row's field with
+    // them; the country, the key and the EU country are codes, handled above
+    // and by their lists.
     for (const FilaEnlace& fila : EnlacesDeclarado()) {
         QWidget* control = General::ControlDe(this, fila.control);
-        auto* t = qobject_cast<QLineEdit*>(control);
         const auto campo = T(fila.campo);
+        if (auto* c = qobject_cast<QCheckBox*>(control)) {
+            General::Conectar(c, &QCheckBox::clicked, this, c->objectName() + QStringLiteral("_Click"),
+                              [this, c, campo] { chk_Click(c, campo); });
+            continue;
+        }
+        auto* t = qobject_cast<QLineEdit*>(control);
         // Amount boxes have their own handler; their field is a CajaImporte.
         if (!t || qobject_cast<CajaNum*>(control) || fila.campo < 0 || campo == T::paiso || campo == T::claveopo || campo == T::siglaspaisintra)
             continue;
         General::Conectar(SenalesFoco::de(t), &SenalesFoco::salida, this, t->objectName() + QStringLiteral("_LostFocus"),
-                          [this, t] { txtTexto_LostFocus(t); });
+                          [this, t, campo] { txtTexto_LostFocus(t, campo); });
     }
 
     // Code boxes: Enter checks the code and opens its list.

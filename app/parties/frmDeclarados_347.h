@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/PantallaListaRegistro.h"
+#include "state/cDeclarado.h"
 
 #include <array>
 
@@ -162,12 +163,13 @@ private:
     void CambiarPantalla(int destino);
     void Descargar();
 
-    void chk_Click(QCheckBox* casilla);
+    // `campo` is the box's field; the residence tick has none.
+    void chk_Click(QCheckBox* casilla, cDeclarado::Texto campo);
     void cnu_LostFocus(CajaNum* caja);
     void txtCodProv_LostFocus();
     void txtClave_LostFocus();
     void txtPais_LostFocus();
-    void txtTexto_LostFocus(QLineEdit* caja);
+    void txtTexto_LostFocus(QLineEdit* caja, cDeclarado::Texto campo);
     void AbrirLista(QToolButton* boton);
     void CodigoConEnter(QLineEdit* caja);
     void FilaElegida(QTreeWidgetItem* actual) override;
