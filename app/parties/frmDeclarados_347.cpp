@@ -85,13 +85,6 @@ std::int32_t Ejercicio()
     return cListaDeclaraciones::instancia().Ejercicio;
 }
 
-QString Sin(const QString& caption)
-{
-    QString s = caption;
-    s.remove(QLatin1Char('&'));
-    return s.trimmed();
-}
-
 } // namespace
 
 frmDeclarados_347::frmDeclarados_347(QWidget* parent) : PantallaListaRegistro(parent)
@@ -250,14 +243,17 @@ void frmDeclarados_347::AnadirCaptions()
     lblTitDeclarados->setText(Idioma::Texto(128).toUpper());
     lblOperacion->setText(Idioma::Texto(296));
     lblLista->setText(Idioma::Texto(219));
-    // Boxes and buttons without a label of their own.
-    txtNomPro->setAccessibleName(Sin(Idioma::Texto(257)) + QStringLiteral(" ") + Sin(Idioma::Texto(235)));
-    txtPaisSiglas->setAccessibleName(Sin(Idioma::Texto(377)));
-    txtNombrePais->setAccessibleName(Sin(Idioma::Texto(377)) + QStringLiteral(" ") + Sin(Idioma::Texto(235)));
-    picProvincia->setAccessibleName(Sin(Idioma::Texto(257)));
-    picPais->setAccessibleName(Sin(Idioma::Texto(250)));
-    picClave->setAccessibleName(Sin(Idioma::Texto(294)));
-    lsvDeclarados->setAccessibleName(Sin(Idioma::Texto(128)));
+    // Boxes and buttons without a label of their own take their neighbour's
+    // name.
+    const QString nombre = QStringLiteral(" ") + General::SinMnemonico(Idioma::Texto(235));
+    txtNomPro->setAccessibleName(txtCodProv->accessibleName() + nombre);
+    txtPaisSiglas->setAccessibleName(picPaisSiglas->accessibleName());
+    txtNombrePais->setAccessibleName(picPaisSiglas->accessibleName() + nombre);
+    const std::pair<QToolButton*, QLineEdit*> selectores[] = {
+        {picProvincia, txtCodProv}, {picPais, txtPais}, {picClave, txtClave}};
+    for (const auto& [b, codigo] : selectores)
+        b->setAccessibleName(codigo->accessibleName());
+    lsvDeclarados->setAccessibleName(General::SinMnemonico(Idioma::Texto(128)));
     for (QToolButton* b : {picProvincia, picPais, picClave, picPaisSiglas})
         b->setToolTip(b->accessibleName());
 }
