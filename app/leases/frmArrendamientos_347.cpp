@@ -336,8 +336,6 @@ void frmArrendamientos_347::GuardarAnchosLista()
 {
     m_anchoLista = ui::pixelsToTwips(lsvArrendamientos->width()) + 230;
     m_anchoMarco = ui::pixelsToTwips(lsvArrendamientos->width()) + 250;
-    m_anchoImporte = ui::pixelsToTwips(lblImporteLista->width()) + 220;
-    m_anchoTira = ui::pixelsToTwips(tiraLista->width());
 }
 
 void frmArrendamientos_347::AjustarAnchoLista()
