@@ -179,6 +179,9 @@ void frmArrendamientos_347::Form_Load()
     // The leases saved here belong to the declaration the screen lists.
     arr().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
+    // The year, and so whether an amount may be negative, stays while the
+    // screen is open.
+    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     InicializarListaArrendamientos();
     GuardarAnchosLista();
     cDeclaracion::instancia().ModoDeclaracion = 1;
@@ -512,7 +515,6 @@ void frmArrendamientos_347::HabilitarBotones()
 {
     AplicarPlanComandos(arr().PlanDeComandos(General::HayPantalla(QStringLiteral("frmDeclarados_347")),
                                              General::HayPantalla(QStringLiteral("frmDeclaraciones_347"))));
-    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }
