@@ -491,7 +491,6 @@ void frmArrendamientos_347::PresentarLista()
 void frmArrendamientos_347::PresentarEdicionLista()
 {
     PintarLista(false);
-    MostrarComandos(false);
     HabilitarBotones();
 }
 

@@ -479,7 +479,6 @@ void frmDeclarados_347::BloquearLista()
     PintarLista(false);
     if (Modo() == 4)
         lsvDeclarados->clearSelection();
-    MostrarComandos(false);
     HabilitarBotones();
 }
 
