@@ -550,15 +550,13 @@ void frmArrendamientos_347::cmdEliminar_Click()
 {
     if (General::MostrarMensaje(texto(102), texto(166), false) != 1)
         return;
-    auto* lista = lsvArrendamientos;
     const std::int32_t siguiente = ClaveSiguiente();
     arr().EliminarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = 7;
     if (siguiente != 0)
         arr().codarr = siguiente;
+    // The refill selects, sorts and scrolls to the lease that follows.
     ActualizarModo();
-    if (auto* elegido = lista->selectedItem())
-        lista->scrollToItem(elegido);
 }
 
 void frmArrendamientos_347::cmdGuardar_Click()

@@ -542,14 +542,12 @@ void frmDeclarados_347::cmdEliminar_Click()
     if (General::MostrarMensaje(Idioma::Texto(302), Idioma::Texto(169), false) != 1)
         return;
     const std::int32_t siguiente = ClaveSiguiente();
-    const int orden = tiraLista->ColumnaOrden();
     D().EliminarDeclarado();
     FijarModo(6);
     if (siguiente > 0)
         D().codope = siguiente;
     ActualizarModo();
-    tiraLista->FijarColumnaOrden(orden);
-    tiraLista->Ordenar();
+    // The refill sorted the list; a list not on screen was not scrolled yet.
     if (auto* elegido = lsvDeclarados->selectedItem())
         lsvDeclarados->scrollToItem(elegido);
 }
