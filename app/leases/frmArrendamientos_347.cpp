@@ -575,11 +575,11 @@ void frmArrendamientos_347::cmdGuardar_Click()
 
 void frmArrendamientos_347::cmdCancelar_Click()
 {
-    // A new lease is dropped, an edited one reloaded below.
+    // A new lease is dropped, an edited one reloaded by the return to
+    // consulting.
     cDeclaracion::instancia().InicializarValores();
     cDeclaracion::instancia().ModoDeclaracion = 1;
     ActualizarModo();
-    arr().CargarArrendamiento();
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
         lsvArrendamientos->setFocus();
