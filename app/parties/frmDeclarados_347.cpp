@@ -223,7 +223,6 @@ void frmDeclarados_347::Form_Load()
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
     InicializarLista();
-    CalcularAnchos();
     FijarModo(0);
     AnadirCaptions();
     ActualizarModo();
@@ -271,29 +270,17 @@ void frmDeclarados_347::InicializarLista()
         lsvDeclarados->header()->setSectionResizeMode(QHeaderView::Fixed);
         lsvDeclarados->header()->setStretchLastSection(false);
         lsvDeclarados->setColumnHidden(0, true);
-        m_anchoLista = total + ui::twipsToPixels(20) + 2 * lsvDeclarados->frameWidth() + 6;
-        lsvDeclarados->setFixedWidth(m_anchoLista);
-        frmLista->setFixedWidth(m_anchoLista + 6);
+        // The list always keeps room for its scroll bar: how many rows fit
+        // depends on the window's height, and a bar that comes would cover
+        // the amounts.
+        const int ancho = total + ui::twipsToPixels(20) + 2 * lsvDeclarados->frameWidth() + 6
+                          + lsvDeclarados->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        lsvDeclarados->setFixedWidth(ancho);
+        frmLista->setFixedWidth(ancho + 6);
         tiraLista->Colocar();
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmDeclarados_347.InicializarLista"));
     }
-}
-
-void frmDeclarados_347::CalcularAnchos()
-{
-    // Room for the scroll bar of a long list.
-    m_anchoListaAmplia = m_anchoLista + lsvDeclarados->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-}
-
-void frmDeclarados_347::AjustarLista()
-{
-    // The list always keeps room for its scroll bar: how many rows fit
-    // depends on the window's height, and a bar that comes would cover the
-    // amounts.
-    lsvDeclarados->setFixedWidth(m_anchoListaAmplia);
-    frmLista->setFixedWidth(m_anchoListaAmplia + 6);
-    tiraLista->Colocar();
 }
 
 // ---------------------------------------------------------------------------
@@ -306,7 +293,7 @@ void frmDeclarados_347::RellenarListaDeclarados()
         General::BanderaAlzada rellenando(m_rellenando);
         lsvDeclarados->setSortingEnabled(false);
         lsvDeclarados->clear();
-        AjustarLista();
+        tiraLista->Colocar();
         const Variant& buffer = D().BufferDeclarados;
         if (!buffer.isArray()) {
             MostrarCabecera();

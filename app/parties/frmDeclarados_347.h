@@ -148,8 +148,6 @@ private:
     void Form_Load();
     void AnadirCaptions();
     void InicializarLista();
-    void CalcularAnchos();
-    void AjustarLista();
     void RellenarListaDeclarados();
     void MostrarCabecera();
     void PrepararConsulta();
@@ -178,8 +176,6 @@ private:
 
     std::array<CajaNum*, 13> m_cajas{}; // by CajaImporte
     bool blnEditando = false;
-    int m_anchoLista = 0;
-    int m_anchoListaAmplia = 0;
 };
 
 } // namespace ulmora
