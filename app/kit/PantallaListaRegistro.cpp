@@ -3,7 +3,10 @@
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
+#include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
+#include "kit/ImagenSelector.h"
+#include "kit/SenalesFoco.h"
 #include "kit/TablaEnlace.h"
 #include "kit/TiraCabecera.h"
 #include "kit/frmMsgBox_347.h"
@@ -16,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace ulmora {
 
@@ -40,6 +44,24 @@ void PantallaListaRegistro::ConectarLista(std::function<void()> editar)
                       [editar = std::move(editar)] { editar(); });
     General::Conectar(m_partes.tira, &TiraCabecera::pulsada, this, QStringLiteral("lblLista_Click"),
                       [this](int columna) { OrdenarPor(columna); });
+}
+
+void PantallaListaRegistro::ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir)
+{
+    General::Conectar(boton, &QToolButton::clicked, this, boton->objectName() + QStringLiteral("_Click"),
+                      [abrir = std::move(abrir)] { abrir(); });
+    General::Conectar(SenalesFoco::de(boton), &SenalesFoco::entrada, this, boton->objectName() + QStringLiteral("_GotFocus"),
+                      [boton] { General::ImagenSelector(boton, true); });
+    General::Conectar(SenalesFoco::de(boton), &SenalesFoco::salida, this, boton->objectName() + QStringLiteral("_LostFocus"),
+                      [boton] { General::ImagenSelector(boton, false); });
+    if (!codigo)
+        return;
+    General::Conectar(SenalesFoco::de(codigo), &SenalesFoco::entrada, this,
+                      codigo->objectName() + QStringLiteral("_GotFocus"), [codigo, boton] {
+                          General::ImagenSelector(boton, true);
+                          // After the focus event, or the click that gave it would undo the selection.
+                          QTimer::singleShot(0, codigo, [codigo] { General::SeleccionarTexto(codigo); });
+                      });
 }
 
 void PantallaListaRegistro::OrdenarPor(int columna)

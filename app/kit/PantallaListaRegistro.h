@@ -8,7 +8,9 @@
 #include <functional>
 
 class QFrame;
+class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QTreeWidgetItem;
 namespace ui {
 class ListView;
@@ -57,6 +59,10 @@ protected:
     void ConectarLista(std::function<void()> editar);
     virtual void FilaElegida(QTreeWidgetItem* actual) = 0;
     void OrdenarPor(int columna);
+    // A pick button and its code box (none for a picker alone): a click runs
+    // `abrir`; the button shows its highlighted picture while it or the box
+    // has the focus, and the box's text is selected when it takes the focus.
+    void ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir);
 
     // Consulting shows every command but Guardar and Cancelar; editing only
     // those two.

@@ -46,11 +46,14 @@ void AplicarRotulos(const QWidget* pantalla, std::span<const FilaEnlace> filas, 
             continue;
         rotulo->setText(texto);
         rotulo->setBuddy(control);
-        QString nombre = texto;
-        if (sinMnemonico)
-            nombre = nombre.remove(QLatin1Char('&')).trimmed();
-        control->setAccessibleName(nombre);
+        control->setAccessibleName(sinMnemonico ? SinMnemonico(texto) : texto);
     }
+}
+
+QString SinMnemonico(const QString& rotulo)
+{
+    QString nombre = rotulo;
+    return nombre.remove(QLatin1Char('&')).trimmed();
 }
 
 void AplicarOrdenTab(const QWidget* pantalla, std::span<const FilaEnlace> filas)

@@ -36,6 +36,9 @@ void AplicarEtiquetas(const QWidget* pantalla, std::span<const FilaEnlace> filas
 // into the control's own text (a tick box).
 void AplicarRotulos(const QWidget* pantalla, std::span<const FilaEnlace> filas, bool sinMnemonico);
 
+// A caption as a name: without its mnemonic marker and outer blanks.
+QString SinMnemonico(const QString& rotulo);
+
 // Chains the rows with a place, in the order of their places.
 void AplicarOrdenTab(const QWidget* pantalla, std::span<const FilaEnlace> filas);
 

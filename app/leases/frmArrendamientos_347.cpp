@@ -9,7 +9,6 @@
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
-#include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
@@ -166,18 +165,7 @@ void frmArrendamientos_347::conectar()
     for (const auto& [c, b] : selectores) {
         QLineEdit* codigo = c;
         QToolButton* pick = b;
-        Conectar(pick, &QToolButton::clicked, this, pick->objectName() + QStringLiteral("_Click"),
-                 [this, pick] { AbrirLista(pick); });
-        Conectar(SenalesFoco::de(pick), &SenalesFoco::entrada, this, pick->objectName() + QStringLiteral("_GotFocus"),
-                 [this, pick] { General::ImagenSelector(pick, true); });
-        Conectar(SenalesFoco::de(pick), &SenalesFoco::salida, this, pick->objectName() + QStringLiteral("_LostFocus"),
-                 [this, pick] { General::ImagenSelector(pick, false); });
-        Conectar(SenalesFoco::de(codigo), &SenalesFoco::entrada, this,
-                 codigo->objectName() + QStringLiteral("_GotFocus"), [this, codigo, pick] {
-                     General::ImagenSelector(pick, true);
-                     // After the focus event, or the click that gave it would undo the selection.
-                     QTimer::singleShot(0, codigo, [codigo] { General::SeleccionarTexto(codigo); });
-                 });
+        ConectarSelector(codigo, pick, [this, pick] { AbrirLista(pick); });
         Conectar(codigo, &QLineEdit::returnPressed, this, codigo->objectName() + QStringLiteral("_KeyPress"),
                  [this, codigo, pick] { EnterEnCodigo(codigo, pick); });
     }
@@ -191,6 +179,9 @@ void frmArrendamientos_347::Form_Load()
     // The leases saved here belong to the declaration the screen lists.
     arr().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
+    // The year, and so whether an amount may be negative, stays while the
+    // screen is open.
+    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     InicializarListaArrendamientos();
     GuardarAnchosLista();
     cDeclaracion::instancia().ModoDeclaracion = 1;
@@ -348,8 +339,6 @@ void frmArrendamientos_347::GuardarAnchosLista()
 {
     m_anchoLista = ui::pixelsToTwips(lsvArrendamientos->width()) + 230;
     m_anchoMarco = ui::pixelsToTwips(lsvArrendamientos->width()) + 250;
-    m_anchoImporte = ui::pixelsToTwips(lblImporteLista->width()) + 220;
-    m_anchoTira = ui::pixelsToTwips(tiraLista->width());
 }
 
 void frmArrendamientos_347::AjustarAnchoLista()
@@ -502,7 +491,6 @@ void frmArrendamientos_347::PresentarLista()
 void frmArrendamientos_347::PresentarEdicionLista()
 {
     PintarLista(false);
-    MostrarComandos(false);
     HabilitarBotones();
 }
 
@@ -526,7 +514,6 @@ void frmArrendamientos_347::HabilitarBotones()
 {
     AplicarPlanComandos(arr().PlanDeComandos(General::HayPantalla(QStringLiteral("frmDeclarados_347")),
                                              General::HayPantalla(QStringLiteral("frmDeclaraciones_347"))));
-    cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }
@@ -563,15 +550,13 @@ void frmArrendamientos_347::cmdEliminar_Click()
 {
     if (General::MostrarMensaje(texto(102), texto(166), false) != 1)
         return;
-    auto* lista = lsvArrendamientos;
     const std::int32_t siguiente = ClaveSiguiente();
     arr().EliminarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = 7;
     if (siguiente != 0)
         arr().codarr = siguiente;
+    // The refill selects, sorts and scrolls to the lease that follows.
     ActualizarModo();
-    if (auto* elegido = lista->selectedItem())
-        lista->scrollToItem(elegido);
 }
 
 void frmArrendamientos_347::cmdGuardar_Click()
@@ -590,11 +575,11 @@ void frmArrendamientos_347::cmdGuardar_Click()
 
 void frmArrendamientos_347::cmdCancelar_Click()
 {
-    // A new lease is dropped, an edited one reloaded below.
+    // A new lease is dropped, an edited one reloaded by the return to
+    // consulting.
     cDeclaracion::instancia().InicializarValores();
     cDeclaracion::instancia().ModoDeclaracion = 1;
     ActualizarModo();
-    arr().CargarArrendamiento();
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
         lsvArrendamientos->setFocus();

@@ -190,8 +190,6 @@ private:
     // Widths recorded at load, in twips.
     int m_anchoLista = 0;
     int m_anchoMarco = 0;
-    int m_anchoImporte = 0;
-    int m_anchoTira = 0;
 };
 
 } // namespace ulmora

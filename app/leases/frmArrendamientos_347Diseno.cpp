@@ -209,7 +209,6 @@ void frmArrendamientos_347::construir()
     cnuImporte->setDecimales(2);
     cnuImporte->setFormato(true);
     cnuImporte->setLocked(false);
-    cnuImporte->setSigno(false);
 
     soloCifras(txtCodProva, 2);
     soloCifras(txtCodProvi, 2);

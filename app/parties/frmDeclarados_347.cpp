@@ -45,7 +45,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace ulmora {
@@ -84,13 +83,6 @@ void FijarModo(std::int32_t modo)
 std::int32_t Ejercicio()
 {
     return cListaDeclaraciones::instancia().Ejercicio;
-}
-
-QString Sin(const QString& caption)
-{
-    QString s = caption;
-    s.remove(QLatin1Char('&'));
-    return s.trimmed();
 }
 
 } // namespace
@@ -135,9 +127,6 @@ void frmDeclarados_347::conectar()
     ConectarComando(cmdCrearArrendamiento, [this] { CambiarPantalla(4); });
     ConectarLista([this] { cmdEditar_Click(); });
 
-    for (QCheckBox* c : {chkNoResidente, chkRepresentante, chkSeguro, chkArrendamiento, chkOpeCaja, chkOpeInvSP, chkOpeReg})
-        General::Conectar(c, &QCheckBox::clicked, this, c->objectName() + QStringLiteral("_Click"),
-                          [this, c] { chk_Click(c); });
     General::Conectar(SenalesFoco::de(chkSeguro), &SenalesFoco::entrada, this, QStringLiteral("chkSeguro_GotFocus"),
                       [this] { HabilitarImportes(); });
 
@@ -151,41 +140,32 @@ void frmDeclarados_347::conectar()
                       [this] { txtClave_LostFocus(); });
     General::Conectar(SenalesFoco::de(txtPais), &SenalesFoco::salida, this, QStringLiteral("txtPais_LostFocus"),
                       [this] { txtPais_LostFocus(); });
-    // Boxes bound to a text field take what they hold; the country, the
-    // key and the EU country are codes, handled above and by their lists.
+    // Tick boxes and boxes bound to a text field take their row's field with
+    // them; the country, the key and the EU country are codes, handled above
+    // and by their lists.
     for (const FilaEnlace& fila : EnlacesDeclarado()) {
         QWidget* control = General::ControlDe(this, fila.control);
-        auto* t = qobject_cast<QLineEdit*>(control);
         const auto campo = T(fila.campo);
+        if (auto* c = qobject_cast<QCheckBox*>(control)) {
+            General::Conectar(c, &QCheckBox::clicked, this, c->objectName() + QStringLiteral("_Click"),
+                              [this, c, campo] { chk_Click(c, campo); });
+            continue;
+        }
+        auto* t = qobject_cast<QLineEdit*>(control);
         // Amount boxes have their own handler; their field is a CajaImporte.
         if (!t || qobject_cast<CajaNum*>(control) || fila.campo < 0 || campo == T::paiso || campo == T::claveopo || campo == T::siglaspaisintra)
             continue;
         General::Conectar(SenalesFoco::de(t), &SenalesFoco::salida, this, t->objectName() + QStringLiteral("_LostFocus"),
-                          [this, t] { txtTexto_LostFocus(t); });
+                          [this, t, campo] { txtTexto_LostFocus(t, campo); });
     }
 
-    // Code boxes: the picker shows its highlighted picture and the text is
-    // selected while the box has the focus.
-    const std::pair<QLineEdit*, QToolButton*> codigos[] = {
-        {txtCodProv, picProvincia}, {txtClave, picClave}, {txtPais, picPais}};
-    for (const auto& [t, b] : codigos) {
-        General::Conectar(SenalesFoco::de(t), &SenalesFoco::entrada, this, t->objectName() + QStringLiteral("_GotFocus"),
-                          [t, b] {
-                              General::ImagenSelector(b, true);
-                              QTimer::singleShot(0, t, [t] { t->selectAll(); });
-                          });
-        General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { General::ImagenSelector(b, false); });
-        t->installEventFilter(this);
-    }
-    for (QToolButton* b : {picProvincia, picClave, picPais, picPaisSiglas}) {
-        General::Conectar(b, &QToolButton::clicked, this, b->objectName() + QStringLiteral("_Click"),
-                          [this, b] { AbrirLista(b); });
-        General::Conectar(SenalesFoco::de(b), &SenalesFoco::entrada, this, b->objectName() + QStringLiteral("_GotFocus"),
-                          [b] { General::ImagenSelector(b, true); });
-        General::Conectar(SenalesFoco::de(b), &SenalesFoco::salida, this, b->objectName() + QStringLiteral("_LostFocus"),
-                          [b] { General::ImagenSelector(b, false); });
-        b->installEventFilter(this);
+    // Code boxes: Enter checks the code and opens its list.
+    const std::pair<QLineEdit*, QToolButton*> selectores[] = {
+        {txtCodProv, picProvincia}, {txtClave, picClave}, {txtPais, picPais}, {nullptr, picPaisSiglas}};
+    for (const auto& [t, b] : selectores) {
+        ConectarSelector(t, b, [this, b] { AbrirLista(b); });
+        if (t)
+            t->installEventFilter(this);
     }
 }
 
@@ -243,7 +223,6 @@ void frmDeclarados_347::Form_Load()
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
     InicializarLista();
-    CalcularAnchos();
     FijarModo(0);
     AnadirCaptions();
     ActualizarModo();
@@ -263,14 +242,17 @@ void frmDeclarados_347::AnadirCaptions()
     lblTitDeclarados->setText(Idioma::Texto(128).toUpper());
     lblOperacion->setText(Idioma::Texto(296));
     lblLista->setText(Idioma::Texto(219));
-    // Boxes and buttons without a label of their own.
-    txtNomPro->setAccessibleName(Sin(Idioma::Texto(257)) + QStringLiteral(" ") + Sin(Idioma::Texto(235)));
-    txtPaisSiglas->setAccessibleName(Sin(Idioma::Texto(377)));
-    txtNombrePais->setAccessibleName(Sin(Idioma::Texto(377)) + QStringLiteral(" ") + Sin(Idioma::Texto(235)));
-    picProvincia->setAccessibleName(Sin(Idioma::Texto(257)));
-    picPais->setAccessibleName(Sin(Idioma::Texto(250)));
-    picClave->setAccessibleName(Sin(Idioma::Texto(294)));
-    lsvDeclarados->setAccessibleName(Sin(Idioma::Texto(128)));
+    // Boxes and buttons without a label of their own take their neighbour's
+    // name.
+    const QString nombre = QStringLiteral(" ") + General::SinMnemonico(Idioma::Texto(235));
+    txtNomPro->setAccessibleName(txtCodProv->accessibleName() + nombre);
+    txtPaisSiglas->setAccessibleName(picPaisSiglas->accessibleName());
+    txtNombrePais->setAccessibleName(picPaisSiglas->accessibleName() + nombre);
+    const std::pair<QToolButton*, QLineEdit*> selectores[] = {
+        {picProvincia, txtCodProv}, {picPais, txtPais}, {picClave, txtClave}};
+    for (const auto& [b, codigo] : selectores)
+        b->setAccessibleName(codigo->accessibleName());
+    lsvDeclarados->setAccessibleName(General::SinMnemonico(Idioma::Texto(128)));
     for (QToolButton* b : {picProvincia, picPais, picClave, picPaisSiglas})
         b->setToolTip(b->accessibleName());
 }
@@ -288,29 +270,17 @@ void frmDeclarados_347::InicializarLista()
         lsvDeclarados->header()->setSectionResizeMode(QHeaderView::Fixed);
         lsvDeclarados->header()->setStretchLastSection(false);
         lsvDeclarados->setColumnHidden(0, true);
-        m_anchoLista = total + ui::twipsToPixels(20) + 2 * lsvDeclarados->frameWidth() + 6;
-        lsvDeclarados->setFixedWidth(m_anchoLista);
-        frmLista->setFixedWidth(m_anchoLista + 6);
+        // The list always keeps room for its scroll bar: how many rows fit
+        // depends on the window's height, and a bar that comes would cover
+        // the amounts.
+        const int ancho = total + ui::twipsToPixels(20) + 2 * lsvDeclarados->frameWidth() + 6
+                          + lsvDeclarados->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        lsvDeclarados->setFixedWidth(ancho);
+        frmLista->setFixedWidth(ancho + 6);
         tiraLista->Colocar();
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmDeclarados_347.InicializarLista"));
     }
-}
-
-void frmDeclarados_347::CalcularAnchos()
-{
-    // Room for the scroll bar of a long list.
-    m_anchoListaAmplia = m_anchoLista + lsvDeclarados->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-}
-
-void frmDeclarados_347::AjustarLista()
-{
-    // The list always keeps room for its scroll bar: how many rows fit
-    // depends on the window's height, and a bar that comes would cover the
-    // amounts.
-    lsvDeclarados->setFixedWidth(m_anchoListaAmplia);
-    frmLista->setFixedWidth(m_anchoListaAmplia + 6);
-    tiraLista->Colocar();
 }
 
 // ---------------------------------------------------------------------------
@@ -323,7 +293,7 @@ void frmDeclarados_347::RellenarListaDeclarados()
         General::BanderaAlzada rellenando(m_rellenando);
         lsvDeclarados->setSortingEnabled(false);
         lsvDeclarados->clear();
-        AjustarLista();
+        tiraLista->Colocar();
         const Variant& buffer = D().BufferDeclarados;
         if (!buffer.isArray()) {
             MostrarCabecera();
@@ -496,7 +466,6 @@ void frmDeclarados_347::BloquearLista()
     PintarLista(false);
     if (Modo() == 4)
         lsvDeclarados->clearSelection();
-    MostrarComandos(false);
     HabilitarBotones();
 }
 
@@ -560,14 +529,12 @@ void frmDeclarados_347::cmdEliminar_Click()
     if (General::MostrarMensaje(Idioma::Texto(302), Idioma::Texto(169), false) != 1)
         return;
     const std::int32_t siguiente = ClaveSiguiente();
-    const int orden = tiraLista->ColumnaOrden();
     D().EliminarDeclarado();
     FijarModo(6);
     if (siguiente > 0)
         D().codope = siguiente;
     ActualizarModo();
-    tiraLista->FijarColumnaOrden(orden);
-    tiraLista->Ordenar();
+    // The refill sorted the list; a list not on screen was not scrolled yet.
     if (auto* elegido = lsvDeclarados->selectedItem())
         lsvDeclarados->scrollToItem(elegido);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/PantallaListaRegistro.h"
+#include "state/cDeclarado.h"
 
 #include <array>
 
@@ -147,8 +148,6 @@ private:
     void Form_Load();
     void AnadirCaptions();
     void InicializarLista();
-    void CalcularAnchos();
-    void AjustarLista();
     void RellenarListaDeclarados();
     void MostrarCabecera();
     void PrepararConsulta();
@@ -162,12 +161,13 @@ private:
     void CambiarPantalla(int destino);
     void Descargar();
 
-    void chk_Click(QCheckBox* casilla);
+    // `campo` is the box's field; the residence tick has none.
+    void chk_Click(QCheckBox* casilla, cDeclarado::Texto campo);
     void cnu_LostFocus(CajaNum* caja);
     void txtCodProv_LostFocus();
     void txtClave_LostFocus();
     void txtPais_LostFocus();
-    void txtTexto_LostFocus(QLineEdit* caja);
+    void txtTexto_LostFocus(QLineEdit* caja, cDeclarado::Texto campo);
     void AbrirLista(QToolButton* boton);
     void CodigoConEnter(QLineEdit* caja);
     void FilaElegida(QTreeWidgetItem* actual) override;
@@ -176,8 +176,6 @@ private:
 
     std::array<CajaNum*, 13> m_cajas{}; // by CajaImporte
     bool blnEditando = false;
-    int m_anchoLista = 0;
-    int m_anchoListaAmplia = 0;
 };
 
 } // namespace ulmora

@@ -12,7 +12,6 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
-#include "parties/EnlacesDeclarado.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarado.h"
 #include "state/cDeclarante.h"
@@ -153,7 +152,7 @@ void frmDeclarados_347::MostrarDeclarado()
 // Flags and amounts
 // ---------------------------------------------------------------------------
 
-void frmDeclarados_347::chk_Click(QCheckBox* casilla)
+void frmDeclarados_347::chk_Click(QCheckBox* casilla, T campo)
 {
     if (!blnEditando)
         return;
@@ -167,30 +166,25 @@ void frmDeclarados_347::chk_Click(QCheckBox* casilla)
         AplicarNoResidente();
         return;
     }
-    // The box's field, from the binding table: "R" marks a representative,
-    // "X" every other flag.
-    if (const FilaEnlace* fila = General::FilaDe(EnlacesDeclarado(), casilla->objectName()); fila && fila->campo >= 0) {
-        const T campo = T(fila->campo);
-        const QString marcado = campo == T::claverep ? QStringLiteral("R") : QStringLiteral("X");
-        const bool enRegistro = d.texto(campo) == marcado;
-        if (casilla->isChecked() != enRegistro) {
-            d.Modificado = true;
-            d.setTexto(campo, casilla->isChecked() ? marcado : QString());
-            // Insurance and business-premises lease exclude each other.
-            if (casilla == chkArrendamiento && d.texto(T::opearr) == marcado && chkSeguro->isChecked()) {
-                chkSeguro->setChecked(false);
-                chk_Click(chkSeguro);
-            } else if (casilla == chkSeguro && d.texto(T::opeseg) == marcado && chkArrendamiento->isChecked()) {
-                chkArrendamiento->setChecked(false);
-                chk_Click(chkArrendamiento);
-            }
-            if (casilla == chkRepresentante || casilla == chkSeguro || casilla == chkArrendamiento || casilla == chkOpeCaja)
-                HabilitarBotones();
+    // "R" marks a representative, "X" every other flag.
+    const QString marcado = campo == T::claverep ? QStringLiteral("R") : QStringLiteral("X");
+    const bool enRegistro = d.texto(campo) == marcado;
+    if (casilla->isChecked() != enRegistro) {
+        d.Modificado = true;
+        d.setTexto(campo, casilla->isChecked() ? marcado : QString());
+        // Insurance and business-premises lease exclude each other.
+        if (casilla == chkArrendamiento && d.texto(T::opearr) == marcado && chkSeguro->isChecked()) {
+            chkSeguro->setChecked(false);
+            chk_Click(chkSeguro, T::opeseg);
+        } else if (casilla == chkSeguro && d.texto(T::opeseg) == marcado && chkArrendamiento->isChecked()) {
+            chkArrendamiento->setChecked(false);
+            chk_Click(chkArrendamiento, T::opearr);
         }
-        if (casilla == chkOpeCaja)
-            HabilitarImportes();
-        return;
+        if (casilla == chkRepresentante || casilla == chkSeguro || casilla == chkArrendamiento || casilla == chkOpeCaja)
+            HabilitarBotones();
     }
+    if (casilla == chkOpeCaja)
+        HabilitarImportes();
 }
 
 void frmDeclarados_347::cnu_LostFocus(CajaNum* caja)
@@ -346,17 +340,13 @@ void frmDeclarados_347::txtPais_LostFocus()
     General::ImagenSelector(picPais, false);
 }
 
-void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja)
+void frmDeclarados_347::txtTexto_LostFocus(QLineEdit* caja, T campo)
 {
     // What typing could not have given (pasted lower case, control
     // characters) is made what the key filter gives.
     const QString texto = General::TextoTecleado(caja->text());
     if (texto != caja->text())
         caja->setText(texto);
-    const FilaEnlace* fila = General::FilaDe(EnlacesDeclarado(), caja->objectName());
-    if (!fila || fila->campo < 0)
-        return;
-    const T campo = T(fila->campo);
     cDeclarado& d = D();
     if (texto != d.texto(campo)) {
         d.Modificado = true;
