@@ -563,6 +563,12 @@ void frmDeclarados_347::cmdCancelar_Click()
     ActualizarModo();
     D().CargarDeclarado();
     MostrarDeclarado();
+    // The box that had the keyboard is locked now: without a new place for
+    // it, the screen's Alt letters would answer only after a click.
+    if (lsvDeclarados->isEnabled() && lsvDeclarados->itemCount() > 0)
+        lsvDeclarados->setFocus();
+    else
+        cmdCrearDeclarado->setFocus();
 }
 
 void frmDeclarados_347::CambiarPantalla(int destino)

@@ -236,6 +236,8 @@ TEST_F(PantallaDeclarados, EditSavesAndCancelWhileCreatingKeepsTheStore)
     pantalla->cmdCancelar_Click();
     EXPECT_EQ(Filas("tOperadores"), 2);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("DOS"));
+    ASSERT_NE(Foco(), nullptr) << "the keyboard goes back to the screen";
+    EXPECT_EQ(Foco()->objectName(), QStringLiteral("lsvDeclarados"));
 
     auto* lista = C<ui::ListView>("lsvDeclarados");
     lista->selectItem(lista->item(1));
@@ -512,6 +514,8 @@ TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
         EXPECT_EQ(Filas("tOperadores"), 0);
         pantalla->cmdCancelar_Click();
         EXPECT_FALSE(noRes->isChecked()) << "the list is empty again";
+        ASSERT_NE(Foco(), nullptr);
+        EXPECT_EQ(Foco()->objectName(), QStringLiteral("cmdCrearDeclarado"));
     }
 }
 
