@@ -320,14 +320,18 @@ void frmDeclarados_347::txtClave_LostFocus()
 void frmDeclarados_347::txtPais_LostFocus()
 {
     cDeclarado& d = D();
-    const QString texto = txtPais->text();
+    const bool numerico = tesmarn::PaisesNumericos(Ejercicio());
+    const QString texto = numerico ? txtPais->text() : General::TextoTecleado(txtPais->text());
     if (texto != d.texto(T::paiso)) {
         d.Modificado = true;
-        const QString codigo = QString::number(texto.toInt());
+        // Looked up as the list holds it: a number without leading zeros,
+        // or the two letters.
+        const QString codigo = numerico ? QString::number(texto.toInt()) : texto;
         auto* lista = frmContenedorLista_347::instancia();
         lista->InicializarLista(QStringLiteral("PAIS"));
         if (!texto.isEmpty() && !lista->ListValue(codigo).isEmpty()) {
             d.setTexto(T::paiso, codigo);
+            txtPais->setText(codigo);
         } else {
             const QString anterior = d.texto(T::paiso).trimmed();
             txtPais->setText(anterior == QLatin1String("0") ? QString() : anterior);
@@ -335,7 +339,7 @@ void frmDeclarados_347::txtPais_LostFocus()
         HabilitarBotones();
         MoverFoco(txtNombre, false);
     }
-    if (!txtPais->text().isEmpty() && tesmarn::PaisesNumericos(Ejercicio()))
+    if (!txtPais->text().isEmpty() && numerico)
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
     General::ImagenSelector(picPais, false);
 }

@@ -1,8 +1,10 @@
 #include "parties/frmDeclarados_347.h"
 
+#include "data/Ejercicios.h"
 #include "kit/ImagenSelector.h"
 #include "kit/TiraCabecera.h"
 #include "parties/EnlacesDeclarado.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
@@ -211,8 +213,12 @@ void frmDeclarados_347::construir()
     chkOpeReg = casilla("chkOpeReg", fraDeclarado);
     for (QCheckBox* c : {chkOpeCaja, chkOpeInvSP, chkOpeReg})
         c->setEnabled(false);
-    for (QLineEdit* t : {txtCodProv, txtPais})
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+    txtCodProv->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCodProv));
+    // Country codes are numbers up to 2007 and two letters from 2008.
+    const bool paisNumerico = tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio);
+    txtPais->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(paisNumerico ? QStringLiteral("[0-9]{0,3}") : QStringLiteral("[A-Za-z]{0,2}")), txtPais));
     for (QLineEdit* t : {txtCodProv, txtPais, txtClave})
         t->setProperty("EnterPropio", true);
 

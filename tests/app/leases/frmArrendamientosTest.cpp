@@ -328,7 +328,7 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     EXPECT_TRUE(p->txtPais->isEnabled());
     EXPECT_EQ(foco(), QStringLiteral("txtPais"));
 
-    // A letter code comes from the pick list only: Enter opens it.
+    // Enter in the country box opens its list.
     m_modales->ElegirEnLista(QStringLiteral("FR"));
     QTest::keyClick(p->txtPais, Qt::Key_Return);
     pasar();
@@ -352,6 +352,42 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("0"));
     EXPECT_TRUE(p->txtNif->isEnabled());
     EXPECT_FALSE(p->txtPais->isEnabled());
+}
+
+TEST_F(PantallaArrendamientos, ATypedCountryTakesTheCodesOfItsYear)
+{
+    struct Case
+    {
+        const char* name;
+        int ejercicio;
+        const char* tecleado;
+        const char* caja;     // after Tab
+        const char* guardado; // paiso
+    };
+    const Case cases[] = {
+        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
+        {"an unknown letter code is not stored", 2015, "QQ", "", "0"},
+        {"digits are no code from 2008", 2015, "4", "", "0"},
+        {"digits up to 2007", 2007, "4", "004", "4"},
+        {"letters are no code up to 2007", 2007, "FR", "", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
+        cGeneral::instancia().AbrirDeclaracion(c.ejercicio, QStringLiteral("E"));
+        auto* p = Abrir();
+        Pulsar(p->cmdCrearArrendamiento);
+        Teclear("chkNoResidente", QStringLiteral(" "), Qt::Key_Tab);
+        Teclear("txtPais", QString::fromLatin1(c.tecleado), Qt::Key_Tab);
+        EXPECT_EQ(p->txtPais->text(), QString::fromLatin1(c.caja));
+        EXPECT_EQ(C::instancia().Texto(C::paiso).trimmed(), QString::fromLatin1(c.guardado));
+        if (*c.caja) {
+            EXPECT_EQ(foco(), QStringLiteral("txtNombre"));
+        }
+        Pulsar(p->cmdCancelar);
+        p->close();
+        pasar();
+    }
 }
 
 TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)

@@ -421,6 +421,64 @@ TEST_F(PantallaDeclarados, TypedCodesAreCheckedAgainstTheCatalogues)
     EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QString());
 }
 
+TEST_F(PantallaDeclarados, ATypedCountryTakesTheCodesOfItsYear)
+{
+    TeclasDelPrograma teclas;
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* tecleado;
+        const char* caja;     // after Tab
+        const char* guardado; // paiso
+    };
+    const Caso casos[] = {
+        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
+        {"an unknown letter code is not stored", 2015, "QQ", "", " "},
+        {"digits are no code from 2008", 2015, "4", "", " "},
+        {"letters in 2008", 2008, "DK", "DK", "DK"},
+        {"digits up to 2007", 2007, "4", "004", "4"},
+        {"letters are no code up to 2007", 2007, "FR", "", " "},
+    };
+    // Enter opens the list at the code typed (the fixture's 2015).
+    Abrir();
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    Enfocar("txtPais");
+    QString senalado;
+    modales->AlMostrarse<frmContenedorLista_347>([&senalado](frmContenedorLista_347& v) {
+        if (QTreeWidgetItem* fila = v.lsvLista->currentItem())
+            senalado = ui::ListView::key(fila).mid(1);
+        v.reject();
+    });
+    Teclear(QStringLiteral("it"));
+    Pulsar(Qt::Key_Return);
+    EXPECT_EQ(senalado, QStringLiteral("IT"));
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral("IT"));
+    pantalla->cmdCancelar_Click();
+    pantalla->close();
+
+    qint32 abierto = 2015;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != abierto)
+            DeclaradosFixture::Abrir(abierto = c.ejercicio);
+        Abrir();
+        pantalla->cmdCrearDeclarado_Click();
+        Enfocar("chkNoResidente");
+        Pulsar(Qt::Key_Space);
+        Enfocar("txtPais");
+        Teclear(QString::fromLatin1(c.tecleado));
+        Pulsar(Qt::Key_Tab);
+        EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QString::fromLatin1(c.caja));
+        EXPECT_EQ(D().texto(T::paiso), QString::fromLatin1(c.guardado));
+        EXPECT_EQ(Foco()->objectName(), QStringLiteral("txtNombre"));
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+    }
+}
+
 TEST_F(PantallaDeclarados, Before2008CountriesShowWithThreeDigitsAndKeysFAndGAreRefused)
 {
     DeclaradosFixture::Abrir(2007);
