@@ -139,8 +139,10 @@ void frmArrendamientos_347::CopiarNumero()
 void frmArrendamientos_347::CopiarImporte()
 {
     std::int64_t centesimas = 0;
-    if (!General::LeerCentesimas(cnuImporte->text(), &centesimas)) {
-        // Not an amount ("-", ","): refused, the box shows the held amount again.
+    if (General::LeerImporte(cnuImporte->text(), cnuImporte->signo(), &centesimas)
+        != General::RechazoImporte::Ninguno) {
+        // Not an amount ("-", ","), or a negative one where the year takes
+        // none: refused, the box shows the held amount again.
         QApplication::beep();
         cnuImporte->setText(General::TextoCentesimas(arr().ImporteCentimos()));
         return;

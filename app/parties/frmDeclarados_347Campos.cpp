@@ -127,12 +127,20 @@ void frmDeclarados_347::MostrarDeclarado()
         txtPaisSiglas->clear();
         txtNombrePais->clear();
     }
-    // 6.-7. Amounts; zero shows as an empty box.
+    // 6.-7. Amounts; zero shows as an empty box. While a party is edited, a
+    // box whose text was refused keeps it for the user to mend, whatever
+    // another box's leave handling shows meanwhile.
+    const bool editando = Modo() == 2 || Modo() == 4;
     for (int i = 0; i < NumCajasImporte; ++i) {
         const auto caja = CajaImporte(i);
         if (caja == CajaImporte::EjerImp)
             continue;
-        m_cajas[std::size_t(i)]->setText(General::TextoCentesimas(d.centesimas(CampoDe(caja))));
+        CajaNum* cnu = m_cajas[std::size_t(i)];
+        std::int64_t tecleado = 0;
+        if (editando && cnu->isEnabled()
+            && General::LeerImporte(cnu->text(), cnu->signo(), &tecleado) != General::RechazoImporte::Ninguno)
+            continue;
+        cnu->setText(General::TextoCentesimas(d.centesimas(CampoDe(caja))));
     }
     cnuEjerImp->setText(d.ejerimp == 0 ? QString() : QString::number(d.ejerimp));
     // 8.-9. Flags.
@@ -208,10 +216,13 @@ void frmDeclarados_347::cnu_LostFocus(CajaNum* caja)
     }
     const I campo = CampoDe(cual);
     std::int64_t centesimas = 0;
-    if (!General::LeerCentesimas(caja->text(), &centesimas)) {
+    const auto rechazo = General::LeerImporte(caja->text(), caja->signo(), &centesimas);
+    if (rechazo != General::RechazoImporte::Ninguno) {
         // Refused: the box shows the held amount again, nothing changes.
         caja->setText(General::TextoCentesimas(d.centesimas(campo)));
-        QTimer::singleShot(0, this, [] { General::MostrarMensaje(Idioma::Texto(152), Idioma::Texto(292), true); });
+        QTimer::singleShot(0, this, [rechazo] {
+            General::MostrarMensaje(General::TextoRechazo(rechazo), Idioma::Texto(292), true);
+        });
         return;
     }
     if (centesimas != d.centesimas(campo)) {

@@ -17,7 +17,9 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "support/ClicEnFila.h"
+#include "support/Esperar.h"
 #include "support/Modales.h"
+#include "support/TeclasDelPrograma.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -278,7 +280,7 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
         const char* caja;
     };
     const Case cases[] = {
-        {"minus refused before 2014", 2013, "-12", 1200, "12,00"},
+        {"minus refused before 2014, not taken as +12", 2013, "-12", 500, "5,00"},
         {"minus taken from 2014", 2014, "-12", -1200, "-12,00"},
         {"letters never reach the box", 2015, "1a2", 1200, "12,00"},
         {"foreign grouping stops at the decimals", 2015, "1,234.56", 123, "1,23"},
@@ -308,6 +310,29 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
         pasar();
         Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave});
     }
+}
+
+TEST_F(PantallaArrendamientos, AMinusBefore2014IsRefusedKeepingTheText)
+{
+    TeclasDelPrograma teclas;
+    cListaDeclaraciones::instancia().Ejercicio = 2013;
+    const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
+    auto* p = Abrir();
+    Pulsar(p->cmdEditar);
+    p->cnuImporte->setFocus();
+    ASSERT_TRUE(Esperar([p] { return QApplication::focusWidget() == p->cnuImporte; }));
+    p->cnuImporte->selectAll();
+    QTest::keyClicks(p->cnuImporte, QStringLiteral("-12"));
+    QString mensaje;
+    m_modales->ResponderMensaje(true, &mensaje);
+    QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
+    ASSERT_TRUE(Esperar([this] { return m_modales->pendientes() == 0; })) << "no message";
+    EXPECT_EQ(mensaje, TablaCadenas::instancia().texto(435));
+    EXPECT_TRUE(Esperar([p] { return QApplication::focusWidget() == p->cnuImporte; }));
+    EXPECT_EQ(p->cnuImporte->text(), QStringLiteral("-12"));
+    EXPECT_EQ(C::instancia().ImporteCentimos(), 500) << "nothing taken";
+    Pulsar(p->cmdCancelar);
+    EXPECT_EQ(Columna("importe", clave).toDouble(), 500.0);
 }
 
 TEST_F(PantallaArrendamientos, NonResidentLessee)

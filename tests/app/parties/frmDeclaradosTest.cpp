@@ -1,5 +1,6 @@
 #include "DeclaradosFixture.h"
 
+#include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "parties/frmDeclarados_347.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "support/ClicEnFila.h"
+#include "support/Esperar.h"
 #include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
@@ -185,13 +187,72 @@ TEST_F(PantallaDeclarados, AnAmountThatIsNoNumberIsRefusedAndNothingChanges)
     modales->ResponderMensaje(true, &mensaje);
     t1->setText(QStringLiteral("12.5"));
     C<CajaNum>("cnuImpOpeT2")->setFocus();
-    QTest::qWait(100);
-    EXPECT_EQ(mensaje, QStringLiteral("El importe debe ser numérico"));
+    ASSERT_TRUE(Esperar([this] { return modales->pendientes() == 0; })) << "no message";
+    EXPECT_EQ(mensaje, QStringLiteral("El importe debe ser numérico\nEl separador decimal es la coma."));
     EXPECT_EQ(D().centesimas(I::impopeT1), 10000);
     EXPECT_EQ(t1->text(), QStringLiteral("100,00"));
     EXPECT_FALSE(D().Modificado);
     pantalla->cmdCancelar_Click();
     EXPECT_EQ(Escalar(QStringLiteral("SELECT impopeT1 FROM tOperadores WHERE codope = ?"), {clave}).toDouble(), 10000.0);
+}
+
+TEST_F(PantallaDeclarados, ARefusedAmountKeepsItsTextAndItsBoxWhileAndAfterTheMessage)
+{
+    TeclasDelPrograma teclas;
+    const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
+    const QString negativo = Idioma::Texto(435);
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* caja;
+        const char* tecleado;
+        bool esc; // the message answered by Esc, else by Aceptar
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"a decimal point in a quarter", 2015, "cnuImpOpeT2", "300.25", false, noNumerico},
+        {"a decimal point, answered by Esc", 2015, "cnuImpOpeT3", "1.5", true, noNumerico},
+        {"a minus where the cash amount takes none", 2015, "cnuImpMet", "-5", false, negativo},
+        {"a minus before 2011", 2010, "cnuImporte", "-5", true, negativo},
+    };
+    qint32 abierto = 2015;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != abierto)
+            DeclaradosFixture::Abrir(abierto = c.ejercicio);
+        Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+        Abrir();
+        pantalla->cmdEditar_Click();
+        auto* caja = C<CajaNum>(c.caja);
+        ASSERT_TRUE(caja->isEnabled());
+        const std::int64_t antes = D().centesimas(I::importe);
+        Enfocar(c.caja);
+        caja->selectAll();
+        Teclear(QString::fromLatin1(c.tecleado));
+        QString mensaje;
+        QString durante;
+        modales->AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& m) {
+            mensaje = m.txtMensaje->toPlainText();
+            durante = caja->text();
+            if (c.esc)
+                QTest::keyClick(m.focusWidget() ? m.focusWidget() : &m, Qt::Key_Escape);
+            else
+                m.cmdAceptar->click();
+        });
+        QTest::keyClick(caja, Qt::Key_Tab);
+        ASSERT_TRUE(Esperar([&] { return modales->pendientes() == 0; })) << "no message";
+        EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == caja; })) << "the focus goes back to the box";
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_EQ(durante, QString::fromLatin1(c.tecleado)) << "while the message shows";
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.tecleado)) << "after it";
+        EXPECT_EQ(caja->selectedText(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(D().centesimas(I::importe), antes) << "nothing taken";
+        D().Modificado = false;
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(PantallaDeclarados, DeletingInASortedListMakesTheNextDisplayedPartyCurrent)

@@ -16,8 +16,8 @@ constexpr int ultimoId = 408;
 constexpr int desplazamientoEuskera = 10000;
 // Rows numbered apart from the run above: the leaving questions of the party
 // and lease screens, and the notices of a draft or a print run written to a
-// PDF file.
-constexpr int idsSueltos[] = {411, 412, 413, 414, 415};
+// PDF file, and the refusal of a minus sign where amounts take none.
+constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 435};
 
 const TablaCadenas& tabla()
 {
