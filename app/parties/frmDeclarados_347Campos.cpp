@@ -82,6 +82,16 @@ QString FormatoPais(const QString& codigo)
     return numero ? QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) : codigo;
 }
 
+// The control Tab reaches after `control` within its screen, or nullptr.
+QWidget* SiguienteEnTab(QWidget* pantalla, QWidget* control)
+{
+    for (QWidget* w = control->nextInFocusChain(); w && w != control; w = w->nextInFocusChain()) {
+        if (pantalla->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void frmDeclarados_347::MostrarDeclarado()
@@ -454,7 +464,10 @@ void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
             }
             frmContenedorLista_347::Descargar();
             HabilitarImportes();
-            MoverFoco(chkSeguro, false);
+            // On to the box after the key, as the amounts the key opens
+            // now stand.
+            if (QWidget* siguiente = SiguienteEnTab(this, picClave))
+                MoverFoco(siguiente, false);
         } else if (etiqueta == QLatin1String("PAIS")) {
             if (codigo != d.texto(T::paiso)) {
                 d.setTexto(T::paiso, codigo);

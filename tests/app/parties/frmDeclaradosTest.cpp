@@ -638,6 +638,36 @@ TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
     }
 }
 
+TEST_F(PantallaDeclarados, AKeyChosenFromItsListMovesOnToTheNextBox)
+{
+    TeclasDelPrograma teclas;
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* siguiente;
+    };
+    const Caso casos[] = {
+        {"2015: the cash-criterion flag", 2015, "chkOpeCaja"},
+        {"2010: no flags, the cash amount", 2010, "cnuImpMet"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != 2015)
+            DeclaradosFixture::Abrir(c.ejercicio);
+        Abrir();
+        pantalla->cmdCrearDeclarado_Click();
+        Enfocar("picClave");
+        modales->ElegirEnLista(QStringLiteral("B"));
+        Pulsar(Qt::Key_Return);
+        EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
+        EXPECT_TRUE(Esperar([this, &c] { return Foco() && Foco()->objectName() == QLatin1String(c.siguiente); }))
+            << qPrintable(Foco() ? Foco()->objectName() : QString());
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+    }
+}
+
 TEST_F(PantallaDeclarados, TheKeyBoxFollowsTheOperationFlagsInTabOrder)
 {
     Abrir();
