@@ -580,6 +580,54 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     EXPECT_EQ(Filas("TArrendamientos"), 2);
 }
 
+TEST_F(PantallaArrendamientos, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
+{
+    const qint32 uno = Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    const qint32 dos = Sembrar(QStringLiteral("00000000T"), QStringLiteral("TWO"), 2);
+    const qint32 tres = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
+    auto* p = Abrir();
+    auto* lista = p->lsvArrendamientos;
+    auto resaltada = [lista] {
+        const auto filas = lista->selectedItems();
+        return filas.size() == 1 ? filas.first()->text(3) : QStringLiteral("%1 rows").arg(filas.size());
+    };
+    struct Paso
+    {
+        const char* name;
+        Qt::Key tecla; // Qt::Key_unknown: a click on the row
+        const char* fila;
+        qint32 clave;
+    };
+    // From the row the screen opens on, then after a click.
+    const Paso pasos[] = {{"Up as it opens", Qt::Key_Up, "TWO", dos},  {"click", Qt::Key_unknown, "ONE", uno},
+                          {"Down", Qt::Key_Down, "TWO", dos},          {"Down", Qt::Key_Down, "THREE", tres},
+                          {"Home", Qt::Key_Home, "ONE", uno},          {"End", Qt::Key_End, "THREE", tres},
+                          {"Up", Qt::Key_Up, "TWO", dos}};
+    ASSERT_EQ(resaltada(), QStringLiteral("THREE"));
+    lista->setFocus();
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.name);
+        if (paso.tecla == Qt::Key_unknown)
+            ClicEnFila(lista, QString::fromLatin1(paso.fila));
+        else
+            QTest::keyClick(lista, paso.tecla);
+        EXPECT_EQ(resaltada(), QString::fromLatin1(paso.fila));
+        EXPECT_EQ(C::instancia().codarr, paso.clave);
+        EXPECT_EQ(p->txtNombre->text(), QString::fromLatin1(paso.fila));
+    }
+    Pulsar(p->cmdEditar);
+    EXPECT_EQ(C::instancia().codarr, dos) << "Editar acts on the highlighted row";
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TWO"));
+    Pulsar(p->cmdCancelar);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Home);
+    m_modales->ResponderMensaje(true);
+    Pulsar(p->cmdEliminar);
+    EXPECT_TRUE(Columna("razon", uno).isEmpty() || Columna("razon", uno).isNull())
+        << "Eliminar deletes the highlighted row";
+    EXPECT_EQ(Filas("TArrendamientos"), 2);
+}
+
 TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
 {
     auto* p = Abrir();

@@ -584,6 +584,52 @@ TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("THREE"));
 }
 
+TEST_F(PantallaDeclarados, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
+{
+    const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    const qint32 dos = Partida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    const qint32 tres = Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    auto resaltada = [lista] {
+        const auto filas = lista->selectedItems();
+        return filas.size() == 1 ? filas.first()->text(3) : QStringLiteral("%1 rows").arg(filas.size());
+    };
+    // As the screen opens (the newest party highlighted), and after a click.
+    EXPECT_EQ(resaltada(), QStringLiteral("THREE"));
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(resaltada(), QStringLiteral("TWO"));
+    EXPECT_EQ(D().codope, dos);
+    ClicEnFila(lista, QStringLiteral("ONE"));
+    struct Paso
+    {
+        Qt::Key tecla;
+        const char* fila;
+        qint32 clave;
+    };
+    const Paso pasos[] = {{Qt::Key_Down, "TWO", dos},  {Qt::Key_Down, "THREE", tres}, {Qt::Key_Up, "TWO", dos},
+                          {Qt::Key_Home, "ONE", uno},  {Qt::Key_End, "THREE", tres}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.fila);
+        QTest::keyClick(lista, p.tecla);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(resaltada(), QString::fromLatin1(p.fila));
+        EXPECT_EQ(lista->currentItem() ? lista->currentItem()->text(3) : QString(), QString::fromLatin1(p.fila));
+        EXPECT_EQ(D().codope, p.clave);
+        EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QString::fromLatin1(p.fila));
+    }
+    QTest::keyClick(lista, Qt::Key_Up);
+    pantalla->cmdEditar_Click();
+    EXPECT_EQ(D().codope, dos) << "Editar acts on the highlighted row";
+    pantalla->cmdCancelar_Click();
+    QTest::keyClick(lista, Qt::Key_Home);
+    modales->ResponderMensaje(true);
+    pantalla->cmdEliminar_Click();
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE codope = ?"), {uno}).toLong(), 0)
+        << "Eliminar deletes the highlighted row";
+}
+
 TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
 {
     TeclasDelPrograma teclas;
