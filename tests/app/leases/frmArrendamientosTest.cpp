@@ -1,6 +1,7 @@
 #include "ArrendamientosFixture.h"
 
 #include "kit/Globales.h"
+#include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -516,6 +518,30 @@ TEST_F(PantallaArrendamientos, LeavingForTheOtherScreens)
     EXPECT_EQ(m_declaraciones, 1);
     EXPECT_TRUE(m_pantalla.isNull());
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 9);
+}
+
+TEST_F(PantallaArrendamientos, EveryBoxHasANameOfItsOwnInBothLanguages)
+{
+    for (std::int32_t offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        auto* p = Abrir();
+        QMap<QString, QString> nombres; // name -> box
+        for (QLineEdit* caja : p->findChildren<QLineEdit*>()) {
+            if (caja->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QString nombre = caja->accessibleName();
+            EXPECT_FALSE(nombre.isEmpty()) << qPrintable(caja->objectName());
+            EXPECT_FALSE(nombres.contains(nombre))
+                << qPrintable(caja->objectName() + QStringLiteral(" and ") + nombres.value(nombre) + QStringLiteral(": ")
+                              + nombre);
+            nombres.insert(nombre, caja->objectName());
+        }
+        EXPECT_EQ(p->txtCodProvi->accessibleName(), Idioma::Texto(353) + QStringLiteral(": ") + Idioma::Texto(257));
+        EXPECT_EQ(p->picProvinciai->accessibleName(), p->txtCodProvi->accessibleName());
+        p->close();
+        pasar();
+    }
 }
 
 TEST_F(PantallaArrendamientos, CaptionsInBasque)
