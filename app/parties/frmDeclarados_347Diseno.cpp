@@ -222,7 +222,7 @@ void frmDeclarados_347::construir()
     for (QLineEdit* t : {txtCodProv, txtPais, txtClave})
         t->setProperty("EnterPropio", true);
 
-    lblImpInm = etiqueta("lblImpInm", fraDeclarado);
+    lblImpMet = etiqueta("lblImpMet", fraDeclarado);
     cnuImpMet = numero("cnuImpMet", fraDeclarado, 13, 2, false);
     lblEjerImp = etiqueta("lblEjerImp", fraDeclarado);
     cnuEjerImp = numero("cnuEjerImp", fraDeclarado, 4, 0, false);
@@ -238,7 +238,7 @@ void frmDeclarados_347::construir()
     }
     lblImporte = etiqueta("lblImporte", fraDeclarado);
     cnuImporte = numero("cnuImporte", fraDeclarado, 13, 2, true);
-    lblImpMet = etiqueta("lblImpMet", fraDeclarado);
+    lblImpInm = etiqueta("lblImpInm", fraDeclarado);
     cnuImpInm = numero("cnuImpInm", fraDeclarado, 13, 2, true);
 
     m_cajas = {cnuImpMet, cnuEjerImp, cnuImporte, cnuImpInm, cnuImpDev,
@@ -316,7 +316,7 @@ void frmDeclarados_347::construir()
         importes->addWidget(l, filaImporte * 2, columna, Qt::AlignLeft);
         importes->addWidget(c, filaImporte * 2 + 1, columna, Qt::AlignLeft);
     };
-    poner(lblImpInm, cnuImpMet, 0, 0);
+    poner(lblImpMet, cnuImpMet, 0, 0);
     poner(lblEjerImp, cnuEjerImp, 0, 1);
     poner(lblImpDev, cnuImpDev, 0, 2);
     for (int i = 0; i < 4; ++i) {
@@ -324,7 +324,7 @@ void frmDeclarados_347::construir()
         poner(lblImpMobT[std::size_t(i)], cnuImpMobT[std::size_t(i)], 2, i);
     }
     poner(lblImporte, cnuImporte, 1, 4);
-    poner(lblImpMet, cnuImpInm, 2, 4);
+    poner(lblImpInm, cnuImpInm, 2, 4);
     importes->setColumnStretch(5, 1);
 
     auto* marco = new QVBoxLayout(fraDeclarado);

@@ -449,6 +449,17 @@ TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
     OffsetIdioma = 0;
 }
 
+TEST_F(PantallaDeclarados, EachAmountsCaptionIsNamedAfterItsBox)
+{
+    Abrir();
+    // Cash amount and property-transfer amount: caption and box by one name.
+    const std::pair<const char*, const char*> parejas[] = {{"lblImpMet", "cnuImpMet"}, {"lblImpInm", "cnuImpInm"}};
+    for (const auto& [rotulo, caja] : parejas) {
+        SCOPED_TRACE(rotulo);
+        EXPECT_EQ(C<QLabel>(rotulo)->text(), C<CajaNum>(caja)->accessibleName());
+    }
+}
+
 TEST_F(PantallaDeclarados, TypedCodesAreCheckedAgainstTheCatalogues)
 {
     Abrir();
