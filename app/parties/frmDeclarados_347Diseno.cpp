@@ -198,7 +198,7 @@ void frmDeclarados_347::construir()
     chkSeguro = casilla("chkSeguro", fraDeclarado);
     chkArrendamiento = casilla("chkArrendamiento", fraDeclarado);
     lblClave = etiqueta("lblClave", fraDeclarado);
-    txtClave = caja("txtClave", fraDeclarado, 2);
+    txtClave = caja("txtClave", fraDeclarado, 1); // one letter, as the files hold it
     picClave = selector("picClave", fraDeclarado);
     lblClaveDes = etiqueta("lblClaveDes", fraDeclarado);
     txtClaveDes = caja("txtClaveDes", fraDeclarado, 0);

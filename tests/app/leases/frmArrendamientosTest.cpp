@@ -9,6 +9,8 @@
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
 #include "leases/frmArrendamientos_347.h"
+
+#include "engine/layouts/DisenoArrendamiento.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarante.h"
@@ -518,6 +520,23 @@ TEST_F(PantallaArrendamientos, LeavingForTheOtherScreens)
     EXPECT_EQ(m_declaraciones, 1);
     EXPECT_TRUE(m_pantalla.isNull());
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 9);
+}
+
+TEST_F(PantallaArrendamientos, EachBoxTakesAsManyCharactersAsItsFieldHolds)
+{
+    auto* p = Abrir();
+    const auto& diseno = tesmarn::disenos::Arrendamiento2014;
+    const std::pair<QLineEdit*, const char*> cajas[] = {
+        {p->txtNif, "NIFPRE"},         {p->txtNombre, "Nombre"},     {p->txtCodProvi, "Prov"},
+        {p->txtMunicipio, "Municipio"}, {p->txtRefCat, "RefCat"},     {p->txtVia, "Via"},
+        {p->txtDomicilio, "Domicilio"}, {p->txtNumero, "Numero"},     {p->txtEscalera, "Escalera"},
+        {p->txtPiso, "Piso"},           {p->txtPuerta, "Puerta"},     {p->txtCodProva, "Prov"},
+    };
+    for (const auto& [caja, campo] : cajas) {
+        SCOPED_TRACE(campo);
+        ASSERT_NE(diseno.buscar(campo), nullptr);
+        EXPECT_EQ(caja->maxLength(), diseno.buscar(campo)->ancho) << qPrintable(caja->objectName());
+    }
 }
 
 TEST_F(PantallaArrendamientos, EveryBoxHasANameOfItsOwnInBothLanguages)

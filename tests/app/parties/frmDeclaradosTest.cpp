@@ -5,6 +5,8 @@
 #include "kit/TablaCadenas.h"
 #include "parties/frmDeclarados_347.h"
 
+#include "engine/layouts/DisenoDeclarado.h"
+
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "support/ClicEnFila.h"
@@ -458,6 +460,32 @@ TEST_F(PantallaDeclarados, EachAmountsCaptionIsNamedAfterItsBox)
         SCOPED_TRACE(rotulo);
         EXPECT_EQ(C<QLabel>(rotulo)->text(), C<CajaNum>(caja)->accessibleName());
     }
+}
+
+TEST_F(PantallaDeclarados, EachBoxTakesAsManyCharactersAsItsFieldHolds)
+{
+    Abrir();
+    const auto& diseno = tesmarn::disenos::Declarado2014;
+    const std::pair<const char*, const char*> cajas[] = {
+        {"txtNif", "NIF"}, {"txtNombre", "Nombre"}, {"txtClave", "ClaveOpe"}, {"txtCodProv", "Prov"}};
+    for (const auto& [caja, campo] : cajas) {
+        SCOPED_TRACE(caja);
+        ASSERT_NE(diseno.buscar(campo), nullptr);
+        EXPECT_EQ(C<QLineEdit>(caja)->maxLength(), diseno.buscar(campo)->ancho);
+    }
+    // The EU VAT number follows its country, inside its field.
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    for (const char* pais : {"NL", "DK"}) {
+        modales->ElegirEnLista(QString::fromLatin1(pais));
+        C<QToolButton>("picPaisSiglas")->click();
+        EXPECT_LE(C<QLineEdit>("txtNifIntra")->maxLength(), diseno.buscar("NifIntra")->ancho) << pais;
+    }
+    // A country of letters takes two.
+    Enfocar("txtPais");
+    Teclear(QStringLiteral("FRA"));
+    EXPECT_EQ(C<QLineEdit>("txtPais")->text().size(), diseno.buscar("Pais")->ancho);
 }
 
 TEST_F(PantallaDeclarados, TypedCodesAreCheckedAgainstTheCatalogues)
