@@ -38,12 +38,6 @@ using C = cArrendamiento;
 
 namespace {
 
-void pasar()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 QString foco()
 {
     QWidget* w = QApplication::focusWidget();
@@ -82,7 +76,7 @@ protected:
         C::instancia().Modificado = false;
         if (m_pantalla)
             m_pantalla->close();
-        pasar();
+        EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
         m_modales.reset();
         OffsetIdioma = 0;
     }
@@ -100,20 +94,41 @@ protected:
         m_pantalla = frmArrendamientos_347::Mostrar();
         m_pantalla->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         return m_pantalla;
     }
 
     // Types into whatever has the focus, then presses `fin` (Enter or Tab).
     void Teclear(const char* esperado, const QString& texto, Qt::Key fin = Qt::Key_Return)
     {
-        pasar();
-        ASSERT_EQ(foco(), QLatin1String(esperado));
+        ASSERT_TRUE(FocoEn(esperado)) << qPrintable(foco());
         QWidget* w = QApplication::focusWidget();
         if (!texto.isEmpty())
             QTest::keyClicks(w, texto);
         QTest::keyClick(w, fin);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
+    }
+
+    // Waits until the control `nombre` has the focus.
+    static bool FocoEn(const char* nombre)
+    {
+        return Esperar([nombre] { return foco() == QLatin1String(nombre); });
+    }
+
+    // Gives `control` the focus, once the focus moves already asked for are done.
+    static void Enfocar(QWidget* control)
+    {
+        ASSERT_TRUE(EsperarPendientes());
+        control->setFocus();
+        ASSERT_TRUE(Esperar([control] { return QApplication::focusWidget() == control; }))
+            << qPrintable(control->objectName());
+    }
+
+    // Closes the screen, which unloads.
+    void Cerrar(QWidget* pantalla)
+    {
+        pantalla->close();
+        EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     }
 
     void Pulsar(QPushButton* boton)
@@ -121,7 +136,7 @@ protected:
         ASSERT_TRUE(boton->isVisible() && boton->isEnabled()) << boton->objectName().toStdString();
         boton->setFocus(Qt::TabFocusReason);
         QTest::keyClick(boton, Qt::Key_Return);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         Reactivar();
     }
 
@@ -131,7 +146,7 @@ protected:
         if (m_pantalla && !m_pantalla->isActiveWindow()) {
             m_pantalla->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
-            pasar();
+            EXPECT_TRUE(EsperarPendientes());
         }
     }
 
@@ -211,9 +226,9 @@ TEST_F(PantallaArrendamientos, EntersALeaseByKeysOnly)
     Teclear("txtPuerta", QStringLiteral("iz"));
     Teclear("txtRefCat", QStringLiteral("9872023vh5797s0001wx"));
     Teclear("cnuImporte", QStringLiteral("1.234,565"));
-    EXPECT_EQ(foco(), QStringLiteral("cmdGuardar"));
+    ASSERT_TRUE(FocoEn("cmdGuardar")) << qPrintable(foco());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    pasar();
+    EXPECT_TRUE(Esperar([this] { return Filas("TArrendamientos") == 1; })) << "saved";
 
     EXPECT_TRUE(m_errores.isEmpty());
     ASSERT_EQ(Filas("TArrendamientos"), 1);
@@ -253,12 +268,11 @@ TEST_F(PantallaArrendamientos, InvalidLeaseShowsItsFaultsAndStoresNothing)
     Teclear("picProvinciai", QString(), Qt::Key_Tab);
     Teclear("txtVia", QStringLiteral("zz"), Qt::Key_Tab); // unknown street type: refused
     EXPECT_EQ(p->txtVia->text(), QString());
-    p->txtNombre->setFocus();
-    pasar();
+    Enfocar(p->txtNombre);
     QTest::keyClick(p->txtNombre, Qt::Key_Backspace);
     Teclear("txtNombre", QString(), Qt::Key_Tab); // typed and erased: one blank, still missing
     p->cmdGuardar_Click();
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     ASSERT_TRUE(m_errores.isArray());
     EXPECT_EQ(m_errores.ubound(2) + 1, 8) << "the premises province left empty is one of them";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
@@ -299,19 +313,17 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
         const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
         auto* p = Abrir();
         Pulsar(p->cmdEditar);
-        p->cnuImporte->setFocus();
-        pasar();
+        Enfocar(p->cnuImporte);
         p->cnuImporte->selectAll();
         QTest::keyClick(p->cnuImporte, Qt::Key_Delete);
         QTest::keyClicks(p->cnuImporte, QString::fromLatin1(c.tecleado));
         QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         EXPECT_EQ(C::instancia().ImporteCentimos(), c.centesimas);
         EXPECT_EQ(p->cnuImporte->text(), QString::fromLatin1(c.caja));
         Pulsar(p->cmdCancelar);
         EXPECT_EQ(Columna("importe", clave).toDouble(), 500.0) << "nothing stored before a save";
-        p->close();
-        pasar();
+        Cerrar(p);
         Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave});
     }
 }
@@ -360,14 +372,14 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     // Enter in the country box opens its list.
     m_modales->ElegirEnLista(QStringLiteral("FR"));
     QTest::keyClick(p->txtPais, Qt::Key_Return);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     Reactivar();
     EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("FR"));
     EXPECT_EQ(p->txtPais->text(), QStringLiteral("FR"));
     EXPECT_EQ(foco(), QStringLiteral("txtPais")) << "Enter in the box brings the focus back to it";
 
     p->cmdGuardar_Click();
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     EXPECT_TRUE(m_errores.isEmpty());
     EXPECT_EQ(Columna("paiso", clave).toString(), QStringLiteral("FR"));
     EXPECT_EQ(Columna("prova", clave).toLong(), 0);
@@ -377,7 +389,7 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     // Switching back to resident makes the country "0" again.
     Pulsar(p->cmdEditar);
     QTest::keyClick(p->chkNoResidente, Qt::Key_Space);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("0"));
     EXPECT_TRUE(p->txtNif->isEnabled());
     EXPECT_FALSE(p->txtPais->isEnabled());
@@ -414,8 +426,7 @@ TEST_F(PantallaArrendamientos, ATypedCountryTakesTheCodesOfItsYear)
             EXPECT_EQ(foco(), QStringLiteral("txtNombre"));
         }
         Pulsar(p->cmdCancelar);
-        p->close();
-        pasar();
+        Cerrar(p);
     }
 }
 
@@ -454,7 +465,7 @@ TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)
             if (p->lsvArrendamientos->item(i)->text(0) == QString::number(paso.borrar))
                 p->lsvArrendamientos->selectItem(p->lsvArrendamientos->item(i));
         }
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         EXPECT_EQ(p->txtNif->text(), Columna("nifa", paso.borrar).toString()) << "a click shows the lease";
         m_modales->ResponderMensaje(true);
         Pulsar(p->cmdEliminar);
@@ -477,12 +488,11 @@ TEST_F(PantallaArrendamientos, CancelledDeleteAndCancelledEditKeepTheLease)
 
     Pulsar(p->cmdEditar);
     EXPECT_EQ(foco(), QStringLiteral("chkNoResidente"));
-    p->txtNombre->setFocus();
-    pasar();
+    Enfocar(p->txtNombre);
     p->txtNombre->selectAll();
     QTest::keyClicks(p->txtNombre, QStringLiteral("OTRO"));
     QTest::keyClick(p->txtNombre, Qt::Key_Tab);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     EXPECT_TRUE(C::instancia().Modificado);
     Pulsar(p->cmdCancelar);
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("UNO"));
@@ -496,8 +506,7 @@ TEST_F(PantallaArrendamientos, ListWidthFollowsTheNumberOfLeases)
         Sembrar(QString::number(i), QStringLiteral("N%1").arg(i), 1);
     auto* p = Abrir();
     const int nueve = p->lsvArrendamientos->width();
-    p->close();
-    pasar();
+    Cerrar(p);
     Sembrar(QStringLiteral("X"), QStringLiteral("DIEZ"), 1);
     p = Abrir();
     EXPECT_EQ(p->lsvArrendamientos->width(), nueve + ui::twipsToPixels(230));
@@ -558,8 +567,7 @@ TEST_F(PantallaArrendamientos, EveryBoxHasANameOfItsOwnInBothLanguages)
         }
         EXPECT_EQ(p->txtCodProvi->accessibleName(), Idioma::Texto(353) + QStringLiteral(": ") + Idioma::Texto(257));
         EXPECT_EQ(p->picProvinciai->accessibleName(), p->txtCodProvi->accessibleName());
-        p->close();
-        pasar();
+        Cerrar(p);
     }
 }
 
@@ -591,7 +599,7 @@ TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
         QTest::keyClick(lista->lsvLista, Qt::Key_Return);
     });
     QTest::keyClick(p->txtCodProva, Qt::Key_Return);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     Reactivar();
     ASSERT_FALSE(primero.isEmpty());
     EXPECT_EQ(p->txtCodProva->text(), primero);
@@ -611,7 +619,7 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     auto* p = Abrir();
     auto clic = [p](const QString& nombre) {
         ClicEnFila(p->lsvArrendamientos, nombre);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
     };
     clic(QStringLiteral("ONE"));
     EXPECT_EQ(C::instancia().codarr, uno);
@@ -677,11 +685,10 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
 {
     auto* p = Abrir();
     Pulsar(p->cmdCrearArrendamiento);
-    p->txtNombre->setFocus();
-    pasar();
+    Enfocar(p->txtNombre);
     QTest::keyClicks(p->txtNombre, QStringLiteral("TYPED"));
     QTest::keyClick(p->txtNombre, Qt::Key_Tab);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     ASSERT_TRUE(C::instancia().Modificado);
     QString pregunta;
     m_modales->ResponderMensaje(false, &pregunta);
@@ -690,6 +697,6 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
     m_modales->ResponderMensaje(true);
     EXPECT_TRUE(p->close());
-    pasar();
+    EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }
