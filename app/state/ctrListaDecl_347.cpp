@@ -522,11 +522,8 @@ void ctrListaDecl_347::cmdUD_Click()
 
 void ctrListaDecl_347::cmdVD_Click()
 {
-    const int filas = lsvOrg->itemCount();
-    for (int n = 0; n < filas; ++n) {
-        QTreeWidgetItem* fila = seleccionOPrimera(lsvOrg);
-        if (!fila)
-            break;
+    // Top to bottom, so that the chosen list keeps the order shown.
+    while (QTreeWidgetItem* fila = lsvOrg->item(1)) {
         copiarFila(fila, lsvDes);
         const QString nif = fila->text(ColNif);
         if (!nifValido(nif)) {
@@ -562,11 +559,7 @@ void ctrListaDecl_347::cmdUI_Click()
 
 void ctrListaDecl_347::cmdVI_Click()
 {
-    const int filas = lsvDes->itemCount();
-    for (int n = 0; n < filas; ++n) {
-        QTreeWidgetItem* fila = seleccionOPrimera(lsvDes);
-        if (!fila)
-            break;
+    while (QTreeWidgetItem* fila = lsvDes->item(1)) {
         copiarFila(fila, lsvOrg);
         quitarFila(lsvDes, fila);
     }

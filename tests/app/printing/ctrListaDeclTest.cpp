@@ -148,6 +148,32 @@ TEST_F(SeleccionDeclarantes, ChosenCodesComeBackInTheOrderMovedWithYearAndCurren
     EXPECT_FALSE(host.casilla("chkGrabar")->isEnabled());
 }
 
+// Moving all keeps the order the list shows, here sorted by name, and the
+// chosen codes follow the chosen list.
+TEST_F(SeleccionDeclarantes, MovingAllKeepsTheOrderShown)
+{
+    const qint32 beta = ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("BETA"));
+    const qint32 alfa = ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("ALFA"));
+    const qint32 gamma = ConDeclaracion(QStringLiteral("10000002Q"), QStringLiteral("GAMMA"));
+    cImprGrabar::instancia().UnDte = false;
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    QTest::mouseClick(c->lblNomOrg, Qt::LeftButton);
+    const QStringList porNombre{QStringLiteral("10000001S"), QStringLiteral("10000000Z"), QStringLiteral("10000002Q")};
+    ASSERT_EQ(nifs(c->lsvOrg), porNombre);
+
+    QTest::mouseClick(c->cmdVD, Qt::LeftButton);
+    EXPECT_EQ(nifs(c->lsvDes), porNombre);
+    const auto codigos = c->CargarDtes();
+    ASSERT_EQ(codigos.ubound(), 2);
+    const qint32 esperados[] = {alfa, beta, gamma};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(codigos.at(i).toString(), QStringLiteral("%1").arg(esperados[i], 4, 10, QLatin1Char('0')));
+
+    QTest::mouseClick(c->cmdVI, Qt::LeftButton);
+    EXPECT_EQ(nifs(c->lsvOrg), porNombre);
+}
+
 TEST_F(SeleccionDeclarantes, MovingAllStopsAtAnInvalidNifAndStartsAfresh)
 {
     ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
