@@ -83,17 +83,19 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
     lblDteOrg->setBuddy(lsvOrg);
     lblDteDes->setBuddy(lsvDes);
 
-    auto boton = [this](const char* nombre, const QString& texto, const QString& accesible) {
+    // Arrows on the face; named by what they do, as the selection control's.
+    auto boton = [this](const char* nombre, const QString& texto, int accesible) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setAccessibleName(accesible);
+        b->setAccessibleName(Idioma::Texto(accesible));
+        b->setToolTip(b->accessibleName());
         b->setFixedWidth(ui::twipsToPixels(600));
         return b;
     };
-    cmdUD = boton("cmdUD", QStringLiteral(">"), QStringLiteral(">"));
-    cmdVD = boton("cmdVD", QStringLiteral(">>"), QStringLiteral(">>"));
-    cmdUI = boton("cmdUI", QStringLiteral("<"), QStringLiteral("<"));
-    cmdVI = boton("cmdVI", QStringLiteral("<<"), QStringLiteral("<<"));
+    cmdUD = boton("cmdUD", QStringLiteral(">"), 445);
+    cmdVD = boton("cmdVD", QStringLiteral(">>"), 446);
+    cmdUI = boton("cmdUI", QStringLiteral("<"), 447);
+    cmdVI = boton("cmdVI", QStringLiteral("<<"), 448);
     cmdAceptar = new QPushButton(this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar = new QPushButton(this);

@@ -381,11 +381,10 @@ void ctrListaDecl_347::AnadirCaptions()
     lsvDes->setAccessibleName(texto(130));
     picEjercicio->setAccessibleName(texto(139));
     txtEjercicio->setAccessibleName(texto(139));
-    const bool eus = OffsetIdioma != 0;
-    cmdUD->setAccessibleName(eus ? QStringLiteral("Hautatua gehitu") : QStringLiteral("Añadir el seleccionado"));
-    cmdVD->setAccessibleName(eus ? QStringLiteral("Denak gehitu") : QStringLiteral("Añadir todos"));
-    cmdUI->setAccessibleName(eus ? QStringLiteral("Hautatua kendu") : QStringLiteral("Quitar el seleccionado"));
-    cmdVI->setAccessibleName(eus ? QStringLiteral("Denak kendu") : QStringLiteral("Quitar todos"));
+    cmdUD->setAccessibleName(texto(445));
+    cmdVD->setAccessibleName(texto(446));
+    cmdUI->setAccessibleName(texto(447));
+    cmdVI->setAccessibleName(texto(448));
     for (QPushButton* b : {cmdUD, cmdVD, cmdUI, cmdVI})
         b->setToolTip(b->accessibleName());
 }

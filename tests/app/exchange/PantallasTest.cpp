@@ -464,6 +464,38 @@ TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
     EXPECT_EQ(escritos.join(QLatin1Char(' ')).toStdString(), elegidos);
 }
 
+// The move buttons show arrows; they are announced by what they do, as the
+// selection control's are.
+TEST_F(Pantallas, ExportMoveButtonsAreNamedByWhatTheyDo)
+{
+    layout.sql("");
+    struct Caso
+    {
+        const char* name;
+        std::int32_t idioma;
+        const char* nombres[4];
+    };
+    const Caso casos[] = {
+        {"Spanish", 0, {"Añadir el seleccionado", "Añadir todos", "Quitar el seleccionado", "Quitar todos"}},
+        {"Basque", 10000, {"Hautatua gehitu", "Denak gehitu", "Hautatua kendu", "Denak kendu"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.idioma;
+        frmExporDtes_347 f;
+        ctrListaDecl_347 control;
+        control.Inicializar();
+        const QPushButton* botones[] = {f.cmdUD, f.cmdVD, f.cmdUI, f.cmdVI};
+        const QPushButton* suyos[] = {control.cmdUD, control.cmdVD, control.cmdUI, control.cmdVI};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(botones[i]->accessibleName(), QString::fromUtf8(c.nombres[i]));
+            EXPECT_EQ(botones[i]->accessibleName(), suyos[i]->accessibleName());
+            EXPECT_EQ(botones[i]->toolTip(), botones[i]->accessibleName());
+        }
+    }
+    OffsetIdioma = 0;
+}
+
 TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
 {
     // Long names in wide letters and NIFs of nine characters.
