@@ -229,7 +229,8 @@ TEST_F(Contraste, AnswerKinds)
     const QByteArray bomba = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;"
                              "&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
                              "<RESULTADO_CONTRASTE><RESULTADO>&c;</RESULTADO></RESULTADO_CONTRASTE>";
-    const QString e393 = texto(393);
+    // A refusal without the service's own words says why on its second line.
+    const QString sinConfirmar = fallo(texto(449));
     const QString ilegible = fallo(texto(406));
     const QByteArray referencia = "<DATOS_PRESENTACION><REFERENCIA>R1</REFERENCIA></DATOS_PRESENTACION>";
     struct Caso
@@ -256,17 +257,17 @@ TEST_F(Contraste, AnswerKinds)
          QString()},
         {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, ilegible,
          QString()},
-        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, e393,
+        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, sinConfirmar,
          QString()},
         {"submission refused", {200, "OK", {}, kCorrecta},
-         {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, false, 2, e393, QString()},
+         {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, false, 2, sinConfirmar, QString()},
         {"submission KO with a reference and the service's message", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO>KO</RESULTADO>", "<ERROR>Fichero rechazado</ERROR>" + referencia)},
          false, 2, fallo(QStringLiteral("Fichero rechazado")), QString()},
         {"submission with an empty result", {200, "OK", {}, kCorrecta},
-         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, e393, QString()},
+         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, sinConfirmar, QString()},
         {"submission without a result", {200, "OK", {}, kCorrecta}, {200, "OK", {}, presentacion("", referencia)},
-         false, 2, e393, QString()},
+         false, 2, sinConfirmar, QString()},
         {"submission result in small letters and blanks", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO> ok </RESULTADO>", referencia)}, true, 2, QString(),
          QStringLiteral("R1")},
