@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ulmora;
 using namespace ulmora::EnvioContraste;
 
@@ -222,6 +224,38 @@ TEST_F(Contraste, SubmissionBodyByteForByte)
     responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"REF-2"})});
     ASSERT_TRUE(pulsar());
     EXPECT_NE(servidor.requests().last().header("Content-Type"), tipo);
+}
+
+#define VERSION_TEXTO(x) #x
+#define VERSION_VALOR(x) VERSION_TEXTO(x)
+
+// Both requests say, after their own headers, the language in force and
+// which program sends them, never the transport's defaults.
+TEST_F(Contraste, RequestsNameTheLanguageAndTheProgram)
+{
+    const QByteArray programa = QByteArray("ulmora/") + VERSION_VALOR(ULMORA_VERSION_MAJOR) + "."
+                                + VERSION_VALOR(ULMORA_VERSION_MINOR);
+    for (const auto& [offset, idioma] : {std::pair{0, QByteArray("es")}, std::pair{10000, QByteArray("eu")}}) {
+        SCOPED_TRACE(idioma.constData());
+        OffsetIdioma = offset;
+        estado.Inicializar();
+        const int antes = int(servidor.requests().size());
+        responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"REF-1"})});
+        ASSERT_TRUE(pulsar());
+        ASSERT_EQ(int(servidor.requests().size()) - antes, 2);
+        for (int i = antes; i < antes + 2; ++i) {
+            const FakeHttpServer::Request& r = servidor.requests()[i];
+            EXPECT_EQ(r.header("Accept-Language"), idioma);
+            EXPECT_TRUE(r.header("User-Agent").startsWith(programa)) << r.header("User-Agent").constData();
+            const auto veces = [&r](const char* nombre) {
+                return std::count_if(r.headers.begin(), r.headers.end(), [nombre](const auto& h) {
+                    return h.first.compare(nombre, Qt::CaseInsensitive) == 0;
+                });
+            };
+            EXPECT_EQ(veces("Accept-Language"), 1);
+            EXPECT_EQ(veces("User-Agent"), 1);
+        }
+    }
 }
 
 TEST_F(Contraste, AnswerKinds)
