@@ -265,7 +265,6 @@ ctrListaDecl_347* ctrListaDecl_347::Anadir(QWidget* host)
 {
     auto* control = new ctrListaDecl_347(host);
     control->setObjectName(QStringLiteral("ctrdatos"));
-    cGeneral::instancia().ctlImpControl = control;
     return control;
 }
 

@@ -25,8 +25,7 @@ namespace ulmora {
 // telematic screens embed: the declarants that have a declaration of one year
 // in one currency, moved one at a time or all at once into the chosen list.
 //
-// A host adds it with Anadir(host) (named "ctrdatos", kept in
-// cGeneral.ctlImpControl), places it, sets blnSoloEuros and intEjerMin and
+// A host adds it with Anadir(host) (named "ctrdatos"), places it, sets blnSoloEuros and intEjerMin and
 // calls Inicializar. The control enables the host's own controls by name
 // after every change: chkImprimir, chkGrabar, cmdAceptar (print screen),
 // chkDeclarados, chkArrendamientos (import screen), cmdEnviar (telematic
@@ -37,8 +36,7 @@ class ctrListaDecl_347 : public QWidget
 public:
     explicit ctrListaDecl_347(QWidget* parent = nullptr);
 
-    // Creates the control inside `host` under the name "ctrdatos" and keeps
-    // it in cGeneral.ctlImpControl.
+    // Creates the control inside `host` under the name "ctrdatos".
     static ctrListaDecl_347* Anadir(QWidget* host);
 
     // Only euro declarations are offered.

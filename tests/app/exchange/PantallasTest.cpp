@@ -8,7 +8,6 @@
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
-#include "kit/cGeneral.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 
@@ -70,7 +69,6 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     EXPECT_EQ(f->ctrSelFichero->RutaFichero(), RutaTelematica + QStringLiteral("/347_Telematica.txt"));
-    EXPECT_EQ(cGeneral::instancia().ctlSelFichero, f->ctrSelFichero);
     EXPECT_FALSE(f->cmdEditarErrores->isEnabled());
     f->cmdImportar->setFocus();
     QTest::keyClick(f->cmdImportar, Qt::Key_Return);

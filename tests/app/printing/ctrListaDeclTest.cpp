@@ -1,6 +1,5 @@
 #include "PrintingFixture.h"
 
-#include "kit/cGeneral.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
@@ -87,7 +86,6 @@ TEST_F(SeleccionDeclarantes, OneDeclarantRunEnablesThePrintBoxesOnlyWhileOneIsCh
     Anfitrion host("frmImprimirGrabar_347");
     auto* c = Embeber(host);
 
-    EXPECT_EQ(cGeneral::instancia().ctlImpControl, c);
     EXPECT_EQ(c->objectName(), QStringLiteral("ctrdatos"));
     EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2002"));
     EXPECT_TRUE(c->optEuros->isChecked());
