@@ -12,6 +12,7 @@
 #include "state/cSelFichero.h"
 
 #include "platform/ui/CajaNum.h"
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
@@ -254,7 +255,6 @@ TEST_F(Pantallas, VerificationScreenOpensReadyWithTheRunInHand)
 
 #include "support/FakeHttpServer.h"
 
-#include <QElapsedTimer>
 #include <QSslConfiguration>
 
 namespace {
@@ -280,17 +280,23 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
 
     frmImpContraste f;
     f.show();
+    // Once the request is out, and while its answer is held back: the screen
+    // shows that it waits, and is closed.
     bool deshabilitado = false;
-    QTimer::singleShot(300, &f, [&] {
-        deshabilitado = !f.cmdPost->isEnabled() && f.lblAvi->isVisible();
-        f.cmdCancelar->click();
-    });
-    QElapsedTimer reloj;
-    reloj.start();
+    QMetaObject::invokeMethod(
+        &f,
+        [&] {
+            EXPECT_TRUE(Esperar([&] { return servidor.requests().size() == 1; }));
+            deshabilitado = !f.cmdPost->isEnabled() && f.lblAvi->isVisible();
+            f.cmdCancelar->click();
+        },
+        Qt::QueuedConnection);
     f.cmdPost->click();
-    EXPECT_LT(reloj.elapsed(), 3000);
     EXPECT_TRUE(deshabilitado);
     EXPECT_FALSE(f.isVisible());
+    // The answer was never read: no outcome shown and nothing submitted.
+    EXPECT_FALSE(f.estado().errorVisible);
+    EXPECT_TRUE(f.estado().postVisible);
     EXPECT_EQ(servidor.requests().size(), 1);
     QSslConfiguration::setDefaultConfiguration(guardada);
 }
