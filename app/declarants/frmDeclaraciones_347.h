@@ -67,7 +67,7 @@ public:
     // Shows the progress window of a submission file being written.
     void InicializarBarraDeProgreso();
 
-    // The selected row (the list's current item), or nullptr.
+    // The highlighted row, which is also the current one, or nullptr.
     QTreeWidgetItem* FilaSeleccionada() const;
 
 protected:

@@ -13,7 +13,10 @@
 #include "state/cArrendamiento.h"
 #include "state/cDeclarado.h"
 
+#include <QAccessible>
 #include <QAction>
+
+#include "support/TeclasDelPrograma.h"
 
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
@@ -302,6 +305,75 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
     cGeneral::instancia().CerrarDeclaracion();
 }
 
+// Back from a declaration's parties its row is highlighted; arrow keys move
+// that highlight, a screen reader hears the year, and the commands act on
+// the highlighted row, whether pressed, clicked or called by their letter.
+TEST_F(Pantallas, ArrowKeysMoveTheHighlightTheCommandsActOn)
+{
+    const TeclasDelPrograma teclas; // the screens' Alt letters
+    std::int32_t abierto = 0;
+    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"),
+                               [&abierto] { abierto = cListaDeclaraciones::instancia().Ejercicio; });
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    const qint32 de2010 = GuardarDeclaracion(d.CODDEC, 2010);
+    GuardarDeclaracion(d.CODDEC, 2013);
+    GuardarDeclaracion(d.CODDEC, 2016);
+    // The one row that is both highlighted and current, as a year.
+    const auto resaltado = [](const frmDeclaraciones_347& s) {
+        const auto filas = s.lsvDeclaraciones->selectedItems();
+        if (filas.size() != 1 || s.FilaSeleccionada() != filas.front()
+            || s.lsvDeclaraciones->currentItem() != filas.front())
+            return QStringLiteral("highlight %1 rows, acted on %2")
+                .arg(filas.size())
+                .arg(s.FilaSeleccionada() ? s.FilaSeleccionada()->text(2) : QStringLiteral("none"))
+                .toStdString();
+        return filas.front()->text(2).toStdString();
+    };
+    const auto deVuelta = [&] {
+        cListaDeclaraciones::instancia().CodDecla = de2010;
+        cGeneral::instancia().CerrarDeclaracion();
+        auto* s = abrir();
+        EXPECT_EQ(QApplication::focusWidget(), s ? s->lsvDeclaraciones : nullptr)
+            << "the list has the keyboard, not "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        return s;
+    };
+
+    auto* s = deVuelta();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(resaltado(*s), "2010");
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Down);
+    EXPECT_EQ(resaltado(*s), "2013");
+    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(s->lsvDeclaraciones);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(lista->focusChild(), nullptr);
+    EXPECT_EQ(lista->focusChild()->text(QAccessible::Name).toStdString(), "2013") << "the row is read by its year";
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Down);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Up);
+    EXPECT_EQ(resaltado(*s), "2013");
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->cmdAbrirD->text().contains(u'&'); }));
+    const QChar letra = s->cmdAbrirD->text().at(s->cmdAbrirD->text().indexOf(u'&') + 1).toUpper();
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key(letra.unicode()), Qt::AltModifier);
+    // A button's letter presses it a moment later, as shown pressed.
+    EXPECT_TRUE(QTest::qWaitFor([&abierto] { return abierto != 0; }));
+    EXPECT_EQ(abierto, 2013) << "Editar by its letter";
+
+    // Eliminar names the year it deletes; declined, nothing goes.
+    s = deVuelta();
+    ASSERT_NE(s, nullptr);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_End);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Up);
+    ASSERT_EQ(resaltado(*s), "2013");
+    modales->ResponderMensaje(false, &mensaje);
+    QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
+    EXPECT_EQ(mensaje, Idioma::Texto(303) + QStringLiteral("\n") + Idioma::Texto(139) + QStringLiteral(": 2013"));
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclaraciones"), "3");
+    EXPECT_EQ(resaltado(*s), "2013");
+    modales->ResponderMensaje(true);
+    QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT group_concat(ejercicio) FROM TDeclaraciones"), "2010,2016");
+}
+
 TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
 {
     struct Abierta
@@ -376,7 +448,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     s->lsvDeclaraciones->setCurrentItem(s->lsvDeclaraciones->topLevelItem(2));
     modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
-    EXPECT_EQ(mensaje, Idioma::Texto(303));
+    EXPECT_EQ(mensaje, Idioma::Texto(303) + QStringLiteral("\n") + Idioma::Texto(139) + QStringLiteral(": 2017"));
     EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "1");
 }
