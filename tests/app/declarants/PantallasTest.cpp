@@ -600,6 +600,34 @@ TEST_F(Borradores, DraftSentToAPrinterIsNotToldAsAFile)
 // Every column of the declarations list is wide enough for its title and its
 // values, and each title stands over its own column inside the list, in both
 // languages and with the scroll-bar room of ten or more declarations.
+// The declarants list as the declarations list: keys move the highlight and
+// Enter acts on the highlighted declarant, read out by its NIF.
+TEST_F(Pantallas, DeclarantListArrowKeysMoveTheHighlightEnterActsOn)
+{
+    for (const char* nif : {"00000000T", "12345678Z", "87654321X"})
+        GuardarDeclarante(QLatin1String(nif), QStringLiteral("NOMBRE ") + QLatin1String(nif));
+    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    auto* s = pantalla<frmListaDeclarantes_347>();
+    ASSERT_NE(s, nullptr);
+    auto* lista = s->lsvDeclarantes;
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Up);
+    const auto filas = lista->selectedItems();
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas.front()->text(2).toStdString(), "12345678Z");
+    EXPECT_EQ(lista->currentItem(), filas.front());
+    QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(lista);
+    ASSERT_NE(accesible, nullptr);
+    ASSERT_NE(accesible->focusChild(), nullptr);
+    EXPECT_EQ(accesible->focusChild()->text(QAccessible::Name).toStdString(), "12345678Z");
+    modales->ResponderMensaje(false, &mensaje);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("12345678Z"))) << mensaje.toStdString();
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante"), "3");
+}
+
 TEST_F(Pantallas, DeclarationColumnsFitTheirTitlesAndValues)
 {
     const struct
