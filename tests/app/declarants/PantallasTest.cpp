@@ -393,7 +393,11 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmdAbrirD->isEnabled());
-    EXPECT_EQ(s->cmdImprimir->isEnabled(), General::HayPantalla(QStringLiteral("frmImprimirGrabar_347")));
+    // A euro year's row enables every command on it.
+    for (QPushButton* b : {s->cmdAbrirD, s->cmdBorrarD, s->cmdCopiar, s->cmdImprimir, s->cmdImpBorradorDeclarados,
+                           s->cmdTTSin, s->cmdTTCon})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(s->cmdImpBorradorArrendamientos->isEnabled()) << "no leases";
     QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
     EXPECT_TRUE(s->frmNue->isVisible());
     EXPECT_FALSE(s->fraLista->isVisible());
