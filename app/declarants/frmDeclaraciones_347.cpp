@@ -475,16 +475,6 @@ void frmDeclaraciones_347::HabilitarBotones()
         for (QPushButton* b : {cmdImpBorradorArrendamientos, cmdImpBorradorDeclarados, cmdTTCon, cmdTTSin})
             b->setEnabled(false);
     }
-    // A screen of another part of the program that is not there yet keeps
-    // its button disabled.
-    if (!General::HayPantalla(pantallaDeclarados))
-        cmdAbrirD->setEnabled(false);
-    if (!General::HayPantalla(pantallaImprimir))
-        cmdImprimir->setEnabled(false);
-    if (!General::HayPantalla(pantallaSelFichero)) {
-        cmdTTCon->setEnabled(false);
-        cmdTTSin->setEnabled(false);
-    }
 }
 
 void frmDeclaraciones_347::EjecutarAccion(std::int32_t lngAccion)
@@ -550,15 +540,8 @@ void frmDeclaraciones_347::IrADeclarados()
     cDeclaracion::instancia().ModoDeclaracion = 0;
     // The declaration is open from here until its screens go back to this one.
     cGeneral::instancia().AbrirDeclaracion(l.Ejercicio, l.Moneda);
-    if (General::MostrarPantalla(pantallaDeclarados)) {
-        declarantes::Descargar(this);
-        return;
-    }
-    cGeneral::instancia().CerrarDeclaracion();
-    // Without the declared-party screen the new declaration is shown here.
-    RellenarListaDeclaraciones();
-    HabilitarBotones();
-    lsvDeclaraciones->setFocus();
+    General::MostrarPantalla(pantallaDeclarados);
+    declarantes::Descargar(this);
 }
 
 void frmDeclaraciones_347::Abrir()
