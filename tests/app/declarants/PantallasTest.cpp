@@ -18,6 +18,8 @@
 
 #include "support/TeclasDelPrograma.h"
 
+#include "engine/layouts/DisenoFicheroDeclarantes.h"
+
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
@@ -251,6 +253,71 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     lista = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->lsvDeclarantes->currentItem()->text(2), QStringLiteral("12345678Z"));
+}
+
+// Each box of the declarant and presenter screens takes as many characters
+// as its field holds in the declarants file, whatever its neighbours hold,
+// and a box never cuts what it already shows: a phone of seven digits after
+// a prefix of three stays whole.
+TEST_F(Pantallas, PersonBoxesTakeWhatTheirFieldsHold)
+{
+    const auto ancho = [](std::string_view nombre) {
+        for (const auto& campo : tesmarn::disenos::CamposFicheroDeclarantes)
+            if (campo.nombre == nombre)
+                return campo.ancho;
+        ADD_FAILURE() << nombre;
+        return 0;
+    };
+    for (const char* menu : {"mnuNueDec", "mnuPresentador"}) {
+        SCOPED_TRACE(menu);
+        ventana->ejecutar(QLatin1String(menu));
+        declarantes::FormularioPersona* p = pantalla<frmDeclarante_347>();
+        if (!p)
+            p = pantalla<frmPresentador_347>();
+        ASSERT_NE(p, nullptr);
+        const struct
+        {
+            QLineEdit* caja;
+            std::string_view campo;
+            char tecla;
+        } cajas[] = {
+            {p->txtTelPre, "Prefijo", '9'},   {p->txtTelNum, "Telefono", '1'},  {p->txtPrePdc, "PrefijoPD", '9'},
+            {p->txtTelPdc, "TelefonoPD", '1'}, {p->txtNIF, "NIF", 'A'},         {p->txtNombre, "Nombre", 'A'},
+            {p->txtViaPub, "Domicilio", 'A'},  {p->txtNumero, "Numero", '1'},   {p->txtLetra, "Letra", 'A'},
+            {p->txtEscalera, "Escalera", 'A'}, {p->txtPiso, "Piso", 'A'},       {p->txtMano, "Mano", 'A'},
+            {p->txtMunici, "Municipio", 'A'},  {p->txtNomPdc, "NombrePD", 'A'},
+        };
+        for (const auto& c : cajas) {
+            SCOPED_TRACE(std::string(c.campo));
+            c.caja->setFocus();
+            c.caja->selectAll();
+            QTest::keyClicks(c.caja, QString(ancho(c.campo) + 2, QLatin1Char(c.tecla)));
+            EXPECT_EQ(c.caja->text().size(), ancho(c.campo));
+        }
+        // Back in a full phone box after its full prefix, and the other way.
+        for (QLineEdit* c : {p->txtTelNum, p->txtTelPre, p->txtTelPdc, p->txtPrePdc}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->text();
+            c->setFocus();
+            EXPECT_EQ(c->text(), antes);
+        }
+        const declarantes::Persona& registro = qobject_cast<frmDeclarante_347*>(p)
+                                                   ? static_cast<declarantes::Persona&>(cDeclarante::instancia())
+                                                   : cPresentador::instancia();
+        EXPECT_EQ(registro.Telefono.toStdString(), "1111111");
+        EXPECT_EQ(registro.Prefijo, 999);
+
+        // The province's name is shown whole.
+        p->txtProvin->setFocus();
+        modales->ElegirEnLista(QStringLiteral("38"));
+        QTest::keyClick(p->txtProvin, Qt::Key_Return);
+        EXPECT_EQ(p->txtNombreProv->text().toStdString(), "SANTA CRUZ DE TENERIFE");
+
+        modales->ResponderMensaje(true);
+        QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+        ASSERT_EQ(pantalla<frmDeclarante_347>(), nullptr);
+        ASSERT_EQ(pantalla<frmPresentador_347>(), nullptr);
+    }
 }
 
 TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
