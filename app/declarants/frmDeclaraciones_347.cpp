@@ -773,8 +773,12 @@ void frmDeclaraciones_347::showEvent(QShowEvent* evento)
     // The fonts in force once shown measure the titles and values.
     FijarAnchura(m_ancha);
     General::DeshabilitarMenus();
+    // The keyboard starts on the list, or on Crear while the list is empty;
+    // left to the frame, it would land in the read-only NIF box.
     if (lsvDeclaraciones->isEnabled() && fraLista->isVisible())
         lsvDeclaraciones->setFocus();
+    else if (cmdCrear->isVisible())
+        cmdCrear->setFocus();
 }
 
 } // namespace ulmora
