@@ -231,6 +231,9 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT trim(nombred) FROM TDeclarante"), "ACME SL");
+    // Saved, the screen leaves the keyboard with the main window.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), ventana.get());
 
     // A second declarant, so that "open" goes through the list.
     GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
@@ -370,6 +373,27 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
     EXPECT_EQ(vista.moneda, QStringLiteral("E"));
     EXPECT_EQ(cGeneral::instancia().EjercicioDeclaracion(), 2013);
     cGeneral::instancia().CerrarDeclaracion();
+}
+
+// The declarations screen opens with the keyboard where work starts: in the
+// list, or on Crear while there is nothing to list; never in the read-only
+// NIF box.
+TEST_F(Pantallas, DeclarationsScreenOpensWithTheKeyboardOnItsWork)
+{
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), s->cmdCrear) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
+    ASSERT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+
+    GuardarDeclaracion(d.CODDEC, 2016);
+    d.Modo = 1;
+    d.InicializaDatos();
+    s = abrir();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), s->lsvDeclaraciones);
 }
 
 // Back from a declaration's parties its row is highlighted; arrow keys move
