@@ -68,6 +68,19 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
     return copied;
 }
 
+bool isWholeDatabase(const QString& path)
+{
+    SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+    if (!db.get())
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW
+        && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == QLatin1String("ok");
+    sqlite3_finalize(statement);
+    return whole;
+}
+
 bool copyInto(const QString& source, const QString& target, QString* problem)
 {
     SqliteHandle from(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
