@@ -368,6 +368,21 @@ void informarFallo(const Error& e, int offset)
     MostrarModal(caja);
 }
 
+// The whole previous file a restore keeps aside until it is confirmed: one
+// that outlived its restore (the program was ended midway) goes once the
+// working file is whole. Only after the data are marked in use: a restore
+// running in another copy holds them for itself until it is confirmed.
+void quitarAnteriorSobrante()
+{
+    const QString anterior = RutaMdbMod + QStringLiteral(".anterior");
+    if (!QFileInfo::exists(anterior) || dao::markInUse(RutaMdbMod) == dao::UseState::Unknown)
+        return;
+    if (dao::isWholeDatabase(RutaMdbMod)) {
+        QFile::remove(anterior);
+        dao::removeDatabaseCompanions(anterior);
+    }
+}
+
 } // namespace
 
 bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersonal, const QString& carpetaDatos,
@@ -392,6 +407,7 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         salida = 0;
         if (!seguirConOtraCopia())
             return false;
+        quitarAnteriorSobrante();
         if (Traspaso())
             return false;
         return true;

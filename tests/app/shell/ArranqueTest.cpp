@@ -265,6 +265,28 @@ TEST_F(Arranque, OnAReadOnlyFolderWorksOnTheUsersCopyFromThenOn)
     EXPECT_EQ(l.valor(enPrograma, "SELECT count(*) FROM TDeclarante"), "0");
 }
 
+// The previous file a restore ended midway left beside the data goes at the
+// next start once the working file is whole; beside a damaged one it stays.
+TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
+{
+    const QString anterior = enPrograma + QStringLiteral(".anterior");
+    ASSERT_TRUE(QFile::copy(enPrograma, anterior));
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    EXPECT_FALSE(QFileInfo::exists(anterior));
+    dao::unmarkInUse(RutaMdbMod);
+
+    ASSERT_TRUE(QFile::copy(enPrograma, anterior));
+    {
+        QFile f(enPrograma);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 3));
+    }
+    dichos.clear();
+    EXPECT_FALSE(arrancar(salida));
+    EXPECT_TRUE(QFileInfo::exists(anterior));
+}
+
 // A damaged catalogue is named, with reinstalling as the advice: restoring a
 // backup over the user's intact data would lose them. A linked working file
 // is refused as a link.
