@@ -1,3 +1,4 @@
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
@@ -492,7 +493,7 @@ TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
     aceptar->setObjectName(QStringLiteral("cmdAceptar"));
     ventana->area()->addSubWindow(pantalla)->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return aceptar->text().contains(u'&'); }));
+    EXPECT_TRUE(Esperar([&] { return aceptar->text().contains(u'&'); }));
 
     QSet<QChar> menus;
     for (QAction* a : ventana->menuBar()->actions()) {
@@ -523,7 +524,7 @@ TEST_F(MainWindow, AClosingScreenLeavesItsLettersToTheNextOne)
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pantalla);
     ventana->area()->addSubWindow(pantalla)->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cancelar->text().contains(u'&'); }));
+    EXPECT_TRUE(Esperar([&] { return cancelar->text().contains(u'&'); }));
     EXPECT_TRUE(aceptar->text().contains(u'&')) << aceptar->text().toStdString();
     EXPECT_TRUE(cancelar->text().contains(u'&')) << cancelar->text().toStdString();
 }
@@ -558,7 +559,7 @@ TEST_F(MainWindow, AScreenOpenedAsAnotherClosesHasTheKeyboard)
     // The activation comes back from the window manager after the switch.
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(ventana.get());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(Esperar([&] {
         QWidget* foco = QApplication::focusWidget();
         return foco && siguiente->isAncestorOf(foco);
     }));
