@@ -93,9 +93,14 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
 
 namespace {
 
+bool escribibleParaElSistema(const QString& ruta)
+{
+    return QFileInfo(ruta).isWritable();
+}
+
 Escribible& comprobadorEscritura()
 {
-    static Escribible actual = [](const QString& ruta) { return QFileInfo(ruta).isWritable(); };
+    static Escribible actual = escribibleParaElSistema;
     return actual;
 }
 
@@ -109,7 +114,7 @@ bool escribible(const QString& ruta)
 Escribible FijarEscribible(Escribible nueva)
 {
     Escribible anterior = std::move(comprobadorEscritura());
-    comprobadorEscritura() = nueva ? std::move(nueva) : [](const QString& ruta) { return QFileInfo(ruta).isWritable(); };
+    comprobadorEscritura() = nueva ? std::move(nueva) : Escribible(escribibleParaElSistema);
     return anterior;
 }
 
