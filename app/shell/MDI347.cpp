@@ -387,11 +387,13 @@ void MDI347::colocarVentana()
     const QSize maximo = (zona.size() - marco).expandedTo(QSize(200, 150));
     if (!isMaximized() && !isFullScreen()) {
         resize(size().boundedTo(maximo));
-        QRect r = geometry();
+        // move() places the frame, not the client area: moving a window
+        // already on the screen to its own client corner would slide it down
+        // by its title bar on every start.
+        const QRect r = geometry();
         if (!zona.contains(r.topLeft()) || r.bottom() > zona.bottom() || r.right() > zona.right())
-            r.moveTopLeft(QPoint(zona.left() + std::max(0, (zona.width() - r.width()) / 2),
-                                 zona.top() + std::max(0, (zona.height() - r.height() - marco.height()) / 2)));
-        move(r.topLeft());
+            move(QPoint(zona.left() + std::max(0, (zona.width() - r.width()) / 2),
+                        zona.top() + std::max(0, (zona.height() - r.height() - marco.height()) / 2)));
     }
 }
 
