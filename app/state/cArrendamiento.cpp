@@ -7,7 +7,7 @@
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
-#include "state/cDeclaracion.h"
+#include "state/ModoDeclaracion.h"
 #include "state/cListaDeclaraciones.h"
 
 #include <QApplication>
@@ -96,7 +96,7 @@ void cArrendamiento::limpiarCampos()
 
 void cArrendamiento::InicializarArrendamiento()
 {
-    const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+    const std::int32_t modo = ModoDeclaracionCompartido();
     if (modo == 5 || modo == 7 || modo == 9)
         limpiarCampos();
 }

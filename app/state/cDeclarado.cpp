@@ -7,7 +7,7 @@
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
-#include "state/cDeclaracion.h"
+#include "state/ModoDeclaracion.h"
 #include "state/cDeclarante.h"
 #include "state/cListaDeclaraciones.h"
 
@@ -101,7 +101,7 @@ void cDeclarado::setImporte(Importe campo, double unidades)
 
 void cDeclarado::InicializarDeclarado()
 {
-    const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+    const std::int32_t modo = ModoDeclaracionCompartido();
     if (modo != 4 && modo != 6 && modo != 8)
         return;
     codope = 0;

@@ -17,7 +17,9 @@ function(fuentes_de carpeta salida)
 endfunction()
 
 # Lines of FICHERO that include something, and for each the normalized paths
-# it could name: sets <salida>_lineas and, per line i, <salida>_<i>.
+# it could name: sets <salida>_lineas and, per line i, <salida>_<i>, and the
+# file the compiler takes (the first of them that exists, or "") in
+# <salida>_<i>_fichero.
 function(includes_de fichero salida)
     file(STRINGS "${fichero}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     get_filename_component(junto "${fichero}" DIRECTORY)
@@ -30,12 +32,17 @@ function(includes_de fichero salida)
         set(nombre "${CMAKE_MATCH_1}")
         list(APPEND vistas "${l}")
         set(rutas "")
+        set(existe "")
         foreach(base IN ITEMS "${junto}" "${ROOT}" "${APP}")
             cmake_path(APPEND base "${nombre}" OUTPUT_VARIABLE r)
             cmake_path(NORMAL_PATH r)
             list(APPEND rutas "${r}")
+            if(NOT existe AND EXISTS "${r}" AND NOT IS_DIRECTORY "${r}")
+                set(existe "${r}")
+            endif()
         endforeach()
         set(${salida}_${i} "${rutas}" PARENT_SCOPE)
+        set(${salida}_${i}_fichero "${existe}" PARENT_SCOPE)
         math(EXPR i "${i} + 1")
     endforeach()
     set(${salida}_lineas "${vistas}" PARENT_SCOPE)

@@ -60,6 +60,28 @@ probar(CapasApp.cmake capas_limpio FALSE
     [=[state/a.cpp|#include "kit/c.h"]=]
     [=[shell/a.cpp|#include "leases/a.h"]=])
 
+# Include loops among the state objects, two and three units long.
+probar(CiclosEstado.cmake ciclo_dos TRUE
+    [=[state/a.h|#pragma once]=]
+    [=[state/b.h|#pragma once]=]
+    [=[state/a.cpp|#include "state/b.h"]=]
+    [=[state/b.cpp|#include "../state/a.h"]=])
+probar(CiclosEstado.cmake ciclo_tres TRUE
+    [=[state/a.h|#pragma once]=]
+    [=[state/b.h|#include <app/state/c.h>]=]
+    [=[state/c.h|#pragma once]=]
+    [=[state/a.cpp|#include "a.h"]=]
+    [=[state/a.cpp|#include "state/b.h"]=]
+    [=[state/c.cpp|#include <state/a.h>]=])
+probar(CiclosEstado.cmake ciclo_limpio FALSE
+    [=[state/a.h|#pragma once]=]
+    [=[state/b.h|#include "state/c.h"]=]
+    [=[state/c.h|#pragma once]=]
+    [=[state/a.cpp|#include "state/a.h"]=]
+    [=[state/a.cpp|#include "state/b.h"]=]
+    [=[state/c.cpp|#include "kit/a.h"]=]
+    [=[kit/a.h|#include "state/a.h"]=])
+
 if(errores)
     message(FATAL_ERROR "The layout checks missed:${errores}")
 endif()
