@@ -105,7 +105,7 @@ protected:
     frmDeclaraciones_347* abrir()
     {
         cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         return pantalla<frmDeclaraciones_347>();
     }
 
@@ -276,7 +276,7 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
         std::int32_t ejercicio = -1;
         QString moneda;
     } vista;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&vista] {
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&vista] {
         vista = {cGeneral::instancia().EjercicioDeclaracion(), cGeneral::instancia().MonedaDeclaracion()};
     });
     auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
@@ -309,7 +309,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
         std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0, declarados = 0;
         QString moneda;
     } abierta;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&abierta] {
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&abierta] {
         const auto& l = cListaDeclaraciones::instancia();
         abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
                    cDeclarado::instancia().coddeclar, l.Moneda};
@@ -321,7 +321,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmdAbrirD->isEnabled());
-    EXPECT_EQ(s->cmdImprimir->isEnabled(), General::HayPantalla(QStringLiteral("frmImprimirGrabar_347")));
+    EXPECT_EQ(s->cmdImprimir->isEnabled(), General::HayPantalla(NombrePantalla::frmImprimirGrabar_347));
     QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
     EXPECT_TRUE(s->frmNue->isVisible());
     EXPECT_FALSE(s->fraLista->isVisible());
