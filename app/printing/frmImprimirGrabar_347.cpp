@@ -229,6 +229,18 @@ void frmImprimirGrabar_347::CargarControl()
     }
     fraDeclarante->hide();
     ctrdatos = ctrListaDecl_347::Anadir(this);
+    // Printing and recording are offered only while a declarant is chosen.
+    General::Conectar(ctrdatos.data(), &ctrListaDecl_347::EleccionCambiada, this,
+                      QStringLiteral("ctrdatos_EleccionCambiada"), [this](int elegidos, bool) {
+                          const bool alguno = elegidos > 0;
+                          for (QCheckBox* c : {chkImprimir, chkGrabar}) {
+                              c->setEnabled(alguno);
+                              if (!alguno)
+                                  c->setChecked(false);
+                          }
+                          if (!alguno)
+                              cmdAceptar->setEnabled(false);
+                      });
     ctrdatos->move(shpMarco1_TipoPre->x() + ui::twipsToPixels(50), fraDeclarante->y() - ui::twipsToPixels(450));
     ctrdatos->show();
     ctrdatos->blnSoloEuros = false;
