@@ -7,6 +7,7 @@
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
@@ -235,6 +236,10 @@ void frmImportacion::ejecutar()
     } catch (const automation::Error& e) {
         fallo = (e.number() == automation::ErrorNumber::FileNotFound ? Idioma::Texto(231) : Idioma::Texto(268))
                 + QLatin1Char(' ') + e.description();
+        // The database's own words for a full or read-only disk, told in the
+        // program's language.
+        if (const QString motivo = General::MotivoSistemaReconocido(e.description()); !motivo.isEmpty())
+            fallo += QLatin1Char('\n') + motivo;
     } catch (const std::exception& e) {
         fallo = Idioma::Texto(268) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what());
     }

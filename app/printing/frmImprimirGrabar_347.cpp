@@ -448,11 +448,15 @@ void frmImprimirGrabar_347::Grabar()
     cImprGrabar::instancia().GrabarDeclaraciones(this, completo);
 }
 
-void frmImprimirGrabar_347::informarFallo(const QString& descripcion)
+void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool grabando)
 {
     ui::setBusyCursor(false);
     habilitarPrincipal(true);
-    General::MostrarMensaje(texto(269) + QLatin1Char(' ') + descripcion, texto(173), true);
+    // A recording's failure says itself what could not be written and why.
+    if (grabando)
+        General::MostrarMensaje(descripcion, texto(429), true);
+    else
+        General::MostrarMensaje(texto(269) + QLatin1Char(' ') + descripcion, texto(173), true);
 }
 
 void frmImprimirGrabar_347::EjecutarOperaciones()
@@ -478,8 +482,8 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
         }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const automation::Error*>(&e);
-        informarFallo(error ? error->description() : QString::fromUtf8(e.what()));
         const bool imprimiendo = BarraTitulo() == Imprimiendo;
+        informarFallo(error ? error->description() : QString::fromUtf8(e.what()), BarraTitulo() == Grabando);
         cerrarBarra();
         if (imprimiendo && chkGrabar->isChecked()) {
             try {
@@ -488,7 +492,7 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
                 Grabar();
             } catch (const std::exception& e2) {
                 const auto* error2 = dynamic_cast<const automation::Error*>(&e2);
-                informarFallo(error2 ? error2->description() : QString::fromUtf8(e2.what()));
+                informarFallo(error2 ? error2->description() : QString::fromUtf8(e2.what()), true);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
+#include "kit/BanderaAlzada.h"
 #include "kit/cGeneral.h"
 #include "shell/Areas.h"
 #include "shell/Arranque.h"
@@ -42,6 +43,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -475,6 +477,13 @@ void MDI347::mnuDescripAsisOnline_Click()
 
 bool MDI347::event(QEvent* e)
 {
+    // The window system's close box reaches the window itself, and a window
+    // already closing answers it as closed without asking this one again.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) && windowHandle() &&
+        m_ventanaVigilada != windowHandle()) {
+        m_ventanaVigilada = windowHandle();
+        m_ventanaVigilada->installEventFilter(this);
+    }
     if (e->type() == QEvent::WindowActivate && m_primeraActivacion)
         primeraActivacion();
     else if (e->type() == QEvent::Show && m_primeraActivacion)
@@ -501,6 +510,13 @@ void MDI347::primeraActivacion()
 
 void MDI347::closeEvent(QCloseEvent* e)
 {
+    // A further request while this one waits for a screen's leaving question
+    // waits for that answer: the request under way decides.
+    if (m_cerrando) {
+        e->ignore();
+        return;
+    }
+    const General::BanderaAlzada cerrando(m_cerrando);
     // Every working screen closes first, each with its own closing; one that
     // refuses keeps the program open.
     m_area->closeAllSubWindows();
@@ -520,6 +536,10 @@ void MDI347::closeEvent(QCloseEvent* e)
 
 bool MDI347::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (objeto == m_ventanaVigilada && e->type() == QEvent::Close && m_cerrando) {
+        e->ignore();
+        return true;
+    }
     if (objeto == m_area->viewport()) {
         if (e->type() == QEvent::Resize)
             colocarLogo();

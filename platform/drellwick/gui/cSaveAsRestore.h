@@ -89,6 +89,8 @@ public:
 
 private:
     QString texto(int mensaje) const;
+    // The system's reason for a failed copy, in the program's language.
+    QString motivo(const QString& problema) const;
     void registrar(const QString& accion, const QString& detalle) const;
     QWidget* ventana() const;
 

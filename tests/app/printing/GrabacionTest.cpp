@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cerrno>
+
 using namespace ulmora;
 using automation::Variant;
 
@@ -160,8 +162,10 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         qint64 escritos = 0;
         run.escribirBytes = [&](QIODevice& d, const QByteArray& b) {
             escritos += b.size();
-            if (c.fallarTrasBytes >= 0 && escritos > c.fallarTrasBytes)
+            if (c.fallarTrasBytes >= 0 && escritos > c.fallarTrasBytes) {
+                errno = ENOSPC;
                 return false;
+            }
             return d.write(b) == b.size();
         };
         auto* barra = frmBarraDeProgreso_347::instancia();
@@ -181,6 +185,10 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         } catch (const automation::Error& e) {
             error = true;
             EXPECT_TRUE(e.description().contains(QStringLiteral("No se ha grabado ningún fichero"))) << e.description().toStdString();
+            // What failed and why, in the program's language.
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(cSelFichero::instancia().RutaFichero)));
+            EXPECT_TRUE(e.description().contains(QStringLiteral("No queda espacio libre en el disco.")))
+                << e.description().toStdString();
         }
         QObject::disconnect(barra->bpgGeneral, nullptr, barra, nullptr);
         barra->hide();

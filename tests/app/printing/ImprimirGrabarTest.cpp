@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cerrno>
+
 using namespace ulmora;
 
 namespace {
@@ -194,6 +196,33 @@ TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichero.readAll().startsWith("1347"));
     EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+}
+
+// A recording the disk refuses is reported as a recording, with what could
+// not be written and why.
+TEST_F(PantallaImprimirGrabar, ARecordingFailureSaysWhatAndWhy)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    Abrir();
+    auto* p = pantalla;
+    p->ctrdatos->cmdUD->click();
+    p->chkGrabar->setChecked(true); // the path is already chosen
+    p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
+    cImprGrabar::instancia().escribirBytes = [](QIODevice&, const QByteArray&) {
+        errno = ENOSPC;
+        return false;
+    };
+
+    Modales respuesta(Modales::Aceptar);
+    p->cmdAceptar->click();
+    cImprGrabar::instancia().escribirBytes = nullptr;
+    ASSERT_EQ(respuesta.mensajes.size(), 1);
+    EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de grabación"));
+    const QString& m = respuesta.mensajes[0];
+    EXPECT_FALSE(m.contains(QStringLiteral("impresión"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(cSelFichero::instancia().RutaFichero))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("No queda espacio libre en el disco."))) << m.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cSelFichero::instancia().RutaFichero));
 }
 
 // With no printer chosen the run goes to a PDF file, which nothing shows: the
