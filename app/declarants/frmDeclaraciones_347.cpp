@@ -49,9 +49,9 @@ using ui::twipsToPixels;
 
 namespace {
 
-const QString pantallaDeclarados = QStringLiteral("frmDeclarados_347");
-const QString pantallaImprimir = QStringLiteral("frmImprimirGrabar_347");
-const QString pantallaSelFichero = QStringLiteral("frmSelFichero_347");
+constexpr NombrePantalla pantallaDeclarados = NombrePantalla::frmDeclarados_347;
+constexpr NombrePantalla pantallaImprimir = NombrePantalla::frmImprimirGrabar_347;
+constexpr NombrePantalla pantallaSelFichero = NombrePantalla::frmSelFichero_347;
 
 // Column widths in twips: key (hidden), currency icon, year, parties, leases,
 // currency code (hidden).
@@ -519,7 +519,7 @@ void frmDeclaraciones_347::Cerrar()
     d.InicializaDatos();
     d.CODDEC = clave;
     if (cListaDeclaraciones::instancia().Procedencia == 1)
-        General::MostrarPantalla(QStringLiteral("frmListaDeclarantes_347"));
+        General::MostrarPantalla(NombrePantalla::frmListaDeclarantes_347);
     else
         MenusPorEstado::HabilitarMenu();
     declarantes::Descargar(this);
@@ -528,7 +528,7 @@ void frmDeclaraciones_347::Cerrar()
 void frmDeclaraciones_347::EditarDeclarante()
 {
     cDeclarante::instancia().Procedencia = 1;
-    General::MostrarPantalla(QStringLiteral("frmDeclarante_347"));
+    General::MostrarPantalla(NombrePantalla::frmDeclarante_347);
     declarantes::Descargar(this);
 }
 

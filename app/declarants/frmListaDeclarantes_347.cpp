@@ -272,7 +272,7 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
         d.Modo = 1;
         cListaDeclaraciones::instancia().Modo = 1;
         d.InicializaDatos();
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         declarantes::Descargar(this);
         return;
     }

@@ -512,8 +512,8 @@ void frmArrendamientos_347::PresentarEdicion()
 
 void frmArrendamientos_347::HabilitarBotones()
 {
-    AplicarPlanComandos(arr().PlanDeComandos(General::HayPantalla(QStringLiteral("frmDeclarados_347")),
-                                             General::HayPantalla(QStringLiteral("frmDeclaraciones_347"))));
+    AplicarPlanComandos(arr().PlanDeComandos(General::HayPantalla(NombrePantalla::frmDeclarados_347),
+                                             General::HayPantalla(NombrePantalla::frmDeclaraciones_347)));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }
@@ -603,11 +603,11 @@ void frmArrendamientos_347::CambiarPantalla(int destino)
     if (destino == 1) {
         cGeneral::instancia().CerrarDeclaracion();
         Descargar();
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
     } else if (destino == 4) {
         cListaDeclaraciones::instancia().NoArrendamientos = lsvArrendamientos->itemCount();
         // Shown before this screen goes, so that a failure leaves it open.
-        if (General::MostrarPantalla(QStringLiteral("frmDeclarados_347")))
+        if (General::MostrarPantalla(NombrePantalla::frmDeclarados_347))
             Descargar();
     }
 }

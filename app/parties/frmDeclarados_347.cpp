@@ -55,8 +55,8 @@ using I = cDeclarado::Importe;
 
 namespace {
 
-const QString kPantallaDeclaraciones = QStringLiteral("frmDeclaraciones_347");
-const QString kPantallaArrendamientos = QStringLiteral("frmArrendamientos_347");
+constexpr NombrePantalla kPantallaDeclaraciones = NombrePantalla::frmDeclaraciones_347;
+constexpr NombrePantalla kPantallaArrendamientos = NombrePantalla::frmArrendamientos_347;
 
 const QColor kBlanco(255, 255, 255);
 const QColor kGris = General::ColorBGR(0xE0E0E0);
@@ -583,7 +583,7 @@ void frmDeclarados_347::CambiarPantalla(int destino)
     Descargar();
     QWidget* ventana = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     ventana->close();
-    const QString siguiente = destino == 1 ? kPantallaDeclaraciones : kPantallaArrendamientos;
+    const NombrePantalla siguiente = destino == 1 ? kPantallaDeclaraciones : kPantallaArrendamientos;
     if (!General::MostrarPantalla(siguiente))
         MenusPorEstado::HabilitarMenu();
     ui::setBusyCursor(false);

@@ -363,7 +363,7 @@ void frmImprimirGrabar_347::chkGrabar_Click()
         auto& fichero = cSelFichero::instancia();
         fichero.RutaFichero.clear();
         fichero.cancelar = false;
-        const bool mostrado = General::MostrarPantalla(QStringLiteral("frmSelFichero_347"));
+        const bool mostrado = General::MostrarPantalla(NombrePantalla::frmSelFichero_347);
         if (!mostrado || fichero.cancelar || fichero.RutaFichero.trimmed().isEmpty())
             chkGrabar->setChecked(false);
     }
@@ -518,7 +518,7 @@ void frmImprimirGrabar_347::CerrarPantalla()
         deleteLater();
     }
     if (desdeDeclaraciones)
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
 }
 
 namespace impresion {

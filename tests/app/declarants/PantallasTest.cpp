@@ -110,7 +110,7 @@ protected:
     frmDeclaraciones_347* abrir()
     {
         cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         return pantalla<frmDeclaraciones_347>();
     }
 
@@ -349,7 +349,7 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
         std::int32_t ejercicio = -1;
         QString moneda;
     } vista;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&vista] {
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&vista] {
         vista = {cGeneral::instancia().EjercicioDeclaracion(), cGeneral::instancia().MonedaDeclaracion()};
     });
     auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
@@ -403,7 +403,7 @@ TEST_F(Pantallas, ArrowKeysMoveTheHighlightTheCommandsActOn)
 {
     const TeclasDelPrograma teclas; // the screens' Alt letters
     std::int32_t abierto = 0;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"),
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347,
                                [&abierto] { abierto = cListaDeclaraciones::instancia().Ejercicio; });
     auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     const qint32 de2010 = GuardarDeclaracion(d.CODDEC, 2010);
@@ -472,7 +472,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
         std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0, declarados = 0;
         QString moneda;
     } abierta;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&abierta] {
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&abierta] {
         const auto& l = cListaDeclaraciones::instancia();
         abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
                    cDeclarado::instancia().coddeclar, l.Moneda};
