@@ -10,6 +10,7 @@
 #include "support/ShellkitApp.h"
 #include "support/TeclasDelPrograma.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -225,7 +226,10 @@ TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
     EXPECT_EQ(p.salidas, 1);
 }
 
-TEST_F(TeclasProgramaTest, ButtonsGetTheFirstFreeLetterOfTheWindow)
+// The shared commands take their own letters (Cerrar its "r", Cancelar its
+// "a"); another caption takes a free letter, leaving those of the shared
+// commands the screen lacks (Editar's "e") to them.
+TEST_F(TeclasProgramaTest, ButtonsGetTheirCommandsLetterOrAFreeOneOfTheScreen)
 {
     QDialog d;
     auto* capas = new QVBoxLayout(&d);
@@ -237,12 +241,12 @@ TEST_F(TeclasProgramaTest, ButtonsGetTheFirstFreeLetterOfTheWindow)
     }
     d.show();
     Esperar([&] { return botones.first()->text().contains(u'&'); });
-    const char* esperados[] = {"&Crear", "C&errar", "&Guardar", "C&ancelar", "Ge&stionar"};
+    const char* esperados[] = {"&Crear", "Ce&rrar", "&Guardar", "C&ancelar", "Ge&stionar"};
     for (int i = 0; i < botones.size(); ++i) {
         SCOPED_TRACE(captions[i]);
         EXPECT_EQ(botones[i]->text(), QString::fromUtf8(esperados[i]));
     }
-    EXPECT_EQ(botones[0]->accessibleName(), QStringLiteral("Crear"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(botones[0])->text(QAccessible::Name), QStringLiteral("Crear"));
 }
 
 TEST(MonedaTest, EuroTakesTheNameOfTheLanguageInForce)
