@@ -56,6 +56,8 @@ constexpr int kComunes[] = {118, 136, 165, 193, 111, 112, 128, 301};
 // letter and a caption the screen set meanwhile is taken as it stands.
 constexpr const char* kSinLetra = "ulmoraRotuloSinLetra";
 constexpr const char* kConLetra = "ulmoraRotuloConLetra";
+// The screen was given its letters.
+constexpr const char* kRepartidos = "ulmoraMnemonicosRepartidos";
 // A pass is already asked for.
 constexpr const char* kPedidos = "ulmoraMnemonicosPedidos";
 
@@ -154,6 +156,7 @@ private:
 
 void AsignarMnemonicos(QWidget* pantalla)
 {
+    pantalla->setProperty(kRepartidos, true);
     // Only what answers Alt now: the screen's shown controls (a hidden button
     // gets its letter when it shows) and its window's menu bar.
     const auto propio = [pantalla](QWidget* w) { return PantallaDe(w) == pantalla; };
@@ -279,9 +282,12 @@ void AjustarBarraMenus(QMenuBar* barra)
 
 void CambiarRotulo(QAbstractButton* boton, const QString& texto)
 {
+    if (auto* pulsador = qobject_cast<QPushButton*>(boton); pulsador && RotuloPropio(pulsador) == texto)
+        return;
     boton->setText(texto);
-    if (QWidget* pantalla = PantallaDe(boton); pantalla && pantalla->isVisible())
-        AsignarMnemonicos(pantalla);
+    // Only a screen that was given its letters keeps them up to date.
+    if (QWidget* pantalla = PantallaDe(boton); pantalla && pantalla->property(kRepartidos).toBool())
+        PedirMnemonicos(pantalla);
 }
 
 } // namespace ulmora::General

@@ -37,8 +37,8 @@ void PedirMnemonicos(QWidget* pantalla);
 // is, and takes it back when it is enabled again.
 void AjustarBarraMenus(QMenuBar* barra);
 
-// Gives `boton` the caption `texto` while its screen is shown, with a letter
-// as AsignarMnemonicos gives one.
+// Gives `boton` the caption `texto` while its screen is shown; it gets its
+// letter, as AsignarMnemonicos gives one, once the events under way are done.
 void CambiarRotulo(QAbstractButton* boton, const QString& texto);
 
 } // namespace ulmora::General

@@ -1,4 +1,5 @@
 #include "kit/FiltroTeclas.h"
+#include "kit/Mnemonicos.h"
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
@@ -247,6 +248,31 @@ TEST_F(TeclasProgramaTest, ButtonsGetTheirCommandsLetterOrAFreeOneOfTheScreen)
         EXPECT_EQ(botones[i]->text(), QString::fromUtf8(esperados[i]));
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(botones[0])->text(QAccessible::Name), QStringLiteral("Crear"));
+}
+
+// A caption set at run time gets its letter and is heard as it reads now:
+// "Aceptar" that becomes "Sustituir", a button that shows only later.
+TEST_F(TeclasProgramaTest, ACaptionChangedOrShownLaterGetsItsLetterAndItsName)
+{
+    QDialog d;
+    auto* capas = new QVBoxLayout(&d);
+    auto* post = new QPushButton(QStringLiteral("Aceptar"), &d);
+    auto* tarde = new QPushButton(QStringLiteral("Ver"), &d);
+    capas->addWidget(post);
+    capas->addWidget(tarde);
+    tarde->hide();
+    d.show();
+    Esperar([&] { return post->text().contains(u'&'); });
+    EXPECT_EQ(tarde->text(), QStringLiteral("Ver"));
+    General::CambiarRotulo(post, QStringLiteral("Sustituir"));
+    tarde->show();
+    Esperar([&] { return post->text().contains(u'&') && tarde->text().contains(u'&'); });
+    EXPECT_EQ(post->text(), QStringLiteral("&Sustituir"));
+    EXPECT_EQ(tarde->text(), QStringLiteral("&Ver"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(post)->text(QAccessible::Name), QStringLiteral("Sustituir"));
+    // The same caption again keeps its letter.
+    General::CambiarRotulo(post, QStringLiteral("Sustituir"));
+    EXPECT_EQ(post->text(), QStringLiteral("&Sustituir"));
 }
 
 TEST(MonedaTest, EuroTakesTheNameOfTheLanguageInForce)
