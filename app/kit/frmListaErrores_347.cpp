@@ -10,15 +10,20 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace ulmora {
 
 using ui::twipsToPixels;
 
 frmListaErrores_347::frmListaErrores_347(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    // The title bar other dialogs have, with the list's title.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmListaErrores_347"));
     setModal(true);
@@ -38,6 +43,7 @@ frmListaErrores_347::frmListaErrores_347(QWidget* parent)
         auto* forma = new ui::Shape(this);
         forma->setObjectName(QLatin1String(marcos[i]));
         forma->setGeometry(zonas[i]);
+        m_marcos[i] = forma;
     }
 
     labelListaErrores = new QLabel(this);
@@ -65,18 +71,44 @@ frmListaErrores_347::frmListaErrores_347(QWidget* parent)
     connect(this, &QDialog::finished, this, [] { ui::setBusyCursor(false); });
 }
 
-void frmListaErrores_347::showEvent(QShowEvent* event)
+void frmListaErrores_347::setVisible(bool visible)
 {
-    // Load: captions in the current language, style, the list.
-    ui::setBusyCursor(false);
-    General::AplicarEstilo(this);
-    labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
-    cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));
-    // Named after its title, as the title is all a listener would be told.
-    setAccessibleName(labelListaErrores->text());
-    lstListaErrores->setAccessibleName(labelListaErrores->text());
-    RellenarListaDeErrores();
-    QDialog::showEvent(event);
+    // Load, before the window is placed: captions in the current language,
+    // style, the list, and the size the list needs.
+    if (visible && !isVisible()) {
+        ui::setBusyCursor(false);
+        General::AplicarEstilo(this);
+        labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
+        cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));
+        setWindowTitle(labelListaErrores->text());
+        // Named after its title, as the title is all a listener would be told.
+        setAccessibleName(labelListaErrores->text());
+        lstListaErrores->setAccessibleName(labelListaErrores->text());
+        RellenarListaDeErrores();
+        AjustarAlTexto();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmListaErrores_347::AjustarAlTexto()
+{
+    // As tall as its lines, at least two, at most what leaves the window on
+    // the screen (beyond that the list scrolls); below it everything moves by
+    // as much.
+    const int filas = std::max(1, lstListaErrores->topLevelItemCount());
+    const int fila = lstListaErrores->topLevelItemCount() > 0
+                         ? lstListaErrores->sizeHintForIndex(lstListaErrores->model()->index(0, 0)).height()
+                         : lstListaErrores->fontMetrics().height();
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const int disponible = pantalla ? pantalla->availableGeometry().height() : 768;
+    const int maximo = std::max(twipsToPixels(2820), disponible * 4 / 5 - twipsToPixels(4200 - 2820) - 40);
+    const int alto = std::clamp(std::max(filas, 2) * fila + 2 * lstListaErrores->frameWidth() + 2, 0, maximo);
+    const int crece = alto - twipsToPixels(2820);
+    lstListaErrores->resize(lstListaErrores->width(), alto);
+    m_marcos[2]->resize(m_marcos[2]->width(), twipsToPixels(2940) + crece);
+    cmdAceptar->move(cmdAceptar->x(), twipsToPixels(3660) + crece);
+    setFixedSize(twipsToPixels(7200), twipsToPixels(4200) + crece);
+    m_marcos[0]->resize(size());
 }
 
 void frmListaErrores_347::RellenarListaDeErrores()

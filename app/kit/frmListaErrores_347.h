@@ -27,8 +27,12 @@ public:
     ui::ListView* lstListaErrores;
     QPushButton* cmdAceptar;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
+
+private:
+    void AjustarAlTexto();
+
+    QWidget* m_marcos[3] = {};
 };
 
 } // namespace ulmora
