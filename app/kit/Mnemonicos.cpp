@@ -199,6 +199,7 @@ void AsignarMnemonicos(QWidget* pantalla)
     // The shared commands first, each with its own letter.
     const QHash<QString, QChar> comunes = LetrasComunes();
     std::vector<QPushButton*> resto;
+    bool conComunes = false;
     for (QPushButton* b : botones) {
         const QString rotulo = RotuloPropio(b);
         if (!enVista(b)) {
@@ -206,6 +207,7 @@ void AsignarMnemonicos(QWidget* pantalla)
             continue;
         }
         const QChar letra = comunes.value(SinMnemonico(rotulo).toLower());
+        conComunes = conComunes || !letra.isNull();
         if (!letra.isNull() && !usadas.contains(letra)) {
             usadas.insert(letra);
             Rotular(b, rotulo, letra);
@@ -213,12 +215,13 @@ void AsignarMnemonicos(QWidget* pantalla)
             resto.push_back(b);
         }
     }
-    // The letters of shared commands this screen does not show are left to
-    // them where the other captions allow it.
+    // On a screen of shared commands, the letters of those it does not show
+    // are left to them where the other captions allow it.
     QSet<QChar> reservadas;
-    for (QChar letra : comunes)
-        if (!usadas.contains(letra))
-            reservadas.insert(letra);
+    if (conComunes)
+        for (QChar letra : comunes)
+            if (!usadas.contains(letra))
+                reservadas.insert(letra);
 
     std::vector<std::vector<QChar>> candidatas;
     for (const QPushButton* b : resto) {
