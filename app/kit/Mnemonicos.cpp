@@ -215,10 +215,11 @@ void AsignarMnemonicos(QWidget* pantalla)
             resto.push_back(b);
         }
     }
-    // On a screen of shared commands, the letters of those it does not show
-    // are left to them where the other captions allow it.
+    // On a working screen of shared commands, the letters of those it does
+    // not show are left to them where the other captions allow it; a dialog
+    // keeps its captions' first letters.
     QSet<QChar> reservadas;
-    if (conComunes)
+    if (conComunes && !pantalla->isWindow())
         for (QChar letra : comunes)
             if (!usadas.contains(letra))
                 reservadas.insert(letra);

@@ -228,8 +228,7 @@ TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
 }
 
 // The shared commands take their own letters (Cerrar its "r", Cancelar its
-// "a"); another caption takes a free letter, leaving those of the shared
-// commands the screen lacks (Editar's "e") to them.
+// "a"); another caption takes its first free letter.
 TEST_F(TeclasProgramaTest, ButtonsGetTheirCommandsLetterOrAFreeOneOfTheScreen)
 {
     QDialog d;
@@ -242,7 +241,7 @@ TEST_F(TeclasProgramaTest, ButtonsGetTheirCommandsLetterOrAFreeOneOfTheScreen)
     }
     d.show();
     Esperar([&] { return botones.first()->text().contains(u'&'); });
-    const char* esperados[] = {"&Crear", "Ce&rrar", "&Guardar", "C&ancelar", "Ge&stionar"};
+    const char* esperados[] = {"&Crear", "Ce&rrar", "&Guardar", "C&ancelar", "G&estionar"};
     for (int i = 0; i < botones.size(); ++i) {
         SCOPED_TRACE(captions[i]);
         EXPECT_EQ(botones[i]->text(), QString::fromUtf8(esperados[i]));
