@@ -16,6 +16,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ulmora {
 
@@ -119,5 +121,36 @@ void frmListaErrores_347::RellenarListaDeErrores()
     for (int i = 0; i < lineas.size(); ++i)
         lstListaErrores->addItem(QStringLiteral("c%1").arg(i + 1), lineas.at(i));
 }
+
+namespace General {
+
+void EnfocarPrimeraFalta(const QWidget* pantalla, const automation::Variant& faltas,
+                         std::span<const CajaDeFalta> cajas)
+{
+    if (!faltas.isArray() || faltas.dimensions() != 2)
+        return;
+    // In the list's order: by display group, the list's order within one.
+    std::vector<std::pair<int, int>> orden;
+    for (int i = faltas.lbound(2); i <= faltas.ubound(2); ++i) {
+        const auto& grupo = faltas.at(0, i);
+        if (grupo.isEmpty() || grupo.isNull() || grupo.toLong() < 0)
+            continue;
+        orden.emplace_back(int(grupo.toLong()), int(faltas.at(1, i).toLong()));
+    }
+    std::stable_sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [grupo, codigo] : orden) {
+        for (const CajaDeFalta& c : cajas) {
+            if (c.grupo != grupo || c.codigo != codigo)
+                continue;
+            auto* caja = pantalla->findChild<QWidget*>(QLatin1String(c.control));
+            if (caja && caja->isVisible() && caja->isEnabled() && (caja->focusPolicy() & Qt::TabFocus)) {
+                caja->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace General
 
 } // namespace ulmora
