@@ -246,6 +246,9 @@ void PedirMnemonicos(QWidget* pantalla)
 {
     if (!pantalla || pantalla->property(kPedidos).toBool())
         return;
+    // Pop-up lists and tips answer no Alt letters.
+    if (pantalla->windowType() == Qt::Popup || pantalla->windowType() == Qt::ToolTip)
+        return;
     pantalla->setProperty(kPedidos, true);
     QTimer::singleShot(0, pantalla, [pantalla] {
         pantalla->setProperty(kPedidos, false);
