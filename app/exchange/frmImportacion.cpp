@@ -7,6 +7,7 @@
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/Mnemonicos.h"
 #include "kit/MotivoSistema.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
@@ -189,7 +190,7 @@ void frmImportacion::ejecutar()
     m_blnCancelar = false;
     m_corriendo = true;
     if (conCancelar())
-        cmdCerrar->setText(Idioma::Texto(111));
+        General::CambiarRotulo(cmdCerrar, Idioma::Texto(111));
     cmdImportar->setEnabled(false);
     const QList<QWidget*> bloqueados = controlesBloqueados();
     for (QWidget* w : bloqueados)
@@ -256,7 +257,7 @@ void frmImportacion::ejecutar()
     ui::setBusyCursor(false);
     if (terminada) {
         cmdCerrar->hide();
-        cmdImportar->setText(textoCerrarFinal());
+        General::CambiarRotulo(cmdImportar, textoCerrarFinal());
         // The one button left closes the screen: Esc presses it too.
         General::RegistrarBotonCancelar(this, cmdImportar);
         // The one button left stands in the middle.
@@ -273,7 +274,7 @@ void frmImportacion::ejecutar()
             if (w)
                 w->setEnabled(false);
     } else {
-        cmdCerrar->setText(Idioma::Texto(112));
+        General::CambiarRotulo(cmdCerrar, Idioma::Texto(112));
         General::MostrarMensaje(fallo, Idioma::Texto(172), true);
     }
     cmdImportar->setFocus();

@@ -564,8 +564,13 @@ void frmArrendamientos_347::cmdGuardar_Click()
     // A button pressed by its key leaves the box being typed in: take it first.
     if (QWidget* foco = QApplication::focusWidget(); foco && fraDeclarado->isAncestorOf(foco))
         cmdGuardar->setFocus(Qt::OtherFocusReason);
-    if (!cmdGuardar->isEnabled() || !arr().ValidarArrendamiento())
+    if (!cmdGuardar->isEnabled())
         return;
+    if (!arr().ValidarArrendamiento()) {
+        // Back from the error list, in the box its first line names.
+        General::EnfocarPrimeraFalta(this, arr().ErroresValidacion(), CajasDeFaltaArrendamiento());
+        return;
+    }
     arr().codarr = arr().GuardarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = 1;
     ActualizarModo();

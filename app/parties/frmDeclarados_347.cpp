@@ -546,8 +546,11 @@ void frmDeclarados_347::cmdGuardar_Click()
         if (fraDeclarado->isAncestorOf(foco))
             cmdGuardar->setFocus();
     }
-    if (!D().ValidarDeclarado())
+    if (!D().ValidarDeclarado()) {
+        // Back from the error list, in the box its first line names.
+        General::EnfocarPrimeraFalta(this, D().ErroresValidacion(), CajasDeFaltaDeclarado());
         return;
+    }
     const std::int32_t clave = D().GuardarDeclarado();
     D().codope = clave;
     FijarModo(0);
