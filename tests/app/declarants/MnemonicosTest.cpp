@@ -58,7 +58,7 @@ protected:
         d.Modo = 1;
         d.InicializaDatos();
         cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         asentar();
     }
 

@@ -43,8 +43,8 @@ protected:
         cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
         cArrendamiento::instancia().codarr = 0;
         cArrendamiento::instancia().InicializarArrendamiento();
-        General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [] {});
-        General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), [] {});
+        General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [] {});
+        General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, [] {});
         modales = std::make_unique<Modales>([this](QDialog& d) {
             if (qobject_cast<frmListaErrores_347*>(&d))
                 ++listas;
@@ -57,8 +57,8 @@ protected:
             pantalla->close();
         QCoreApplication::processEvents();
         modales.reset();
-        General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), {});
-        General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), {});
+        General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, {});
+        General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, {});
     }
 
     void Escribir(const char* caja, const QString& texto)
