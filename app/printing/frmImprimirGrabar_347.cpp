@@ -8,6 +8,7 @@
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -391,7 +392,8 @@ bool frmImprimirGrabar_347::ValidarFechaPresentacion()
         ReglasImprimirGrabar::ValidarFechaPresentacion(txtFechaPresentacion->text(), txtFechaPresentacion->isEnabled());
     if (!rechazo)
         return false;
-    General::MostrarMensaje(rechazo->mensaje, rechazo->titulo, true);
+    ui::setBusyCursor(false);
+    General::ExclamacionSistema(this, rechazo->titulo, rechazo->mensaje);
     return true;
 }
 

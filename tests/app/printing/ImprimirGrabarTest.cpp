@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -149,13 +150,26 @@ TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
     EXPECT_TRUE(p->txtFechaPresentacion->isEnabled());
     EXPECT_EQ(p->txtFechaPresentacion->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
-    {
-        Modales respuesta(Modales::Aceptar);
-        p->txtFechaPresentacion->setText(QStringLiteral("31/12/2002"));
+    // A refused date is a warning: the exclamation sign, not the notice's.
+    for (const char* fecha : {"31/12/2002", "31/02/2004"}) {
+        SCOPED_TRACE(fecha);
+        Modales respuesta;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QString texto, titulo;
+        respuesta.AlMostrarse<QMessageBox>([&](QMessageBox& caja) {
+            icono = caja.icon();
+            texto = caja.text();
+            titulo = caja.windowTitle();
+            caja.accept();
+        });
+        p->txtFechaPresentacion->setText(QString::fromLatin1(fecha));
         p->cmdAceptar->click();
-        ASSERT_EQ(respuesta.mensajes.size(), 1);
-        EXPECT_TRUE(respuesta.mensajes[0].endsWith(QStringLiteral("01/01/2003")));
+        EXPECT_EQ(respuesta.pendientes(), 0u);
+        EXPECT_EQ(icono, QMessageBox::Warning);
+        EXPECT_EQ(texto, ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromLatin1(fecha), true)->mensaje);
+        EXPECT_EQ(titulo, QStringLiteral("Error en la Introducción de Datos"));
         EXPECT_EQ(grabacion->sheetsEnded, 0);
+        EXPECT_EQ(p->focusWidget(), p->txtFechaPresentacion);
     }
     p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
     p->cmdAceptar->click();
