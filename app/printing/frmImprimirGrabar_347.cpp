@@ -435,7 +435,7 @@ void frmImprimirGrabar_347::ImprimirSeleccion()
 void frmImprimirGrabar_347::Grabar()
 {
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(this, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
 }
 
 void frmImprimirGrabar_347::informarFallo(const QString& descripcion)
