@@ -1,5 +1,7 @@
 #include "PrintingFixture.h"
 
+#include "data/Ejercicios.h"
+
 #include "kit/frmBarraDeProgreso_347.h"
 #include "printing/ReglasImprimirGrabar.h"
 #include "printing/frmImprimirGrabar_347.h"
@@ -65,6 +67,14 @@ TEST(ReglasImprimirGrabar, PresentationDates)
         EXPECT_EQ(r->titulo, QStringLiteral("Error en la Introducción de Datos"));
     }
     OffsetIdioma = 0;
+
+    // The floor is the one the library's year table gives.
+    const QString primerDia = QStringLiteral("01/01/%1").arg(tesmarn::PrimerAnoPresentacion);
+    EXPECT_FALSE(ReglasImprimirGrabar::ValidarFechaPresentacion(primerDia, true).has_value());
+    const auto r = ReglasImprimirGrabar::ValidarFechaPresentacion(
+        QStringLiteral("31/12/%1").arg(tesmarn::PrimerAnoPresentacion - 1), true);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->mensaje.endsWith(primerDia));
 }
 
 TEST(ReglasImprimirGrabar, ProgressTotalsAre32Bit)
