@@ -235,6 +235,22 @@ TEST(RegistroDeclarado, EdgeCasesByGeneration)
     }
 }
 
+// Records of one layout written one after another share nothing: a long
+// name, a refused record and a short name leave the third line as a fresh
+// one would be.
+TEST(RegistroDeclarado, EachRecordStartsFromABlankLine)
+{
+    for (qint32 ejercicio : {2006, 2009, 2015}) {
+        SCOPED_TRACE(ejercicio);
+        const auto escribir = EscritorReg2(ejercicio);
+        const QString solo = escribir(ejercicio, declarado({{D::Razon, "B"}}), declarante(), "E");
+        escribir(ejercicio, declarado({{D::Razon, QString(40, 'A')}, {D::Nifo, "99999999R"}}), declarante(), "E");
+        EXPECT_THROW(escribir(ejercicio, declarado({{D::Razon, QString(40, 'C')}, {D::Claveopo, "H"}}), declarante(), "E"),
+                     automation::Error);
+        EXPECT_EQ(escribir(ejercicio, declarado({{D::Razon, "B"}}), declarante(), "E"), solo);
+    }
+}
+
 TEST(RegistroDeclarado, NegativesWithoutSignColumnAreRefused)
 {
     struct Caso
