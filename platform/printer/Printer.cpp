@@ -72,6 +72,14 @@ double Printer::textHeight(const QString&) const
     return metrics().height() * 25.4 / metricDpi;
 }
 
+QRectF Printer::inkBounds(double x, double y, const QString& text) const
+{
+    const QFontMetricsF& m = metrics();
+    const QRectF glyphs = m.tightBoundingRect(text);
+    const double mm = 25.4 / metricDpi;
+    return {x + glyphs.left() * mm, y + (m.ascent() + glyphs.top()) * mm, glyphs.width() * mm, glyphs.height() * mm};
+}
+
 Pen Printer::pen() const
 {
     Pen p;
