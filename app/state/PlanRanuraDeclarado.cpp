@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace ulmora::Imprimir {
@@ -202,8 +203,15 @@ PlanRanuraDeclarado PlanearRanuraDeclarado()
     PlanRanuraDeclarado plan;
     for (const Celda& c : celdas()) {
         auto lineas = lineasRotulo(c);
+        const std::size_t desde = plan.rotulos.size();
         const float fin = apilar(lineas, c.y1 + margen(c.arriba), false, plan.rotulos);
         LugarValor& l = plan.valores[std::size_t(c.valor)];
+        l.celda = c.y1 + margen(c.arriba);
+        for (std::size_t i = desde; i < plan.rotulos.size(); ++i) {
+            const TextoPlaneado& r = plan.rotulos[i];
+            fijar(r.tamano, false, r.cursiva);
+            l.rotulos.push_back(s.inkBounds(r.x, r.y, r.texto));
+        }
         l.x = c.xValor;
         l.derecha = c.valorDerecha;
         l.izquierda = c.x1 + margen(c.izquierda);
@@ -249,6 +257,25 @@ void ImprimirValorEnLugar(const LugarValor& lugar, float arribaRanura, const QSt
     if (texto.isEmpty())
         return;
     auto& s = Superficie();
+    // Larger than the band allows, beside the captions it would meet.
+    for (double tamano = 9; tamano > lugar.tamano; tamano -= 0.5) {
+        fijar(tamano, true, false);
+        const double alto = s.textHeight(texto);
+        const float y = float(lugar.abajo - alto);
+        if (y < lugar.celda)
+            continue;
+        float libre = lugar.izquierda;
+        for (const QRectF& r : lugar.rotulos)
+            if (r.bottom() + Entre > y)
+                libre = std::max(libre, float(r.right()) + 2 * Entre);
+        const double w = s.textWidth(texto);
+        const float x = lugar.derecha ? float(lugar.x - w) : std::max(lugar.x, libre);
+        if (x >= libre && x + w <= lugar.limite) {
+            ImprimirTexto(x, arribaRanura + y, texto);
+            return;
+        }
+    }
+    // In the band below the captions, shrunk to the cell's width.
     double tamano = lugar.tamano;
     fijar(tamano, true, false);
     const float desde = lugar.derecha ? lugar.izquierda : lugar.x;

@@ -4,6 +4,7 @@
 // values, fitted to the slot's cells. The captions are the same in every
 // slot of a run, so they are measured once per run, not once per page.
 
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -33,17 +34,20 @@ enum class ValorDeclarado {
 
 // Where a value goes: from x to the right, or ending at x when `derecha`,
 // never past its cell's inner edges `izquierda` and `limite`, with its line
-// box inside the band from `arriba` to `abajo` (from the slot's top), in
-// bold of `tamano` points at most.
+// box ending at `abajo` (from the slot's top). In the band below the
+// captions (from `arriba`) it takes `tamano` points; a short value takes up
+// to 9 points beside the captions when it clears their glyphs (`rotulos`).
 struct LugarValor
 {
     float x = 0;
     bool derecha = false;
     float izquierda = 0;
     float limite = 0;
+    float celda = 0;
     float arriba = 0;
     float abajo = 0;
     double tamano = 9;
+    std::vector<QRectF> rotulos;
 };
 
 struct PlanRanuraDeclarado

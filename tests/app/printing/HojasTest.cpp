@@ -14,6 +14,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace ulmora;
@@ -451,6 +452,8 @@ TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
         for (int k : {8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 27})
             r.at(k) = -99999999999.0;
         r.at(21) = qint32(2014);
+        for (int k : {10, 11, 12, 24, 25, 26}) // the flags
+            r.at(k) = QStringLiteral("X");
         if (i == 2) {
             r.at(2) = QStringLiteral("99");
             r.at(3) = QStringLiteral("FR");
@@ -481,6 +484,40 @@ TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
                 const QStringList fallos = TextosFueraDeSuCelda(*grabacion, hoja);
                 EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " faults:\n" << fallos.join(QLatin1Char('\n')).toStdString();
             }
+        }
+    }
+}
+
+// The authority's and the department's names stand beside the logo, each
+// within the logo's height and to its right, on both drafts.
+TEST_F(Hojas, DraftHeadersPrintTheNamesBesideTheLogo)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    Declarado(dcion, QStringLiteral("10000001S"), QStringLiteral("B"), 250050);
+    const auto [departamento, department] = ImprimirGeneral::NombresDepartamento();
+    const QString nombres[] = {QStringLiteral("Arbendiako Foru Aldundia"), QStringLiteral("Diputación Foral de Arbendia"),
+                               departamento, department};
+    struct Case { const char* name; int offset; bool declarados; };
+    const Case cases[] = {{"parties, Spanish", 0, true}, {"parties, Basque", 10000, true},
+                          {"leases, Spanish", 0, false}, {"leases, Basque", 10000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+        OffsetIdioma = c.offset;
+        PrepararBorrador(dte, dcion, 2015);
+        c.declarados ? Imprimir::ImprimirBorradorDeclarados() : Imprimir::ImprimirBorradorArrendamientos();
+        const auto logo = std::find_if(grabacion->drawings.begin(), grabacion->drawings.end(),
+                                       [](const Drawing& d) { return d.kind == Drawing::Picture; });
+        ASSERT_NE(logo, grabacion->drawings.end());
+        for (const QString& nombre : nombres) {
+            const Drawing* d = grabacion->find(nombre, 0);
+            ASSERT_NE(d, nullptr) << nombre.toStdString();
+            const QRectF t = tinta(*d);
+            EXPECT_GT(t.left(), logo->x2) << nombre.toStdString();
+            EXPECT_GE(t.top(), logo->y) << nombre.toStdString();
+            EXPECT_LE(t.bottom(), logo->y2) << nombre.toStdString();
         }
     }
 }
