@@ -14,7 +14,6 @@
 #include "platform/printer/Printer.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <tuple>
 
 namespace ulmora::Imprimir {
@@ -56,36 +55,24 @@ constexpr float FinBloqueLogo = 69.5f;
 constexpr float FinCajaDeclarante = 97.5f;
 const QString Autoridad[2] = {QStringLiteral("Arbendiako Foru Aldundia"), QStringLiteral("Diputación Foral de Arbendia")};
 
-double tamanoQueCabe(double mayor, bool negrita, std::initializer_list<QString> textos, float ancho)
-{
-    auto& s = Superficie();
-    s.fontBold = negrita;
-    s.fontItalic = false;
-    for (double tamano = mayor; tamano > 4; tamano -= 0.5) {
-        s.fontSize = tamano;
-        bool caben = true;
-        for (const QString& t : textos)
-            caben = caben && s.textWidth(t) <= ancho;
-        if (caben)
-            return tamano;
-    }
-    return 4;
-}
-
 Cabecera PlanearCabecera(const QString& declarante, float xDeclarante)
 {
     auto& s = Superficie();
     const double tamano = s.fontSize;
     const bool negrita = s.fontBold;
+    const bool cursiva = s.fontItalic;
+    const auto recto = [](const QString& t) { return TextoPlaneado{0, 0, 0, false, t}; };
     Cabecera c;
     std::tie(c.departamento[0], c.departamento[1]) = NombresDepartamento();
-    c.tamanoAutoridad = tamanoQueCabe(8, true, {Autoridad[0], Autoridad[1]}, FinBloqueLogo - XJuntoAlLogo);
-    c.tamanoDepartamento = tamanoQueCabe(7, true, {c.departamento[0], c.departamento[1]}, FinBloqueLogo - XJuntoAlLogo);
+    c.tamanoAutoridad = TamanoQueCabe({recto(Autoridad[0]), recto(Autoridad[1])}, 8, FinBloqueLogo - XJuntoAlLogo, true);
+    c.tamanoDepartamento =
+        TamanoQueCabe({recto(c.departamento[0]), recto(c.departamento[1])}, 7, FinBloqueLogo - XJuntoAlLogo, true);
     c.declarante = declarante;
     c.xDeclarante = xDeclarante;
-    c.tamanoDeclarante = tamanoQueCabe(9, true, {declarante}, FinCajaDeclarante - xDeclarante);
+    c.tamanoDeclarante = TamanoQueCabe({recto(declarante)}, 9, FinCajaDeclarante - xDeclarante, true);
     s.fontSize = tamano;
     s.fontBold = negrita;
+    s.fontItalic = cursiva;
     return c;
 }
 

@@ -34,7 +34,7 @@ void fijar(double tamano, bool negrita, bool cursiva)
     s.fontItalic = cursiva;
 }
 
-double ancho(const TextoPlaneado& t, bool negrita = false)
+double Ancho(const TextoPlaneado& t, bool negrita = false)
 {
     fijar(t.tamano, negrita, t.cursiva);
     return Superficie().textWidth(t.texto);
@@ -69,22 +69,6 @@ float apilar(std::vector<std::vector<TextoPlaneado>>& lineas, float arriba, bool
     return fin - Entre;
 }
 
-// The largest size from `mayor` down by half points (4 at least) at which
-// every text fits `disponible`.
-double tamanoQueCabe(std::initializer_list<TextoPlaneado> textos, double mayor, float disponible, bool negrita = false)
-{
-    for (double tamano = mayor; tamano > 4; tamano -= 0.5) {
-        bool caben = true;
-        for (TextoPlaneado t : textos) {
-            t.tamano = tamano;
-            caben = caben && ancho(t, negrita) <= disponible;
-        }
-        if (caben)
-            return tamano;
-    }
-    return 4;
-}
-
 struct Celda
 {
     float x1, x2, y1, y2; // y from the slot's top
@@ -108,15 +92,15 @@ std::vector<std::vector<TextoPlaneado>> lineasRotulo(const Celda& c)
             TextoPlaneado es{c.xRotulo, 0, tamano, true, c.primero};
             const TextoPlaneado sinBarra{c.xRotulo, 0, tamano, true, c.primero + QLatin1Char(' ')};
             TextoPlaneado eu{c.xRotulo, 0, tamano, false, QStringLiteral("/ ") + c.segundo};
-            const double w = ancho(sinBarra);
-            if (w + ancho(eu) <= disponible) {
+            const double w = Ancho(sinBarra);
+            if (w + Ancho(eu) <= disponible) {
                 eu.x = float(c.xRotulo + w);
                 return {{es, eu}};
             }
         }
     }
     const bool cursiva = c.bilingue;
-    const double tamano = tamanoQueCabe({{0, 0, 6, cursiva, c.primero}, {0, 0, 6, false, c.segundo}}, 6, disponible);
+    const double tamano = TamanoQueCabe({{0, 0, 6, cursiva, c.primero}, {0, 0, 6, false, c.segundo}}, 6, disponible, false);
     std::vector<std::vector<TextoPlaneado>> lineas{{{c.xRotulo, 0, tamano, cursiva, c.primero}}};
     if (!c.segundo.isEmpty())
         lineas.push_back({{c.xRotulo, 0, tamano, false, c.segundo}});
@@ -193,6 +177,20 @@ std::vector<Celda> celdas()
 
 } // namespace
 
+double TamanoQueCabe(std::initializer_list<TextoPlaneado> textos, double mayor, float ancho, bool negrita)
+{
+    for (double tamano = mayor; tamano > 4; tamano -= 0.5) {
+        bool caben = true;
+        for (TextoPlaneado t : textos) {
+            t.tamano = tamano;
+            caben = caben && Ancho(t, negrita) <= ancho;
+        }
+        if (caben)
+            return tamano;
+    }
+    return 4;
+}
+
 PlanRanuraDeclarado PlanearRanuraDeclarado()
 {
     auto& s = Superficie();
@@ -239,7 +237,7 @@ PlanRanuraDeclarado PlanearRanuraDeclarado()
                     desc.push_back({{c.xValor, 0, t, false, b}});
                 bool caben = true;
                 for (const auto& linea : desc)
-                    caben = caben && c.xValor + ancho(linea[0], true) <= l.limite;
+                    caben = caben && c.xValor + Ancho(linea[0], true) <= l.limite;
                 std::vector<TextoPlaneado> colocados;
                 if (caben && (apilar(desc, l.arriba, true, colocados) <= l.abajo || t <= 4)) {
                     plan.descripciones[std::size_t(k)] = std::move(colocados);

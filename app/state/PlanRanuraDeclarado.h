@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace ulmora::Imprimir {
@@ -60,6 +61,10 @@ struct PlanRanuraDeclarado
 
     const LugarValor& lugar(ValorDeclarado v) const { return valores[std::size_t(v)]; }
 };
+
+// The largest size from `mayor` down by half points (4 at least) at which
+// every text, each in its own italic, fits `ancho` mm.
+double TamanoQueCabe(std::initializer_list<TextoPlaneado> textos, double mayor, float ancho, bool negrita);
 
 // Measures with the surface of the run in progress, in its current typeface.
 PlanRanuraDeclarado PlanearRanuraDeclarado();
