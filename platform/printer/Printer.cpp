@@ -54,10 +54,13 @@ QFont Printer::fontFor(const QString& name, double size, bool bold, bool italic)
 
 const QFontMetricsF& Printer::metrics() const
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(fontName).arg(fontSize).arg(fontBold).arg(fontItalic);
-    if (!m_metrics || key != m_metricsKey) {
+    if (!m_metrics || fontName != m_metricsName || fontSize != m_metricsSize || fontBold != m_metricsBold
+        || fontItalic != m_metricsItalic) {
         m_metrics = std::make_unique<QFontMetricsF>(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
-        m_metricsKey = key;
+        m_metricsName = fontName;
+        m_metricsSize = fontSize;
+        m_metricsBold = fontBold;
+        m_metricsItalic = fontItalic;
     }
     return *m_metrics;
 }

@@ -95,7 +95,10 @@ private:
     // The metrics of the last font measured: documents measure many texts
     // in one font before they change it.
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
-    mutable QString m_metricsKey;
+    mutable QString m_metricsName;
+    mutable double m_metricsSize = 0;
+    mutable bool m_metricsBold = false;
+    mutable bool m_metricsItalic = false;
 };
 
 // 600 dots per inch: the device dot of line widths.
