@@ -731,7 +731,7 @@ void frmDeclaraciones_347::EnviarConCertificado()
         return;
     InicializarBarraDeProgreso();
     bool completo = false;
-    run.GrabarDeclaraciones(this, completo);
+    run.GrabarDeclaraciones(completo);
     if (completo)
         General::EnviarDatosWeb(this);
 }

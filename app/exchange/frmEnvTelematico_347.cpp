@@ -192,7 +192,7 @@ void frmEnvTelematico_347::cmdEnviar_Click()
             ~Fin() { b = false; }
         } fin{m_enviando};
         InicializarBarraDeProgreso();
-        run.GrabarDeclaraciones(this, completo);
+        run.GrabarDeclaraciones(completo);
     }
     if (!completo)
         return;

@@ -8,6 +8,7 @@
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -403,7 +404,8 @@ bool frmImprimirGrabar_347::ValidarFechaPresentacion()
         ReglasImprimirGrabar::ValidarFechaPresentacion(txtFechaPresentacion->text(), txtFechaPresentacion->isEnabled());
     if (!rechazo)
         return false;
-    General::MostrarMensaje(rechazo->mensaje, rechazo->titulo, true);
+    ui::setBusyCursor(false);
+    General::ExclamacionSistema(this, rechazo->titulo, rechazo->mensaje);
     return true;
 }
 
@@ -445,7 +447,7 @@ void frmImprimirGrabar_347::ImprimirSeleccion()
 void frmImprimirGrabar_347::Grabar()
 {
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(this, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
 }
 
 void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool grabando)

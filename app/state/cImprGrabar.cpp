@@ -188,7 +188,7 @@ void cImprGrabar::TotalDeclarados()
                             .toLong();
 }
 
-void cImprGrabar::GrabarDeclaraciones(QWidget*, bool& completo)
+void cImprGrabar::GrabarDeclaraciones(bool& completo)
 {
     completo = false;
     const int ultimo = vBufferDeclarantes.isArray() ? vBufferDeclarantes.ubound() : -1;

@@ -92,7 +92,7 @@ TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
     Declarantes({4, 0, 2});
     cImprGrabar::instancia().IndCol = 1;
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
     EXPECT_TRUE(completo);
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 1 + 3 + 6);
@@ -118,7 +118,7 @@ TEST_F(Grabacion, IndividualFileHasNoPresenterRecord)
     Presentador();
     Declarantes({0});
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
     EXPECT_TRUE(completo);
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 1);
@@ -132,7 +132,7 @@ TEST_F(Grabacion, CollectiveRunWithoutPresenterWritesNothing)
     cImprGrabar::instancia().IndCol = 1;
     Modales respuesta(Modales::Aceptar);
     bool completo = true;
-    cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
     EXPECT_FALSE(completo);
     ASSERT_EQ(respuesta.mensajes.size(), 1);
     EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("falta el presentador al ser la presentación colectiva"));
@@ -181,7 +181,7 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         bool completo = true;
         bool error = false;
         try {
-            run.GrabarDeclaraciones(nullptr, completo);
+            run.GrabarDeclaraciones(completo);
         } catch (const automation::Error& e) {
             error = true;
             EXPECT_TRUE(e.description().contains(QStringLiteral("No se ha grabado ningún fichero"))) << e.description().toStdString();
@@ -210,7 +210,7 @@ TEST_F(Grabacion, TargetFolderThatIsMissingIsReported)
     cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("no/existe/347_OP15.txt"));
     bool completo = true;
     try {
-        cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+        cImprGrabar::instancia().GrabarDeclaraciones(completo);
         ADD_FAILURE() << "no error";
     } catch (const automation::Error& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("la carpeta no existe")));
