@@ -320,7 +320,7 @@ TEST_F(Hojas, LabelComposesThePersonsLines)
     Ejecutar(0, {1}, 2016);
 
     EXPECT_EQ(grabacion->sheetsEnded, 1);
-    for (const char* t : {"Taldeko aurkezpena / Presentación colectiva", "CL MAYOR,  B  2 D", "01234  ARBENDIA", "944 123 456",
+    for (const char* t : {"Taldeko aurkezpena / Presentación colectiva", "CL MAYOR,  B  2 D", "01234  ARBENDIA", "944 123 4567",
                           "ANA", "MODELO 347 EREDUA", "B12345674", "2016"})
         EXPECT_NE(grabacion->find(QString::fromUtf8(t)), nullptr) << t;
     const Drawing* anio = grabacion->find(QStringLiteral("2016"));
