@@ -214,7 +214,7 @@ int main(int argc, char** argv)
         cSelFichero::instancia().RutaFichero = dir.filePath(QStringLiteral("347_OP15.txt"));
         reloj.restart();
         bool completo = false;
-        run.GrabarDeclaraciones(nullptr, completo);
+        run.GrabarDeclaraciones(completo);
         const double tGrabar = double(reloj.nsecsElapsed()) / 1e9;
         const qint64 tamano = QFile(cSelFichero::instancia().RutaFichero).size();
         std::printf("export facade alone:      %lld records in %.2f s, %.0f records/s\n", lineas, tFachada, lineas / tFachada);

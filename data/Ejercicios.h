@@ -31,6 +31,10 @@ constexpr bool EjercicioEnEuros(std::int32_t ejercicio)
 // The earliest year a cash amount may have been received in.
 inline constexpr std::int32_t PrimerEjercicioMetalico = 1900;
 
+// Printed copies and submission files may not carry a presentation date
+// before the first day of this year.
+inline constexpr std::int32_t PrimerAnoPresentacion = 2003;
+
 // The layout generations of the submission file, in order: each one holds
 // what the ones before it hold, plus what its own year added.
 enum class FormatoEjercicio { Hasta2007, De2008a2010, De2011a2013, Desde2014 };

@@ -5,12 +5,12 @@
 namespace tesmarn {
 
 // A save or a load of a key that matches no row: the row was deleted
-// meanwhile, or the key was never given. Numbered as the old engine's
-// "no current record", so callers that tested that number still see it.
+// meanwhile, or the key was never given. Numbered "no current record"
+// (3021), the number callers test for.
 automation::Error RegistroInexistente(const char* tabla, qint64 clave);
 
 // A second declaration of a year for a declarant that already has one.
-// Numbered as the old engine's duplicate-key error.
+// Numbered as the database's duplicate-key error (3022).
 automation::Error DeclaracionRepetida(qint64 declarante, qint64 ejercicio);
 
 // A request that cannot run with what it was given (a copy from a source

@@ -56,8 +56,8 @@ constexpr bool sinRepetidos()
 }
 static_assert(sinRepetidos(), "each letter code and each number occurs once");
 
-// Reads the number at the start of a text as the old value-of-text function
-// did: leading blanks skipped, then digits with an optional fraction, up to
+// Reads the number at the start of a text as stored country codes are read:
+// leading blanks skipped, then digits with an optional fraction, up to
 // the first character that cannot continue the number; no digits read as 0.
 double leerNumero(const QString& text)
 {

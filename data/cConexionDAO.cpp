@@ -7,8 +7,8 @@ namespace tesmarn {
 bool cConexionDAO::trabajoSeleccionado() const
 {
     // The two selections the library writes are answered without a
-    // conversion; anything else converts as the old engine did (an empty
-    // selection is no number: type mismatch).
+    // conversion; anything else converts as a number (an empty selection is
+    // no number: type mismatch).
     if (Ddname == QLatin1String("0"))
         return true;
     if (Ddname == QLatin1String("1"))

@@ -20,9 +20,6 @@ consteval int Col(std::string_view nombre)
 }
 
 // The result tables of the members, in the column orders their callers read.
-constexpr auto kCamposCarga = ListaColumnas(
-    kTablaTArrendamientos, {"coddeclar", "provi", "paiso", "nifa", "razon", "importe", "municipioa", "refcat", "viaa",
-                            "domicilioa", "numeroa", "escaleraa", "pisoa", "puertaa", "prova"});
 constexpr auto kCamposLista =
     ListaColumnas(kTablaTArrendamientos, {"codarr", "nifa", "razon", "municipioa", "importe"});
 constexpr auto kCamposTodos = ListaColumnas(
@@ -71,7 +68,7 @@ Variant cTArrendamientos::CargarArrendamiento()
 {
     return ConEtiqueta("cTArrendamientos.CargarArrendamiento ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ") + UnirColumnas(kCamposCarga) + QStringLiteral(" FROM TArrendamientos WHERE codarr = ?"),
+            QStringLiteral("SELECT ") + UnirColumnas(kCargaArrendamiento) + QStringLiteral(" FROM TArrendamientos WHERE codarr = ?"),
             {datTArrendamientos_codarr()});
         return CargarBuffer(rs, FormaUnaFila);
     });

@@ -1,31 +1,9 @@
 #pragma once
 
+#include "data/ColumnasArrendamiento.h"
 #include "data/FilaTabla.h"
 
 namespace tesmarn {
-
-// TArrendamientos, in the order of the save record DatosArrendamiento.
-inline constexpr DefinicionTabla<16> kTablaTArrendamientos{
-    "TArrendamientos",
-    {{
-        {"codarr", TipoColumna::Entero},
-        {"coddeclar", TipoColumna::Entero},
-        {"prova", TipoColumna::Entero},
-        {"paiso", TipoColumna::Texto},
-        {"nifa", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"razon", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"importe", TipoColumna::Importe},
-        {"municipioa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"refcat", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"viaa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"domicilioa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"numeroa", TipoColumna::Entero},
-        {"escaleraa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"pisoa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"puertaa", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"provi", TipoColumna::Entero},
-    }}};
-static_assert(kTablaTArrendamientos.Completa());
 
 // The table TArrendamientos: the leases of business premises of a declaration.
 class cTArrendamientos

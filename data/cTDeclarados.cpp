@@ -24,12 +24,6 @@ consteval int Col(std::string_view nombre)
 }
 
 // The result tables of the members, in the column orders their callers read.
-constexpr auto kCamposCarga = ListaColumnas(
-    kTablaTDeclarados,
-    {"coddeclar", "provo", "paiso", "nifo", "razon", "claveopo", "importe", "impmet", "impinm", "claverep", "opeseg",
-     "opearr", "impopeT1", "impopeT2", "impopeT3", "impopeT4", "impmobT1", "impmobT2", "impmobT3", "impmobT4",
-     "ejerimpmet", "siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu",
-     "impanudevopecaj"});
 constexpr auto kCamposListaCorta = ListaColumnas(kTablaTDeclarados, {"codope", "nifo", "razon", "claveopo", "importe"});
 constexpr auto kCamposListaCompleta = ListaColumnas(
     kTablaTDeclarados,
@@ -39,7 +33,7 @@ constexpr auto kCamposListaCompleta = ListaColumnas(
      "impanudevopecaj"});
 
 const QString kCargar =
-    QStringLiteral("SELECT ") + UnirColumnas(kCamposCarga) + QStringLiteral(" FROM tOperadores WHERE codope = ?");
+    QStringLiteral("SELECT ") + UnirColumnas(kCargaDeclarado) + QStringLiteral(" FROM tOperadores WHERE codope = ?");
 const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCorta)
                             + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 const QString kListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCompleta)
@@ -189,12 +183,12 @@ void cTDeclarados::DuplicarDeclarados(qint32 nueva, qint32 origen, qint32 S, qin
 
         // impmet, impinm, impopeT1..4, impmobT1..4 of the new row, in that order.
         std::array<double, 10> trabajo{};
-        qint32 ejercicioMetalico = 0;
+        qint32 ejerimp = 0;
         auto copiarTodo = [&] {
             for (std::size_t q = 0; q < trabajo.size(); ++q)
                 trabajo[q] = importe(kTrabajo[q]);
             const Variant& ejercicio = rs.field(Col("ejerimpmet"));
-            ejercicioMetalico = ejercicio.isNull() ? 0 : ejercicio.toLong();
+            ejerimp = ejercicio.isNull() ? 0 : ejercicio.toLong();
         };
         if (!haciaAtras) {
             if (!TieneImporteInmuebles(S) && TieneTrimestres(T)) {
@@ -231,7 +225,7 @@ void cTDeclarados::DuplicarDeclarados(qint32 nueva, qint32 origen, qint32 S, qin
         valores[Col("importe")] = importe(Col("importe"));
         for (std::size_t q = 0; q < trabajo.size(); ++q)
             valores[std::size_t(kTrabajo[q])] = trabajo[q];
-        valores[Col("ejerimpmet")] = ejercicioMetalico;
+        valores[Col("ejerimpmet")] = ejerimp;
         for (const int columna : {Col("siglaspaisintra"), Col("nifpaisintra"), Col("opeivacaja"), Col("opeinvsujpas"),
                                   Col("operegposadu")})
             valores[std::size_t(columna)] = texto(columna);

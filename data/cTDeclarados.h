@@ -1,43 +1,9 @@
 #pragma once
 
+#include "data/ColumnasDeclarado.h"
 #include "data/FilaTabla.h"
 
 namespace tesmarn {
-
-// tOperadores, in the order of the save record DatosDeclarado.
-inline constexpr DefinicionTabla<28> kTablaTDeclarados{
-    "tOperadores",
-    {{
-        {"codope", TipoColumna::Entero},
-        {"coddeclar", TipoColumna::Entero},
-        {"provo", TipoColumna::Entero},
-        {"paiso", TipoColumna::Texto},
-        {"nifo", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"razon", TipoColumna::Texto, ReglaTexto::BlancoSinComillas},
-        {"claveopo", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"importe", TipoColumna::Importe},
-        {"impmet", TipoColumna::Importe},
-        {"impinm", TipoColumna::Importe},
-        {"claverep", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"opeseg", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"opearr", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"impopeT1", TipoColumna::Importe},
-        {"impopeT2", TipoColumna::Importe},
-        {"impopeT3", TipoColumna::Importe},
-        {"impopeT4", TipoColumna::Importe},
-        {"impmobT1", TipoColumna::Importe},
-        {"impmobT2", TipoColumna::Importe},
-        {"impmobT3", TipoColumna::Importe},
-        {"impmobT4", TipoColumna::Importe},
-        {"ejerimpmet", TipoColumna::Entero},
-        {"siglaspaisintra", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"nifpaisintra", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"opeivacaja", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"opeinvsujpas", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"operegposadu", TipoColumna::Texto, ReglaTexto::BlancoSiVacio},
-        {"impanudevopecaj", TipoColumna::Importe},
-    }}};
-static_assert(kTablaTDeclarados.Completa());
 
 // The table tOperadores: one row per declared party of a declaration.
 class cTDeclarados

@@ -5,6 +5,8 @@
 #include "platform/text/Windows1252.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace tesmarn {
 
@@ -43,16 +45,36 @@ constexpr qint64 potencia10(int n)
 
 } // namespace
 
-EscritorRegistro::EscritorRegistro(const DisenoRegistro& diseno)
-    : m_diseno(diseno)
-    , m_linea(diseno.longitud, QLatin1Char(' '))
+namespace {
+
+// A layout's line before any value: blanks and its literals. Built once per
+// layout and thread; each record starts from a copy of it, so writing a
+// record costs one copy of the line, not a fill and the literals again.
+const QString& plantilla(const DisenoRegistro& diseno)
 {
+    thread_local std::vector<std::pair<const DisenoRegistro*, QString>> hechas;
+    for (const auto& [d, linea] : hechas) {
+        if (d == &diseno)
+            return linea;
+    }
+    QString linea(diseno.longitud, QLatin1Char(' '));
+    QChar* destino = linea.data();
     for (const CampoRegistro& c : diseno.campos) {
         if (c.forma == FormaCampo::Literal) {
             for (int i = 0; i < c.ancho; ++i)
-                m_linea[c.desplazamiento() + i] = QLatin1Char(c.literal[std::size_t(i)]);
+                destino[c.desplazamiento() + i] = QLatin1Char(c.literal[std::size_t(i)]);
         }
     }
+    return hechas.emplace_back(&diseno, std::move(linea)).second;
+}
+
+} // namespace
+
+EscritorRegistro::EscritorRegistro(const DisenoRegistro& diseno)
+    : m_diseno(diseno)
+    , m_linea(plantilla(diseno))
+{
+    m_linea.detach();
 }
 
 const CampoRegistro& EscritorRegistro::Buscar(std::string_view campo, FormaCampo forma, FormaCampo otraForma)

@@ -12,7 +12,7 @@ namespace tesmarn {
 using R = ranuras::Declarante;
 
 namespace {
-constexpr int ErrorEntradaSalida = 57; // the old runtime's device I/O error
+constexpr int ErrorEntradaSalida = 57; // device I/O error, as callers test for it
 } // namespace
 
 QString LineaDeclarante(Ranuras d)

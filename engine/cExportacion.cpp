@@ -1,14 +1,10 @@
 #include "engine/cExportacion.h"
 
 #include "engine/DatosExportacion.h"
+#include "engine/EscritoresEjercicio.h"
 #include "engine/LineaDeclarante.h"
 #include "engine/RanurasCarga.h"
-#include "engine/RegistroArrendamiento.h"
-#include "engine/RegistroDeclarado.h"
-#include "engine/RegistroDeclarante.h"
-#include "engine/RegistroPresentador.h"
 #include "engine/cTImpExp.h"
-#include "engine/layouts/FormatoEjercicio.h"
 #include "platform/automation/ClassRegistry.h"
 
 #include <QFile>
@@ -28,21 +24,6 @@ using automation::Variant;
 AUTOMATION_CLASS(cExportacion, "Tesmarn.cExportacion");
 
 namespace {
-
-using Reg0 = QString (*)(const Variant&, qint32, qint32, qint32);
-using Reg1 = QString (*)(Ranuras, const GruposClave&, const QString&, qint32);
-using RegDetalle = QString (*)(qint32, Ranuras, Ranuras, const QString&);
-
-// The writers of each generation, in the order FormatoEjercicio lists them.
-constexpr Reg0 Escritores0[] = {ExportarReg0_2007, ExportarReg0_2007, ExportarReg0_2011, ExportarReg0_2014};
-constexpr Reg1 Escritores1[] = {ExportarReg1_2007, ExportarReg1_2008, ExportarReg1_2011, ExportarReg1_2014};
-constexpr RegDetalle Escritores2[] = {ExportarReg2_2007, ExportarReg2_2008, ExportarReg2_2014, ExportarReg2_2014};
-constexpr RegDetalle Escritores3[] = {ExportarReg3_2007, ExportarReg3_2008, ExportarReg3_2011, ExportarReg3_2014};
-
-int generacion(qint32 ejercicio)
-{
-    return int(FormatoDeEjercicio(ejercicio));
-}
 
 qint32 claveEn(const Variant& vBufferDeclarantes, qint32 indice)
 {
@@ -80,7 +61,7 @@ qint32 sumarLineas(qint32 cuenta, qint64 lineas)
 // `ultimaClave` gets the key of the last row written.
 template <class Recorrer>
 Variant detalles(cExportacion& e, const Variant& vBufferDeclarantes, qint32 intIndex, int tipo, int claveSlot,
-                 int nifSlot, RegDetalle escritor, Recorrer recorrer, qint32* ultimaClave = nullptr)
+                 int nifSlot, EscritorDetalle escritor, Recorrer recorrer, qint32* ultimaClave = nullptr)
 {
     const qint32 coddec = claveEn(vBufferDeclarantes, intIndex);
     std::vector<QString> lineas;
@@ -234,7 +215,7 @@ QString cExportacion::ExportarReg0(const Variant& vBufferPresentador, qint32 lng
                                    qint32 lngEjercicio)
 {
     try {
-        return Escritores0[generacion(Ejercicio)](vBufferPresentador, lngNoTotalDtes, lngNoTotalDos, lngEjercicio);
+        return EscritorReg0(Ejercicio)(vBufferPresentador, lngNoTotalDtes, lngNoTotalDos, lngEjercicio);
     } catch (const automation::Error& error) {
         throw error.withLabel(QStringLiteral("Presentador, registro de tipo 0: "));
     }
@@ -258,7 +239,7 @@ QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 int
     });
     QString linea;
     try {
-        linea = Escritores1[generacion(Ejercicio)](declarante, totales, Moneda, Ejercicio);
+        linea = EscritorReg1(Ejercicio)(declarante, totales, Moneda, Ejercicio);
     } catch (const automation::Error& error) {
         throw error.withLabel(etiqueta(declarante, coddec, 1));
     }
@@ -269,7 +250,7 @@ QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 int
 Variant cExportacion::ExportarReg2(const Variant& vBufferDeclarantes, qint32 intIndex)
 {
     return detalles(*this, vBufferDeclarantes, intIndex, 2, ranuras::Declarado::Cuenta, ranuras::Declarado::Nifo,
-                    Escritores2[generacion(Ejercicio)], [](DatosExportacion& d, qint32 decl, const auto& fila) {
+                    EscritorReg2(Ejercicio), [](DatosExportacion& d, qint32 decl, const auto& fila) {
                         d.RecorrerDeclarados(decl, fila);
                     });
 }
@@ -280,7 +261,7 @@ Variant cExportacion::ExportarReg2Tramo(const Variant& vBufferDeclarantes, qint3
     const qint32 desde = lngDesde;
     return detalles(
         *this, vBufferDeclarantes, intIndex, 2, ranuras::Declarado::Cuenta, ranuras::Declarado::Nifo,
-        Escritores2[generacion(Ejercicio)],
+        EscritorReg2(Ejercicio),
         [&](DatosExportacion& d, qint32 decl, const auto& fila) { d.TramoDeclarados(decl, desde, tamanoTramo(lngCuantas), fila); },
         &lngDesde);
 }
@@ -288,7 +269,7 @@ Variant cExportacion::ExportarReg2Tramo(const Variant& vBufferDeclarantes, qint3
 Variant cExportacion::ExportarReg3(const Variant& vBufferDeclarantes, qint32 intIndex)
 {
     return detalles(*this, vBufferDeclarantes, intIndex, 3, ranuras::Arrendamiento::Cuenta,
-                    ranuras::Arrendamiento::Nifa, Escritores3[generacion(Ejercicio)],
+                    ranuras::Arrendamiento::Nifa, EscritorReg3(Ejercicio),
                     [](DatosExportacion& d, qint32 decl, const auto& fila) { d.RecorrerArrendamientos(decl, fila); });
 }
 
@@ -298,7 +279,7 @@ Variant cExportacion::ExportarReg3Tramo(const Variant& vBufferDeclarantes, qint3
     const qint32 desde = lngDesde;
     return detalles(
         *this, vBufferDeclarantes, intIndex, 3, ranuras::Arrendamiento::Cuenta, ranuras::Arrendamiento::Nifa,
-        Escritores3[generacion(Ejercicio)],
+        EscritorReg3(Ejercicio),
         [&](DatosExportacion& d, qint32 decl, const auto& fila) {
             d.TramoArrendamientos(decl, desde, tamanoTramo(lngCuantas), fila);
         },

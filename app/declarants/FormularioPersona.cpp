@@ -83,6 +83,9 @@ FormularioPersona::FormularioPersona(const Config& config, QWidget* parent) : QW
         t->setFont(f);
     }
 
+    // Each box takes as many characters as its field holds in the files, and
+    // keeps that limit: a limit lowered later would cut what the box shows.
+    // The descriptions are not stored and are shown whole.
     txtNIF = caja("txtNIF", 9, "NIF");
     txtNombre = caja("txtNombre", 40, "NOMBRE");
     txtSiglas = caja("txtSiglas", 2, nullptr);
@@ -96,7 +99,7 @@ FormularioPersona::FormularioPersona(const Config& config, QWidget* parent) : QW
     txtMano = caja("txtMano", 3, "MANO");
     txtProvin = caja("txtProvin", 2, nullptr);
     picProvin = picker("picProvin");
-    txtNombreProv = caja("txtNombreProv", 16, nullptr);
+    txtNombreProv = caja("txtNombreProv", 32767, nullptr);
     txtCPost = caja("txtCPost", 5, "CODPOS");
     txtMunici = caja("txtMunici", 12, "MUNICI");
     txtTelPre = caja("txtTelPre", 3, "PREFIJ");
@@ -379,19 +382,6 @@ void FormularioPersona::guardarCampos()
     }
 }
 
-void FormularioPersona::ajustarTelefono(QLineEdit* c)
-{
-    // Prefix and number together hold nine digits at most.
-    if (c == txtTelNum)
-        txtTelNum->setMaxLength(txtTelPre->text().size() == 3 ? 6 : 7);
-    else if (c == txtTelPre)
-        txtTelPre->setMaxLength(txtTelNum->text().size() == 7 ? 2 : 3);
-    else if (c == txtTelPdc)
-        txtTelPdc->setMaxLength(txtPrePdc->text().size() == 3 ? 6 : 7);
-    else if (c == txtPrePdc)
-        txtPrePdc->setMaxLength(txtTelPdc->text().size() == 7 ? 2 : 3);
-}
-
 void FormularioPersona::RecuperarFoco(QWidget* control)
 {
     window()->activateWindow();
@@ -523,7 +513,6 @@ bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::FocusIn: {
         auto* caja = qobject_cast<QLineEdit*>(objeto);
         if (caja && caja != txtNomVia) {
-            ajustarTelefono(caja);
             QTimer::singleShot(0, caja, [caja] { General::SeleccionarTexto(caja); });
         }
         if (objeto == txtSiglas || objeto == picSiglas)

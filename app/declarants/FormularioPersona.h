@@ -94,7 +94,6 @@ private:
     QLineEdit* caja(const char* nombre, int maximo, const char* etiqueta);
     void salirSiglas();
     void salirProvincia();
-    void ajustarTelefono(QLineEdit* caja);
     void guardarCampos();
 
     Config m_config;

@@ -19,12 +19,12 @@ namespace ulmora::declarantes {
 namespace {
 
 template <typename Pantalla>
-void registrar(const char* nombre)
+void registrar(NombrePantalla nombre)
 {
     // One working screen at a time: it takes the area's top left corner, and
     // has no close box of its own, so that it is left only through its
     // commands.
-    General::RegistrarPantalla(QLatin1String(nombre), [] {
+    General::RegistrarPantalla(nombre, [] {
         General::Colocacion colocacion;
         colocacion.enEsquina = true;
         colocacion.activarPrincipal = true;
@@ -41,24 +41,24 @@ void abrirDeclarante(std::int32_t clave)
     l.Modo = 1;
     l.Procedencia = 0;
     d.InicializaDatos();
-    General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+    General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
 }
 
 } // namespace
 
 void Registrar(VentanaPrincipal& principal)
 {
-    registrar<frmDeclarante_347>("frmDeclarante_347");
-    registrar<frmListaDeclarantes_347>("frmListaDeclarantes_347");
-    registrar<frmDeclaraciones_347>("frmDeclaraciones_347");
-    registrar<frmPresentador_347>("frmPresentador_347");
+    registrar<frmDeclarante_347>(NombrePantalla::frmDeclarante_347);
+    registrar<frmListaDeclarantes_347>(NombrePantalla::frmListaDeclarantes_347);
+    registrar<frmDeclaraciones_347>(NombrePantalla::frmDeclaraciones_347);
+    registrar<frmPresentador_347>(NombrePantalla::frmPresentador_347);
 
     principal.asignarAccion(QStringLiteral("mnuNueDec"), [] {
         auto& d = cDeclarante::instancia();
         d.Modo = 0;
         d.Procedencia = 0;
         d.InicializaDatos();
-        General::MostrarPantalla(QStringLiteral("frmDeclarante_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclarante_347);
     });
     principal.asignarAccion(QStringLiteral("mnuAbrDec"), [] {
         auto& d = cDeclarante::instancia();
@@ -70,11 +70,11 @@ void Registrar(VentanaPrincipal& principal)
         }
         cListaDeclaraciones::instancia().Procedencia = 1;
         d.AbrirBorrar = 0;
-        General::MostrarPantalla(QStringLiteral("frmListaDeclarantes_347"));
+        General::MostrarPantalla(NombrePantalla::frmListaDeclarantes_347);
     });
     principal.asignarAccion(QStringLiteral("mnuEliDec"), [] {
         cDeclarante::instancia().AbrirBorrar = 1;
-        General::MostrarPantalla(QStringLiteral("frmListaDeclarantes_347"));
+        General::MostrarPantalla(NombrePantalla::frmListaDeclarantes_347);
     });
     for (int k = 1; k <= 4; ++k) {
         const QString nombre = QStringLiteral("mnuD%1").arg(k);
@@ -85,7 +85,7 @@ void Registrar(VentanaPrincipal& principal)
     }
     principal.asignarAccion(QStringLiteral("mnuPresentador"), [] {
         cPresentador::instancia().InicializaDatos();
-        General::MostrarPantalla(QStringLiteral("frmPresentador_347"));
+        General::MostrarPantalla(NombrePantalla::frmPresentador_347);
     });
 }
 

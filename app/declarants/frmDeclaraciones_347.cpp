@@ -49,13 +49,14 @@ using ui::twipsToPixels;
 
 namespace {
 
-const QString pantallaDeclarados = QStringLiteral("frmDeclarados_347");
-const QString pantallaImprimir = QStringLiteral("frmImprimirGrabar_347");
-const QString pantallaSelFichero = QStringLiteral("frmSelFichero_347");
+constexpr NombrePantalla pantallaDeclarados = NombrePantalla::frmDeclarados_347;
+constexpr NombrePantalla pantallaImprimir = NombrePantalla::frmImprimirGrabar_347;
+constexpr NombrePantalla pantallaSelFichero = NombrePantalla::frmSelFichero_347;
 
 // Column widths in twips: key (hidden), currency icon, year, parties, leases,
 // currency code (hidden).
 constexpr int anchos[] = {0, 250, 1760, 1760, 1760, 0};
+constexpr int columnaEjercicio = 2;
 constexpr int izquierdaLista = 60;
 constexpr int arribaTitulos = 300;
 constexpr int altoTitulos = 300;
@@ -229,10 +230,17 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     conectar(cmdImpBorradorArrendamientos, "cmdImpBorradorArrendamientos_Click", [this] { Borrador(false); });
     conectar(cmdTTSin, "cmdTTSin_Click", [this] { EnviarSinCertificado(); });
     conectar(cmdTTCon, "cmdTTCon_Click", [this] { EnviarConCertificado(); });
+    // The current row stays on the year column: the view selects the row a
+    // key moves to by the current cell's place, and a cell of a hidden column
+    // has none, so the highlight would stay behind; a screen reader reads
+    // the year, not the hidden key.
     General::Conectar(lsvDeclaraciones, &QTreeWidget::currentItemChanged, this,
                       QStringLiteral("lsvDeclaraciones_Click"), [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-                          if (actual)
-                              actual->setSelected(true);
+                          if (actual && lsvDeclaraciones->isColumnHidden(lsvDeclaraciones->currentColumn()))
+                              lsvDeclaraciones->setCurrentItem(actual, columnaEjercicio);
+                      });
+    General::Conectar(lsvDeclaraciones, &QTreeWidget::itemSelectionChanged, this,
+                      QStringLiteral("lsvDeclaraciones_Click"), [this] {
                           PasarSeleccion();
                           HabilitarBotones();
                       });
@@ -406,8 +414,7 @@ void frmDeclaraciones_347::RellenarListaDeclaraciones()
             if (!elegido)
                 elegido = lsvDeclaraciones->topLevelItem(0);
         }
-        lsvDeclaraciones->setCurrentItem(elegido);
-        elegido->setSelected(true);
+        lsvDeclaraciones->setCurrentItem(elegido, columnaEjercicio);
         lsvDeclaraciones->scrollToItem(elegido);
         PasarSeleccion();
     } catch (const automation::Error& e) {
@@ -417,7 +424,7 @@ void frmDeclaraciones_347::RellenarListaDeclaraciones()
 
 QTreeWidgetItem* frmDeclaraciones_347::FilaSeleccionada() const
 {
-    return lsvDeclaraciones->currentItem();
+    return lsvDeclaraciones->selectedItem();
 }
 
 void frmDeclaraciones_347::PasarSeleccion()
@@ -468,16 +475,6 @@ void frmDeclaraciones_347::HabilitarBotones()
         for (QPushButton* b : {cmdImpBorradorArrendamientos, cmdImpBorradorDeclarados, cmdTTCon, cmdTTSin})
             b->setEnabled(false);
     }
-    // A screen of another part of the program that is not there yet keeps
-    // its button disabled.
-    if (!General::HayPantalla(pantallaDeclarados))
-        cmdAbrirD->setEnabled(false);
-    if (!General::HayPantalla(pantallaImprimir))
-        cmdImprimir->setEnabled(false);
-    if (!General::HayPantalla(pantallaSelFichero)) {
-        cmdTTCon->setEnabled(false);
-        cmdTTSin->setEnabled(false);
-    }
 }
 
 void frmDeclaraciones_347::EjecutarAccion(std::int32_t lngAccion)
@@ -522,7 +519,7 @@ void frmDeclaraciones_347::Cerrar()
     d.InicializaDatos();
     d.CODDEC = clave;
     if (cListaDeclaraciones::instancia().Procedencia == 1)
-        General::MostrarPantalla(QStringLiteral("frmListaDeclarantes_347"));
+        General::MostrarPantalla(NombrePantalla::frmListaDeclarantes_347);
     else
         MenusPorEstado::HabilitarMenu();
     declarantes::Descargar(this);
@@ -531,7 +528,7 @@ void frmDeclaraciones_347::Cerrar()
 void frmDeclaraciones_347::EditarDeclarante()
 {
     cDeclarante::instancia().Procedencia = 1;
-    General::MostrarPantalla(QStringLiteral("frmDeclarante_347"));
+    General::MostrarPantalla(NombrePantalla::frmDeclarante_347);
     declarantes::Descargar(this);
 }
 
@@ -543,15 +540,8 @@ void frmDeclaraciones_347::IrADeclarados()
     cDeclaracion::instancia().ModoDeclaracion = 0;
     // The declaration is open from here until its screens go back to this one.
     cGeneral::instancia().AbrirDeclaracion(l.Ejercicio, l.Moneda);
-    if (General::MostrarPantalla(pantallaDeclarados)) {
-        declarantes::Descargar(this);
-        return;
-    }
-    cGeneral::instancia().CerrarDeclaracion();
-    // Without the declared-party screen the new declaration is shown here.
-    RellenarListaDeclaraciones();
-    HabilitarBotones();
-    lsvDeclaraciones->setFocus();
+    General::MostrarPantalla(pantallaDeclarados);
+    declarantes::Descargar(this);
 }
 
 void frmDeclaraciones_347::Abrir()
@@ -648,7 +638,9 @@ void frmDeclaraciones_347::BorrarDeclaracion()
     const QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila)
         return;
-    const bool borrar = General::MostrarMensaje(Idioma::Texto(303), Idioma::Texto(304), false) == 1;
+    const QString pregunta =
+        Idioma::Texto(303) + QLatin1Char('\n') + Idioma::Texto(139) + QStringLiteral(": ") + fila->text(2);
+    const bool borrar = General::MostrarMensaje(pregunta, Idioma::Texto(304), false) == 1;
     window()->activateWindow();
     lsvDeclaraciones->setFocus();
     if (!borrar)
@@ -739,7 +731,7 @@ void frmDeclaraciones_347::EnviarConCertificado()
         return;
     InicializarBarraDeProgreso();
     bool completo = false;
-    run.GrabarDeclaraciones(this, completo);
+    run.GrabarDeclaraciones(completo);
     if (completo)
         General::EnviarDatosWeb(this);
 }
@@ -781,8 +773,12 @@ void frmDeclaraciones_347::showEvent(QShowEvent* evento)
     // The fonts in force once shown measure the titles and values.
     FijarAnchura(m_ancha);
     General::DeshabilitarMenus();
+    // The keyboard starts on the list, or on Crear while the list is empty;
+    // left to the frame, it would land in the read-only NIF box.
     if (lsvDeclaraciones->isEnabled() && fraLista->isVisible())
         lsvDeclaraciones->setFocus();
+    else if (cmdCrear->isVisible())
+        cmdCrear->setFocus();
 }
 
 } // namespace ulmora

@@ -67,7 +67,7 @@ public:
     // Shows the progress window of a submission file being written.
     void InicializarBarraDeProgreso();
 
-    // The selected row (the list's current item), or nullptr.
+    // The highlighted row, which is also the current one, or nullptr.
     QTreeWidgetItem* FilaSeleccionada() const;
 
 protected:
@@ -97,7 +97,7 @@ private:
     void EnviarSinCertificado();
     void EnviarConCertificado();
     void PrepararEnvio();
-    // Hands over to the declared-party screen; without it, stays on the list.
+    // Hands over to the declared-party screen.
     void IrADeclarados();
 
     bool m_ancha = false; // laid out with room for the scroll bar (ten or more rows)

@@ -49,7 +49,7 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
         d.GuardarDeclarante();
         MenusPorEstado::HabilitarMenu();
         if (aDeclaraciones)
-            General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+            General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         else
             d.InicializaDatos();
     } else if (d.Modificado && lngAccion == 1) {
@@ -59,11 +59,11 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
         }
         d.InicializaDatos();
         if (aDeclaraciones)
-            General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+            General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         else
             MenusPorEstado::HabilitarMenu();
     } else if (aDeclaraciones) {
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
     } else {
         d.InicializaDatos();
         MenusPorEstado::HabilitarMenu();

@@ -35,6 +35,7 @@ namespace {
 
 // Column widths in twips: key (hidden), icon, NIF, name.
 constexpr int anchos[] = {0, 250, 1800, 4390};
+constexpr int columnaNif = 2;
 constexpr int izquierdaLista = 480;
 constexpr int arribaCabecera = 1260;
 constexpr int altoCabecera = 300;
@@ -123,13 +124,17 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
                       [this] { TerminarSeleccion(1); });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemClicked, this, QStringLiteral("lsvDeclarantes_Click"),
                       [this] { PresentaBotones(); });
-    // The row under the cursor is the selected row, also when moved by keys.
+    // The current row stays on the NIF column: the view selects the row a
+    // key moves to by the current cell's place, and a cell of the hidden key
+    // column has none, so the highlight would stay behind; a screen reader
+    // reads the NIF, not the key.
     General::Conectar(lsvDeclarantes, &QTreeWidget::currentItemChanged, this,
                       QStringLiteral("lsvDeclarantes_Click"), [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-                          if (actual)
-                              actual->setSelected(true);
-                          PresentaBotones();
+                          if (actual && lsvDeclarantes->isColumnHidden(lsvDeclarantes->currentColumn()))
+                              lsvDeclarantes->setCurrentItem(actual, columnaNif);
                       });
+    General::Conectar(lsvDeclarantes, &QTreeWidget::itemSelectionChanged, this,
+                      QStringLiteral("lsvDeclarantes_Click"), [this] { PresentaBotones(); });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemDoubleClicked, this,
                       QStringLiteral("lsvDeclarantes_DblClick"), [this] { aceptarSiSeleccionado(); });
 
@@ -218,10 +223,9 @@ void frmListaDeclarantes_347::RellenarLista()
             d.CODDEC = 0;
         else
             elegido = lsvDeclarantes->topLevelItem(0);
-        lsvDeclarantes->setCurrentItem(elegido);
-        elegido->setSelected(true);
+        lsvDeclarantes->setCurrentItem(elegido, columnaNif);
         lsvDeclarantes->sortItems(m_columnaOrden, Qt::AscendingOrder);
-        lsvDeclarantes->scrollToItem(lsvDeclarantes->currentItem());
+        lsvDeclarantes->scrollToItem(elegido);
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmListaDeclarantes_347T.RellenarLista"));
     }
@@ -231,8 +235,8 @@ void frmListaDeclarantes_347::PresentaBotones()
 {
     if (lsvDeclarantes->topLevelItemCount() == 0)
         cmdAceptar->setEnabled(false);
-    else if (lsvDeclarantes->currentItem())
-        cmdAceptar->setEnabled(true);
+    else
+        cmdAceptar->setEnabled(lsvDeclarantes->selectedItem() != nullptr);
     const int imagen = cDeclarante::instancia().AbrirBorrar == 1 ? 6 : 1;
     imgDeclarantes->setPixmap(ui::largeImages().image(imagen));
 }
@@ -241,13 +245,13 @@ void frmListaDeclarantes_347::Ordenar(int columna)
 {
     m_columnaOrden = columna;
     lsvDeclarantes->sortItems(columna, Qt::AscendingOrder);
-    if (auto* actual = lsvDeclarantes->currentItem())
-        lsvDeclarantes->scrollToItem(actual);
+    if (auto* elegido = lsvDeclarantes->selectedItem())
+        lsvDeclarantes->scrollToItem(elegido);
 }
 
 void frmListaDeclarantes_347::aceptarSiSeleccionado()
 {
-    if (lsvDeclarantes->topLevelItemCount() > 0 && lsvDeclarantes->currentItem())
+    if (lsvDeclarantes->selectedItem())
         TerminarSeleccion(0);
 }
 
@@ -260,7 +264,7 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
         declarantes::Descargar(this);
         return;
     }
-    auto* fila = lsvDeclarantes->currentItem();
+    auto* fila = lsvDeclarantes->selectedItem();
     if (!fila)
         return;
     d.CODDEC = fila->text(0).toInt();
@@ -268,7 +272,7 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
         d.Modo = 1;
         cListaDeclaraciones::instancia().Modo = 1;
         d.InicializaDatos();
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         declarantes::Descargar(this);
         return;
     }

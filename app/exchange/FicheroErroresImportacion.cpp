@@ -3,6 +3,7 @@
 #include "kit/CodigoError.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/text/Windows1252.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,7 +27,7 @@ namespace {
 automation::Error errorFichero(const QString& ruta, int numero)
 {
     return automation::Error(automation::ErrorNumber::PathNotFound, QStringLiteral("FicheroErroresImportacion"),
-                             ruta + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(numero)));
+                             ruta + QStringLiteral(": ") + General::MotivoSistema(QString(), numero));
 }
 
 } // namespace

@@ -18,39 +18,39 @@ namespace ulmora::intercambio {
 namespace {
 
 template <typename Pantalla>
-void registrarEnPrincipal(const char* nombre)
+void registrarEnPrincipal(NombrePantalla nombre)
 {
-    General::RegistrarPantalla(QLatin1String(nombre), [] { Intercambio::MostrarEnPrincipal(new Pantalla); });
+    General::RegistrarPantalla(nombre, [] { Intercambio::MostrarEnPrincipal(new Pantalla); });
 }
 
-void asignar(VentanaPrincipal& principal, const char* menu, const char* pantalla)
+void asignar(VentanaPrincipal& principal, const char* menu, NombrePantalla pantalla)
 {
-    principal.asignarAccion(QLatin1String(menu), [p = QString::fromLatin1(pantalla)] { General::MostrarPantalla(p); });
+    principal.asignarAccion(QLatin1String(menu), [pantalla] { General::MostrarPantalla(pantalla); });
 }
 
 } // namespace
 
 void Registrar(VentanaPrincipal& principal)
 {
-    General::RegistrarPantalla(QStringLiteral("frmSelFichero_347"), [] { frmSelFichero_347::Mostrar(nullptr); });
-    General::RegistrarPantalla(QStringLiteral("frmImpContraste"), [] { frmImpContraste::Mostrar(nullptr); });
-    registrarEnPrincipal<frmImpSoporte_347>("frmImpSoporte_347");
-    registrarEnPrincipal<frmImpDtes_347>("frmImpDtes_347");
-    registrarEnPrincipal<frmImpOpeArr_347>("frmImpOpeArr_347");
-    registrarEnPrincipal<frmExporDtes_347>("frmExporDtes_347");
-    registrarEnPrincipal<frmEnvTelematico_347>("frmEnvTelematico_347");
+    General::RegistrarPantalla(NombrePantalla::frmSelFichero_347, [] { frmSelFichero_347::Mostrar(nullptr); });
+    General::RegistrarPantalla(NombrePantalla::frmImpContraste, [] { frmImpContraste::Mostrar(nullptr); });
+    registrarEnPrincipal<frmImpSoporte_347>(NombrePantalla::frmImpSoporte_347);
+    registrarEnPrincipal<frmImpDtes_347>(NombrePantalla::frmImpDtes_347);
+    registrarEnPrincipal<frmImpOpeArr_347>(NombrePantalla::frmImpOpeArr_347);
+    registrarEnPrincipal<frmExporDtes_347>(NombrePantalla::frmExporDtes_347);
+    registrarEnPrincipal<frmEnvTelematico_347>(NombrePantalla::frmEnvTelematico_347);
 
-    asignar(principal, "mnuImpSop", "frmImpSoporte_347");
-    asignar(principal, "mnuImpDec", "frmImpDtes_347");
-    asignar(principal, "mnuImpDecArr", "frmImpOpeArr_347");
-    asignar(principal, "mnuExpDec", "frmExporDtes_347");
+    asignar(principal, "mnuImpSop", NombrePantalla::frmImpSoporte_347);
+    asignar(principal, "mnuImpDec", NombrePantalla::frmImpDtes_347);
+    asignar(principal, "mnuImpDecArr", NombrePantalla::frmImpOpeArr_347);
+    asignar(principal, "mnuExpDec", NombrePantalla::frmExporDtes_347);
     // Submission without a certificate: one declarant, individual.
     principal.asignarAccion(QStringLiteral("mnuTelPar"), [] {
         cImprGrabar& run = cImprGrabar::instancia();
         run.TipoEnvio = 1;
         run.IndCol = 0;
         run.UnDte = true;
-        General::MostrarPantalla(QStringLiteral("frmEnvTelematico_347"));
+        General::MostrarPantalla(NombrePantalla::frmEnvTelematico_347);
     });
     // With a certificate: collective, one declarant only while no presenter is held.
     principal.asignarAccion(QStringLiteral("mnuTelGes"), [] {
@@ -58,7 +58,7 @@ void Registrar(VentanaPrincipal& principal)
         run.TipoEnvio = 2;
         run.IndCol = 1;
         run.UnDte = cPresentador::instancia().CODPRES == 0;
-        General::MostrarPantalla(QStringLiteral("frmEnvTelematico_347"));
+        General::MostrarPantalla(NombrePantalla::frmEnvTelematico_347);
     });
 }
 

@@ -191,8 +191,12 @@ bool cContraste::ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio
             ? EnvioContraste::JuzgarPresentacion(respuesta.estadoHttp, respuesta.cuerpo, respuesta.tipoContenido)
             : EnvioContraste::RespuestaPresentacion();
     if (!p.aceptada) {
-        // A readable refusal carries the service's own words, if any.
-        mostrarFallo(p.legible ? p.mensaje : MotivoFallo(respuesta));
+        // A readable refusal carries the service's own words; without them,
+        // that the service did not confirm the submission.
+        if (p.legible)
+            mostrarFallo(p.mensaje.isEmpty() ? Idioma::Texto(449) : p.mensaje);
+        else
+            mostrarFallo(MotivoFallo(respuesta));
         return false;
     }
     cImprGrabar::instancia().Referencia = p.referencia;

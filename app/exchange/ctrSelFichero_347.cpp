@@ -3,7 +3,6 @@
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
-#include "kit/cGeneral.h"
 #include "kit/VentanaModal.h"
 #include "state/cSelFichero.h"
 
@@ -89,7 +88,6 @@ ctrSelFichero_347::ctrSelFichero_347(QWidget* parent) : QWidget(parent)
 ctrSelFichero_347* ctrSelFichero_347::Anadir(QWidget* host)
 {
     auto* control = new ctrSelFichero_347(host);
-    cGeneral::instancia().ctlSelFichero = control;
     control->setVisible(true);
     return control;
 }

@@ -24,8 +24,7 @@ class ctrSelFichero_347 : public QWidget
 public:
     explicit ctrSelFichero_347(QWidget* parent = nullptr);
 
-    // Adds the control to `host` and keeps it in cGeneral.ctlSelFichero; the
-    // host places it.
+    // Adds the control to `host`; the host places it.
     static ctrSelFichero_347* Anadir(QWidget* host);
 
     QLabel* lblRuta;

@@ -130,6 +130,8 @@ void frmEnvTelematico_347::CargarControles()
         optIndividual->setChecked(true);
     }
     ctrdatos = ctrListaDecl_347::Anadir(shpMarco1_TipoPre);
+    General::Conectar(ctrdatos, &ctrListaDecl_347::EleccionCambiada, this, QStringLiteral("ctrdatos_EleccionCambiada"),
+                      [this](int elegidos, bool) { cmdEnviar->setEnabled(elegidos > 0); });
     ctrdatos->blnSoloEuros = true;
     ctrdatos->intEjerMin = tesmarn::PrimerEjercicioEnEuros;
     ctrdatos->Inicializar();
@@ -190,7 +192,7 @@ void frmEnvTelematico_347::cmdEnviar_Click()
             ~Fin() { b = false; }
         } fin{m_enviando};
         InicializarBarraDeProgreso();
-        run.GrabarDeclaraciones(this, completo);
+        run.GrabarDeclaraciones(completo);
     }
     if (!completo)
         return;

@@ -35,6 +35,12 @@ namespace ulmora {
 
 namespace {
 enum Columna { ColClave = 0, ColIcono = 1, ColNif = 2, ColNombre = 3 };
+
+QTreeWidgetItem* filaActual(const ui::ListView* lista)
+{
+    QTreeWidgetItem* actual = lista->selectedItem();
+    return actual ? actual : lista->currentItem();
+}
 } // namespace
 
 frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
@@ -77,17 +83,19 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
     lblDteOrg->setBuddy(lsvOrg);
     lblDteDes->setBuddy(lsvDes);
 
-    auto boton = [this](const char* nombre, const QString& texto, const QString& accesible) {
+    // Arrows on the face; named by what they do, as the selection control's.
+    auto boton = [this](const char* nombre, const QString& texto, int accesible) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
-        b->setAccessibleName(accesible);
+        b->setAccessibleName(Idioma::Texto(accesible));
+        b->setToolTip(b->accessibleName());
         b->setFixedWidth(ui::twipsToPixels(600));
         return b;
     };
-    cmdUD = boton("cmdUD", QStringLiteral(">"), QStringLiteral(">"));
-    cmdVD = boton("cmdVD", QStringLiteral(">>"), QStringLiteral(">>"));
-    cmdUI = boton("cmdUI", QStringLiteral("<"), QStringLiteral("<"));
-    cmdVI = boton("cmdVI", QStringLiteral("<<"), QStringLiteral("<<"));
+    cmdUD = boton("cmdUD", QStringLiteral(">"), 445);
+    cmdVD = boton("cmdVD", QStringLiteral(">>"), 446);
+    cmdUI = boton("cmdUI", QStringLiteral("<"), 447);
+    cmdVI = boton("cmdVI", QStringLiteral("<<"), 448);
     cmdAceptar = new QPushButton(this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar = new QPushButton(this);
@@ -267,11 +275,8 @@ void frmExporDtes_347::PresentarBotonesListas()
     cmdAceptar->setEnabled(destino);
 }
 
-void frmExporDtes_347::mover(ui::ListView* desde, ui::ListView* hacia, bool alFinal)
+void frmExporDtes_347::mover(QTreeWidgetItem* actual, ui::ListView* hacia, bool alFinal)
 {
-    QTreeWidgetItem* actual = desde->selectedItem();
-    if (!actual)
-        actual = desde->currentItem();
     if (!actual)
         return;
     QTreeWidgetItem* copia = hacia->addItem(ui::ListView::key(actual), actual->text(ColClave));
@@ -296,19 +301,23 @@ void frmExporDtes_347::cmdUD_Click()
 {
     if (lsvOrg->itemCount() == 0)
         return;
-    mover(lsvOrg, lsvDes, false);
+    mover(filaActual(lsvOrg), lsvDes, false);
     if (cImprGrabar::instancia().IndCol == 1 && lsvOrg->itemCount() > 0)
         General::SeleccionarUltimo(lsvOrg);
     ListasCambiadas();
 }
 
+// Every row, top to bottom, so that the rows arrive in the order they were
+// shown (and the file is written in it).
+void frmExporDtes_347::moverTodas(ui::ListView* desde, ui::ListView* hacia, bool alFinal)
+{
+    while (desde->itemCount() > 0)
+        mover(desde->item(1), hacia, alFinal);
+}
+
 void frmExporDtes_347::cmdVD_Click()
 {
-    for (int n = lsvOrg->itemCount(); n > 0; --n) {
-        if (!lsvOrg->selectedItem() && !lsvOrg->currentItem())
-            lsvOrg->selectItem(lsvOrg->item(1));
-        mover(lsvOrg, lsvDes, false);
-    }
+    moverTodas(lsvOrg, lsvDes, false);
     ListasCambiadas();
 }
 
@@ -317,18 +326,14 @@ void frmExporDtes_347::cmdUI_Click()
     if (lsvDes->itemCount() == 0)
         return;
     lsvOrg->setSortingEnabled(false);
-    mover(lsvDes, lsvOrg, true);
+    mover(filaActual(lsvDes), lsvOrg, true);
     ListasCambiadas();
 }
 
 void frmExporDtes_347::cmdVI_Click()
 {
     lsvOrg->setSortingEnabled(false);
-    for (int n = lsvDes->itemCount(); n > 0; --n) {
-        if (!lsvDes->selectedItem() && !lsvDes->currentItem())
-            lsvDes->selectItem(lsvDes->item(1));
-        mover(lsvDes, lsvOrg, true);
-    }
+    moverTodas(lsvDes, lsvOrg, true);
     ListasCambiadas();
 }
 

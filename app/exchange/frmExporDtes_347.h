@@ -62,7 +62,8 @@ private:
     void AjustarListas();
     void Colocar(ui::Shape* marco, QLabel* titulo, QLabel* nif, QLabel* nombre, ui::ListView* lista);
     void Rellenar();
-    void mover(ui::ListView* desde, ui::ListView* hacia, bool alFinal);
+    void mover(QTreeWidgetItem* fila, ui::ListView* hacia, bool alFinal);
+    void moverTodas(ui::ListView* desde, ui::ListView* hacia, bool alFinal);
     void ListasCambiadas();
 
     DisenoListaDtes m_estrecho;

@@ -5,6 +5,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
+#include "kit/Mnemonicos.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/VentanaModal.h"
@@ -224,7 +225,7 @@ void frmImpContraste::refrescar()
     lblOk->setVisible(s.okVisible);
     lblErrorText->setText(s.errorTexto);
     lblErrorText->setVisible(s.errorVisible);
-    cmdPost->setText(s.textoPost);
+    General::CambiarRotulo(cmdPost, s.textoPost);
     cmdPost->setVisible(s.postVisible);
     cmdCancelar->setVisible(s.cancelarVisible);
     cmdCerrar->setVisible(s.cerrarVisible);

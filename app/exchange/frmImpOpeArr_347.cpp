@@ -111,7 +111,18 @@ frmImpOpeArr_347::frmImpOpeArr_347(QWidget* parent)
     // Loading: one declarant, euro declarations only; the file of its year.
     cImprGrabar::instancia().UnDte = true;
     ctrdatos = ctrListaDecl_347::Anadir(shpMarco1_TipoPre);
+    // Both kinds are offered, and ticked, once the declarant is chosen.
+    General::Conectar(ctrdatos, &ctrListaDecl_347::EleccionCambiada, this, QStringLiteral("ctrdatos_EleccionCambiada"),
+                      [this](int elegidos, bool unDeclarante) {
+                          if (elegidos == 0 && !unDeclarante)
+                              return;
+                          for (QCheckBox* c : {chkDeclarados, chkArrendamientos}) {
+                              c->setEnabled(elegidos > 0);
+                              c->setChecked(elegidos > 0);
+                          }
+                      });
     ctrdatos->blnSoloEuros = true;
+    ctrdatos->blnOfrecerEstatal = true;
     ctrdatos->Inicializar();
     // The control lays itself out by position: it keeps its own size, 150
     // twips narrower.

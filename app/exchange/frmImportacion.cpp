@@ -7,6 +7,8 @@
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/Mnemonicos.h"
+#include "kit/MotivoSistema.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
@@ -188,7 +190,7 @@ void frmImportacion::ejecutar()
     m_blnCancelar = false;
     m_corriendo = true;
     if (conCancelar())
-        cmdCerrar->setText(Idioma::Texto(111));
+        General::CambiarRotulo(cmdCerrar, Idioma::Texto(111));
     cmdImportar->setEnabled(false);
     const QList<QWidget*> bloqueados = controlesBloqueados();
     for (QWidget* w : bloqueados)
@@ -235,6 +237,10 @@ void frmImportacion::ejecutar()
     } catch (const automation::Error& e) {
         fallo = (e.number() == automation::ErrorNumber::FileNotFound ? Idioma::Texto(231) : Idioma::Texto(268))
                 + QLatin1Char(' ') + e.description();
+        // The database's own words for a full or read-only disk, told in the
+        // program's language.
+        if (const QString motivo = General::MotivoSistemaReconocido(e.description()); !motivo.isEmpty())
+            fallo += QLatin1Char('\n') + motivo;
     } catch (const std::exception& e) {
         fallo = Idioma::Texto(268) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what());
     }
@@ -251,7 +257,7 @@ void frmImportacion::ejecutar()
     ui::setBusyCursor(false);
     if (terminada) {
         cmdCerrar->hide();
-        cmdImportar->setText(textoCerrarFinal());
+        General::CambiarRotulo(cmdImportar, textoCerrarFinal());
         // The one button left closes the screen: Esc presses it too.
         General::RegistrarBotonCancelar(this, cmdImportar);
         // The one button left stands in the middle.
@@ -268,7 +274,7 @@ void frmImportacion::ejecutar()
             if (w)
                 w->setEnabled(false);
     } else {
-        cmdCerrar->setText(Idioma::Texto(112));
+        General::CambiarRotulo(cmdCerrar, Idioma::Texto(112));
         General::MostrarMensaje(fallo, Idioma::Texto(172), true);
     }
     cmdImportar->setFocus();

@@ -29,7 +29,7 @@ void cursorOcupado(bool ocupado)
     ui::setBusyCursor(ocupado);
 }
 
-// The library's own questions (schema upgrade) use the old buttons values:
+// The library's own questions (schema upgrade) name the buttons by number:
 // 0 OK, 4 Yes/No; its answers 1 OK, 6 Yes, 7 No.
 int mensajeBiblioteca(const QString& texto, int botones, const QString& titulo)
 {

@@ -17,7 +17,7 @@ automation::Variant CB(automation::Variant& valor);
 double BC(const automation::Variant& valor);
 
 // Raises `e` again as the program's handlers do: same number and source,
-// "<quien>", a line break and the old description.
+// "<quien>", a line break and the description it had.
 [[noreturn]] void Relanzar(const automation::Error& e, const QString& quien);
 
 } // namespace General

@@ -72,7 +72,7 @@ const Campo* campoDe(std::int32_t tipo, const QString& etiqueta)
 }
 
 // BC of the text rounded to a whole number, halves to even; a value too big
-// for the property's width is the old runtime's overflow.
+// for the property's width raises Overflow (6).
 double entero(const QString& valor, double limite)
 {
     const double numero = std::nearbyint(BC(Variant(valor)));

@@ -19,7 +19,7 @@ struct Estilo
     std::optional<int> Appearance;
 };
 
-// A colour written in the old 0x00BBGGRR notation.
+// A colour written 0x00BBGGRR (blue in the high byte), as the screens give theirs.
 QColor ColorBGR(unsigned valor);
 
 // The style of the first row of the table that the name matches, if any.

@@ -41,7 +41,7 @@ std::optional<int> parteFija(const QString& texto)
     return valor;
 }
 
-// The rest of the text by the old Val, rounded halves to even.
+// The rest of the text by Val (a blank part reads as 0), rounded halves to even.
 std::optional<int> parteLibre(const QString& texto)
 {
     const double valor = std::nearbyint(text::Val(texto));

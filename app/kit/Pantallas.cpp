@@ -3,18 +3,21 @@
 #include "kit/VentanaPrincipal.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 namespace ulmora::General {
 
 namespace {
-QHash<QString, std::function<void()>>& pantallas()
+// How each screen shows; unset while no area registered it.
+std::array<std::optional<std::function<void()>>, NumPantallas>& pantallas()
 {
-    static QHash<QString, std::function<void()>> registro;
+    static std::array<std::optional<std::function<void()>>, NumPantallas> registro;
     return registro;
 }
 // The first control of `pantalla` that Tab reaches.
@@ -31,23 +34,24 @@ QWidget* PrimerEnfocable(QWidget* pantalla)
 
 } // namespace
 
-void RegistrarPantalla(const QString& nombre, std::function<void()> mostrar)
+void RegistrarPantalla(NombrePantalla nombre, std::function<void()> mostrar)
 {
-    pantallas().insert(nombre.toLower(), std::move(mostrar));
+    pantallas()[std::size_t(nombre)] = std::move(mostrar);
 }
 
-bool MostrarPantalla(const QString& nombre)
+bool MostrarPantalla(NombrePantalla nombre)
 {
-    const auto encontrada = pantallas().constFind(nombre.toLower());
-    if (encontrada == pantallas().constEnd() || !*encontrada)
+    // A copy: showing a screen may register another one over this entry.
+    const std::optional<std::function<void()>> mostrar = pantallas()[std::size_t(nombre)];
+    if (!mostrar || !*mostrar)
         return false;
-    (*encontrada)();
+    (*mostrar)();
     return true;
 }
 
-bool HayPantalla(const QString& nombre)
+bool HayPantalla(NombrePantalla nombre)
 {
-    return pantallas().contains(nombre.toLower());
+    return pantallas()[std::size_t(nombre)].has_value();
 }
 
 QMdiSubWindow* MostrarEnArea(QWidget* pantalla, const Colocacion& colocacion)

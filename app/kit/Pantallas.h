@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/NombrePantalla.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -10,16 +12,16 @@ class QWidget;
 
 namespace ulmora::General {
 
-// Working screens open one another by name ("frmDeclarados_347"), so that an
-// area needs no other area's screen classes: each area registers how to show
-// its screens when it registers itself with the main window.
-void RegistrarPantalla(const QString& nombre, std::function<void()> mostrar);
+// Working screens open one another by name (NombrePantalla::frmDeclarados_347),
+// so that an area needs no other area's screen classes: each area registers
+// how to show its screens when it registers itself with the main window.
+void RegistrarPantalla(NombrePantalla nombre, std::function<void()> mostrar);
 
 // Shows the screen registered under `nombre`; false when none is.
-bool MostrarPantalla(const QString& nombre);
+bool MostrarPantalla(NombrePantalla nombre);
 
 // Whether a screen of that name is registered.
-bool HayPantalla(const QString& nombre);
+bool HayPantalla(NombrePantalla nombre);
 
 // How a working screen sits in the main window's working area.
 struct Colocacion

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -127,16 +128,30 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
         // "-5" where amounts take no sign is refused alike.
         return true;
     }
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+        if (auto* barra = qobject_cast<QMenuBar*>(objeto))
+            General::AjustarBarraMenus(barra);
+        break;
+    case QEvent::Hide:
+        if (auto* boton = qobject_cast<QPushButton*>(objeto); boton && !boton->isWindow())
+            General::PedirMnemonicos(General::PantallaDe(boton));
+        break;
     case QEvent::Show: {
         auto* ventana = qobject_cast<QWidget*>(objeto);
         if (!ventana)
             break;
+        if (auto* boton = qobject_cast<QPushButton*>(ventana); boton && !boton->isWindow()) {
+            // Letters follow the buttons shown.
+            General::PedirMnemonicos(General::PantallaDe(boton));
+            break;
+        }
         const bool esPantalla = (ventana->isWindow() && ventana->windowType() != Qt::Popup
                                  && ventana->windowType() != Qt::ToolTip)
             || qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
         if (esPantalla)
             // Once the screen has set its captions.
-            QTimer::singleShot(0, ventana, [ventana] { General::AsignarMnemonicos(ventana); });
+            General::PedirMnemonicos(ventana);
         break;
     }
     default:

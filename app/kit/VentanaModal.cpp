@@ -57,6 +57,12 @@ void InformacionSistema(QWidget* padre, const QString& titulo, const QString& te
     MostrarModal(caja);
 }
 
+void ExclamacionSistema(QWidget* padre, const QString& titulo, const QString& texto)
+{
+    QMessageBox caja(QMessageBox::Warning, titulo, texto, QMessageBox::Ok, padre);
+    MostrarModal(caja);
+}
+
 } // namespace General
 
 } // namespace ulmora

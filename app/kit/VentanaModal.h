@@ -33,6 +33,10 @@ void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre 
 // The system's information box (an OK button), shown through MostrarModal.
 void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto);
 
+// The system's warning box (exclamation sign, an OK button), shown through
+// MostrarModal: for input the user must correct.
+void ExclamacionSistema(QWidget* padre, const QString& titulo, const QString& texto);
+
 } // namespace General
 
 } // namespace ulmora

@@ -2,12 +2,10 @@
 
 #include "platform/automation/Variant.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 
-class QWidget;
 namespace ui {
 class ListView;
 }
@@ -54,12 +52,6 @@ public:
     void CerrarDeclaracion();
     std::int32_t EjercicioDeclaracion() const { return m_ejercicio; }
     QString MonedaDeclaracion() const { return m_moneda; }
-
-    // --- Controls handed between screens (set, not copied) ------------------
-    QPointer<QWidget> ctlImpControl;
-    QPointer<QWidget> ctlSelFichero;
-
-    // --- Start-up and menus: members of the start-up and main-window files ---
 
 private:
     cGeneral() = default;

@@ -26,7 +26,7 @@ public:
 
     void InicializarLista(const QString& strNombreColumna);
     QString ListValue(const QString& strValue) const;
-    // Sizes in twips; their sum past 32767 is the old overflow error.
+    // Sizes in twips, 16-bit: a sum past 32767 raises Overflow (6).
     void RedimensionarLista(const QString& strNombreColumna, std::int16_t intAnchoColumna,
                             std::int16_t intAnchoLista, std::int16_t intAltoLista, const QString& strRegAct);
 

@@ -10,15 +10,22 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ulmora {
 
 using ui::twipsToPixels;
 
 frmListaErrores_347::frmListaErrores_347(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    // The title bar other dialogs have, with the list's title.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmListaErrores_347"));
     setModal(true);
@@ -38,6 +45,7 @@ frmListaErrores_347::frmListaErrores_347(QWidget* parent)
         auto* forma = new ui::Shape(this);
         forma->setObjectName(QLatin1String(marcos[i]));
         forma->setGeometry(zonas[i]);
+        m_marcos[i] = forma;
     }
 
     labelListaErrores = new QLabel(this);
@@ -65,18 +73,44 @@ frmListaErrores_347::frmListaErrores_347(QWidget* parent)
     connect(this, &QDialog::finished, this, [] { ui::setBusyCursor(false); });
 }
 
-void frmListaErrores_347::showEvent(QShowEvent* event)
+void frmListaErrores_347::setVisible(bool visible)
 {
-    // Load: captions in the current language, style, the list.
-    ui::setBusyCursor(false);
-    General::AplicarEstilo(this);
-    labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
-    cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));
-    // Named after its title, as the title is all a listener would be told.
-    setAccessibleName(labelListaErrores->text());
-    lstListaErrores->setAccessibleName(labelListaErrores->text());
-    RellenarListaDeErrores();
-    QDialog::showEvent(event);
+    // Load, before the window is placed: captions in the current language,
+    // style, the list, and the size the list needs.
+    if (visible && !isVisible()) {
+        ui::setBusyCursor(false);
+        General::AplicarEstilo(this);
+        labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
+        cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));
+        setWindowTitle(labelListaErrores->text());
+        // Named after its title, as the title is all a listener would be told.
+        setAccessibleName(labelListaErrores->text());
+        lstListaErrores->setAccessibleName(labelListaErrores->text());
+        RellenarListaDeErrores();
+        AjustarAlTexto();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmListaErrores_347::AjustarAlTexto()
+{
+    // As tall as its lines, at least two, at most what leaves the window on
+    // the screen (beyond that the list scrolls); below it everything moves by
+    // as much.
+    const int filas = std::max(1, lstListaErrores->topLevelItemCount());
+    const int fila = lstListaErrores->topLevelItemCount() > 0
+                         ? lstListaErrores->sizeHintForIndex(lstListaErrores->model()->index(0, 0)).height()
+                         : lstListaErrores->fontMetrics().height();
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const int disponible = pantalla ? pantalla->availableGeometry().height() : 768;
+    const int maximo = std::max(twipsToPixels(2820), disponible * 4 / 5 - twipsToPixels(4200 - 2820) - 40);
+    const int alto = std::clamp(std::max(filas, 2) * fila + 2 * lstListaErrores->frameWidth() + 2, 0, maximo);
+    const int crece = alto - twipsToPixels(2820);
+    lstListaErrores->resize(lstListaErrores->width(), alto);
+    m_marcos[2]->resize(m_marcos[2]->width(), twipsToPixels(2940) + crece);
+    cmdAceptar->move(cmdAceptar->x(), twipsToPixels(3660) + crece);
+    setFixedSize(twipsToPixels(7200), twipsToPixels(4200) + crece);
+    m_marcos[0]->resize(size());
 }
 
 void frmListaErrores_347::RellenarListaDeErrores()
@@ -87,5 +121,36 @@ void frmListaErrores_347::RellenarListaDeErrores()
     for (int i = 0; i < lineas.size(); ++i)
         lstListaErrores->addItem(QStringLiteral("c%1").arg(i + 1), lineas.at(i));
 }
+
+namespace General {
+
+void EnfocarPrimeraFalta(const QWidget* pantalla, const automation::Variant& faltas,
+                         std::span<const CajaDeFalta> cajas)
+{
+    if (!faltas.isArray() || faltas.dimensions() != 2)
+        return;
+    // In the list's order: by display group, the list's order within one.
+    std::vector<std::pair<int, int>> orden;
+    for (int i = faltas.lbound(2); i <= faltas.ubound(2); ++i) {
+        const auto& grupo = faltas.at(0, i);
+        if (grupo.isEmpty() || grupo.isNull() || grupo.toLong() < 0)
+            continue;
+        orden.emplace_back(int(grupo.toLong()), int(faltas.at(1, i).toLong()));
+    }
+    std::stable_sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [grupo, codigo] : orden) {
+        for (const CajaDeFalta& c : cajas) {
+            if (c.grupo != grupo || c.codigo != codigo)
+                continue;
+            auto* caja = pantalla->findChild<QWidget*>(QLatin1String(c.control));
+            if (caja && caja->isVisible() && caja->isEnabled() && (caja->focusPolicy() & Qt::TabFocus)) {
+                caja->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace General
 
 } // namespace ulmora

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <span>
+
 class QLabel;
 class QPushButton;
 namespace ui {
@@ -27,8 +29,30 @@ public:
     ui::ListView* lstListaErrores;
     QPushButton* cmdAceptar;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
+
+private:
+    void AjustarAlTexto();
+
+    QWidget* m_marcos[3] = {};
 };
+
+namespace General {
+
+// The box a fault of a screen names: its (display group, code) pair.
+struct CajaDeFalta
+{
+    int grupo;
+    int codigo;
+    const char* control; // objectName
+};
+
+// After the error list of `faltas` has closed, the focus goes to the box of
+// the first fault the list showed (the list's first line), or of the next
+// one whose box takes the focus now; with none, it stays where it is.
+void EnfocarPrimeraFalta(const QWidget* pantalla, const automation::Variant& faltas,
+                         std::span<const CajaDeFalta> cajas);
+
+} // namespace General
 
 } // namespace ulmora

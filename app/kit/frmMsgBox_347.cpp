@@ -11,11 +11,17 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ulmora {
 
@@ -28,6 +34,26 @@ QRect twips(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
+// The height the text box needs to show `mensaje` whole at its width: at
+// least the icon's, at most what leaves the box on the screen (beyond that
+// the text scrolls).
+int AltoTexto(const QPlainTextEdit& caja, const QString& mensaje)
+{
+    QTextDocument documento;
+    documento.setDefaultFont(caja.font());
+    documento.setDocumentMargin(caja.document()->documentMargin());
+    documento.setPlainText(mensaje);
+    documento.setTextWidth(caja.width() - 2 * caja.frameWidth());
+    const int lineas = std::max(1, documento.lineCount());
+    const int alto = std::max(int(std::ceil(documento.size().height())),
+                              lineas * caja.fontMetrics().lineSpacing() + 2 * int(documento.documentMargin()))
+                     + 2 * caja.frameWidth() + 2;
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const int disponible = pantalla ? pantalla->availableGeometry().height() : 768;
+    const int maximo = std::max(twipsToPixels(1440), disponible * 4 / 5 - twipsToPixels(3300 - 1440) - 40);
+    return std::clamp(alto, twipsToPixels(600), maximo);
+}
+
 QString cadena(int id)
 {
     return TablaCadenas::instancia().texto(id + OffsetIdioma);
@@ -36,7 +62,9 @@ QString cadena(int id)
 } // namespace
 
 frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    // The title bar other dialogs have, with the box's title; its close box
+    // answers as Esc does.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMsgBox_347"));
     setModal(true);
@@ -44,20 +72,40 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
     QPalette blanco = palette();
     blanco.setColor(QPalette::Window, Qt::white);
     setPalette(blanco);
-    setFixedSize(twipsToPixels(6315), twipsToPixels(3300));
     setAccessibleName(titulo);
+    // A screen reader reads the message as the box opens, not the title only.
+    setAccessibleDescription(mensaje);
     setWindowTitle(titulo);
 
+    txtMensaje = new QPlainTextEdit(mensaje, this);
+    txtMensaje->setObjectName(QStringLiteral("txtMensaje"));
+    txtMensaje->setReadOnly(true);
+    txtMensaje->setAccessibleName(mensaje);
+    txtMensaje->setAccessibleDescription(titulo);
+    // Reached by Tab too, so that the text can be read again line by line.
+    txtMensaje->setFocusPolicy(Qt::StrongFocus);
+    txtMensaje->setFrameShape(QFrame::NoFrame);
+    txtMensaje->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    txtMensaje->setGeometry(twips(780, 600, 5415, 1440));
+    // The box grows or shrinks with its text; below it everything moves by
+    // as much. Without the tick its band goes too.
+    const int crece = AltoTexto(*txtMensaje, mensaje) - txtMensaje->height();
+    txtMensaje->resize(txtMensaje->width(), txtMensaje->height() + crece);
+    const int sinTick = MostrarAviso ? 0 : twipsToPixels(3300 - 2820);
+    const int alto = twipsToPixels(3300) + crece - sinTick;
+    setFixedSize(twipsToPixels(6315), alto);
+
     const struct { const char* nombre; QRect zona; } marcos[] = {
-        {"shpMarco2_1", twips(0, 0, 6315, 3300)},
+        {"shpMarco2_1", QRect(0, 0, twipsToPixels(6315), alto)},
         {"shpMarco2_2", twips(60, 60, 6195, 420)},
-        {"shpMarco2_3", twips(60, 540, 6195, 1560)},
+        {"shpMarco2_3", twips(60, 540, 6195, 1560).adjusted(0, 0, 0, crece)},
     };
     for (const auto& m : marcos) {
         auto* forma = new ui::Shape(this);
         forma->setObjectName(QLatin1String(m.nombre));
         forma->setGeometry(m.zona);
         forma->setBorderColor(QColor(0, 128, 128));
+        forma->lower();
     }
 
     lblTitulo = new QLabel(titulo, this);
@@ -72,28 +120,19 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
     imgMsgBox->setGeometry(twips(180, 660, 480, 480));
     imgMsgBox->setPixmap(ui::largeImages().image(soloAceptar ? 2 : 3));
 
-    txtMensaje = new QPlainTextEdit(mensaje, this);
-    txtMensaje->setObjectName(QStringLiteral("txtMensaje"));
-    txtMensaje->setReadOnly(true);
-    txtMensaje->setAccessibleName(titulo);
-    txtMensaje->setFocusPolicy(Qt::ClickFocus);
-    txtMensaje->setFrameShape(QFrame::NoFrame);
-    txtMensaje->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMensaje->setGeometry(twips(780, 600, 5415, 1440));
-
     cmdAceptar = new QPushButton(cadena(105), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(twips(1140, 2280, 1890, 375));
+    cmdAceptar->setGeometry(twips(1140, 2280, 1890, 375).translated(0, crece));
     cmdAceptar->setDefault(true);
 
     cmdCancelar = new QPushButton(cadena(111), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(twips(3285, 2280, 1890, 375));
+    cmdCancelar->setGeometry(twips(3285, 2280, 1890, 375).translated(0, crece));
     cmdCancelar->setVisible(!soloAceptar);
 
     chkMostrarMensaje = new QCheckBox(cadena(228), this);
     chkMostrarMensaje->setObjectName(QStringLiteral("chkMostrarMensaje"));
-    chkMostrarMensaje->setGeometry(twips(1140, 2820, 5000, 300));
+    chkMostrarMensaje->setGeometry(twips(1140, 2820, 5000, 300).translated(0, crece));
     chkMostrarMensaje->setVisible(MostrarAviso);
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
@@ -140,7 +179,9 @@ void frmMsgBox_347::showEvent(QShowEvent* event)
 void frmMsgBox_347::closeEvent(QCloseEvent* event)
 {
     if (!m_cerrandoPorBoton) {
+        // The title bar's close box: the answer Esc gives.
         event->ignore();
+        reject();
         return;
     }
     ui::setBusyCursor(false);

@@ -52,11 +52,22 @@ constexpr FilaEnlace filas[] = {
     {"cmdCerrar",            nullptr,                112, nullptr,    -1,             27},
 };
 
+// (group, code) of each fault and the box that holds what it names.
+constexpr General::CajaDeFalta faltas[] = {
+    {1, 0, "txtNif"},        {2, 1, "txtNombre"},  {3, 11, "txtCodProva"}, {5, 16, "txtDomicilio"},
+    {4, 2, "txtVia"},        {6, 7, "txtMunicipio"}, {7, 13, "cnuImporte"}, {4, 4, "txtCodProvi"},
+};
+
 } // namespace
 
 std::span<const FilaEnlace> EnlacesArrendamiento()
 {
     return filas;
+}
+
+std::span<const General::CajaDeFalta> CajasDeFaltaArrendamiento()
+{
+    return faltas;
 }
 
 } // namespace ulmora

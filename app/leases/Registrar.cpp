@@ -8,7 +8,7 @@ namespace ulmora::arrendamientos {
 void Registrar(VentanaPrincipal& principal)
 {
     (void)principal; // the leases have no menu item of their own
-    General::RegistrarPantalla(QStringLiteral("frmArrendamientos_347"), [] { frmArrendamientos_347::Mostrar(); });
+    General::RegistrarPantalla(NombrePantalla::frmArrendamientos_347, [] { frmArrendamientos_347::Mostrar(); });
 }
 
 } // namespace ulmora::arrendamientos

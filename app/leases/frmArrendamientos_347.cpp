@@ -518,8 +518,8 @@ void frmArrendamientos_347::PresentarEdicion()
 
 void frmArrendamientos_347::HabilitarBotones()
 {
-    AplicarPlanComandos(arr().PlanDeComandos(General::HayPantalla(QStringLiteral("frmDeclarados_347")),
-                                             General::HayPantalla(QStringLiteral("frmDeclaraciones_347"))));
+    AplicarPlanComandos(arr().PlanDeComandos(General::HayPantalla(NombrePantalla::frmDeclarados_347),
+                                             General::HayPantalla(NombrePantalla::frmDeclaraciones_347)));
     for (QToolButton* b : {picProvinciaa, picProvinciai, picVia, picPais})
         General::ImagenSelector(b, false);
 }
@@ -570,8 +570,13 @@ void frmArrendamientos_347::cmdGuardar_Click()
     // A button pressed by its key leaves the box being typed in: take it first.
     if (QWidget* foco = QApplication::focusWidget(); foco && fraDeclarado->isAncestorOf(foco))
         cmdGuardar->setFocus(Qt::OtherFocusReason);
-    if (!cmdGuardar->isEnabled() || !arr().ValidarArrendamiento())
+    if (!cmdGuardar->isEnabled())
         return;
+    if (!arr().ValidarArrendamiento()) {
+        // Back from the error list, in the box its first line names.
+        General::EnfocarPrimeraFalta(this, arr().ErroresValidacion(), CajasDeFaltaArrendamiento());
+        return;
+    }
     arr().codarr = arr().GuardarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = 1;
     ActualizarModo();
@@ -609,11 +614,11 @@ void frmArrendamientos_347::CambiarPantalla(int destino)
     if (destino == 1) {
         cGeneral::instancia().CerrarDeclaracion();
         Descargar();
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
     } else if (destino == 4) {
         cListaDeclaraciones::instancia().NoArrendamientos = lsvArrendamientos->itemCount();
         // Shown before this screen goes, so that a failure leaves it open.
-        if (General::MostrarPantalla(QStringLiteral("frmDeclarados_347")))
+        if (General::MostrarPantalla(NombrePantalla::frmDeclarados_347))
             Descargar();
     }
 }

@@ -73,11 +73,24 @@ constexpr FilaEnlace filas[] = {
     {"cmdCerrar",           nullptr,               112, nullptr,    -1,                     38},
 };
 
+// (group, code) of each fault and the box that holds what it names.
+constexpr General::CajaDeFalta faltas[] = {
+    {3, 0, "txtNif"},       {5, 58, "txtNifIntra"}, {4, 1, "txtNombre"},    {1, 11, "txtCodProv"},
+    {1, 11, "txtPais"},     {1, 27, "txtPais"},     {2, 11, "txtCodProv"},  {5, 12, "txtClave"},
+    {7, 14, "txtNif"},      {6, 70, "cnuImporte"},  {6, 60, "cnuImporte"},  {6, 61, "cnuImporte"},
+    {6, 53, "cnuImporte"},  {6, 54, "cnuImpInm"},   {7, 52, "cnuImpMet"},   {7, 51, "cnuEjerImp"},
+};
+
 } // namespace
 
 std::span<const FilaEnlace> EnlacesDeclarado()
 {
     return filas;
+}
+
+std::span<const General::CajaDeFalta> CajasDeFaltaDeclarado()
+{
+    return faltas;
 }
 
 } // namespace ulmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/TablaEnlace.h"
+#include "kit/frmListaErrores_347.h"
 
 #include <span>
 
@@ -10,5 +11,8 @@ namespace ulmora {
 // place, one row per box. The field is a cDeclarado::Texto for text boxes
 // and tick boxes, a CajaImporte for amount boxes.
 std::span<const FilaEnlace> EnlacesDeclarado();
+
+// The box each fault of cDeclarado::ErroresValidacion names.
+std::span<const General::CajaDeFalta> CajasDeFaltaDeclarado();
 
 } // namespace ulmora

@@ -7,7 +7,7 @@ namespace ulmora::declarados {
 
 void Registrar(VentanaPrincipal&)
 {
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [] { frmDeclarados_347::Mostrar(); });
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [] { frmDeclarados_347::Mostrar(); });
 }
 
 } // namespace ulmora::declarados

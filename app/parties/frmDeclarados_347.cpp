@@ -55,8 +55,8 @@ using I = cDeclarado::Importe;
 
 namespace {
 
-const QString kPantallaDeclaraciones = QStringLiteral("frmDeclaraciones_347");
-const QString kPantallaArrendamientos = QStringLiteral("frmArrendamientos_347");
+constexpr NombrePantalla kPantallaDeclaraciones = NombrePantalla::frmDeclaraciones_347;
+constexpr NombrePantalla kPantallaArrendamientos = NombrePantalla::frmArrendamientos_347;
 
 const QColor kBlanco(255, 255, 255);
 const QColor kGris = General::ColorBGR(0xE0E0E0);
@@ -546,8 +546,11 @@ void frmDeclarados_347::cmdGuardar_Click()
         if (fraDeclarado->isAncestorOf(foco))
             cmdGuardar->setFocus();
     }
-    if (!D().ValidarDeclarado())
+    if (!D().ValidarDeclarado()) {
+        // Back from the error list, in the box its first line names.
+        General::EnfocarPrimeraFalta(this, D().ErroresValidacion(), CajasDeFaltaDeclarado());
         return;
+    }
     const std::int32_t clave = D().GuardarDeclarado();
     D().codope = clave;
     FijarModo(0);
@@ -583,7 +586,7 @@ void frmDeclarados_347::CambiarPantalla(int destino)
     Descargar();
     QWidget* ventana = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     ventana->close();
-    const QString siguiente = destino == 1 ? kPantallaDeclaraciones : kPantallaArrendamientos;
+    const NombrePantalla siguiente = destino == 1 ? kPantallaDeclaraciones : kPantallaArrendamientos;
     if (!General::MostrarPantalla(siguiente))
         MenusPorEstado::HabilitarMenu();
     ui::setBusyCursor(false);

@@ -9,10 +9,10 @@ namespace ulmora::impresion {
 
 void Registrar(VentanaPrincipal& principal)
 {
-    General::RegistrarPantalla(QStringLiteral("frmImprimirGrabar_347"), [] { MostrarImprimirGrabar(); });
+    General::RegistrarPantalla(NombrePantalla::frmImprimirGrabar_347, [] { MostrarImprimirGrabar(); });
     principal.asignarAccion(QStringLiteral("mnuGraImpOfi"), [] {
         cImprGrabar::instancia().ProcImprimir = 0;
-        General::MostrarPantalla(QStringLiteral("frmImprimirGrabar_347"));
+        General::MostrarPantalla(NombrePantalla::frmImprimirGrabar_347);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "printing/ReglasImprimirGrabar.h"
 
+#include "data/Ejercicios.h"
+
 #include "kit/GeneralFechas.h"
 #include "kit/Globales.h"
 
@@ -31,9 +33,9 @@ std::optional<Rechazo> ValidarFechaPresentacion(const QString& fecha, bool habil
     const QString titulo = QStringLiteral("Error en la Introducción de Datos");
     if (!General::ValidarFecha(fecha, 0))
         return Rechazo{QStringLiteral("La Fecha de presentación introducida no es correcta"), titulo};
-    if (General::FechaANumero(fecha, 0) >= 20030101 || !habilitada)
+    if (General::FechaANumero(fecha, 0) >= tesmarn::PrimerAnoPresentacion * 10000 + 101 || !habilitada)
         return std::nullopt;
-    const QString primera = QStringLiteral("01/01/2003");
+    const QString primera = QStringLiteral("01/01/%1").arg(tesmarn::PrimerAnoPresentacion);
     return Rechazo{castellano() ? QStringLiteral("La Fecha de presentación no puede ser anterior al ") + primera
                                 : QStringLiteral("Aurkezpen data ezin da ") + primera + QStringLiteral("\n baino lehenagokoa izan"),
                    titulo};

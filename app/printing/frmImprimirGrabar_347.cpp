@@ -8,6 +8,7 @@
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -229,6 +230,18 @@ void frmImprimirGrabar_347::CargarControl()
     }
     fraDeclarante->hide();
     ctrdatos = ctrListaDecl_347::Anadir(this);
+    // Printing and recording are offered only while a declarant is chosen.
+    General::Conectar(ctrdatos.data(), &ctrListaDecl_347::EleccionCambiada, this,
+                      QStringLiteral("ctrdatos_EleccionCambiada"), [this](int elegidos, bool) {
+                          const bool alguno = elegidos > 0;
+                          for (QCheckBox* c : {chkImprimir, chkGrabar}) {
+                              c->setEnabled(alguno);
+                              if (!alguno)
+                                  c->setChecked(false);
+                          }
+                          if (!alguno)
+                              cmdAceptar->setEnabled(false);
+                      });
     ctrdatos->move(shpMarco1_TipoPre->x() + ui::twipsToPixels(50), fraDeclarante->y() - ui::twipsToPixels(450));
     ctrdatos->show();
     ctrdatos->blnSoloEuros = false;
@@ -351,7 +364,7 @@ void frmImprimirGrabar_347::chkGrabar_Click()
         auto& fichero = cSelFichero::instancia();
         fichero.RutaFichero.clear();
         fichero.cancelar = false;
-        const bool mostrado = General::MostrarPantalla(QStringLiteral("frmSelFichero_347"));
+        const bool mostrado = General::MostrarPantalla(NombrePantalla::frmSelFichero_347);
         if (!mostrado || fichero.cancelar || fichero.RutaFichero.trimmed().isEmpty())
             chkGrabar->setChecked(false);
     }
@@ -391,7 +404,8 @@ bool frmImprimirGrabar_347::ValidarFechaPresentacion()
         ReglasImprimirGrabar::ValidarFechaPresentacion(txtFechaPresentacion->text(), txtFechaPresentacion->isEnabled());
     if (!rechazo)
         return false;
-    General::MostrarMensaje(rechazo->mensaje, rechazo->titulo, true);
+    ui::setBusyCursor(false);
+    General::ExclamacionSistema(this, rechazo->titulo, rechazo->mensaje);
     return true;
 }
 
@@ -433,14 +447,18 @@ void frmImprimirGrabar_347::ImprimirSeleccion()
 void frmImprimirGrabar_347::Grabar()
 {
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(this, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
 }
 
-void frmImprimirGrabar_347::informarFallo(const QString& descripcion)
+void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool grabando)
 {
     ui::setBusyCursor(false);
     habilitarPrincipal(true);
-    General::MostrarMensaje(texto(269) + QLatin1Char(' ') + descripcion, texto(173), true);
+    // A recording's failure says itself what could not be written and why.
+    if (grabando)
+        General::MostrarMensaje(descripcion, texto(429), true);
+    else
+        General::MostrarMensaje(texto(269) + QLatin1Char(' ') + descripcion, texto(173), true);
 }
 
 void frmImprimirGrabar_347::EjecutarOperaciones()
@@ -466,8 +484,8 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
         }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const automation::Error*>(&e);
-        informarFallo(error ? error->description() : QString::fromUtf8(e.what()));
         const bool imprimiendo = BarraTitulo() == Imprimiendo;
+        informarFallo(error ? error->description() : QString::fromUtf8(e.what()), BarraTitulo() == Grabando);
         cerrarBarra();
         if (imprimiendo && chkGrabar->isChecked()) {
             try {
@@ -476,7 +494,7 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
                 Grabar();
             } catch (const std::exception& e2) {
                 const auto* error2 = dynamic_cast<const automation::Error*>(&e2);
-                informarFallo(error2 ? error2->description() : QString::fromUtf8(e2.what()));
+                informarFallo(error2 ? error2->description() : QString::fromUtf8(e2.what()), true);
             }
         }
     }
@@ -502,7 +520,7 @@ void frmImprimirGrabar_347::CerrarPantalla()
         deleteLater();
     }
     if (desdeDeclaraciones)
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
 }
 
 namespace impresion {

@@ -90,7 +90,7 @@ private:
     void chkGrabar_Click();
     void cmdAceptar_Click();
     void cmdOpcImp_Click();
-    void informarFallo(const QString& descripcion);
+    void informarFallo(const QString& descripcion, bool grabando);
 
     bool m_activada = false;
 };

@@ -4,6 +4,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/RegistroErrores.h"
+#include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/cGeneral.h"
 #include "kit/VentanaModal.h"
@@ -13,6 +14,7 @@
 #include "shell/frmInicio_347.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/system/NamedMutex.h"
 
@@ -89,22 +91,60 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
     return c;
 }
 
-Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribibles)
+namespace {
+
+bool escribibleParaElSistema(const QString& ruta)
 {
-    if (tablasEscribibles || carpetaDatos.isEmpty())
-        return c;
-    const QString tablas = sinSeparadorFinal(carpetaDatos) + QStringLiteral("/Tablas/");
+    return QFileInfo(ruta).isWritable();
+}
+
+Escribible& comprobadorEscritura()
+{
+    static Escribible actual = escribibleParaElSistema;
+    return actual;
+}
+
+bool escribible(const QString& ruta)
+{
+    return comprobadorEscritura()(ruta);
+}
+
+} // namespace
+
+Escribible FijarEscribible(Escribible nueva)
+{
+    Escribible anterior = std::move(comprobadorEscritura());
+    comprobadorEscritura() = nueva ? std::move(nueva) : Escribible(escribibleParaElSistema);
+    return anterior;
+}
+
+Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribibles, bool mdbModEscribible)
+{
+    const QString tablas =
+        carpetaDatos.isEmpty() ? QString() : sinSeparadorFinal(carpetaDatos) + QStringLiteral("/Tablas/");
     const QString mdbMod = tablas + QStringLiteral("347Mod.mdb");
-    if (!QFileInfo::exists(mdbMod) && QFileInfo::exists(c.mdbMod)) {
-        QDir().mkpath(tablas);
-        // Through a temporary name: a half-made copy is never taken for the
-        // user's data at the next start.
-        const QString temporal = mdbMod + QStringLiteral(".nuevo");
-        QFile::remove(temporal);
-        if (QFile::copy(c.mdbMod, temporal)) {
-            QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
-            if (!QFile::rename(temporal, mdbMod))
-                QFile::remove(temporal);
+    // A copy in the user's folder is the user's data from its first day on:
+    // going back to the tables folder would hide whatever was saved in it.
+    const bool hayCopia = !tablas.isEmpty() && (QFileInfo::exists(mdbMod) || QFileInfo(mdbMod).isSymLink());
+    if (!hayCopia) {
+        if (tablasEscribibles || tablas.isEmpty()) {
+            if (!mdbModEscribible)
+                c.aviso = AvisoDatos::SoloLectura;
+            return c;
+        }
+        if (QFileInfo::exists(c.mdbMod)) {
+            QDir().mkpath(tablas);
+            // Through a temporary name: a half-made copy is never taken for
+            // the user's data at the next start.
+            const QString temporal = mdbMod + QStringLiteral(".nuevo");
+            QFile::remove(temporal);
+            if (QFile::copy(c.mdbMod, temporal)) {
+                QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
+                if (QFile::rename(temporal, mdbMod))
+                    c.aviso = AvisoDatos::CopiaNueva;
+                else
+                    QFile::remove(temporal);
+            }
         }
     }
     c.tablas = tablas;
@@ -139,16 +179,28 @@ const TextoArranque kDatosIlegibles = {
 const TextoArranque kNoArranca = {
     "No se ha podido iniciar el programa (error %1).\nLos detalles se han guardado en:\n%2",
     "Ezin izan da programa abiarazi (%1 akatsa).\nXehetasunak hemen gorde dira:\n%2"};
+constexpr int kSoloLectura = 420;
+constexpr int kCopiaNueva = 421;
+constexpr int kEnlace = 422;
 
-QString enIdioma(const TextoArranque& t, int offset)
+QString enIdioma(const QString& es, const QString& eu, int offset)
 {
-    const QString es = QString::fromUtf8(t.castellano);
-    const QString eu = QString::fromUtf8(t.euskera);
     if (offset == 0)
         return es;
     if (offset == 10000)
         return eu;
     return eu + QStringLiteral("\n\n") + es;
+}
+
+QString enIdioma(const TextoArranque& t, int offset)
+{
+    return enIdioma(QString::fromUtf8(t.castellano), QString::fromUtf8(t.euskera), offset);
+}
+
+// A row of the string table, in both languages while none is known.
+QString enIdioma(int id, int offset)
+{
+    return enIdioma(TablaCadenas::instancia().texto(id), TablaCadenas::instancia().texto(id + 10000), offset);
 }
 
 bool legible(const QString& ruta)
@@ -162,10 +214,15 @@ bool legible(const QString& ruta)
 QString MensajeArranque(int numero, const QString& descripcion, const QString& mdbMod, const QString& mdbLec,
                         int offset, const QString& registro)
 {
-    const auto con = [offset](const TextoArranque& t, const QString& ruta) {
+    const auto con = [offset](const auto& t, const QString& ruta) {
         // The path is the same in both languages.
         return enIdioma(t, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta));
     };
+    // A link is refused, whatever it points at.
+    for (const QString& ruta : {mdbLec, mdbMod}) {
+        if (QFileInfo(ruta).isSymLink())
+            return con(kEnlace, ruta);
+    }
     if (!QFileInfo(mdbLec).isFile())
         return con(kFaltaCatalogo, mdbLec);
     if (!legible(mdbLec))
@@ -174,7 +231,15 @@ QString MensajeArranque(int numero, const QString& descripcion, const QString& m
         return con(kFaltaDatos, mdbMod);
     if (!legible(mdbMod))
         return con(kDatosIlegibles, mdbMod);
-    // Files that are there but are no database, or lack their tables.
+    if (numero == ErrorDatosSoloLectura)
+        return con(kSoloLectura, mdbMod);
+    // Files that are there but are no whole database: the damaged one is
+    // named, and only the user's data are to be restored from a backup.
+    if (!dao::isWholeDatabase(mdbLec))
+        return con(kCatalogoIlegible, mdbLec);
+    if (!dao::isWholeDatabase(mdbMod))
+        return con(kDatosIlegibles, mdbMod);
+    // Whole files that lack their tables.
     if (numero == 3343 || numero == 3078 || numero == 3024) {
         const bool catalogo = descripcion.contains(QFileInfo(mdbLec).fileName(), Qt::CaseInsensitive);
         return catalogo ? con(kCatalogoIlegible, mdbLec) : con(kDatosIlegibles, mdbMod);
@@ -204,18 +269,21 @@ QString IdiomaDeMarcador(const QString& carpetaPrograma)
     return QString();
 }
 
-void InicializarTodo()
+Carpetas InicializarTodo(const QString& carpetaPrograma, const QString& carpetaPersonal, const QString& carpetaDatos)
 {
     try {
-        Carpetas c = CalcularCarpetas(automation::programFolder(), QDir::homePath());
-        const QFileInfo tablas(c.tablas);
-        const bool escribibles = tablas.isDir() && tablas.isWritable()
-            && (!QFileInfo::exists(c.mdbMod) || QFileInfo(c.mdbMod).isWritable());
-        c = UbicarDatos(c, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), escribibles);
+        Carpetas c = CalcularCarpetas(carpetaPrograma, carpetaPersonal);
+        const bool carpeta = QFileInfo(c.tablas).isDir() && escribible(c.tablas);
+        const bool archivo = !QFileInfo::exists(c.mdbMod) || escribible(c.mdbMod);
+        c = UbicarDatos(c, carpetaDatos, carpeta, archivo);
         RutaTelematica = c.telematica;
         RutaTablas = c.tablas;
         RutaMdbMod = c.mdbMod;
         RutaMdbLec = c.mdbLec;
+        if (c.aviso == AvisoDatos::SoloLectura)
+            throw Error(ErrorDatosSoloLectura, QStringLiteral("ulmora"),
+                        QStringLiteral("read-only working database: ") + QDir::toNativeSeparators(c.mdbMod));
+        return c;
     } catch (const Error& e) {
         throw conEtiquetaDelante(e, QStringLiteral("General.InicializarTodo"));
     }
@@ -290,7 +358,40 @@ bool seguirConOtraCopia()
 
 } // namespace
 
-int Main()
+namespace {
+
+// A failed start-up: the user is told what to do, the details go to the log.
+void informarFallo(const Error& e, int offset)
+{
+    QApplication::restoreOverrideCursor();
+    const QString texto =
+        MensajeArranque(e.number(), e.description(), RutaMdbMod, RutaMdbLec, offset, registrarArranque(e));
+    QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
+    caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
+                                          : offset == 0   ? QStringLiteral("Aceptar")
+                                                          : QStringLiteral("Ados / Aceptar"));
+    MostrarModal(caja);
+}
+
+// The whole previous file a restore keeps aside until it is confirmed: one
+// that outlived its restore (the program was ended midway) goes once the
+// working file is whole. Only after the data are marked in use: a restore
+// running in another copy holds them for itself until it is confirmed.
+void quitarAnteriorSobrante()
+{
+    const QString anterior = RutaMdbMod + QStringLiteral(".anterior");
+    if (!QFileInfo::exists(anterior) || dao::markInUse(RutaMdbMod) == dao::UseState::Unknown)
+        return;
+    if (dao::isWholeDatabase(RutaMdbMod)) {
+        QFile::remove(anterior);
+        dao::removeDatabaseCompanions(anterior);
+    }
+}
+
+} // namespace
+
+bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersonal, const QString& carpetaDatos,
+                   int& salida)
 {
     int offset = -1; // no language read yet
     try {
@@ -298,13 +399,37 @@ int Main()
         static sys::NamedMutex marca(QStringLiteral("Ulmora"));
         InstalarGanchosBiblioteca();
         ObtenerVersionPrograma();
-        InicializarTodo();
+        const Carpetas c = InicializarTodo(carpetaPrograma, carpetaPersonal, carpetaDatos);
         CargarPreferencias();
         offset = OffsetIdioma;
+        // Told once, as the copy is made: from then on the About window
+        // names the file.
+        if (c.aviso == AvisoDatos::CopiaNueva)
+            AvisoAceptar(enIdioma(kCopiaNueva, offset)
+                             .replace(QStringLiteral("%1"), QDir::toNativeSeparators(CarpetaTablas(carpetaPrograma)))
+                             .replace(QStringLiteral("%2"), QDir::toNativeSeparators(c.mdbMod)),
+                         QStringLiteral("ulmora"));
+        salida = 0;
         if (!seguirConOtraCopia())
-            return 0;
+            return false;
+        quitarAnteriorSobrante();
         if (Traspaso())
-            return 0;
+            return false;
+        return true;
+    } catch (const Error& e) {
+        informarFallo(e, offset);
+        salida = 1;
+        return false;
+    }
+}
+
+int Main()
+{
+    int salida = 0;
+    if (!PrepararDatos(automation::programFolder(), QDir::homePath(),
+                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), salida))
+        return salida;
+    try {
         {
             frmInicio_347 inicio;
             inicio.Cargar();
@@ -313,14 +438,7 @@ int Main()
         principal->setAttribute(Qt::WA_DeleteOnClose);
         principal->show();
     } catch (const Error& e) {
-        QApplication::restoreOverrideCursor();
-        const QString texto = MensajeArranque(e.number(), e.description(), RutaMdbMod, RutaMdbLec, offset,
-                                              registrarArranque(e));
-        QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
-        caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
-                                              : offset == 0   ? QStringLiteral("Aceptar")
-                                                              : QStringLiteral("Ados / Aceptar"));
-        MostrarModal(caja);
+        informarFallo(e, OffsetIdioma);
         return 1;
     }
     return QApplication::exec();

@@ -2,11 +2,21 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ulmora {
 
 // The program's start-up (module General): folders, settings, schema upgrade,
 // splash and main window, in that order.
 namespace General {
+
+// What the start must tell the user about where the working data are.
+enum class AvisoDatos
+{
+    Ninguno,
+    CopiaNueva,  // the data have just been copied to the user's data folder
+    SoloLectura, // the working file cannot be written in a folder that can
+};
 
 // The folders and databases that every later library request uses.
 struct Carpetas
@@ -15,7 +25,16 @@ struct Carpetas
     QString tablas;     // ends in a separator
     QString mdbMod;
     QString mdbLec;
+    AvisoDatos aviso = AvisoDatos::Ninguno;
 };
+
+// The error number of a start on a read-only working file.
+constexpr int ErrorDatosSoloLectura = 70;
+
+// Whether the user can write a file or folder. Tests put their own answer
+// (the superuser writes everywhere); answers the one it replaces.
+using Escribible = std::function<bool(const QString&)>;
+Escribible FijarEscribible(Escribible nueva);
 
 // The tables folder of a program folder: beside the first folder of the path
 // whose name begins with "cliente" (any case), else inside the program folder.
@@ -30,9 +49,14 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
 
 // Where the working database lives: in the tables folder when the user can
 // write there (a portable install), else in "Tablas" of the user's data
-// folder, made from the fresh copy of the tables folder on first use. The
-// catalogue is always read where it was installed.
-Carpetas UbicarDatos(Carpetas carpetas, const QString& carpetaDatos, bool tablasEscribibles);
+// folder, made from the fresh copy of the tables folder on first use (told
+// once, as CopiaNueva). Once that copy exists it stays the working data,
+// also when the tables folder can be written again, until the user moves it
+// away. A working file that cannot be written in a folder that can is
+// reported (SoloLectura), never replaced. The catalogue is always read where
+// it was installed.
+Carpetas UbicarDatos(Carpetas carpetas, const QString& carpetaDatos, bool tablasEscribibles,
+                     bool mdbModEscribible = true);
 
 // The message of a start-up that failed, for the user: which file is missing
 // or unreadable and what to do, else that the program could not start (the
@@ -47,8 +71,11 @@ QString MensajeArranque(int numero, const QString& descripcion, const QString& m
 QString IdiomaDeMarcador(const QString& carpetaPrograma);
 
 // Fills RutaTelematica, RutaTablas, RutaMdbMod and RutaMdbLec from the
-// program's folder and the user's home folder.
-void InicializarTodo();
+// program's folder, the user's home folder and data folder; answers them
+// with what the start must tell. A read-only working file raises
+// ErrorDatosSoloLectura.
+Carpetas InicializarTodo(const QString& carpetaPrograma, const QString& carpetaPersonal,
+                         const QString& carpetaDatos);
 
 // Loads the settings: the update service's address, the language, the
 // update-check setting, then the operation-key descriptions in that language.
@@ -58,6 +85,12 @@ void CargarPreferencias();
 // library could not take its safety copy and the program must end. A library
 // without the upgrade class has nothing to upgrade.
 bool Traspaso();
+
+// The start-up up to the splash: folders, settings, the notice of where the
+// data are, the other copies, the schema upgrade. False when the program must
+// end (the user has been told why), with its exit code in `salida`.
+bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersonal, const QString& carpetaDatos,
+                   int& salida);
 
 // The whole start-up; answers the program's exit code once the main window
 // closes.

@@ -9,6 +9,7 @@
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
+#include "kit/BanderaAlzada.h"
 #include "kit/cGeneral.h"
 #include "shell/Areas.h"
 #include "shell/Arranque.h"
@@ -42,6 +43,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -385,11 +387,13 @@ void MDI347::colocarVentana()
     const QSize maximo = (zona.size() - marco).expandedTo(QSize(200, 150));
     if (!isMaximized() && !isFullScreen()) {
         resize(size().boundedTo(maximo));
-        QRect r = geometry();
+        // move() places the frame, not the client area: moving a window
+        // already on the screen to its own client corner would slide it down
+        // by its title bar on every start.
+        const QRect r = geometry();
         if (!zona.contains(r.topLeft()) || r.bottom() > zona.bottom() || r.right() > zona.right())
-            r.moveTopLeft(QPoint(zona.left() + std::max(0, (zona.width() - r.width()) / 2),
-                                 zona.top() + std::max(0, (zona.height() - r.height() - marco.height()) / 2)));
-        move(r.topLeft());
+            move(QPoint(zona.left() + std::max(0, (zona.width() - r.width()) / 2),
+                        zona.top() + std::max(0, (zona.height() - r.height() - marco.height()) / 2)));
     }
 }
 
@@ -475,6 +479,13 @@ void MDI347::mnuDescripAsisOnline_Click()
 
 bool MDI347::event(QEvent* e)
 {
+    // The window system's close box reaches the window itself, and a window
+    // already closing answers it as closed without asking this one again.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) && windowHandle() &&
+        m_ventanaVigilada != windowHandle()) {
+        m_ventanaVigilada = windowHandle();
+        m_ventanaVigilada->installEventFilter(this);
+    }
     if (e->type() == QEvent::WindowActivate && m_primeraActivacion)
         primeraActivacion();
     else if (e->type() == QEvent::Show && m_primeraActivacion)
@@ -501,6 +512,13 @@ void MDI347::primeraActivacion()
 
 void MDI347::closeEvent(QCloseEvent* e)
 {
+    // A further request while this one waits for a screen's leaving question
+    // waits for that answer: the request under way decides.
+    if (m_cerrando) {
+        e->ignore();
+        return;
+    }
+    const General::BanderaAlzada cerrando(m_cerrando);
     // Every working screen closes first, each with its own closing; one that
     // refuses keeps the program open.
     m_area->closeAllSubWindows();
@@ -520,6 +538,10 @@ void MDI347::closeEvent(QCloseEvent* e)
 
 bool MDI347::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (objeto == m_ventanaVigilada && e->type() == QEvent::Close && m_cerrando) {
+        e->ignore();
+        return true;
+    }
     if (objeto == m_area->viewport()) {
         if (e->type() == QEvent::Resize)
             colocarLogo();

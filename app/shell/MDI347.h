@@ -15,6 +15,7 @@ class QMdiArea;
 class QMenu;
 class QMdiSubWindow;
 class QToolBar;
+class QWindow;
 
 namespace ulmora {
 
@@ -84,6 +85,10 @@ private:
     QHash<QString, QAction*> m_elementos; // by lower-case name
     QHash<QString, std::function<void()>> m_acciones;
     bool m_primeraActivacion = true;
+    // A close under way (its working screens may be asking before they
+    // close), and the window whose close requests wait for it.
+    bool m_cerrando = false;
+    QPointer<QWindow> m_ventanaVigilada;
     // A working screen being opened: until the user's first key or click,
     // the focus it sets does not scroll the area. The watcher of that input.
     QPointer<QMdiSubWindow> m_abriendo;

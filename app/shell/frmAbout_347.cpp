@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QStyle>
 #include <QToolButton>
 
@@ -95,7 +96,10 @@ frmAbout_347::frmAbout_347(QWidget* parent)
     lblTitulo->setPalette(verde);
     lnLinea->setStyleSheet(QStringLiteral("color: rgb(0, 64, 0);"));
     setWindowTitle(Idioma::Texto(106));
-    txtVerInfo->setPlainText(Idioma::Texto(319));
+    // Where the working data are, for the filer who looks for them (they may
+    // live in the user's data folder).
+    txtVerInfo->setPlainText(Idioma::Texto(319) + QStringLiteral("\n\n") + Idioma::Texto(423) + QLatin1Char('\n')
+                             + QDir::toNativeSeparators(RutaMdbMod));
     lblDescription->setText(Idioma::Texto(163));
     cmdAceptar->setText(Idioma::Texto(105));
     lblVersion->setText(TextoVersion(VersionPrograma, OffsetIdioma));
@@ -104,6 +108,7 @@ frmAbout_347::frmAbout_347(QWidget* parent)
     const QString informacion = OffsetIdioma == 0 ? QStringLiteral("Más información") : QStringLiteral("Informazio gehiago");
     cmdVerInf->setAccessibleName(informacion);
     cmdVerInf->setToolTip(informacion);
+    txtVerInfo->setAccessibleName(informacion);
 }
 
 QString frmAbout_347::TextoVersion(const QString& version, int offsetIdioma)

@@ -106,6 +106,7 @@ frmIdioma_347::frmIdioma_347(QWidget* parent)
     txtVerInfo->setObjectName(QStringLiteral("txtVerInfo"));
     txtVerInfo->setGeometry(ui::twipsRect(240, 3170, 8520, 660));
     txtVerInfo->setReadOnly(true);
+    txtVerInfo->setAccessibleName(cmdVerInf->accessibleName());
     txtVerInfo->setPlainText(QStringLiteral("Admite importación de declaraciones con formato estatal.\r\n"
                                             "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\r\n"));
     txtVerInfo->hide();

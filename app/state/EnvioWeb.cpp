@@ -247,7 +247,7 @@ void EnviarDatosWeb(QWidget* pantalla)
         d.nombrePresentador = cPresentador::instancia().nombre;
         d.nifPresentador = cPresentador::instancia().NIF;
     }
-    AbrirFormularioWeb(pantalla, cSelFichero::instancia().RecogerRutaURL(), CamposPagina(d));
+    AbrirFormularioWeb(pantalla, cSelFichero::instancia().RecogerRutaURL(run.TipoEnvio), CamposPagina(d));
 }
 
 } // namespace ulmora::General

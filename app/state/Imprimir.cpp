@@ -359,7 +359,9 @@ void ImprimirEtiquetaSoporte()
                               + QLatin1Char(' ') + letra.trimmed() + QLatin1Char(' ') + escalera.trimmed()
                               + QLatin1Char(' ') + piso.trimmed() + QLatin1Char(' ') + mano.trimmed();
     const QString lineaPostal = QStringLiteral("%1").arg(postal, 5, 10, QLatin1Char('0')) + QStringLiteral("  ") + municipio.trimmed();
-    const QString lineaTelefono = telefono.mid(0, 3) + QLatin1Char(' ') + telefono.mid(3, 3) + QLatin1Char(' ') + telefono.mid(6, 3);
+    // Groups of three; a seven-digit number after a three-digit prefix keeps
+    // its last digit in the last group.
+    const QString lineaTelefono = telefono.mid(0, 3) + QLatin1Char(' ') + telefono.mid(3, 3) + QLatin1Char(' ') + telefono.mid(6);
     const QString anio = QString::number(run.Ejercicio);
 
     auto& s = Superficie();

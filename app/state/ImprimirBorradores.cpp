@@ -1,9 +1,9 @@
 #include "state/Imprimir.h"
 #include "state/ImprimirPiezas.h"
+#include "state/PlanRanuraDeclarado.h"
 
 #include "data/Importes.h"
 #include "kit/Globales.h"
-#include "kit/TablaCadenas.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclarado.h"
@@ -14,6 +14,7 @@
 #include "platform/printer/Printer.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ulmora::Imprimir {
 
@@ -34,8 +35,49 @@ int ultimaFila(const Variant& tabla)
     return tabla.isArray() ? tabla.ubound(2) : 0;
 }
 
-void CabeceraBorrador(float arriba, float tamanoTitulo, const char* tituloEs, const char* tituloEu, const QString& declarante,
-                      float xDeclarante, int q, int r)
+// What the header of every sheet of a run prints the same: the
+// department's name and the sizes at which the texts fit beside the logo
+// and in the declarant's box.
+struct Cabecera
+{
+    QString departamento[2];
+    double tamanoAutoridad = 8;
+    double tamanoDepartamento = 7;
+    QString declarante;
+    float xDeclarante = 11;
+    double tamanoDeclarante = 9;
+};
+
+// Beside the 14 mm logo, before the title's line at 70; the declarant's box
+// ends at the line at 98.
+constexpr float XJuntoAlLogo = 26;
+constexpr float FinBloqueLogo = 69.5f;
+constexpr float FinCajaDeclarante = 97.5f;
+const QString Autoridad[2] = {QStringLiteral("Arbendiako Foru Aldundia"), QStringLiteral("Diputación Foral de Arbendia")};
+
+Cabecera PlanearCabecera(const QString& declarante, float xDeclarante)
+{
+    auto& s = Superficie();
+    const double tamano = s.fontSize;
+    const bool negrita = s.fontBold;
+    const bool cursiva = s.fontItalic;
+    const auto recto = [](const QString& t) { return TextoPlaneado{0, 0, 0, false, t}; };
+    Cabecera c;
+    std::tie(c.departamento[0], c.departamento[1]) = NombresDepartamento();
+    c.tamanoAutoridad = TamanoQueCabe({recto(Autoridad[0]), recto(Autoridad[1])}, 8, FinBloqueLogo - XJuntoAlLogo, true);
+    c.tamanoDepartamento =
+        TamanoQueCabe({recto(c.departamento[0]), recto(c.departamento[1])}, 7, FinBloqueLogo - XJuntoAlLogo, true);
+    c.declarante = declarante;
+    c.xDeclarante = xDeclarante;
+    c.tamanoDeclarante = TamanoQueCabe({recto(declarante)}, 9, FinCajaDeclarante - xDeclarante, true);
+    s.fontSize = tamano;
+    s.fontBold = negrita;
+    s.fontItalic = cursiva;
+    return c;
+}
+
+void CabeceraBorrador(const Cabecera& c, float arriba, float tamanoTitulo, const char* tituloEs, const char* tituloEu,
+                      int q, int r)
 {
     auto& s = Superficie();
     Negrita(false);
@@ -43,14 +85,15 @@ void CabeceraBorrador(float arriba, float tamanoTitulo, const char* tituloEs, co
     DibujarCajaBlanca(10, arriba, 192, arriba + 34);
     Tamano(8);
     s.paintPicture(Logo(), 10.5, arriba + 0.5);
+    // The authority's and the department's names beside the logo.
     Negrita(true);
     Cursiva(false);
-    ImprimirTexto(29, arriba + 2, QStringLiteral("Arbendiako Foru Aldundia"));
-    ImprimirTexto(29, arriba + 6, QStringLiteral("Diputación Foral de Arbendia"));
-    Tamano(7);
-    const auto [primero, segundo] = NombresDepartamento();
-    ImprimirTexto(12, arriba + 15, primero);
-    ImprimirTexto(12, arriba + 19, segundo);
+    Tamano(c.tamanoAutoridad);
+    ImprimirTexto(XJuntoAlLogo, arriba + 1, Autoridad[0]);
+    ImprimirTexto(XJuntoAlLogo, arriba + 4.4f, Autoridad[1]);
+    Tamano(c.tamanoDepartamento);
+    ImprimirTexto(XJuntoAlLogo, arriba + 8.4f, c.departamento[0]);
+    ImprimirTexto(XJuntoAlLogo, arriba + 11.4f, c.departamento[1]);
     Grosor(1);
     DibujarLinea(70, arriba, 70, arriba + 24);
     Tamano(tamanoTitulo);
@@ -74,10 +117,11 @@ void CabeceraBorrador(float arriba, float tamanoTitulo, const char* tituloEs, co
     ImprimirTexto(100, arriba + 25, QStringLiteral("Ekitaldia / Ejercicio"));
     DibujarLinea(148, arriba + 24, 148, arriba + 34);
     ImprimirTexto(150, arriba + 25, QStringLiteral("Orri zkia / Hoja nº"));
-    Tamano(9);
+    Tamano(c.tamanoDeclarante);
     Negrita(true);
     Cursiva(false);
-    ImprimirTexto(xDeclarante, arriba + 29, declarante);
+    ImprimirTexto(c.xDeclarante, arriba + 29, c.declarante);
+    Tamano(9);
     ImprimirTexto(130, arriba + 29, QString::number(cListaDeclaraciones::instancia().Ejercicio));
     ImprimirTexto(180, arriba + 29, QStringLiteral("%1/%2").arg(q).arg(r));
     Negrita(false);
@@ -107,87 +151,14 @@ void PieBorrador(float y)
 
 // --- Draft sheets of declared parties ------------------------------------------
 
-// A caption of the party slot: size 6 unless it is wider than its box (from
-// its x to the next line of the grid); then the largest size, by half points
-// down to 4, at which it fits.
-void TamanoQueCabe(const QString& texto, float ancho)
-{
-    auto& s = Superficie();
-    for (double tamano = 6; tamano > 4; tamano -= 0.5) {
-        Tamano(tamano);
-        if (s.textWidth(texto) <= ancho)
-            return;
-    }
-    Tamano(4);
-}
-
-void EtiquetaEnCaja(float x, float y, float derecha, const QString& texto)
-{
-    TamanoQueCabe(texto, derecha - x - 0.5f);
-    ImprimirEtiqueta(x, y, texto);
-    Tamano(6);
-}
-
-// A bilingual caption on one line when it fits its box; otherwise Spanish
-// (italic) above and Basque (upright) below, each fitted, like the captions
-// that have always had two lines.
-void BilingueEnCaja(float x, float y, float derecha, const QString& espanol, const QString& euskera)
-{
-    auto& s = Superficie();
-    Tamano(6);
-    Cursiva(true);
-    const double enUna = s.textWidth(espanol + QLatin1Char(' '));
-    Cursiva(false);
-    if (enUna + s.textWidth(QStringLiteral("/ ") + euskera) <= double(derecha - x - 0.5f)) {
-        ImprimirEtiquetaBilingue(x, y, espanol, euskera);
-        return;
-    }
-    Cursiva(true);
-    EtiquetaEnCaja(x, y, derecha, espanol);
-    Cursiva(false);
-    EtiquetaEnCaja(x, y + 2, derecha, euskera);
-}
-
-void DibujarCajaDeclarado(float y1, const QString& numeroFila)
+void DibujarCajaDeclarado(const PlanRanuraDeclarado& plan, float y1, const QString& numeroFila)
 {
     MarcoRanura(y1, y1 + 35.5f, 22, numeroFila);
-    Tamano(6);
-    Cursiva(true);
-    const auto& tabla = TablaCadenas::instancia();
-    // x, the line that closes the caption's box, and the texts.
-    const auto bil = [&](float x, float dy, float derecha, const QString& a, const QString& b) {
-        BilingueEnCaja(x, y1 + dy, derecha, a, b);
-    };
-    const auto eti = [&](float x, float dy, float derecha, const QString& a) { EtiquetaEnCaja(x, y1 + dy, derecha, a); };
-    bil(27, 1, 134, QStringLiteral("Apellidos y Nombre o Denominacion o Razón Social"), QStringLiteral("Izen-Abizenak edo Enpresaren Izena"));
-    bil(135, 1, 164, QStringLiteral("NIF"), QStringLiteral("IZF"));
-    eti(165, 1, 192, QStringLiteral("Representante"));
-    eti(165, 3, 192, QStringLiteral("Ordezkaria"));
-    eti(27, 8, 51, QStringLiteral("Cod. Prov.-Pais"));
-    eti(27, 10, 51, QStringLiteral("Prob.-Her. aren kodea"));
-    eti(52, 8, 69, QStringLiteral("No Residente"));
-    eti(52, 10, 69, QStringLiteral("Ez egoiliarra"));
-    bil(70, 8, 157, QStringLiteral("Clave - Descripción de la clave"), QStringLiteral("Gakoa - Eragiketa gakoa"));
-    eti(158, 8, 177, QStringLiteral("Ope. Seguro."));
-    eti(158, 10, 177, QStringLiteral("Ase. eragiketa"));
-    eti(178, 8, 192, QStringLiteral("Arren. Local"));
-    eti(178, 10, 192, QStringLiteral("Errent."));
-    eti(26, 15, 51, QStringLiteral("Kutxa irizpidearen erag."));
-    eti(26, 17, 51, QStringLiteral("Op IVA caja"));
-    eti(52, 15, 75, QStringLiteral("Eskudiru zenbatekoa"));
-    eti(52, 17, 75, QStringLiteral("Op. con inv suj pas"));
-    eti(76, 15, 99, QStringLiteral("Aduanaz besteko..."));
-    eti(76, 17, 99, QStringLiteral("Op. reg dep dist adu"));
-    bil(100, 15, 131, QStringLiteral("Imp metálico"), QStringLiteral("Eskudiru zenbatekoa"));
-    bil(132, 15, 155, QStringLiteral("Ejercicio"), QStringLiteral("Ejercicio"));
-    bil(156, 15, 192, QStringLiteral("Imp dev crit IVA caj"), QStringLiteral("K. irizpi... Bez zeb."));
-    const float xs[4] = {26, 60, 92, 124};
-    for (int i = 0; i < 4; ++i)
-        bil(xs[i], 22, xs[i] + 31, tabla.texto(361 + i), tabla.texto(10361 + i));
-    bil(156, 22, 192, QStringLiteral("Importe"), QStringLiteral("Zenbatekoa"));
-    for (int i = 0; i < 4; ++i)
-        bil(xs[i], 29, xs[i] + 31, tabla.texto(356 + i), tabla.texto(10356 + i));
-    bil(156, 29, 192, QStringLiteral("Imp. inmuebles"), QStringLiteral("Ond. higiez. zenbate."));
+    for (const TextoPlaneado& r : plan.rotulos) {
+        Tamano(r.tamano);
+        Cursiva(r.cursiva);
+        ImprimirTexto(r.x, y1 + r.y, r.texto);
+    }
     Tamano(6);
     Cursiva(false);
 }
@@ -207,82 +178,67 @@ void RejillaDeclarado(float t)
         DibujarLinea(x, t + 21.5f, x, t + 35.5f);
 }
 
-struct DescripcionClave
+void ValoresDeclarado(const PlanRanuraDeclarado& plan, const Variant& b, int c, float t)
 {
-    const char* primera;
-    const char* segunda;
-};
-
-const DescripcionClave Claves[7] = {
-    {"Compras: adquisición de bienes y", "servicios superiores a 3.005,06 euros"},
-    {"Ventas: entregas de bienes y prestaciones", "de servicios superiores a 3.005,06 euros"},
-    {"Pagos por mediación superiores a 300,51 euros", ""},
-    {"Compras: adquis. efectuadas al margen de cualquier actividad",
-     "empresarial o profesional por Entidades Públicas, sup. a 3.005,06 euros"},
-    {"Subvenciones, auxilios y ayudas satisfechas por la", "Administraciones Públicas, superiores a 3.005,06 euros"},
-    {"Ventas agencia de viajes.", ""},
-    {"Compras agencia de viajes", ""},
-};
-
-void ValoresDeclarado(const Variant& b, int c, float t)
-{
+    using V = ValorDeclarado;
     const auto col = [&](int k) { return texto(b.at(k, c)); };
-    fuente(Superficie().fontName, 9, true, false);
-    ImprimirTexto(27, t + 3, col(5));
-    ImprimirTexto(135, t + 3, col(4));
-    ImprimirTexto(178, t + 3, col(8));
+    const auto valor = [&](V v, const QString& texto) { ImprimirValorEnLugar(plan.lugar(v), t, texto); };
+    valor(V::Nombre, col(5));
+    valor(V::Nif, col(4));
+    valor(V::Representante, col(8));
     bool esNumero = false;
     const int provincia = col(2).toInt(&esNumero);
     if (!esNumero || provincia != 99) {
-        ImprimirTexto(27, t + 11, col(2));
+        valor(V::Provincia, col(2));
     } else {
         bool paisNumerico = false;
         const int pais = col(3).toInt(&paisNumerico);
-        ImprimirTexto(27, t + 11, QStringLiteral("99") + (paisNumerico ? QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')) : col(3)));
-        ImprimirTexto(57, t + 11, QStringLiteral("X"));
+        valor(V::Provincia, QStringLiteral("99") + (paisNumerico ? QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')) : col(3)));
+        valor(V::NoResidente, QStringLiteral("X"));
     }
     const QString clave = col(6).toUpper();
     if (clave.size() == 1 && clave[0] >= QLatin1Char('A') && clave[0] <= QLatin1Char('G')) {
-        const DescripcionClave& d = Claves[clave[0].unicode() - 'A'];
-        Tamano(7);
-        ImprimirTexto(70, t + 9.5f, QString::fromUtf8(d.primera));
-        ImprimirTexto(70, t + 12, QString::fromUtf8(d.segunda));
-        Tamano(9);
+        Negrita(true);
+        Cursiva(false);
+        for (const TextoPlaneado& linea : plan.descripciones[std::size_t(clave[0].unicode() - 'A')]) {
+            Tamano(linea.tamano);
+            ImprimirTexto(linea.x, t + linea.y, linea.texto);
+        }
     }
-    ImprimirTexto(163, t + 11, col(9));
-    ImprimirTexto(182, t + 11, col(10));
-    ImprimirTexto(40, t + 18, col(24));
-    ImprimirTexto(64, t + 18, col(25));
-    ImprimirTexto(88, t + 18, col(26));
-    ImprimirValorDerecha(130, t + 19, importe(b.at(11, c)));
+    valor(V::Seguro, col(9));
+    valor(V::Local, col(10));
+    valor(V::Caja, col(24));
+    valor(V::InversionSujetoPasivo, col(25));
+    valor(V::RegimenAduanero, col(26));
+    valor(V::Metalico, importe(b.at(11, c)));
     // No cash year (stored as 0) leaves its box empty.
     if (col(21).toInt() != 0)
-        ImprimirTexto(144, t + 18, col(21));
-    ImprimirValorDerecha(190, t + 19, importe(b.at(27, c)));
-    const float xs[4] = {58, 90, 122, 154};
-    for (int i = 0; i < 4; ++i)
-        ImprimirValorDerecha(xs[i], t + 26, importe(b.at(13 + i, c)));
-    ImprimirValorDerecha(190, t + 26, importe(b.at(7, c)));
-    for (int i = 0; i < 4; ++i)
-        ImprimirValorDerecha(xs[i], t + 33, importe(b.at(17 + i, c)));
-    ImprimirValorDerecha(190, t + 33, importe(b.at(12, c)));
+        valor(V::EjercicioMetalico, col(21));
+    valor(V::DevengoCaja, importe(b.at(27, c)));
+    for (int i = 0; i < 4; ++i) {
+        valor(V(int(V::Trimestre1) + i), importe(b.at(13 + i, c)));
+        valor(V(int(V::Inmueble1) + i), importe(b.at(17 + i, c)));
+    }
+    valor(V::Importe, importe(b.at(7, c)));
+    valor(V::Inmuebles, importe(b.at(12, c)));
+    Tamano(9);
 }
 
-void ImprimirHojaBorradorDeclarados(const Variant& b, int n, int& q, int r)
+void ImprimirHojaBorradorDeclarados(const Cabecera& cabecera, const PlanRanuraDeclarado& plan, const Variant& b, int n,
+                                     int& q, int r)
 {
     auto& s = Superficie();
     const EstadoGuardado guardado;
     s.scaleMode = 6;
     s.drawStyle = 0;
     s.fillStyle = 1;
-    CabeceraBorrador(6, 30, "DECLARADOS", "AITORTUAK",
-                     cDeclarante::instancia().nombre + QLatin1Char(' ') + cDeclarante::instancia().NIF, 11, q, r);
+    CabeceraBorrador(cabecera, 6, 30, "DECLARADOS", "AITORTUAK", q, r);
     double suma = 0;
     int ranura = 1;
     for (int c = 6 * (q - 1) + 1; c <= n; ++c, ++ranura) {
         const float t = float(18 + 35.5 * ranura);
-        DibujarCajaDeclarado(t, QString::number(c));
-        ValoresDeclarado(b, c, t);
+        DibujarCajaDeclarado(plan, t, QString::number(c));
+        ValoresDeclarado(plan, b, c, t);
         RejillaDeclarado(t);
         suma += numero(b.at(7, c));
         if (c == 6 * q) {
@@ -294,7 +250,7 @@ void ImprimirHojaBorradorDeclarados(const Variant& b, int n, int& q, int r)
     for (; ranura <= 6; ++ranura) {
         const float t = float(18 + 35.5 * ranura);
         RejillaDeclarado(t);
-        DibujarCajaDeclarado(t, QString());
+        DibujarCajaDeclarado(plan, t, QString());
     }
     ++q;
     Tamano(9);
@@ -364,14 +320,14 @@ void ValoresArrendamiento(const Variant& b, int c, float t)
     ImprimirTexto(185, t + 28, col(14));
 }
 
-void ImprimirHojaBorradorArrendamientos(const Variant& b, int n, int& q, int r)
+void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant& b, int n, int& q, int r)
 {
     auto& s = Superficie();
     const EstadoGuardado guardado;
     s.scaleMode = 6;
     s.drawStyle = 0;
     s.fillStyle = 1;
-    CabeceraBorrador(14, 28, "ARRENDAMIENTOS", "ERRENTAMENDUAK", cDeclarante::instancia().NIF, 75, q, r);
+    CabeceraBorrador(cabecera, 14, 28, "ARRENDAMIENTOS", "ERRENTAMENDUAK", q, r);
     Tamano(12);
     Negrita(true);
     ImprimirTextoCentradoAncho(10, 49, 182, QStringLiteral("Eraskin orria. Negoziolekuen errentamendua. Higiezinen zerrenda"));
@@ -407,10 +363,13 @@ void ImprimirBorradorDeclarados()
     if (n == 0)
         return;
     TrabajoImpresion trabajo(nombrePdf("BorradorDeclarados"));
+    Fuente(Arial);
+    const Cabecera cabecera = PlanearCabecera(cDeclarante::instancia().nombre + QLatin1Char(' ') + cDeclarante::instancia().NIF, 11);
+    const PlanRanuraDeclarado plan = PlanearRanuraDeclarado();
     const int r = paginas(n);
     int q = 1;
     for (int i = 0; i < r; ++i)
-        ImprimirHojaBorradorDeclarados(b, n, q, r);
+        ImprimirHojaBorradorDeclarados(cabecera, plan, b, n, q, r);
     trabajo.Terminar();
 }
 
@@ -423,9 +382,11 @@ void ImprimirBorradorArrendamientos()
     // Without leases, one blank annex sheet numbered 1/1.
     const int r = std::max(1, paginas(n));
     TrabajoImpresion trabajo(nombrePdf("BorradorArrendamientos"));
+    Fuente(Arial);
+    const Cabecera cabecera = PlanearCabecera(cDeclarante::instancia().NIF, 75);
     int q = 1;
     for (int i = 0; i < r; ++i)
-        ImprimirHojaBorradorArrendamientos(b, n, q, r);
+        ImprimirHojaBorradorArrendamientos(cabecera, b, n, q, r);
     trabajo.Terminar();
 }
 

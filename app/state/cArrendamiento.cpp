@@ -1,5 +1,6 @@
 #include "state/cArrendamiento.h"
 
+#include "data/ColumnasArrendamiento.h"
 #include "data/Ejercicios.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
@@ -7,12 +8,14 @@
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
-#include "state/cDeclaracion.h"
+#include "state/ModoDeclaracion.h"
 #include "state/cListaDeclaraciones.h"
 
 #include <QApplication>
 
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace ulmora {
@@ -26,11 +29,70 @@ automation::Object fachada()
     return CrearObjetoBiblioteca(QStringLiteral("cArrendamiento"), RutasPeticion::Mod);
 }
 
-// Load order of the library's 15-value row.
-enum Carga : int {
-    cCoddeclar, cProvi, cPaiso, cNifa, cRazon, cImporte, cMunicipioa, cRefcat, cViaa, cDomicilioa, cNumeroa,
-    cEscaleraa, cPisoa, cPuertaa, cProva, cNumeroValores
+using C = cArrendamiento::Campo;
+
+// Positions of a column in the save record (the table's order) and in the
+// load form, taken by name from the table the library works by.
+consteval int Guardado(std::string_view columna)
+{
+    return tesmarn::kTablaTArrendamientos.Posicion(columna);
+}
+
+consteval int Cargado(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kCargaArrendamiento, columna);
+}
+
+// The texts of the lease and their columns; the numbers (codarr, coddeclar,
+// prova, provi, numeroa, importe) are written one by one.
+struct ColumnaTexto
+{
+    int guardado;
+    int cargado;
+    C campo;
 };
+
+consteval ColumnaTexto Texto(std::string_view columna, C campo)
+{
+    return {Guardado(columna), Cargado(columna), campo};
+}
+
+constexpr ColumnaTexto kTextos[] = {
+    Texto("paiso", C::paiso),           Texto("nifa", C::nifa),   Texto("razon", C::razon),
+    Texto("municipioa", C::municipioa), Texto("refcat", C::refcat), Texto("viaa", C::viaa),
+    Texto("domicilioa", C::domicilioa), Texto("escaleraa", C::escaleraa), Texto("pisoa", C::pisoa),
+    Texto("puertaa", C::puertaa),
+};
+
+constexpr int kCodarr = Guardado("codarr");
+constexpr int kCoddeclar = Guardado("coddeclar");
+constexpr int kProva = Guardado("prova");
+constexpr int kProvi = Guardado("provi");
+constexpr int kNumeroa = Guardado("numeroa");
+constexpr int kImporte = Guardado("importe");
+
+// Every column of the library's record is written by the lease, once, and
+// every text of the lease has a column: a field added on either side alone
+// stops the build.
+consteval bool CubreElRegistro()
+{
+    std::array<int, tesmarn::kTablaTArrendamientos.Cuenta> veces{};
+    std::array<int, cArrendamiento::NumeroCamposTexto> textos{};
+    for (int k : {kCodarr, kCoddeclar, kProva, kProvi, kNumeroa, kImporte})
+        ++veces[std::size_t(k)];
+    for (const ColumnaTexto& t : kTextos) {
+        ++veces[std::size_t(t.guardado)];
+        ++textos[std::size_t(t.campo)];
+    }
+    for (int n : veces)
+        if (n != 1)
+            return false;
+    for (int n : textos)
+        if (n != 1)
+            return false;
+    return tesmarn::kCargaArrendamiento.size() + 1 == veces.size();
+}
+static_assert(CubreElRegistro());
 
 // A number of the library's row: its text form has no grouping and no
 // decimals; empty or anything else gives 0.
@@ -96,7 +158,7 @@ void cArrendamiento::limpiarCampos()
 
 void cArrendamiento::InicializarArrendamiento()
 {
-    const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+    const std::int32_t modo = ModoDeclaracionCompartido();
     if (modo == 5 || modo == 7 || modo == 9)
         limpiarCampos();
 }
@@ -115,7 +177,7 @@ void cArrendamiento::CargarArrendamiento()
         General::Relanzar(e, QStringLiteral("cArrendamiento.CargarArrendamiento"));
     }
     BufferArrendamiento = fila;
-    if (!fila.isArray() || fila.ubound() - fila.lbound() + 1 < cNumeroValores) {
+    if (!fila.isArray() || fila.ubound() - fila.lbound() + 1 < int(tesmarn::kCargaArrendamiento.size())) {
         // No such lease: an empty record, never the previous lease's fields
         // under this key.
         BufferArrendamiento = Variant::null();
@@ -126,21 +188,13 @@ void cArrendamiento::CargarArrendamiento()
     const int base = fila.lbound();
     auto valor = [&](int i) -> const Variant& { return fila.at(base + i); };
     auto texto = [&](int i) { return valor(i).isNull() ? QString() : valor(i).toString(); };
-    coddeclar = entero(valor(cCoddeclar));
-    provi = entero(valor(cProvi));
-    numeroa = entero(valor(cNumeroa));
-    prova = entero(valor(cProva));
-    m_centimos = std::llround(numero(valor(cImporte)));
-    m_textos[paiso] = texto(cPaiso);
-    m_textos[nifa] = texto(cNifa);
-    m_textos[razon] = texto(cRazon);
-    m_textos[municipioa] = texto(cMunicipioa);
-    m_textos[refcat] = texto(cRefcat);
-    m_textos[viaa] = texto(cViaa);
-    m_textos[domicilioa] = texto(cDomicilioa);
-    m_textos[escaleraa] = texto(cEscaleraa);
-    m_textos[pisoa] = texto(cPisoa);
-    m_textos[puertaa] = texto(cPuertaa);
+    coddeclar = entero(valor(Cargado("coddeclar")));
+    provi = entero(valor(Cargado("provi")));
+    numeroa = entero(valor(Cargado("numeroa")));
+    prova = entero(valor(Cargado("prova")));
+    m_centimos = std::llround(numero(valor(Cargado("importe"))));
+    for (const ColumnaTexto& t : kTextos)
+        m_textos[t.campo] = texto(t.cargado);
 }
 
 void cArrendamiento::ObtenerArrendamientos(std::int32_t lngDeclaracion)
@@ -163,23 +217,15 @@ void cArrendamiento::ObtenerTodosLosArr(std::int32_t lngDeclaracion)
 
 std::int32_t cArrendamiento::GuardarArrendamiento()
 {
-    Variant registro = Variant::array(0, 15);
-    registro.at(0) = Variant(codarr);
-    registro.at(1) = Variant(coddeclar);
-    registro.at(2) = Variant(prova);
-    registro.at(3) = Variant(m_textos[paiso]);
-    registro.at(4) = Variant(m_textos[nifa]);
-    registro.at(5) = Variant(m_textos[razon]);
-    registro.at(6) = Variant(double(m_centimos));
-    registro.at(7) = Variant(m_textos[municipioa]);
-    registro.at(8) = Variant(m_textos[refcat]);
-    registro.at(9) = Variant(m_textos[viaa]);
-    registro.at(10) = Variant(m_textos[domicilioa]);
-    registro.at(11) = Variant(numeroa);
-    registro.at(12) = Variant(m_textos[escaleraa]);
-    registro.at(13) = Variant(m_textos[pisoa]);
-    registro.at(14) = Variant(m_textos[puertaa]);
-    registro.at(15) = Variant(provi);
+    Variant registro = Variant::array(0, tesmarn::kTablaTArrendamientos.Cuenta - 1);
+    registro.at(kCodarr) = Variant(codarr);
+    registro.at(kCoddeclar) = Variant(coddeclar);
+    registro.at(kProva) = Variant(prova);
+    registro.at(kProvi) = Variant(provi);
+    registro.at(kNumeroa) = Variant(numeroa);
+    registro.at(kImporte) = Variant(double(m_centimos));
+    for (const ColumnaTexto& t : kTextos)
+        registro.at(t.guardado) = Variant(m_textos[t.campo]);
     automation::Arguments argumentos{registro};
     const std::int32_t clave = fachada().call(QStringLiteral("GuardarArrendamiento"), argumentos).toLong();
     Modificado = false;

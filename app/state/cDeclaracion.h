@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/automation/Variant.h"
+#include "state/ModoDeclaracion.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ public:
 
     // 0/1 browsing (parties/leases), 2/3 editing, 4/5 creating, 6/7 after a
     // deletion, 8/9 screen closed.
-    std::int32_t ModoDeclaracion = 0;
+    std::int32_t& ModoDeclaracion = ModoDeclaracionCompartido();
 
     // Clears the party (2, 4) or lease (3, 5) record of the mode in force.
     void InicializarValores();

@@ -1,5 +1,6 @@
 #include "state/cDeclarado.h"
 
+#include "data/ColumnasDeclarado.h"
 #include "data/Ejercicios.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
@@ -7,10 +8,11 @@
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
-#include "state/cDeclaracion.h"
+#include "state/ModoDeclaracion.h"
 #include "state/cDeclarante.h"
 #include "state/cListaDeclaraciones.h"
 
+#include <string_view>
 #include <vector>
 
 namespace ulmora {
@@ -63,23 +65,98 @@ bool SinPais(const QString& paiso)
 using T = cDeclarado::Texto;
 using I = cDeclarado::Importe;
 
-// The save record's slots of the texts and amounts; the rest are whole numbers.
+// Positions of a column in the save record (the table's order) and in the
+// load form, taken by name from the table the library works by.
+consteval int Guardado(std::string_view columna)
+{
+    return tesmarn::kTablaTDeclarados.Posicion(columna);
+}
+
+consteval int Cargado(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kCargaDeclarado, columna);
+}
+
+// The texts and amounts of the party and their columns; the whole numbers
+// (codope, coddeclar, provo, ejerimp) are written one by one.
 struct Ranura
 {
-    int slot;
+    int guardado;
+    int cargado;
     bool esTexto;
     int campo;
 };
+
+consteval Ranura Texto(std::string_view columna, T campo)
+{
+    return {Guardado(columna), Cargado(columna), true, int(campo)};
+}
+
+consteval Ranura Cantidad(std::string_view columna, I campo)
+{
+    return {Guardado(columna), Cargado(columna), false, int(campo)};
+}
+
 constexpr Ranura kRanuras[] = {
-    {3, true, int(T::paiso)},          {4, true, int(T::nifo)},           {5, true, int(T::razon)},
-    {6, true, int(T::claveopo)},       {7, false, int(I::importe)},       {8, false, int(I::impmet)},
-    {9, false, int(I::impinm)},        {10, true, int(T::claverep)},      {11, true, int(T::opeseg)},
-    {12, true, int(T::opearr)},        {13, false, int(I::impopeT1)},     {14, false, int(I::impopeT2)},
-    {15, false, int(I::impopeT3)},     {16, false, int(I::impopeT4)},     {17, false, int(I::impmobT1)},
-    {18, false, int(I::impmobT2)},     {19, false, int(I::impmobT3)},     {20, false, int(I::impmobT4)},
-    {22, true, int(T::siglaspaisintra)}, {23, true, int(T::nifpaisintra)}, {24, true, int(T::opeivacaja)},
-    {25, true, int(T::opeinvsujpas)},  {26, true, int(T::regposadu)},     {27, false, int(I::impanudevopecaj)},
+    Texto("paiso", T::paiso),
+    Texto("nifo", T::nifo),
+    Texto("razon", T::razon),
+    Texto("claveopo", T::claveopo),
+    Cantidad("importe", I::importe),
+    Cantidad("impmet", I::impmet),
+    Cantidad("impinm", I::impinm),
+    Texto("claverep", T::claverep),
+    Texto("opeseg", T::opeseg),
+    Texto("opearr", T::opearr),
+    Cantidad("impopeT1", I::impopeT1),
+    Cantidad("impopeT2", I::impopeT2),
+    Cantidad("impopeT3", I::impopeT3),
+    Cantidad("impopeT4", I::impopeT4),
+    Cantidad("impmobT1", I::impmobT1),
+    Cantidad("impmobT2", I::impmobT2),
+    Cantidad("impmobT3", I::impmobT3),
+    Cantidad("impmobT4", I::impmobT4),
+    Texto("siglaspaisintra", T::siglaspaisintra),
+    Texto("nifpaisintra", T::nifpaisintra),
+    Texto("opeivacaja", T::opeivacaja),
+    Texto("opeinvsujpas", T::opeinvsujpas),
+    Texto("operegposadu", T::regposadu),
+    Cantidad("impanudevopecaj", I::impanudevopecaj),
 };
+
+constexpr int kCodope = Guardado("codope");
+constexpr int kCoddeclar = Guardado("coddeclar");
+constexpr int kProvo = Guardado("provo");
+constexpr int kEjerimp = Guardado("ejerimpmet");
+
+// Every column of the library's record is written by the party, once, and
+// every text and amount of the party has a column: a field added on either
+// side alone stops the build.
+consteval bool CubreElRegistro()
+{
+    std::array<int, tesmarn::kTablaTDeclarados.Cuenta> veces{};
+    for (int k : {kCodope, kCoddeclar, kProvo, kEjerimp})
+        ++veces[std::size_t(k)];
+    std::array<int, cDeclarado::NumTextos> textos{};
+    std::array<int, cDeclarado::NumImportes> importes{};
+    for (const Ranura& r : kRanuras) {
+        ++veces[std::size_t(r.guardado)];
+        if (r.cargado != r.guardado - 1)
+            return false;
+        ++(r.esTexto ? textos[std::size_t(r.campo)] : importes[std::size_t(r.campo)]);
+    }
+    for (int n : veces)
+        if (n != 1)
+            return false;
+    for (int n : textos)
+        if (n != 1)
+            return false;
+    for (int n : importes)
+        if (n != 1)
+            return false;
+    return true;
+}
+static_assert(CubreElRegistro());
 
 } // namespace
 
@@ -101,7 +178,7 @@ void cDeclarado::setImporte(Importe campo, double unidades)
 
 void cDeclarado::InicializarDeclarado()
 {
-    const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+    const std::int32_t modo = ModoDeclaracionCompartido();
     if (modo != 4 && modo != 6 && modo != 8)
         return;
     codope = 0;
@@ -209,16 +286,16 @@ bool cDeclarado::ValidarDeclarado()
 
 Variant cDeclarado::RegistroGuardar() const
 {
-    Variant registro = Variant::array(0, 27);
-    registro.at(0) = codope;
-    registro.at(1) = coddeclar;
-    registro.at(2) = m_provo;
-    registro.at(21) = ejerimp;
+    Variant registro = Variant::array(0, tesmarn::kTablaTDeclarados.Cuenta - 1);
+    registro.at(kCodope) = codope;
+    registro.at(kCoddeclar) = coddeclar;
+    registro.at(kProvo) = m_provo;
+    registro.at(kEjerimp) = ejerimp;
     for (const Ranura& r : kRanuras) {
         if (r.esTexto)
-            registro.at(r.slot) = m_textos[std::size_t(r.campo)];
+            registro.at(r.guardado) = m_textos[std::size_t(r.campo)];
         else
-            registro.at(r.slot) = double(m_centesimas[std::size_t(r.campo)]);
+            registro.at(r.guardado) = double(m_centesimas[std::size_t(r.campo)]);
     }
     return registro;
 }
@@ -282,26 +359,18 @@ void cDeclarado::CargarDeclarado()
         // leaves the party as it was.
         std::array<QString, NumTextos> textos{};
         std::array<std::int64_t, NumImportes> importes{};
-        const std::int32_t declaracion = ComoEntero(col(0));
-        const std::int32_t provincia = ComoEntero(col(1));
-        const std::int32_t ejercicioMetalico = ComoEntero(col(20));
-        const std::pair<int, T> columnasTexto[] = {
-            {2, T::paiso},    {3, T::nifo},    {4, T::razon},           {5, T::claveopo},
-            {9, T::claverep}, {10, T::opeseg}, {11, T::opearr},         {21, T::siglaspaisintra},
-            {22, T::nifpaisintra}, {23, T::opeivacaja}, {24, T::opeinvsujpas}, {25, T::regposadu},
-        };
-        for (const auto& [k, campo] : columnasTexto)
-            textos[std::size_t(campo)] = ComoTexto(col(k));
-        const std::pair<int, I> columnasImporte[] = {
-            {6, I::importe},   {7, I::impmet},    {8, I::impinm},    {12, I::impopeT1}, {13, I::impopeT2},
-            {14, I::impopeT3}, {15, I::impopeT4}, {16, I::impmobT1}, {17, I::impmobT2}, {18, I::impmobT3},
-            {19, I::impmobT4}, {26, I::impanudevopecaj},
-        };
-        for (const auto& [k, campo] : columnasImporte)
-            importes[std::size_t(campo)] = ComoCentesimas(col(k));
+        const std::int32_t declaracion = ComoEntero(col(Cargado("coddeclar")));
+        const std::int32_t provincia = ComoEntero(col(Cargado("provo")));
+        const std::int32_t ejerimpLeido = ComoEntero(col(Cargado("ejerimpmet")));
+        for (const Ranura& r : kRanuras) {
+            if (r.esTexto)
+                textos[std::size_t(r.campo)] = ComoTexto(col(r.cargado));
+            else
+                importes[std::size_t(r.campo)] = ComoCentesimas(col(r.cargado));
+        }
         coddeclar = declaracion;
         m_provo = provincia;
-        ejerimp = ejercicioMetalico;
+        ejerimp = ejerimpLeido;
         m_textos = textos;
         m_centesimas = importes;
     } catch (const automation::Error& e) {

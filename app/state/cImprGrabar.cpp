@@ -4,6 +4,7 @@
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralConversion.h"
 #include "kit/Globales.h"
+#include "kit/MotivoSistema.h"
 #include "kit/TablaCadenas.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace ulmora {
 
@@ -42,10 +45,17 @@ QString sinFichero()
 // A recording that could not go on: nothing was left under the file's name.
 [[noreturn]] void fallo(const QString& ruta, const QString& causa)
 {
-    const QString quien = euskera() ? QStringLiteral("Ezin izan da %1 fitxategia grabatu: %2. ")
-                                    : QStringLiteral("No se ha podido grabar el fichero %1: %2. ");
     throw automation::Error(75 /* path/file access error */, QStringLiteral("cImprGrab.GrabarDeclaraciones"),
-                            quien.arg(QDir::toNativeSeparators(ruta), causa) + sinFichero());
+                            texto(428) + QLatin1Char('\n') + QDir::toNativeSeparators(ruta) + QLatin1Char('\n') + causa
+                                + QLatin1Char('\n') + sinFichero());
+}
+
+// A write the system refused: its reason, in the program's language. A write
+// refused without a word is taken for a full disk.
+[[noreturn]] void falloSistema(const QString& ruta, const QString& textoSistema, int codigo)
+{
+    const bool sinTexto = textoSistema.isEmpty() || textoSistema == QLatin1String("Unknown error");
+    fallo(ruta, General::MotivoSistema(sinTexto ? QString() : textoSistema, codigo != 0 || !sinTexto ? codigo : ENOSPC));
 }
 
 // The submission file being written: a temporary file beside the target
@@ -61,8 +71,11 @@ public:
         if (!QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
             fallo(ruta, euskera() ? QStringLiteral("karpeta ez dago") : QStringLiteral("la carpeta no existe"));
         m_fichero.setDirectWriteFallback(false);
-        if (!m_fichero.open(QIODevice::WriteOnly))
-            fallo(ruta, m_fichero.errorString());
+        errno = 0;
+        if (!m_fichero.open(QIODevice::WriteOnly)) {
+            const int codigo = errno;
+            falloSistema(ruta, m_fichero.errorString(), codigo);
+        }
     }
 
     void Linea(const QString& linea)
@@ -72,18 +85,23 @@ public:
         if (!valido)
             fallo(m_ruta, euskera() ? QStringLiteral("Windows-1252 kanpoko karakterea") : QStringLiteral("carácter fuera de Windows-1252"));
         bytes.append("\r\n", 2);
+        errno = 0;
         const bool escrito = m_escribir ? m_escribir(m_fichero, bytes) : m_fichero.write(bytes) == bytes.size();
         if (!escrito) {
+            const int codigo = errno;
             const QString causa = m_fichero.errorString();
             m_fichero.cancelWriting();
-            fallo(m_ruta, causa.isEmpty() || causa == QLatin1String("Unknown error") ? QStringLiteral("disco lleno") : causa);
+            falloSistema(m_ruta, causa, codigo);
         }
     }
 
     void Terminar()
     {
-        if (!m_fichero.commit())
-            fallo(m_ruta, m_fichero.errorString());
+        errno = 0;
+        if (!m_fichero.commit()) {
+            const int codigo = errno;
+            falloSistema(m_ruta, m_fichero.errorString(), codigo);
+        }
     }
 
     // Leaves the target as it was (the destructor does the same).
@@ -170,7 +188,7 @@ void cImprGrabar::TotalDeclarados()
                             .toLong();
 }
 
-void cImprGrabar::GrabarDeclaraciones(QWidget*, bool& completo)
+void cImprGrabar::GrabarDeclaraciones(bool& completo)
 {
     completo = false;
     const int ultimo = vBufferDeclarantes.isArray() ? vBufferDeclarantes.ubound() : -1;

@@ -9,7 +9,6 @@
 
 class QByteArray;
 class QIODevice;
-class QWidget;
 
 namespace ulmora {
 
@@ -49,7 +48,7 @@ public:
     // is true when every declarant was written. The file appears under its
     // name only when complete: a stopped or failed run leaves any earlier
     // file of that name as it was.
-    void GrabarDeclaraciones(QWidget* pantalla, bool& completo);
+    void GrabarDeclaraciones(bool& completo);
     // Writes the declarants file of the run's declarants.
     void ExportarDte();
 

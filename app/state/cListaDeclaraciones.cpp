@@ -118,7 +118,7 @@ bool cListaDeclaraciones::ValidarNuevaDeclaracion(bool blnOcultarListaErrores, c
         // 2014: warn when some party holds one of them.
         if (desde >= FormatoEjercicio::Desde2014 && hacia == FormatoEjercicio::De2011a2013
             && !seImportanTodos(origen->clave))
-            General::AvisoAceptar(Idioma::Texto(383), QString());
+            General::AvisoAceptar(Idioma::Texto(383), QStringLiteral("ulmora"));
     }
     if (BufferDeclaraciones.isArray()) {
         for (int fila = 1; fila <= BufferDeclaraciones.ubound(2); ++fila)

@@ -1,7 +1,6 @@
 #include "state/cSelFichero.h"
 
 #include "kit/Automatizacion.h"
-#include "state/cImprGrabar.h"
 
 #include "platform/automation/AutomationError.h"
 
@@ -13,13 +12,13 @@ cSelFichero& cSelFichero::instancia()
     return objeto;
 }
 
-QString cSelFichero::RecogerRutaURL()
+QString cSelFichero::RecogerRutaURL(std::int32_t tipoEnvio)
 {
     try {
         automation::Object datos = CrearObjetoBiblioteca(QStringLiteral("cDatosGenerales"), RutasPeticion::Lec);
-        const std::int32_t tipo = cImprGrabar::instancia().TipoEnvio;
         return datos
-            .call(QStringLiteral("RecogerRutaURL"), {automation::Variant::fromByte(std::uint8_t(tipo == 1 ? 1 : 2))})
+            .call(QStringLiteral("RecogerRutaURL"),
+                  {automation::Variant::fromByte(std::uint8_t(tipoEnvio == 1 ? 1 : 2))})
             .toString();
     } catch (const automation::Error& e) {
         throw e.withLabel(QStringLiteral("cSelFichero.RecogerRutaURL\n"));

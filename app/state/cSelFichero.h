@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace ulmora {
 
 // The file choice of a recording, export or submission.
@@ -16,7 +18,9 @@ public:
 
     // The authority's web page the hand-over page posts to: catalogue row 1
     // for a direct submission (run kind 1), row 2 for any other run kind.
-    QString RecogerRutaURL();
+    // The run kind is the run's (cImprGrabar.TipoEnvio): the run writes to
+    // the file chosen here, so the choice does not ask the run.
+    QString RecogerRutaURL(std::int32_t tipoEnvio);
 
 private:
     cSelFichero() = default;

@@ -265,7 +265,6 @@ ctrListaDecl_347* ctrListaDecl_347::Anadir(QWidget* host)
 {
     auto* control = new ctrListaDecl_347(host);
     control->setObjectName(QStringLiteral("ctrdatos"));
-    cGeneral::instancia().ctlImpControl = control;
     return control;
 }
 
@@ -381,11 +380,10 @@ void ctrListaDecl_347::AnadirCaptions()
     lsvDes->setAccessibleName(texto(130));
     picEjercicio->setAccessibleName(texto(139));
     txtEjercicio->setAccessibleName(texto(139));
-    const bool eus = OffsetIdioma != 0;
-    cmdUD->setAccessibleName(eus ? QStringLiteral("Hautatua gehitu") : QStringLiteral("Añadir el seleccionado"));
-    cmdVD->setAccessibleName(eus ? QStringLiteral("Denak gehitu") : QStringLiteral("Añadir todos"));
-    cmdUI->setAccessibleName(eus ? QStringLiteral("Hautatua kendu") : QStringLiteral("Quitar el seleccionado"));
-    cmdVI->setAccessibleName(eus ? QStringLiteral("Denak kendu") : QStringLiteral("Quitar todos"));
+    cmdUD->setAccessibleName(texto(445));
+    cmdVD->setAccessibleName(texto(446));
+    cmdUI->setAccessibleName(texto(447));
+    cmdVI->setAccessibleName(texto(448));
     for (QPushButton* b : {cmdUD, cmdVD, cmdUI, cmdVI})
         b->setToolTip(b->accessibleName());
 }
@@ -522,11 +520,8 @@ void ctrListaDecl_347::cmdUD_Click()
 
 void ctrListaDecl_347::cmdVD_Click()
 {
-    const int filas = lsvOrg->itemCount();
-    for (int n = 0; n < filas; ++n) {
-        QTreeWidgetItem* fila = seleccionOPrimera(lsvOrg);
-        if (!fila)
-            break;
+    // Top to bottom, so that the chosen list keeps the order shown.
+    while (QTreeWidgetItem* fila = lsvOrg->item(1)) {
         copiarFila(fila, lsvDes);
         const QString nif = fila->text(ColNif);
         if (!nifValido(nif)) {
@@ -562,11 +557,7 @@ void ctrListaDecl_347::cmdUI_Click()
 
 void ctrListaDecl_347::cmdVI_Click()
 {
-    const int filas = lsvDes->itemCount();
-    for (int n = 0; n < filas; ++n) {
-        QTreeWidgetItem* fila = seleccionOPrimera(lsvDes);
-        if (!fila)
-            break;
+    while (QTreeWidgetItem* fila = lsvDes->item(1)) {
         copiarFila(fila, lsvOrg);
         quitarFila(lsvDes, fila);
     }
@@ -625,7 +616,8 @@ void ctrListaDecl_347::picEjercicio_Click()
 {
     const QPoint sitio = txtEjercicio->mapToGlobal(QPoint(twipsToPixels(30), txtEjercicio->height()));
     const auto anchoCaja = std::int16_t(AnchoTwips(txtEjercicio));
-    const bool soloEuros = nombreAnfitrion() == QLatin1String("FRMENVTELEMATICO_347");
+    // A host that starts from euro years offers only those.
+    const bool soloEuros = blnSoloEuros && intEjerMin >= 1;
     General::AbrirListaSeleccion(
         this, {QStringLiteral("Ejercicio"), QString(), anchoCaja, 250, 1500, txtEjercicio->text()}, sitio,
         [&](frmContenedorLista_347& emergente) {
@@ -661,74 +653,12 @@ void ctrListaDecl_347::SelValorLista(ui::ListView* lsvLista)
 
 // --- Host protocol ----------------------------------------------------------
 
-QWidget* ctrListaDecl_347::anfitrion() const
-{
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (w->objectName().startsWith(QLatin1String("frm"), Qt::CaseInsensitive))
-            return w;
-    return parentWidget();
-}
-
-QString ctrListaDecl_347::nombreAnfitrion() const
-{
-    const QWidget* host = anfitrion();
-    return host ? host->objectName().toUpper() : QString();
-}
-
-// A host without a control of that name is simply passed over.
-void ctrListaDecl_347::fijarControlAnfitrion(const char* nombre, bool habilitado, bool desmarcar, bool marcar)
-{
-    QWidget* host = anfitrion();
-    if (!host)
-        return;
-    auto* control = host->findChild<QWidget*>(QLatin1String(nombre));
-    if (!control)
-        return;
-    control->setEnabled(habilitado);
-    if (auto* boton = qobject_cast<QAbstractButton*>(control); boton && boton->isCheckable()) {
-        if (desmarcar)
-            boton->setChecked(false);
-        if (marcar)
-            boton->setChecked(true);
-    }
-}
-
 void ctrListaDecl_347::PresentarBotonesListas()
 {
     if (!m_mostrado)
         return;
-    const QString host = nombreAnfitrion();
-    const bool impresion = host == QLatin1String("FRMIMPRIMIRGRABAR_347");
-    const bool importacion = host == QLatin1String("FRMIMPOPEARR_347");
-    const bool telematico = host == QLatin1String("FRMENVTELEMATICO_347");
-    chkEstatal->setVisible(importacion);
-    shpEstatal->setVisible(importacion);
-
-    auto algunoElegido = [&] {
-        if (impresion) {
-            fijarControlAnfitrion("chkImprimir", true, false);
-            fijarControlAnfitrion("chkGrabar", true, false);
-        } else if (importacion) {
-            fijarControlAnfitrion("chkDeclarados", true, false, true);
-            fijarControlAnfitrion("chkArrendamientos", true, false, true);
-        } else if (telematico) {
-            fijarControlAnfitrion("cmdEnviar", true, false);
-        }
-    };
-    auto ningunoElegido = [&](bool unDeclarante) {
-        if (impresion) {
-            fijarControlAnfitrion("chkImprimir", false, true);
-            fijarControlAnfitrion("chkGrabar", false, true);
-            fijarControlAnfitrion("cmdAceptar", false, false);
-        } else if (importacion && unDeclarante) {
-            chkEstatal->show();
-            shpEstatal->show();
-            fijarControlAnfitrion("chkDeclarados", false, true);
-            fijarControlAnfitrion("chkArrendamientos", false, true);
-        } else if (telematico) {
-            fijarControlAnfitrion("cmdEnviar", false, false);
-        }
-    };
+    chkEstatal->setVisible(blnOfrecerEstatal);
+    shpEstatal->setVisible(blnOfrecerEstatal);
 
     if (cImprGrabar::instancia().UnDte) {
         cmdVI->setEnabled(false);
@@ -739,33 +669,27 @@ void ctrListaDecl_347::PresentarBotonesListas()
             return;
         }
         const int elegidos = lsvDes->itemCount();
-        if (elegidos == 1) {
-            algunoElegido();
-            cmdUD->setEnabled(false);
-            cmdUI->setEnabled(true);
-        } else if (elegidos > 1) {
-            // Left from a collective choice: start again from a fresh fill.
+        if (elegidos > 1) {
+            // Left from a collective choice: start again from a fresh fill,
+            // which tells the host.
             RellenarListaOrg();
             cmdUD->setEnabled(true);
             cmdUI->setEnabled(false);
-        } else {
-            ningunoElegido(true);
-            cmdUD->setEnabled(true);
-            cmdUI->setEnabled(false);
+            return;
         }
+        emit EleccionCambiada(elegidos, true);
+        cmdUD->setEnabled(elegidos == 0);
+        cmdUI->setEnabled(elegidos == 1);
         return;
     }
 
     const bool hayDisponibles = lsvOrg->itemCount() > 0;
     cmdUD->setEnabled(hayDisponibles);
     cmdVD->setEnabled(hayDisponibles);
-    const bool hayElegidos = lsvDes->itemCount() > 0;
-    if (hayElegidos)
-        algunoElegido();
-    else
-        ningunoElegido(false);
-    cmdUI->setEnabled(hayElegidos);
-    cmdVI->setEnabled(hayElegidos);
+    const int elegidos = lsvDes->itemCount();
+    emit EleccionCambiada(elegidos, false);
+    cmdUI->setEnabled(elegidos > 0);
+    cmdVI->setEnabled(elegidos > 0);
 }
 
 Variant ctrListaDecl_347::CargarDtes()

@@ -25,20 +25,18 @@ namespace ulmora {
 // telematic screens embed: the declarants that have a declaration of one year
 // in one currency, moved one at a time or all at once into the chosen list.
 //
-// A host adds it with Anadir(host) (named "ctrdatos", kept in
-// cGeneral.ctlImpControl), places it, sets blnSoloEuros and intEjerMin and
-// calls Inicializar. The control enables the host's own controls by name
-// after every change: chkImprimir, chkGrabar, cmdAceptar (print screen),
-// chkDeclarados, chkArrendamientos (import screen), cmdEnviar (telematic
-// screen). Ticking a host check box emits its toggled signal.
+// A host adds it with Anadir(host) (named "ctrdatos"), connects to
+// EleccionCambiada, places it, sets blnSoloEuros, intEjerMin and
+// blnOfrecerEstatal and calls Inicializar. The control enables only its own
+// buttons; after every change it tells its host what is chosen, and the host
+// sets its own run controls by that.
 class ctrListaDecl_347 : public QWidget
 {
     Q_OBJECT
 public:
     explicit ctrListaDecl_347(QWidget* parent = nullptr);
 
-    // Creates the control inside `host` under the name "ctrdatos" and keeps
-    // it in cGeneral.ctlImpControl.
+    // Creates the control inside `host` under the name "ctrdatos".
     static ctrListaDecl_347* Anadir(QWidget* host);
 
     // Only euro declarations are offered.
@@ -46,6 +44,8 @@ public:
     // With blnSoloEuros, 1 or more takes the first year from euro
     // declarations of 2002 or later.
     std::int32_t intEjerMin = 0;
+    // The host imports submission files: the state-format box is offered.
+    bool blnOfrecerEstatal = false;
 
     void Inicializar();
     void PresentarBotonesListas();
@@ -98,6 +98,10 @@ public:
     ui::Shape* shpEstatal;
 
 signals:
+    // After every change of the lists once the control is shown: how many
+    // declarants are chosen, in a run for one declarant or for several. Not
+    // told while a one-declarant run has no declarant to offer.
+    void EleccionCambiada(int elegidos, bool unDeclarante);
     // The state-format flag of an import: false at every show of the
     // control, then the box's state at every click.
     void EstatalCambiado(bool estatal);
@@ -133,9 +137,6 @@ private:
     void mensajeNif(const QString& nif);
     QTreeWidgetItem* copiarFila(const QTreeWidgetItem* fila, ui::ListView* destino);
     void quitarFila(ui::ListView* lista, QTreeWidgetItem* fila);
-    QWidget* anfitrion() const;
-    QString nombreAnfitrion() const;
-    void fijarControlAnfitrion(const char* nombre, bool habilitado, bool desmarcar, bool marcar = false);
     std::int32_t ejercicioCaja() const;
 
     bool m_mostrado = false;

@@ -22,7 +22,7 @@ enum Fila
 
 struct Estado : EstadoValidacion
 {
-    GeneracionArrendamiento generacion;
+    FormatoEjercicio formato;
 };
 
 void reglasProvincia(Estado& e, int fila)
@@ -31,7 +31,7 @@ void reglasProvincia(Estado& e, int fila)
     const QString nif = e.t(NifPre);
     const QString pais = e.t(Pais);
     const bool sinNif = EsBlanco(nif);
-    if (e.generacion == GeneracionArrendamiento::Antes2008) {
+    if (e.formato < FormatoEjercicio::De2008a2010) {
         if (sinNif) {
             ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, codigo::FaltaPais);
             ComprobarNumerico(pais, e.lista, codigo::PaisNoNumerico);
@@ -60,7 +60,7 @@ void reglasProvincia(Estado& e, int fila)
 void reglaImporte(Estado& e, int fila)
 {
     const QString v = e.t(fila);
-    if (e.generacion == GeneracionArrendamiento::Desde2014) {
+    if (e.formato >= FormatoEjercicio::Desde2014) {
         ComprobarNumerico(v.mid(1, 15), e.lista, codigo::ImporteNoNumerico);
         ComprobarSigno(v, e.lista);
     } else {
@@ -86,9 +86,9 @@ const std::array<ReglaFila<Estado>, 8> reglas{{
 
 ListaErroresImportacion ValidarArrendamiento(const char* validador, const BufferValores& buffer,
                                              const ParametrosValidacion& p, ServiciosValidacion& servicios,
-                                             GeneracionArrendamiento generacion)
+                                             FormatoEjercicio formato)
 {
-    return ValidarPorReglas<Estado>(validador, buffer, p, servicios, reglas, nullptr, generacion);
+    return ValidarPorReglas<Estado>(validador, buffer, p, servicios, reglas, nullptr, formato);
 }
 
 } // namespace tesmarn::Importacion::detalle

@@ -134,12 +134,12 @@ void ReglasImportes(const ImportesDeclarado& i, qint64 ejercicio, ListaErroresIm
         lista.Agregar(codigo::TrimestresDeOperacionesNoSuman, QString());
     if (sumasExigidas && sumaTransmisiones != i.totalTransmisiones)
         lista.Agregar(codigo::TrimestresDeInmueblesNoSuman, QString());
-    if ((i.metalico > 0 && i.ejercicioMetalico == 0) || (i.metalico == 0 && i.ejercicioMetalico > 0))
+    if ((i.metalico > 0 && i.ejerimp == 0) || (i.metalico == 0 && i.ejerimp > 0))
         lista.Agregar(codigo::MetalicoSinEjercicio, QString());
     if (i.totalOperaciones == 0 && i.metalico == 0 && devengadoCaja == 0)
         lista.Agregar(codigo::MetalicoYOperacionesACero, QString());
-    if (i.ejercicioMetalico > 0 && (i.ejercicioMetalico < PrimerEjercicioMetalico || i.ejercicioMetalico > ejercicio))
-        lista.Agregar(codigo::EjercicioMetalicoFueraDeRango, automation::Variant(qint32(qMin<qint64>(i.ejercicioMetalico, 2147483647))));
+    if (i.ejerimp > 0 && (i.ejerimp < PrimerEjercicioMetalico || i.ejerimp > ejercicio))
+        lista.Agregar(codigo::EjercicioMetalicoFueraDeRango, automation::Variant(qint32(qMin<qint64>(i.ejerimp, 2147483647))));
 }
 
 } // namespace tesmarn::Importacion

@@ -85,7 +85,7 @@ struct ImportesDeclarado
     qint64 totalOperaciones = 0;
     qint64 metalico = 0;
     qint64 totalTransmisiones = 0;
-    qint64 ejercicioMetalico = 0;
+    qint64 ejerimp = 0; // year of the cash amount
     qint64 trimestreOperaciones[4] = {};
     qint64 trimestreTransmisiones[4] = {};
 };

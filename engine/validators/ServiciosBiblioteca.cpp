@@ -64,7 +64,7 @@ bool ServiciosBiblioteca::DeclaradosCoincidentes(const DatosCoincidencia& d)
     declarado.mdblec = m_mdblec;
     // Key 0: every stored party of the declaration counts.
     return declarado.DeclaradosCoincidentes(QString::number(d.declaracion), d.nif, d.claveOpe, d.opeArr, d.opeSeg,
-                                            d.claveRep, 0, d.ejercicioMetalico, d.opeIvaCaja, d.opeInvSujPas,
+                                            d.claveRep, 0, d.ejerimp, d.opeIvaCaja, d.opeInvSujPas,
                                             d.opeRegPosAdu);
 }
 

@@ -14,7 +14,7 @@ struct DatosCoincidencia
     QString opeArr;
     QString opeSeg;
     QString claveRep;
-    qint32 ejercicioMetalico = 0;
+    qint32 ejerimp = 0; // year of the cash amount
     QString opeIvaCaja;
     QString opeInvSujPas;
     QString opeRegPosAdu;

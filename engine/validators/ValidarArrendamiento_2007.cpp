@@ -8,7 +8,7 @@ ListaErroresImportacion ValidarArrendamiento_2007(const BufferValores& buffer, c
                                                  ServiciosValidacion& servicios)
 {
     return detalle::ValidarArrendamiento("ValidarArrendamiento_2007", buffer, p, servicios,
-                                         detalle::GeneracionArrendamiento::Antes2008);
+                                         FormatoEjercicio::Hasta2007);
 }
 
 } // namespace tesmarn::Importacion

@@ -8,7 +8,7 @@ ListaErroresImportacion ValidarArrendamiento_2008(const BufferValores& buffer, c
                                                  ServiciosValidacion& servicios)
 {
     return detalle::ValidarArrendamiento("ValidarArrendamiento_2008", buffer, p, servicios,
-                                         detalle::GeneracionArrendamiento::Desde2008);
+                                         FormatoEjercicio::De2008a2010);
 }
 
 } // namespace tesmarn::Importacion

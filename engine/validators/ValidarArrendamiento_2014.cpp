@@ -8,7 +8,7 @@ ListaErroresImportacion ValidarArrendamiento_2014(const BufferValores& buffer, c
                                                  ServiciosValidacion& servicios)
 {
     return detalle::ValidarArrendamiento("ValidarArrendamiento_2014", buffer, p, servicios,
-                                         detalle::GeneracionArrendamiento::Desde2014);
+                                         FormatoEjercicio::Desde2014);
 }
 
 } // namespace tesmarn::Importacion

@@ -27,7 +27,7 @@ const std::array<ReglaFila<Estado>, 20> reglas{{
     {"ClaveRep", FilaReglaClaveRep<Estado>},
     {"ImpOpe", [](Estado& e, int f) { reglaImporte(e, f, e.importes.totalOperaciones); }},
     {"ImpMet", [](Estado& e, int f) { ReglaImporteMetalico(e, f, e.importes.metalico, kFaltas2011); }},
-    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejercicioMetalico, kFaltas2011); }},
+    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejerimp, kFaltas2011); }},
     {"ImpTra", [](Estado& e, int f) { reglaImporte(e, f, e.importes.totalTransmisiones); }},
     {"ImpOpe1t", [](Estado& e, int f) { reglaImporte(e, f, e.importes.trimestreOperaciones[0]); }},
     {"ImpOpe2t", [](Estado& e, int f) { reglaImporte(e, f, e.importes.trimestreOperaciones[1]); }},
@@ -45,7 +45,7 @@ void reglasCruzadas(Estado& e)
 {
     ReglasImportes(e.importes, e.ejercicio, e.lista, true, 0);
     DatosCoincidencia d;
-    d.ejercicioMetalico = qint32(e.importes.ejercicioMetalico);
+    d.ejerimp = qint32(e.importes.ejerimp);
     PruebaDuplicado(e, d);
 }
 

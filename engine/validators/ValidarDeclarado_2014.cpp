@@ -77,7 +77,7 @@ const std::array<ReglaFila<Estado>, 27> reglas{{
     {"ClaveArr", FilaReglaClaveArr<Estado>},
     {"ImpMet", [](Estado& e, int f) { ReglaImporteMetalico(e, f, e.importes.metalico, kFaltas2014); }},
     {"ImpTra", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalTransmisiones); }},
-    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejercicioMetalico, kFaltas2014); }},
+    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejerimp, kFaltas2014); }},
     {"ImpOpe1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[0]); }},
     {"ImpTra1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[0]); }},
     {"ImpOpe2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[1]); }},
@@ -106,7 +106,7 @@ void reglasCruzadas(Estado& e)
     const bool sumasExigidas = !e.empiezaPorH() && !e.criterioCaja();
     ReglasImportes(e.importes, e.ejercicio, e.lista, sumasExigidas, e.devengadoCaja);
     DatosCoincidencia d;
-    d.ejercicioMetalico = qint32(e.importes.ejercicioMetalico);
+    d.ejerimp = qint32(e.importes.ejerimp);
     d.opeIvaCaja = e.t(OpeCaja);
     d.opeInvSujPas = e.t(OpeInve);
     d.opeRegPosAdu = e.t(OpeRegm);

@@ -7,7 +7,7 @@
 
 namespace automation {
 
-// Error numbers of the old runtime that callers test for.
+// The runtime error numbers that callers test for.
 namespace ErrorNumber {
 constexpr int InvalidProcedureCall = 5;
 constexpr int Overflow = 6;
@@ -22,7 +22,8 @@ constexpr int WrongArgumentCount = 450;
 constexpr int MemberNotFound = 438;
 } // namespace ErrorNumber
 
-// The one error type of the system: what the old runtime's Err object held.
+// The one error type of the system: the number, source and description that
+// every caller reports and tests.
 class Error : public std::exception
 {
 public:
@@ -45,7 +46,7 @@ private:
     std::string m_what;
 };
 
-// The old runtime's own errors, with its texts.
+// The runtime errors of the numbers above, with their standard texts.
 Error runtimeError(int number);
 
 } // namespace automation

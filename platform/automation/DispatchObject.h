@@ -19,8 +19,8 @@ struct Member
     bool checksOwnText = false;
 };
 
-// The argument at `index`, raising the old runtime's argument-count error when
-// a required one is missing.
+// The argument at `index`, raising the argument-count error (WrongArgumentCount)
+// when a required one is missing.
 const Variant& requiredArgument(const Arguments& args, int index);
 
 // Raises type mismatch (13) naming the member, the argument and the array

@@ -8,7 +8,7 @@ namespace automation {
 
 namespace {
 
-// Days between the old runtime's date origin (30 December 1899) and the epoch.
+// Days between the date origin of stored dates (30 December 1899) and the epoch.
 constexpr double kEpochOffsetDays = 25569.0;
 
 double roundHalfEven(double value)
@@ -27,7 +27,7 @@ T wholeInRange(double value)
     return static_cast<T>(rounded);
 }
 
-// Text to number as the old runtime's coercion read it: blanks around, an
+// Text to number as the conversions read it: blanks around, an
 // optional sign, digits with an optional point and exponent.
 double parseNumber(const QString& text)
 {
@@ -226,7 +226,7 @@ ArrayData& Variant::mutableArray()
     if (m_type != VarType::Array)
         throw runtimeError(ErrorNumber::TypeMismatch);
     auto& data = std::get<std::shared_ptr<ArrayData>>(m_value);
-    if (data.use_count() > 1) // arrays copy by value, as in the old runtime
+    if (data.use_count() > 1) // arrays are values: a copy never shares
         data = std::make_shared<ArrayData>(*data);
     return *data;
 }

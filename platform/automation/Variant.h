@@ -18,8 +18,8 @@ enum class VarType { Empty, Null, Boolean, Byte, Integer, Long, Double, Date, St
 class Variant;
 
 // An array of one or two dimensions, each with its own lower bound.
-// Two-dimensional arrays are indexed (i, j) with i running fastest in storage,
-// as the old runtime laid them out.
+// Two-dimensional arrays are indexed (i, j) with i running fastest in storage:
+// the library's tables are (column, row), so one row's values lie together.
 struct ArrayData
 {
     int dimensions = 1;
@@ -55,9 +55,9 @@ public:
     bool isNumeric() const;
     QString typeName() const;
 
-    // Conversions with the old runtime's rules: Null raises 94, text that is no
+    // Conversions under the system's rules: Null raises 94, text that is no
     // number raises 13, a value outside the target's range raises 6. Whole
-    // conversions round halves to even, as CInt and CLng did.
+    // conversions round halves to even (CInt, CLng).
     bool toBool() const;
     std::uint8_t toByte() const;
     std::int16_t toInteger() const;

@@ -20,7 +20,8 @@ constexpr int EngineError = 3000;
 } // namespace ErrorNumber
 
 automation::Error engineError(int number, const QString& description);
-// The error of the last failed call on `db`, numbered as the old engine numbered it.
+// The error of the last failed call on `db`, under the database error numbers
+// the system's callers test for (ErrorNumber above).
 automation::Error engineError(sqlite3* db, int code);
 automation::Error fileNotFound(const QString& path);
 automation::Error noCurrentRecord();

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace dao {
@@ -20,16 +21,24 @@ bool setProblem(QString* problem, const QString& text)
     return false;
 }
 
+// SQLite's text of a failure, with the system's own when a call of the
+// system failed under it, so the user can be told why.
+QString failure(sqlite3* db, const QString& text)
+{
+    const int code = db ? sqlite3_system_errno(db) : 0;
+    return code != 0 ? text + QStringLiteral(": ") + qt_error_string(code) : text;
+}
+
 // Copies every page of `from` into `to` in one step.
 bool backup(sqlite3* to, sqlite3* from, QString* problem)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
-        return setProblem(problem, QString::fromUtf8(sqlite3_errmsg(to)));
+        return setProblem(problem, failure(to, QString::fromUtf8(sqlite3_errmsg(to))));
     const int step = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (step != SQLITE_DONE)
-        return setProblem(problem, QString::fromUtf8(sqlite3_errstr(step)));
+        return setProblem(problem, failure(to, QString::fromUtf8(sqlite3_errstr(step))));
     return true;
 }
 
@@ -62,10 +71,23 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
     // Nobody else knows the temporary file: its companions can go.
     removeDatabaseCompanions(temporaryPath);
     if (copied && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0)
-        copied = setProblem(problem, QStringLiteral("cannot rename the copy into place"));
+        copied = setProblem(problem, QStringLiteral("cannot rename the copy into place: ") + qt_error_string(errno));
     if (!copied)
         QFile::remove(temporaryPath);
     return copied;
+}
+
+bool isWholeDatabase(const QString& path)
+{
+    SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+    if (!db.get())
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW
+        && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == QLatin1String("ok");
+    sqlite3_finalize(statement);
+    return whole;
 }
 
 bool copyInto(const QString& source, const QString& target, QString* problem)

@@ -21,6 +21,11 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
 // (damaged, or of another page size while in write-ahead mode).
 bool copyInto(const QString& source, const QString& target, QString* problem = nullptr);
 
+// True when `path` is a database file SQLite reads whole: not a link, not
+// another kind of file, no page missing or damaged. Reads every page: for
+// checks after a failure, not on every open.
+bool isWholeDatabase(const QString& path);
+
 // Removes the write-ahead log and shared-memory files of `path`, which must
 // not outlive the database file they belong to. Only for a file that no
 // connection has open.

@@ -9,8 +9,8 @@
 namespace dao {
 
 // The rows of a query, read whole when it is opened: the record count is
-// known at once and the position moves freely, as the old engine's
-// scrollable recordsets did.
+// known at once and the position moves freely both ways, as callers that
+// count rows first and then walk them need.
 class Recordset
 {
 public:

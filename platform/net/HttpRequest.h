@@ -25,8 +25,8 @@ enum class RedirectRule {
     HttpsOnly,  // only to https:// addresses
 };
 
-// A synchronous HTTP exchange in the shape of the old request objects:
-// open, set headers, send, then read status and answer. send() waits in a
+// A synchronous HTTP exchange in the steps its callers take: open, set
+// headers, send, then read status and answer. send() waits in a
 // local event loop until the answer is complete, a time-out passes or
 // cancel() is called. TLS certificates are always checked; there is no way
 // to ignore a TLS error.

@@ -10,7 +10,7 @@ namespace printer {
 
 namespace {
 
-// The old runtime's printer error.
+// The number of a printer failure, as callers report it.
 constexpr int PrinterError = 482;
 
 [[noreturn]] void fail(const QString& why)

@@ -54,10 +54,13 @@ QFont Printer::fontFor(const QString& name, double size, bool bold, bool italic)
 
 const QFontMetricsF& Printer::metrics() const
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(fontName).arg(fontSize).arg(fontBold).arg(fontItalic);
-    if (!m_metrics || key != m_metricsKey) {
+    if (!m_metrics || fontName != m_metricsName || fontSize != m_metricsSize || fontBold != m_metricsBold
+        || fontItalic != m_metricsItalic) {
         m_metrics = std::make_unique<QFontMetricsF>(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
-        m_metricsKey = key;
+        m_metricsName = fontName;
+        m_metricsSize = fontSize;
+        m_metricsBold = fontBold;
+        m_metricsItalic = fontItalic;
     }
     return *m_metrics;
 }
@@ -70,6 +73,14 @@ double Printer::textWidth(const QString& text) const
 double Printer::textHeight(const QString&) const
 {
     return metrics().height() * 25.4 / metricDpi;
+}
+
+QRectF Printer::inkBounds(double x, double y, const QString& text) const
+{
+    const QFontMetricsF& m = metrics();
+    const QRectF glyphs = m.tightBoundingRect(text);
+    const double mm = 25.4 / metricDpi;
+    return {x + glyphs.left() * mm, y + (m.ascent() + glyphs.top()) * mm, glyphs.width() * mm, glyphs.height() * mm};
 }
 
 Pen Printer::pen() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
@@ -67,6 +68,9 @@ public:
     // Width and height of a text's line box in the current font, in mm.
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
+    // The rectangle the text's glyphs cover when printed at (x, y) in the
+    // current font, in mm: what must stay clear of rules and other texts.
+    QRectF inkBounds(double x, double y, const QString& text) const;
 
     // Prints at the current position; the position moves to the next line.
     void print(const QString& text);
@@ -91,7 +95,10 @@ private:
     // The metrics of the last font measured: documents measure many texts
     // in one font before they change it.
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
-    mutable QString m_metricsKey;
+    mutable QString m_metricsName;
+    mutable double m_metricsSize = 0;
+    mutable bool m_metricsBold = false;
+    mutable bool m_metricsItalic = false;
 };
 
 // 600 dots per inch: the device dot of line widths.

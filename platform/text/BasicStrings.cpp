@@ -21,10 +21,9 @@ bool isAsciiDigit(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-// QChar's simple case mapping keeps one character per character, as the old
-// runtime did ("ß" stays "ß", never "SS"), so field widths do not change.
-// The micro sign has no capital in the code page the files use; the old
-// runtime left it as it was.
+// QChar's simple case mapping keeps one character per character ("ß" stays
+// "ß", never "SS"), so field widths do not change. The micro sign has no
+// capital in the code page the files use, so it stays as it is.
 QChar upperOf(QChar c)
 {
     if (c.unicode() == 0x00B5)
@@ -143,7 +142,7 @@ int InStr(const QString& haystack, const QString& needle, int start)
 
 double Val(const QString& s)
 {
-    // The old Val drops blanks, tabs and line feeds wherever they are, then
+    // Val drops blanks, tabs and line feeds wherever they are, then
     // reads sign, digits, one decimal point and an exponent (E or D) up to
     // the first character that cannot continue the number.
     QString compact;
@@ -207,7 +206,7 @@ double Val(const QString& s)
     (void)end;
     if (error == std::errc::result_out_of_range) {
         const int magnitude = decimalMagnitude(mantissa, exponent.empty() ? 0 : std::stoi(exponent));
-        // The old Val raised Overflow for a number too large; a tiny one is 0.
+        // A number too large to hold is an Overflow; a tiny one reads as 0.
         if (magnitude > 0)
             throw automation::runtimeError(automation::ErrorNumber::Overflow);
         return 0.0;

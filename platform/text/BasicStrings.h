@@ -3,9 +3,9 @@
 #include <QChar>
 #include <QString>
 
-// String functions with the old Basic runtime's semantics. Lengths and
-// positions count characters (QChar), positions are 1-based, and impossible
-// arguments raise the runtime's "Invalid procedure call" error (5).
+// The string functions the system's code is written with (Mid, InStr, Val,
+// ...). Lengths and positions count characters (QChar), positions are
+// 1-based, and impossible arguments raise "Invalid procedure call" (5).
 namespace text {
 
 int Len(const QString& s);

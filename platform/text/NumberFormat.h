@@ -10,7 +10,7 @@ namespace text {
 // reads in decimal (1.005 → 1.01), not on its binary approximation.
 double roundHalfAwayFromZero(double value, int decimals = 0);
 
-// The old Format for digit patterns: "00000", "0.00". The value is rounded
+// Format for digit patterns: "00000", "0.00". The value is rounded
 // to the pattern's decimals, its integer part zero-padded to the pattern's
 // integer '0's (a longer one is written whole), '-' in front when negative.
 QString Format(double value, const QString& pattern);

@@ -1,9 +1,9 @@
 -- Working database 347Mod.mdb, current generation: a fresh, empty store with
 -- its settings row. An upgraded older file ends up with the same columns.
 --
--- Keys are never given again after a delete (AUTOINCREMENT), as the old
--- counters behaved. Amounts are whole hundredths held as INTEGER. Text compares
--- without case, as the old engine did: NIFs, codes and flags are looked up and
+-- Keys are never given again after a delete (AUTOINCREMENT): stored files
+-- carry keys that were never reused. Amounts are whole hundredths held as
+-- INTEGER. Text compares without case: NIFs, codes and flags are looked up and
 -- names sorted that way. Dependent rows are deleted by the library itself, so
 -- no foreign keys are declared.
 

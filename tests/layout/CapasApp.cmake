@@ -1,21 +1,31 @@
 # Fails when a file of a working area includes another area or the shell, or
-# when the kit or the shared state objects include anything above them.
-# Run by ctest: cmake -DAPP=<source>/app -P CapasApp.cmake
+# when the kit or the shared state objects include anything above them,
+# whichever way the include is written ("area/…", "app/area/…", "../area/…",
+# <area/…>).
+# Run by ctest: cmake -DAPP=<source>/app [-DROOT=<source>] -P CapasApp.cmake
+cmake_minimum_required(VERSION 3.20)
+include("${CMAKE_CURRENT_LIST_DIR}/Includes.cmake")
 set(areas declarants parties leases printing exchange)
 set(faltas "")
 function(comprobar carpeta prohibidas)
-    file(GLOB ficheros "${APP}/${carpeta}/*.h" "${APP}/${carpeta}/*.cpp")
+    set(halladas "")
+    fuentes_de(${carpeta} ficheros)
     foreach(f IN LISTS ficheros)
-        file(STRINGS "${f}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-        foreach(l IN LISTS lineas)
-            foreach(p IN LISTS prohibidas)
-                if(l MATCHES "\"${p}/")
-                    file(RELATIVE_PATH r "${APP}" "${f}")
-                    set(faltas "${faltas}\n  ${r}: ${l}" PARENT_SCOPE)
+        includes_de("${f}" inc)
+        set(i 0)
+        foreach(l IN LISTS inc_lineas)
+            foreach(r IN LISTS inc_${i})
+                carpeta_de("${r}" c)
+                if(c AND c IN_LIST prohibidas)
+                    file(RELATIVE_PATH rel "${APP}" "${f}")
+                    string(APPEND halladas "\n  ${rel}: ${l}")
+                    break()
                 endif()
             endforeach()
+            math(EXPR i "${i} + 1")
         endforeach()
     endforeach()
+    set(faltas "${faltas}${halladas}" PARENT_SCOPE)
 endfunction()
 foreach(area IN LISTS areas)
     set(otras ${areas} shell)

@@ -4,6 +4,7 @@
 #include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
+#include "platform/system/SystemReason.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -49,6 +50,10 @@ enum Mensaje {
     BotonAceptar,
     BotonCancelar,
     OtraCopiaAbierta,
+    MotivoEspacio,
+    MotivoPermiso,
+    MotivoSoloLectura,
+    MotivoOtro,
     CantidadMensajes,
 };
 
@@ -93,6 +98,10 @@ const Texto kTextos[] = {
      "seguridad.\nNo se ha modificado nada.",
      "Programa beste leiho batean irekita dago datu hauekin. Itxi ezazu segurtasun kopia leheneratu "
      "aurretik.\nEz da ezer aldatu."},
+    {424, "No queda espacio libre en el disco.", "Ez dago leku librerik diskoan."},
+    {425, "No tiene permiso sobre el archivo o la carpeta.", "Ez duzu baimenik fitxategiaren edo karpetaren gainean."},
+    {426, "El disco o la carpeta es de solo lectura.", "Diskoa edo karpeta irakurtzeko soilik da."},
+    {427, "Error del sistema: %1", "Sistemaren errorea: %1"},
 };
 static_assert(std::size(kTextos) == CantidadMensajes);
 
@@ -237,6 +246,21 @@ QString cSaveAsRestore::texto(int mensaje) const
     return textoFijo(mensaje, idioma);
 }
 
+QString cSaveAsRestore::motivo(const QString& problema) const
+{
+    switch (sys::systemReason(problema)) {
+    case sys::SystemReason::NoSpace:
+        return texto(MotivoEspacio);
+    case sys::SystemReason::NoPermission:
+        return texto(MotivoPermiso);
+    case sys::SystemReason::ReadOnly:
+        return texto(MotivoSoloLectura);
+    case sys::SystemReason::Other:
+        break;
+    }
+    return texto(MotivoOtro).arg(problema);
+}
+
 void cSaveAsRestore::registrar(const QString& accion, const QString& detalle) const
 {
     if (registro())
@@ -281,7 +305,9 @@ bool cSaveAsRestore::CrearBackup()
     if (!dao::copyDatabase(origen, destino, &problema)) {
         registrar(QStringLiteral("CrearBackup"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
         dialogos().aviso(ventana(), texto(TituloCopiaFallida),
-                         texto(CopiaFallida) + QStringLiteral("\n") + QDir::toNativeSeparators(destino), true);
+                         texto(CopiaFallida) + QStringLiteral("\n") + QDir::toNativeSeparators(destino)
+                             + QStringLiteral("\n\n") + motivo(problema),
+                         true);
         return false;
     }
     dialogos().aviso(ventana(), titulo, texto(CopiaHecha).arg(QDir::toNativeSeparators(destino)), false);
@@ -343,7 +369,8 @@ bool cSaveAsRestore::CrearRestore()
             if (!apartado) {
                 registrar(QStringLiteral("CrearRestore"),
                           QDir::toNativeSeparators(anterior) + QLatin1Char('\n') + problema);
-                dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
+                dialogos().aviso(ventana(), titulo,
+                                 texto(RestauracionFallida) + QStringLiteral("\n\n") + motivo(problema), true);
                 return false;
             }
             dao::removeDatabaseCompanions(destino);
@@ -366,7 +393,8 @@ bool cSaveAsRestore::CrearRestore()
         else if (!anterior.isEmpty())
             QFile::remove(anterior);
         registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
-        dialogos().aviso(ventana(), titulo, texto(RestauracionFallida), true);
+        dialogos().aviso(ventana(), titulo, texto(RestauracionFallida) + QStringLiteral("\n\n") + motivo(problema),
+                         true);
         return false;
     }
     m_restaurado = destino;

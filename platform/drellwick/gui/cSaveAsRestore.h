@@ -89,6 +89,8 @@ public:
 
 private:
     QString texto(int mensaje) const;
+    // The system's reason for a failed copy, in the program's language.
+    QString motivo(const QString& problema) const;
     void registrar(const QString& accion, const QString& detalle) const;
     QWidget* ventana() const;
 
@@ -102,7 +104,7 @@ private:
     std::unique_ptr<dao::ExclusiveUse> m_soloEste; // from the restore to its confirmation or undoing
 };
 
-// Turns the old dialogs' filter ("description|*.a;*.b|...") into Qt's.
+// Turns a filter as callers write it ("description|*.a;*.b|...") into Qt's.
 QString filtroQt(const QString& filtro);
 
 } // namespace drellwick

@@ -13,7 +13,12 @@
 #include "state/cArrendamiento.h"
 #include "state/cDeclarado.h"
 
+#include <QAccessible>
 #include <QAction>
+
+#include "support/TeclasDelPrograma.h"
+
+#include "engine/layouts/DisenoFicheroDeclarantes.h"
 
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
@@ -105,7 +110,7 @@ protected:
     frmDeclaraciones_347* abrir()
     {
         cListaDeclaraciones::instancia().Modo = 1;
-        General::MostrarPantalla(QStringLiteral("frmDeclaraciones_347"));
+        General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         return pantalla<frmDeclaraciones_347>();
     }
 
@@ -226,6 +231,9 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT trim(nombred) FROM TDeclarante"), "ACME SL");
+    // Saved, the screen leaves the keyboard with the main window.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), ventana.get());
 
     // A second declarant, so that "open" goes through the list.
     GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
@@ -248,6 +256,71 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     lista = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->lsvDeclarantes->currentItem()->text(2), QStringLiteral("12345678Z"));
+}
+
+// Each box of the declarant and presenter screens takes as many characters
+// as its field holds in the declarants file, whatever its neighbours hold,
+// and a box never cuts what it already shows: a phone of seven digits after
+// a prefix of three stays whole.
+TEST_F(Pantallas, PersonBoxesTakeWhatTheirFieldsHold)
+{
+    const auto ancho = [](std::string_view nombre) {
+        for (const auto& campo : tesmarn::disenos::CamposFicheroDeclarantes)
+            if (campo.nombre == nombre)
+                return campo.ancho;
+        ADD_FAILURE() << nombre;
+        return 0;
+    };
+    for (const char* menu : {"mnuNueDec", "mnuPresentador"}) {
+        SCOPED_TRACE(menu);
+        ventana->ejecutar(QLatin1String(menu));
+        declarantes::FormularioPersona* p = pantalla<frmDeclarante_347>();
+        if (!p)
+            p = pantalla<frmPresentador_347>();
+        ASSERT_NE(p, nullptr);
+        const struct
+        {
+            QLineEdit* caja;
+            std::string_view campo;
+            char tecla;
+        } cajas[] = {
+            {p->txtTelPre, "Prefijo", '9'},   {p->txtTelNum, "Telefono", '1'},  {p->txtPrePdc, "PrefijoPD", '9'},
+            {p->txtTelPdc, "TelefonoPD", '1'}, {p->txtNIF, "NIF", 'A'},         {p->txtNombre, "Nombre", 'A'},
+            {p->txtViaPub, "Domicilio", 'A'},  {p->txtNumero, "Numero", '1'},   {p->txtLetra, "Letra", 'A'},
+            {p->txtEscalera, "Escalera", 'A'}, {p->txtPiso, "Piso", 'A'},       {p->txtMano, "Mano", 'A'},
+            {p->txtMunici, "Municipio", 'A'},  {p->txtNomPdc, "NombrePD", 'A'},
+        };
+        for (const auto& c : cajas) {
+            SCOPED_TRACE(std::string(c.campo));
+            c.caja->setFocus();
+            c.caja->selectAll();
+            QTest::keyClicks(c.caja, QString(ancho(c.campo) + 2, QLatin1Char(c.tecla)));
+            EXPECT_EQ(c.caja->text().size(), ancho(c.campo));
+        }
+        // Back in a full phone box after its full prefix, and the other way.
+        for (QLineEdit* c : {p->txtTelNum, p->txtTelPre, p->txtTelPdc, p->txtPrePdc}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->text();
+            c->setFocus();
+            EXPECT_EQ(c->text(), antes);
+        }
+        const declarantes::Persona& registro = qobject_cast<frmDeclarante_347*>(p)
+                                                   ? static_cast<declarantes::Persona&>(cDeclarante::instancia())
+                                                   : cPresentador::instancia();
+        EXPECT_EQ(registro.Telefono.toStdString(), "1111111");
+        EXPECT_EQ(registro.Prefijo, 999);
+
+        // The province's name is shown whole.
+        p->txtProvin->setFocus();
+        modales->ElegirEnLista(QStringLiteral("38"));
+        QTest::keyClick(p->txtProvin, Qt::Key_Return);
+        EXPECT_EQ(p->txtNombreProv->text().toStdString(), "SANTA CRUZ DE TENERIFE");
+
+        modales->ResponderMensaje(true);
+        QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+        ASSERT_EQ(pantalla<frmDeclarante_347>(), nullptr);
+        ASSERT_EQ(pantalla<frmPresentador_347>(), nullptr);
+    }
 }
 
 TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
@@ -276,7 +349,7 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
         std::int32_t ejercicio = -1;
         QString moneda;
     } vista;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&vista] {
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&vista] {
         vista = {cGeneral::instancia().EjercicioDeclaracion(), cGeneral::instancia().MonedaDeclaracion()};
     });
     auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
@@ -302,6 +375,96 @@ TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
     cGeneral::instancia().CerrarDeclaracion();
 }
 
+// The declarations screen opens with the keyboard where work starts: in the
+// list, or on Crear while there is nothing to list; never in the read-only
+// NIF box.
+TEST_F(Pantallas, DeclarationsScreenOpensWithTheKeyboardOnItsWork)
+{
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), s->cmdCrear) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
+    ASSERT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+
+    GuardarDeclaracion(d.CODDEC, 2016);
+    d.Modo = 1;
+    d.InicializaDatos();
+    s = abrir();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), s->lsvDeclaraciones);
+}
+
+// Back from a declaration's parties its row is highlighted; arrow keys move
+// that highlight, a screen reader hears the year, and the commands act on
+// the highlighted row, whether pressed, clicked or called by their letter.
+TEST_F(Pantallas, ArrowKeysMoveTheHighlightTheCommandsActOn)
+{
+    const TeclasDelPrograma teclas; // the screens' Alt letters
+    std::int32_t abierto = 0;
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347,
+                               [&abierto] { abierto = cListaDeclaraciones::instancia().Ejercicio; });
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    const qint32 de2010 = GuardarDeclaracion(d.CODDEC, 2010);
+    GuardarDeclaracion(d.CODDEC, 2013);
+    GuardarDeclaracion(d.CODDEC, 2016);
+    // The one row that is both highlighted and current, as a year.
+    const auto resaltado = [](const frmDeclaraciones_347& s) {
+        const auto filas = s.lsvDeclaraciones->selectedItems();
+        if (filas.size() != 1 || s.FilaSeleccionada() != filas.front()
+            || s.lsvDeclaraciones->currentItem() != filas.front())
+            return QStringLiteral("highlight %1 rows, acted on %2")
+                .arg(filas.size())
+                .arg(s.FilaSeleccionada() ? s.FilaSeleccionada()->text(2) : QStringLiteral("none"))
+                .toStdString();
+        return filas.front()->text(2).toStdString();
+    };
+    const auto deVuelta = [&] {
+        cListaDeclaraciones::instancia().CodDecla = de2010;
+        cGeneral::instancia().CerrarDeclaracion();
+        auto* s = abrir();
+        EXPECT_EQ(QApplication::focusWidget(), s ? s->lsvDeclaraciones : nullptr)
+            << "the list has the keyboard, not "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        return s;
+    };
+
+    auto* s = deVuelta();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(resaltado(*s), "2010");
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Down);
+    EXPECT_EQ(resaltado(*s), "2013");
+    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(s->lsvDeclaraciones);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(lista->focusChild(), nullptr);
+    EXPECT_EQ(lista->focusChild()->text(QAccessible::Name).toStdString(), "2013") << "the row is read by its year";
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Down);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Up);
+    EXPECT_EQ(resaltado(*s), "2013");
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->cmdAbrirD->text().contains(u'&'); }));
+    const QChar letra = s->cmdAbrirD->text().at(s->cmdAbrirD->text().indexOf(u'&') + 1).toUpper();
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key(letra.unicode()), Qt::AltModifier);
+    // A button's letter presses it a moment later, as shown pressed.
+    EXPECT_TRUE(QTest::qWaitFor([&abierto] { return abierto != 0; }));
+    EXPECT_EQ(abierto, 2013) << "Editar by its letter";
+
+    // Eliminar names the year it deletes; declined, nothing goes.
+    s = deVuelta();
+    ASSERT_NE(s, nullptr);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_End);
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Up);
+    ASSERT_EQ(resaltado(*s), "2013");
+    modales->ResponderMensaje(false, &mensaje);
+    QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
+    EXPECT_EQ(mensaje, Idioma::Texto(303) + QStringLiteral("\n") + Idioma::Texto(139) + QStringLiteral(": 2013"));
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclaraciones"), "3");
+    EXPECT_EQ(resaltado(*s), "2013");
+    modales->ResponderMensaje(true);
+    QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT group_concat(ejercicio) FROM TDeclaraciones"), "2010,2016");
+}
+
 TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
 {
     struct Abierta
@@ -309,7 +472,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
         std::int32_t clave = -1, ejercicio = 0, arrendamientos = 0, declarados = 0;
         QString moneda;
     } abierta;
-    General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [&abierta] {
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&abierta] {
         const auto& l = cListaDeclaraciones::instancia();
         abierta = {l.CodDecla, l.Ejercicio, cArrendamiento::instancia().coddeclar,
                    cDeclarado::instancia().coddeclar, l.Moneda};
@@ -321,7 +484,11 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmdAbrirD->isEnabled());
-    EXPECT_EQ(s->cmdImprimir->isEnabled(), General::HayPantalla(QStringLiteral("frmImprimirGrabar_347")));
+    // A euro year's row enables every command on it.
+    for (QPushButton* b : {s->cmdAbrirD, s->cmdBorrarD, s->cmdCopiar, s->cmdImprimir, s->cmdImpBorradorDeclarados,
+                           s->cmdTTSin, s->cmdTTCon})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(s->cmdImpBorradorArrendamientos->isEnabled()) << "no leases";
     QTest::mouseClick(s->cmdCrear, Qt::LeftButton);
     EXPECT_TRUE(s->frmNue->isVisible());
     EXPECT_FALSE(s->fraLista->isVisible());
@@ -376,7 +543,7 @@ TEST_F(Pantallas, DeclarationsCreatedCopiedOpenedAndDeleted)
     s->lsvDeclaraciones->setCurrentItem(s->lsvDeclaraciones->topLevelItem(2));
     modales->ResponderMensaje(true, &mensaje);
     QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
-    EXPECT_EQ(mensaje, Idioma::Texto(303));
+    EXPECT_EQ(mensaje, Idioma::Texto(303) + QStringLiteral("\n") + Idioma::Texto(139) + QStringLiteral(": 2017"));
     EXPECT_EQ(s->lsvDeclaraciones->topLevelItemCount(), 2);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "1");
 }
@@ -528,6 +695,34 @@ TEST_F(Borradores, DraftSentToAPrinterIsNotToldAsAFile)
 // Every column of the declarations list is wide enough for its title and its
 // values, and each title stands over its own column inside the list, in both
 // languages and with the scroll-bar room of ten or more declarations.
+// The declarants list as the declarations list: keys move the highlight and
+// Enter acts on the highlighted declarant, read out by its NIF.
+TEST_F(Pantallas, DeclarantListArrowKeysMoveTheHighlightEnterActsOn)
+{
+    for (const char* nif : {"00000000T", "12345678Z", "87654321X"})
+        GuardarDeclarante(QLatin1String(nif), QStringLiteral("NOMBRE ") + QLatin1String(nif));
+    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    auto* s = pantalla<frmListaDeclarantes_347>();
+    ASSERT_NE(s, nullptr);
+    auto* lista = s->lsvDeclarantes;
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Up);
+    const auto filas = lista->selectedItems();
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas.front()->text(2).toStdString(), "12345678Z");
+    EXPECT_EQ(lista->currentItem(), filas.front());
+    QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(lista);
+    ASSERT_NE(accesible, nullptr);
+    ASSERT_NE(accesible->focusChild(), nullptr);
+    EXPECT_EQ(accesible->focusChild()->text(QAccessible::Name).toStdString(), "12345678Z");
+    modales->ResponderMensaje(false, &mensaje);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("12345678Z"))) << mensaje.toStdString();
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante"), "3");
+}
+
 TEST_F(Pantallas, DeclarationColumnsFitTheirTitlesAndValues)
 {
     const struct

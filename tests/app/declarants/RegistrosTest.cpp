@@ -305,6 +305,8 @@ TEST_F(Registros, CopyWarnsOnlyWhenAnOlderLayoutCannotCarryThe2014Fields)
         ASSERT_EQ(avisos.size(), c.aviso ? 1u : 0u);
         if (c.aviso) {
             EXPECT_TRUE(avisos.front().startsWith(QStringLiteral("Algun/os declarados")));
+            // Titled and named as the program's other notices.
+            EXPECT_EQ(modales->titulos.back().toStdString(), "ulmora");
         }
     }
 }

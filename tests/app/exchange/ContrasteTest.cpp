@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ulmora;
 using namespace ulmora::EnvioContraste;
 
@@ -224,12 +226,45 @@ TEST_F(Contraste, SubmissionBodyByteForByte)
     EXPECT_NE(servidor.requests().last().header("Content-Type"), tipo);
 }
 
+#define VERSION_TEXTO(x) #x
+#define VERSION_VALOR(x) VERSION_TEXTO(x)
+
+// Both requests say, after their own headers, the language in force and
+// which program sends them, never the transport's defaults.
+TEST_F(Contraste, RequestsNameTheLanguageAndTheProgram)
+{
+    const QByteArray programa = QByteArray("ulmora/") + VERSION_VALOR(ULMORA_VERSION_MAJOR) + "."
+                                + VERSION_VALOR(ULMORA_VERSION_MINOR);
+    for (const auto& [offset, idioma] : {std::pair{0, QByteArray("es")}, std::pair{10000, QByteArray("eu")}}) {
+        SCOPED_TRACE(idioma.constData());
+        OffsetIdioma = offset;
+        estado.Inicializar();
+        const int antes = int(servidor.requests().size());
+        responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"REF-1"})});
+        ASSERT_TRUE(pulsar());
+        ASSERT_EQ(int(servidor.requests().size()) - antes, 2);
+        for (int i = antes; i < antes + 2; ++i) {
+            const FakeHttpServer::Request& r = servidor.requests()[i];
+            EXPECT_EQ(r.header("Accept-Language"), idioma);
+            EXPECT_TRUE(r.header("User-Agent").startsWith(programa)) << r.header("User-Agent").constData();
+            const auto veces = [&r](const char* nombre) {
+                return std::count_if(r.headers.begin(), r.headers.end(), [nombre](const auto& h) {
+                    return h.first.compare(nombre, Qt::CaseInsensitive) == 0;
+                });
+            };
+            EXPECT_EQ(veces("Accept-Language"), 1);
+            EXPECT_EQ(veces("User-Agent"), 1);
+        }
+    }
+}
+
 TEST_F(Contraste, AnswerKinds)
 {
     const QByteArray bomba = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;"
                              "&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
                              "<RESULTADO_CONTRASTE><RESULTADO>&c;</RESULTADO></RESULTADO_CONTRASTE>";
-    const QString e393 = texto(393);
+    // A refusal without the service's own words says why on its second line.
+    const QString sinConfirmar = fallo(texto(449));
     const QString ilegible = fallo(texto(406));
     const QByteArray referencia = "<DATOS_PRESENTACION><REFERENCIA>R1</REFERENCIA></DATOS_PRESENTACION>";
     struct Caso
@@ -256,17 +291,17 @@ TEST_F(Contraste, AnswerKinds)
          QString()},
         {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, ilegible,
          QString()},
-        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, e393,
+        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, sinConfirmar,
          QString()},
         {"submission refused", {200, "OK", {}, kCorrecta},
-         {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, false, 2, e393, QString()},
+         {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, false, 2, sinConfirmar, QString()},
         {"submission KO with a reference and the service's message", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO>KO</RESULTADO>", "<ERROR>Fichero rechazado</ERROR>" + referencia)},
          false, 2, fallo(QStringLiteral("Fichero rechazado")), QString()},
         {"submission with an empty result", {200, "OK", {}, kCorrecta},
-         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, e393, QString()},
+         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, sinConfirmar, QString()},
         {"submission without a result", {200, "OK", {}, kCorrecta}, {200, "OK", {}, presentacion("", referencia)},
-         false, 2, e393, QString()},
+         false, 2, sinConfirmar, QString()},
         {"submission result in small letters and blanks", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO> ok </RESULTADO>", referencia)}, true, 2, QString(),
          QStringLiteral("R1")},

@@ -182,10 +182,8 @@ TEST_F(EnvioWeb, AddressComesFromTheCatalogueRowOfTheRunKind)
     };
     for (const Caso& c : {Caso{1, "sin-certificado"}, Caso{2, "con-certificado"}, Caso{0, "con-certificado"}}) {
         SCOPED_TRACE(c.tipo);
-        cImprGrabar::instancia().TipoEnvio = c.tipo;
-        EXPECT_TRUE(cSelFichero::instancia().RecogerRutaURL().endsWith(QLatin1String(c.url)));
+        EXPECT_TRUE(cSelFichero::instancia().RecogerRutaURL(c.tipo).endsWith(QLatin1String(c.url)));
     }
-    cImprGrabar::instancia().TipoEnvio = 0;
 }
 
 } // namespace

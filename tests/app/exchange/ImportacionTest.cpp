@@ -18,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace ulmora;
 using automation::Variant;
 
@@ -126,6 +131,34 @@ TEST_F(Importacion, ErrorFileIsCreatedAfreshNotThroughALink)
     QFile o(otro);
     o.open(QIODevice::ReadOnly);
     EXPECT_EQ(o.readAll(), QByteArray("DATOS\r\n"));
+}
+
+// An error file the disk refuses stops the run with the file and the
+// system's reason, in the program's language. Files are kept from growing
+// past a few bytes, as on a full disk.
+TEST_F(Importacion, AnErrorFileTheDiskRefusesSaysWhy)
+{
+    FicheroErroresImportacion f;
+    f.Abrir();
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    rlimit poco = antes;
+    poco.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+    QString descripcion;
+    try {
+        for (int i = 1; i <= 10; ++i)
+            f.EscribirNoRegistro(i);
+    } catch (const automation::Error& e) {
+        descripcion = e.description();
+    }
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    f.Cerrar();
+    EXPECT_TRUE(descripcion.contains(FicheroErroresImportacion::Ruta())) << descripcion.toStdString();
+    EXPECT_TRUE(descripcion.contains(QStringLiteral("Error del sistema: ") + qt_error_string(EFBIG)))
+        << descripcion.toStdString();
 }
 
 TEST_F(Importacion, LinesEndInCrLfLfOrALoneCr)

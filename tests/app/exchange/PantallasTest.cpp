@@ -8,11 +8,11 @@
 #include "exchange/frmSelFichero_347.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
-#include "kit/cGeneral.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 
 #include "platform/ui/CajaNum.h"
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
@@ -70,7 +70,6 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     EXPECT_EQ(f->ctrSelFichero->RutaFichero(), RutaTelematica + QStringLiteral("/347_Telematica.txt"));
-    EXPECT_EQ(cGeneral::instancia().ctlSelFichero, f->ctrSelFichero);
     EXPECT_FALSE(f->cmdEditarErrores->isEnabled());
     f->cmdImportar->setFocus();
     QTest::keyClick(f->cmdImportar, Qt::Key_Return);
@@ -256,7 +255,6 @@ TEST_F(Pantallas, VerificationScreenOpensReadyWithTheRunInHand)
 
 #include "support/FakeHttpServer.h"
 
-#include <QElapsedTimer>
 #include <QSslConfiguration>
 
 namespace {
@@ -282,17 +280,23 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
 
     frmImpContraste f;
     f.show();
+    // Once the request is out, and while its answer is held back: the screen
+    // shows that it waits, and is closed.
     bool deshabilitado = false;
-    QTimer::singleShot(300, &f, [&] {
-        deshabilitado = !f.cmdPost->isEnabled() && f.lblAvi->isVisible();
-        f.cmdCancelar->click();
-    });
-    QElapsedTimer reloj;
-    reloj.start();
+    QMetaObject::invokeMethod(
+        &f,
+        [&] {
+            EXPECT_TRUE(Esperar([&] { return servidor.requests().size() == 1; }));
+            deshabilitado = !f.cmdPost->isEnabled() && f.lblAvi->isVisible();
+            f.cmdCancelar->click();
+        },
+        Qt::QueuedConnection);
     f.cmdPost->click();
-    EXPECT_LT(reloj.elapsed(), 3000);
     EXPECT_TRUE(deshabilitado);
     EXPECT_FALSE(f.isVisible());
+    // The answer was never read: no outcome shown and nothing submitted.
+    EXPECT_FALSE(f.estado().errorVisible);
+    EXPECT_TRUE(f.estado().postVisible);
     EXPECT_EQ(servidor.requests().size(), 1);
     QSslConfiguration::setDefaultConfiguration(guardada);
 }
@@ -400,34 +404,100 @@ TEST_F(Pantallas, TelematicScreenByMenu)
     }
 }
 
+// The NIFs of a list's rows, top to bottom.
+std::string NifsEnLista(const ui::ListView* lista)
+{
+    QStringList nifs;
+    for (int i = 1; i <= lista->itemCount(); ++i)
+        nifs << lista->item(i)->text(2);
+    return nifs.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
 {
-    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (12345, '11111111H', 'UNO');"
-               "INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (3, '22222222J', 'DOS');");
+    // Nine declarants, stored out of NIF order.
+    const char* const nifs[] = {"10000000Z", "10000001S", "10000002Q", "10000003V", "10000004H",
+                                "10000005L", "10000006C", "10000007K", "10000008E"};
+    for (int i = 8; i >= 0; --i)
+        layout.sql(QByteArray("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (")
+                       .append(QByteArray::number(i == 0 ? 12345 : i))
+                       .append(", '")
+                       .append(nifs[i])
+                       .append("', 'D")
+                       .append(QByteArray::number(i))
+                       .append("');")
+                       .constData());
     cImprGrabar::instancia().TipoEnvio = 1; // left by an earlier direct submission
     auto f = std::make_unique<frmExporDtes_347>();
     f->show();
-    ASSERT_EQ(f->lsvOrg->itemCount(), 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_EQ(f->lsvOrg->itemCount(), 9);
     EXPECT_FALSE(f->cmdAceptar->isEnabled());
-    EXPECT_EQ(f->lsvOrg->selectedItem(), f->lsvOrg->item(2)); // the highest NIF
-    f->cmdUD->click();
-    f->cmdVD->click();
+    EXPECT_EQ(f->lsvOrg->selectedItem(), f->lsvOrg->item(9)); // the highest NIF
+
+    // The highest in first, then all the rest: they follow it in the order shown.
+    QTest::mouseClick(f->cmdUD, Qt::LeftButton);
+    QTest::mouseClick(f->cmdVD, Qt::LeftButton);
     EXPECT_EQ(f->lsvOrg->itemCount(), 0);
     EXPECT_FALSE(f->cmdUD->isEnabled());
-    ASSERT_EQ(f->lsvDes->itemCount(), 2);
-    EXPECT_EQ(f->lsvDes->item(1)->text(2), QStringLiteral("22222222J"));
+    const std::string elegidos = QStringList{nifs[8], nifs[0], nifs[1], nifs[2], nifs[3], nifs[4], nifs[5], nifs[6], nifs[7]}
+                                     .join(QLatin1Char(' '))
+                                     .toStdString();
+    EXPECT_EQ(NifsEnLista(f->lsvDes), elegidos);
+
+    // All back and all in again, each keeping the order of the list it leaves.
+    QTest::mouseClick(f->cmdVI, Qt::LeftButton);
+    EXPECT_EQ(NifsEnLista(f->lsvOrg), elegidos);
+    QTest::mouseClick(f->cmdVD, Qt::LeftButton);
+    EXPECT_EQ(NifsEnLista(f->lsvDes), elegidos);
     EXPECT_TRUE(f->cmdAceptar->isEnabled());
+
     const QString ruta = RutaTelematica + QStringLiteral("/347_Declarantes.txt");
     QFile::remove(ruta);
     Modales modales(Modales::Aceptar);
-    f->cmdAceptar->click();
+    QTest::mouseClick(f->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(cImprGrabar::instancia().TipoEnvio, 0);
     QFile fichero(ruta);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-    const QList<QByteArray> escritas = fichero.readAll().split('\n');
-    ASSERT_EQ(escritas.size(), 3);
-    EXPECT_TRUE(escritas[0].startsWith("22222222J"));
-    EXPECT_TRUE(escritas[1].startsWith("11111111H"));
+    QList<QByteArray> escritas = fichero.readAll().split('\n');
+    ASSERT_EQ(escritas.size(), 10);
+    EXPECT_TRUE(escritas.takeLast().isEmpty());
+    QStringList escritos;
+    for (const QByteArray& linea : escritas)
+        escritos << QString::fromLatin1(linea.left(9));
+    EXPECT_EQ(escritos.join(QLatin1Char(' ')).toStdString(), elegidos);
+}
+
+// The move buttons show arrows; they are announced by what they do, as the
+// selection control's are.
+TEST_F(Pantallas, ExportMoveButtonsAreNamedByWhatTheyDo)
+{
+    layout.sql("");
+    struct Caso
+    {
+        const char* name;
+        std::int32_t idioma;
+        const char* nombres[4];
+    };
+    const Caso casos[] = {
+        {"Spanish", 0, {"Añadir el seleccionado", "Añadir todos", "Quitar el seleccionado", "Quitar todos"}},
+        {"Basque", 10000, {"Hautatua gehitu", "Denak gehitu", "Hautatua kendu", "Denak kendu"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.idioma;
+        frmExporDtes_347 f;
+        ctrListaDecl_347 control;
+        control.Inicializar();
+        const QPushButton* botones[] = {f.cmdUD, f.cmdVD, f.cmdUI, f.cmdVI};
+        const QPushButton* suyos[] = {control.cmdUD, control.cmdVD, control.cmdUI, control.cmdVI};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(botones[i]->accessibleName(), QString::fromUtf8(c.nombres[i]));
+            EXPECT_EQ(botones[i]->accessibleName(), suyos[i]->accessibleName());
+            EXPECT_EQ(botones[i]->toolTip(), botones[i]->accessibleName());
+        }
+    }
+    OffsetIdioma = 0;
 }
 
 TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)

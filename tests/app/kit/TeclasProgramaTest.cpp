@@ -1,4 +1,5 @@
 #include "kit/FiltroTeclas.h"
+#include "kit/Mnemonicos.h"
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
@@ -11,6 +12,7 @@
 #include "support/ShellkitApp.h"
 #include "support/TeclasDelPrograma.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -232,7 +234,9 @@ TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
     EXPECT_EQ(p.salidas, 1);
 }
 
-TEST_F(TeclasProgramaTest, ButtonsGetTheFirstFreeLetterOfTheWindow)
+// The shared commands take their own letters (Cerrar its "r", Cancelar its
+// "a"); another caption takes its first free letter.
+TEST_F(TeclasProgramaTest, ButtonsGetTheirCommandsLetterOrAFreeOneOfTheScreen)
 {
     QDialog d;
     auto* capas = new QVBoxLayout(&d);
@@ -244,12 +248,37 @@ TEST_F(TeclasProgramaTest, ButtonsGetTheFirstFreeLetterOfTheWindow)
     }
     d.show();
     ASSERT_TRUE(Esperar([&] { return botones.first()->text().contains(u'&'); }));
-    const char* esperados[] = {"&Crear", "C&errar", "&Guardar", "C&ancelar", "Ge&stionar"};
+    const char* esperados[] = {"&Crear", "Ce&rrar", "&Guardar", "C&ancelar", "G&estionar"};
     for (int i = 0; i < botones.size(); ++i) {
         SCOPED_TRACE(captions[i]);
         EXPECT_EQ(botones[i]->text(), QString::fromUtf8(esperados[i]));
     }
-    EXPECT_EQ(botones[0]->accessibleName(), QStringLiteral("Crear"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(botones[0])->text(QAccessible::Name), QStringLiteral("Crear"));
+}
+
+// A caption set at run time gets its letter and is heard as it reads now:
+// "Aceptar" that becomes "Sustituir", a button that shows only later.
+TEST_F(TeclasProgramaTest, ACaptionChangedOrShownLaterGetsItsLetterAndItsName)
+{
+    QDialog d;
+    auto* capas = new QVBoxLayout(&d);
+    auto* post = new QPushButton(QStringLiteral("Aceptar"), &d);
+    auto* tarde = new QPushButton(QStringLiteral("Ver"), &d);
+    capas->addWidget(post);
+    capas->addWidget(tarde);
+    tarde->hide();
+    d.show();
+    ASSERT_TRUE(Esperar([&] { return post->text().contains(u'&'); }));
+    EXPECT_EQ(tarde->text(), QStringLiteral("Ver"));
+    General::CambiarRotulo(post, QStringLiteral("Sustituir"));
+    tarde->show();
+    ASSERT_TRUE(Esperar([&] { return post->text().contains(u'&') && tarde->text().contains(u'&'); }));
+    EXPECT_EQ(post->text(), QStringLiteral("&Sustituir"));
+    EXPECT_EQ(tarde->text(), QStringLiteral("&Ver"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(post)->text(QAccessible::Name), QStringLiteral("Sustituir"));
+    // The same caption again keeps its letter.
+    General::CambiarRotulo(post, QStringLiteral("Sustituir"));
+    EXPECT_EQ(post->text(), QStringLiteral("&Sustituir"));
 }
 
 TEST(MonedaTest, EuroTakesTheNameOfTheLanguageInForce)

@@ -4,14 +4,22 @@
 #include "kit/frmContenedorLista_347.h"
 #include "kit/RegistroErrores.h"
 #include "kit/frmGestErrores_347.h"
+#include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -270,6 +278,114 @@ TEST_F(Ventanas, ProtectedHandlerReportsAndGoesOn)
     General::Proteger(QStringLiteral("frmPrueba"), QStringLiteral("Form_Load"),
                       [] { throw automation::runtimeError(automation::ErrorNumber::Overflow); });
     EXPECT_EQ(evento, QStringLiteral("frmPrueba.Form_Load"));
+}
+
+} // namespace
+
+namespace {
+
+// A message box and an error list have the title bar other dialogs have,
+// with their title, and are as tall as their text: a scroll bar only for a
+// text taller than the screen allows.
+struct Vista
+{
+    Qt::WindowFlags banderas;
+    QString titulo;
+    int alto = 0;
+    bool barra = true;
+    bool textoEntero = false;
+};
+
+QString Lineas(int n)
+{
+    QStringList l;
+    for (int i = 1; i <= n; ++i)
+        l << QStringLiteral("Línea %1 del mensaje").arg(i);
+    return l.join(QLatin1Char('\n'));
+}
+
+TEST_F(Ventanas, MessageBoxHasATitleBarAndFitsItsText)
+{
+    const struct
+    {
+        int lineas;
+        bool barra;
+    } casos[] = {{1, false}, {6, false}, {80, true}};
+    std::vector<Vista> vistas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lineas);
+        modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            QCoreApplication::processEvents();
+            auto* texto = caja.txtMensaje;
+            const int necesario = int(texto->document()->lineCount()) * texto->fontMetrics().lineSpacing();
+            vistas.push_back({caja.windowFlags(), caja.windowTitle(), caja.height(),
+                              texto->verticalScrollBar()->isVisible(), texto->viewport()->height() >= necesario});
+            caja.cmdAceptar->click();
+        });
+        General::MostrarMensaje(Lineas(c.lineas), QStringLiteral("Declarante repetido"), true);
+        ASSERT_EQ(vistas.size(), std::size_t(&c - casos + 1));
+        const Vista& v = vistas.back();
+        EXPECT_FALSE(v.banderas.testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(v.banderas.testFlag(Qt::WindowTitleHint));
+        EXPECT_EQ(v.titulo, QStringLiteral("Declarante repetido"));
+        EXPECT_EQ(v.barra, c.barra);
+        EXPECT_EQ(v.textoEntero, !c.barra);
+    }
+    EXPECT_LT(vistas[0].alto, vistas[1].alto);
+    EXPECT_LE(vistas[2].alto, QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+
+// A screen reader reads the message itself, not only the title.
+TEST_F(Ventanas, MessageBoxTextIsReadable)
+{
+    const QString mensaje = QStringLiteral("El declarante ya existe.");
+    QString nombre, descripcion;
+    modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+        descripcion = QAccessible::queryAccessibleInterface(&caja)->text(QAccessible::Description);
+        nombre = QAccessible::queryAccessibleInterface(caja.txtMensaje)->text(QAccessible::Name);
+        caja.cmdAceptar->click();
+    });
+    General::MostrarMensaje(mensaje, QStringLiteral("Declarante repetido"), true);
+    EXPECT_EQ(descripcion, mensaje);
+    EXPECT_EQ(nombre, mensaje);
+}
+
+TEST_F(Ventanas, ErrorListHasATitleBarAndFitsItsLines)
+{
+    const struct
+    {
+        int faltas;
+        bool barra;
+    } casos[] = {{1, false}, {5, false}, {70, true}};
+    std::vector<Vista> vistas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.faltas);
+        frmListaErrores_347 lista;
+        automation::Variant v = automation::Variant::array(0, 1, 0, c.faltas - 1);
+        for (int i = 0; i < c.faltas; ++i) {
+            v.at(0, i) = automation::Variant(std::int32_t(i));
+            v.at(1, i) = automation::Variant(std::int32_t(1));
+        }
+        lista.vBufferErrores = v;
+        modales.AlMostrarse<frmListaErrores_347>([&](frmListaErrores_347& ventana) {
+            QCoreApplication::processEvents();
+            auto* l = ventana.lstListaErrores;
+            const QRect ultima = l->visualItemRect(l->topLevelItem(l->topLevelItemCount() - 1));
+            vistas.push_back({ventana.windowFlags(), ventana.windowTitle(), ventana.height(),
+                              l->verticalScrollBar()->isVisible(), ultima.bottom() < l->viewport()->height()});
+            ventana.cmdAceptar->click();
+        });
+        General::MostrarModal(lista);
+        ASSERT_EQ(vistas.size(), std::size_t(&c - casos + 1));
+        const Vista& w = vistas.back();
+        EXPECT_FALSE(w.banderas.testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(w.banderas.testFlag(Qt::WindowTitleHint));
+        EXPECT_EQ(w.titulo, QStringLiteral("Lista de errores"));
+        EXPECT_EQ(w.barra, c.barra);
+        EXPECT_EQ(w.textoEntero, !c.barra);
+    }
+    EXPECT_LT(vistas[0].alto, vistas[1].alto);
+    EXPECT_LE(vistas[2].alto, QGuiApplication::primaryScreen()->availableGeometry().height());
 }
 
 } // namespace

@@ -353,4 +353,53 @@ TEST_F(Arrendamiento, CommandsFollowTheListTheChangeAndTheSiblingScreens)
     }
 }
 
+TEST_F(Arrendamiento, EveryFieldIsStoredInTheColumnOfItsNameAndLoadsBack)
+{
+    const std::pair<const char*, C::Campo> textos[] = {
+        {"paiso", C::paiso},          {"nifa", C::nifa},   {"razon", C::razon},
+        {"municipioa", C::municipioa}, {"refcat", C::refcat}, {"viaa", C::viaa},
+        {"domicilioa", C::domicilioa}, {"escaleraa", C::escaleraa}, {"pisoa", C::pisoa},
+        {"puertaa", C::puertaa},
+    };
+    // A value of its own in every field, so a field in a neighbour's column shows.
+    int n = 0;
+    for (const auto& [columna, campo] : textos)
+        a().AsignarTexto(campo, QStringLiteral("T%1").arg(++n));
+    a().prova = ++n;
+    a().provi = ++n;
+    a().numeroa = ++n;
+    a().setImporteCentimos(++n);
+    a().codarr = 0;
+    const std::int32_t clave = a().GuardarArrendamiento();
+
+    auto columna = [&](const char* nombre) {
+        return Escalar(QStringLiteral("SELECT %1 FROM TArrendamientos WHERE codarr = ?").arg(QLatin1String(nombre)),
+                       {Variant(clave)});
+    };
+    for (const auto& [nombre, campo] : textos)
+        EXPECT_EQ(columna(nombre).toString(), a().Texto(campo)) << nombre;
+    EXPECT_EQ(columna("prova").toLong(), a().prova);
+    EXPECT_EQ(columna("provi").toLong(), a().provi);
+    EXPECT_EQ(columna("numeroa").toLong(), a().numeroa);
+    EXPECT_EQ(columna("importe").toDouble(), double(a().ImporteCentimos()));
+    EXPECT_EQ(columna("coddeclar").toLong(), m_declaracion);
+
+    std::vector<QString> guardados;
+    for (const auto& [nombre, campo] : textos)
+        guardados.push_back(a().Texto(campo));
+    const std::int32_t prova = a().prova, provi = a().provi, numeroa = a().numeroa;
+    const std::int64_t importe = a().ImporteCentimos();
+    cDeclaracion::instancia().ModoDeclaracion = 5;
+    a().InicializarArrendamiento();
+    a().codarr = clave;
+    a().CargarArrendamiento();
+    for (std::size_t i = 0; i < std::size(textos); ++i)
+        EXPECT_EQ(a().Texto(textos[i].second), guardados[i]) << textos[i].first;
+    EXPECT_EQ(a().prova, prova);
+    EXPECT_EQ(a().provi, provi);
+    EXPECT_EQ(a().numeroa, numeroa);
+    EXPECT_EQ(a().ImporteCentimos(), importe);
+    EXPECT_EQ(a().coddeclar, m_declaracion);
+}
+
 } // namespace

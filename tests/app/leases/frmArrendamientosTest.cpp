@@ -62,8 +62,8 @@ protected:
         cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
         C::instancia().codarr = 0;
         C::instancia().InicializarArrendamiento();
-        General::RegistrarPantalla(QStringLiteral("frmDeclarados_347"), [this] { ++m_declarados; });
-        General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), [this] { ++m_declaraciones; });
+        General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [this] { ++m_declarados; });
+        General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, [this] { ++m_declaraciones; });
         // Error lists are kept, and closed unshown.
         m_modales = std::make_unique<Modales>([this](QDialog& d) {
             if (auto* e = dynamic_cast<frmListaErrores_347*>(&d))

@@ -373,3 +373,78 @@ TEST_F(Declarado, CommandsFollowTheListAndWhetherAnythingChanged)
     D().BufferDeclarados = Variant::null();
     D().Modificado = false;
 }
+
+TEST_F(Declarado, EveryFieldIsStoredInTheColumnOfItsNameAndLoadsBack)
+{
+    const std::pair<const char*, T> textos[] = {
+        {"paiso", T::paiso},
+        {"nifo", T::nifo},
+        {"razon", T::razon},
+        {"claveopo", T::claveopo},
+        {"claverep", T::claverep},
+        {"opeseg", T::opeseg},
+        {"opearr", T::opearr},
+        {"siglaspaisintra", T::siglaspaisintra},
+        {"nifpaisintra", T::nifpaisintra},
+        {"opeivacaja", T::opeivacaja},
+        {"opeinvsujpas", T::opeinvsujpas},
+        {"operegposadu", T::regposadu},
+    };
+    const std::pair<const char*, I> importes[] = {
+        {"importe", I::importe},   {"impmet", I::impmet},     {"impinm", I::impinm},
+        {"impopeT1", I::impopeT1}, {"impopeT2", I::impopeT2}, {"impopeT3", I::impopeT3},
+        {"impopeT4", I::impopeT4}, {"impmobT1", I::impmobT1}, {"impmobT2", I::impmobT2},
+        {"impmobT3", I::impmobT3}, {"impmobT4", I::impmobT4}, {"impanudevopecaj", I::impanudevopecaj},
+    };
+    // A value of its own in every field, so a field in a neighbour's column shows.
+    int n = 0;
+    for (const auto& [columna, campo] : textos)
+        D().setTexto(campo, QStringLiteral("T%1").arg(++n));
+    for (const auto& [columna, campo] : importes)
+        D().setImporte(campo, ++n + 0.25);
+    D().setProvo(++n);
+    D().ejerimp = 2000 + ++n;
+    const qint32 clave = Guardar();
+
+    auto columna = [&](const char* nombre) {
+        return Escalar(QStringLiteral("SELECT %1 FROM tOperadores WHERE codope = ?").arg(QLatin1String(nombre)),
+                       {Variant(clave)});
+    };
+    for (const auto& [nombre, campo] : textos) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(columna(nombre).toString(), D().texto(campo));
+    }
+    for (const auto& [nombre, campo] : importes) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(columna(nombre).toDouble(), double(D().centesimas(campo)));
+    }
+    EXPECT_EQ(columna("provo").toLong(), D().provo());
+    EXPECT_EQ(columna("ejerimpmet").toLong(), D().ejerimp);
+    EXPECT_EQ(columna("coddeclar").toLong(), declaracion);
+
+    const auto textosGuardados = [&] {
+        std::vector<QString> v;
+        for (const auto& [nombre, campo] : textos)
+            v.push_back(D().texto(campo));
+        return v;
+    }();
+    const auto importesGuardados = [&] {
+        std::vector<std::int64_t> v;
+        for (const auto& [nombre, campo] : importes)
+            v.push_back(D().centesimas(campo));
+        return v;
+    }();
+    const std::int32_t provo = D().provo();
+    const std::int32_t ejerimp = D().ejerimp;
+    FijarModo(4);
+    D().InicializarDeclarado();
+    D().codope = clave;
+    D().CargarDeclarado();
+    for (std::size_t i = 0; i < std::size(textos); ++i)
+        EXPECT_EQ(D().texto(textos[i].second), textosGuardados[i]) << textos[i].first;
+    for (std::size_t i = 0; i < std::size(importes); ++i)
+        EXPECT_EQ(D().centesimas(importes[i].second), importesGuardados[i]) << importes[i].first;
+    EXPECT_EQ(D().provo(), provo);
+    EXPECT_EQ(D().ejerimp, ejerimp);
+    EXPECT_EQ(D().coddeclar, declaracion);
+}

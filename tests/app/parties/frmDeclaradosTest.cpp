@@ -806,7 +806,7 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
 TEST_F(PantallaDeclarados, GoingBackToTheDeclarationsClosesTheOpenDeclaration)
 {
     bool declaraciones = false;
-    General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), [&declaraciones] { declaraciones = true; });
+    General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, [&declaraciones] { declaraciones = true; });
     Abrir();
     EXPECT_EQ(cGeneral::instancia().EjercicioDeclaracion(), 2015);
     QTest::mouseClick(C<QPushButton>("cmdCerrar"), Qt::LeftButton);
@@ -814,5 +814,5 @@ TEST_F(PantallaDeclarados, GoingBackToTheDeclarationsClosesTheOpenDeclaration)
     EXPECT_TRUE(declaraciones);
     EXPECT_EQ(cGeneral::instancia().EjercicioDeclaracion(), 0);
     EXPECT_EQ(cGeneral::instancia().MonedaDeclaracion(), QStringLiteral("E"));
-    General::RegistrarPantalla(QStringLiteral("frmDeclaraciones_347"), {});
+    General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, {});
 }

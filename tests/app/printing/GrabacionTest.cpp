@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cerrno>
+
 using namespace ulmora;
 using automation::Variant;
 
@@ -90,7 +92,7 @@ TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
     Declarantes({4, 0, 2});
     cImprGrabar::instancia().IndCol = 1;
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
     EXPECT_TRUE(completo);
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 1 + 3 + 6);
@@ -116,7 +118,7 @@ TEST_F(Grabacion, IndividualFileHasNoPresenterRecord)
     Presentador();
     Declarantes({0});
     bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
     EXPECT_TRUE(completo);
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 1);
@@ -130,7 +132,7 @@ TEST_F(Grabacion, CollectiveRunWithoutPresenterWritesNothing)
     cImprGrabar::instancia().IndCol = 1;
     Modales respuesta(Modales::Aceptar);
     bool completo = true;
-    cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
     EXPECT_FALSE(completo);
     ASSERT_EQ(respuesta.mensajes.size(), 1);
     EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("falta el presentador al ser la presentación colectiva"));
@@ -160,8 +162,10 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         qint64 escritos = 0;
         run.escribirBytes = [&](QIODevice& d, const QByteArray& b) {
             escritos += b.size();
-            if (c.fallarTrasBytes >= 0 && escritos > c.fallarTrasBytes)
+            if (c.fallarTrasBytes >= 0 && escritos > c.fallarTrasBytes) {
+                errno = ENOSPC;
                 return false;
+            }
             return d.write(b) == b.size();
         };
         auto* barra = frmBarraDeProgreso_347::instancia();
@@ -177,10 +181,14 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         bool completo = true;
         bool error = false;
         try {
-            run.GrabarDeclaraciones(nullptr, completo);
+            run.GrabarDeclaraciones(completo);
         } catch (const automation::Error& e) {
             error = true;
             EXPECT_TRUE(e.description().contains(QStringLiteral("No se ha grabado ningún fichero"))) << e.description().toStdString();
+            // What failed and why, in the program's language.
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(cSelFichero::instancia().RutaFichero)));
+            EXPECT_TRUE(e.description().contains(QStringLiteral("No queda espacio libre en el disco.")))
+                << e.description().toStdString();
         }
         QObject::disconnect(barra->bpgGeneral, nullptr, barra, nullptr);
         barra->hide();
@@ -202,7 +210,7 @@ TEST_F(Grabacion, TargetFolderThatIsMissingIsReported)
     cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("no/existe/347_OP15.txt"));
     bool completo = true;
     try {
-        cImprGrabar::instancia().GrabarDeclaraciones(nullptr, completo);
+        cImprGrabar::instancia().GrabarDeclaraciones(completo);
         ADD_FAILURE() << "no error";
     } catch (const automation::Error& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("la carpeta no existe")));

@@ -383,7 +383,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         const QString fichero = origen.path(QStringLiteral("347_OP%1.txt").arg(c.ejercicio % 100, 2, 10, QLatin1Char('0')));
         cSelFichero::instancia().RutaFichero = fichero;
         bool completo = false;
-        run.GrabarDeclaraciones(nullptr, completo);
+        run.GrabarDeclaraciones(completo);
         ASSERT_TRUE(completo);
 
         RutaMdbMod = destino.mod();

@@ -14,6 +14,9 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace ulmora;
 using automation::Variant;
 using printer::Drawing;
@@ -38,6 +41,98 @@ double anchura(const Drawing& d)
     medida.fontBold = d.pen.bold;
     medida.fontItalic = d.pen.italic;
     return medida.textWidth(d.text);
+}
+
+// The glyphs of a recorded text, in mm.
+QRectF tinta(const Drawing& d)
+{
+    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
+    medida.fontName = d.pen.fontName;
+    medida.fontSize = d.pen.fontSize;
+    medida.fontBold = d.pen.bold;
+    medida.fontItalic = d.pen.italic;
+    return medida.inkBounds(d.x, d.y, d.text);
+}
+
+// Every text of a sheet stays inside its cell, clear of the rules around it
+// (and of pictures), and clear of every other text: the cell is the one the
+// middle of its glyphs falls in, bounded by the nearest rule on each side
+// (lines and box edges). Texts outside any cell are only kept apart from the
+// others. Answers one message per fault.
+QStringList TextosFueraDeSuCelda(const printer::Recording& r, int hoja)
+{
+    constexpr double holgura = 0.15; // mm between glyphs and a rule or another text
+    struct Regla { double a1, a2, pos, medio; bool vertical; };
+    std::vector<Regla> reglas;
+    std::vector<QRectF> dibujos;
+    std::vector<std::pair<const Drawing*, QRectF>> textos;
+    for (const Drawing& d : r.drawings) {
+        if (d.sheet != hoja)
+            continue;
+        const double medio = d.pen.lineWidth * printer::dotMm / 2;
+        const auto linea = [&](double x1, double y1, double x2, double y2) {
+            if (x1 == x2)
+                reglas.push_back({std::min(y1, y2), std::max(y1, y2), x1, medio, true});
+            else if (y1 == y2)
+                reglas.push_back({std::min(x1, x2), std::max(x1, x2), y1, medio, false});
+        };
+        switch (d.kind) {
+        case Drawing::Line: linea(d.x, d.y, d.x2, d.y2); break;
+        case Drawing::Box:
+            linea(d.x, d.y, d.x2, d.y);
+            linea(d.x, d.y2, d.x2, d.y2);
+            linea(d.x, d.y, d.x, d.y2);
+            linea(d.x2, d.y, d.x2, d.y2);
+            break;
+        case Drawing::Picture: dibujos.push_back(QRectF(QPointF(d.x, d.y), QPointF(d.x2, d.y2))); break;
+        case Drawing::Text:
+            if (!d.text.trimmed().isEmpty())
+                textos.push_back({&d, tinta(d)});
+            break;
+        default: break;
+        }
+    }
+    QStringList fallos;
+    const auto nombre = [](const Drawing& d) { return QStringLiteral("\"%1\" at (%2, %3)").arg(d.text).arg(d.x).arg(d.y); };
+    for (const auto& [d, t] : textos) {
+        const QPointF c = t.center();
+        double izq = -1e9, der = 1e9, arr = -1e9, aba = 1e9;
+        double mIzq = 0, mDer = 0, mArr = 0, mAba = 0;
+        for (const Regla& g : reglas) {
+            const double a = g.vertical ? c.y() : c.x();
+            if (a < g.a1 || a > g.a2)
+                continue;
+            const double v = g.vertical ? c.x() : c.y();
+            double& menor = g.vertical ? izq : arr;
+            double& mayor = g.vertical ? der : aba;
+            if (g.pos <= v && g.pos > menor) {
+                menor = g.pos;
+                (g.vertical ? mIzq : mArr) = g.medio;
+            }
+            if (g.pos >= v && g.pos < mayor) {
+                mayor = g.pos;
+                (g.vertical ? mDer : mAba) = g.medio;
+            }
+        }
+        if (izq > -1e9 && der < 1e9 && arr > -1e9 && aba < 1e9) {
+            const QRectF celda(QPointF(izq + mIzq + holgura, arr + mArr + holgura),
+                               QPointF(der - mDer - holgura, aba - mAba - holgura));
+            if (!celda.contains(t))
+                fallos << QStringLiteral("%1 leaves its cell (%2, %3)-(%4, %5)")
+                              .arg(nombre(*d)).arg(izq).arg(arr).arg(der).arg(aba);
+        }
+        for (const QRectF& p : dibujos)
+            if (p.intersects(t))
+                fallos << QStringLiteral("%1 is drawn over a picture").arg(nombre(*d));
+    }
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j) {
+            const QRectF a = textos[i].second.adjusted(-holgura / 2, -holgura / 2, holgura / 2, holgura / 2);
+            const QRectF b = textos[j].second.adjusted(-holgura / 2, -holgura / 2, holgura / 2, holgura / 2);
+            if (a.intersects(b))
+                fallos << QStringLiteral("%1 touches %2").arg(nombre(*textos[i].first), nombre(*textos[j].first));
+        }
+    return fallos;
 }
 
 class Hojas : public PrintingFixture
@@ -225,7 +320,7 @@ TEST_F(Hojas, LabelComposesThePersonsLines)
     Ejecutar(0, {1}, 2016);
 
     EXPECT_EQ(grabacion->sheetsEnded, 1);
-    for (const char* t : {"Taldeko aurkezpena / Presentación colectiva", "CL MAYOR,  B  2 D", "01234  ARBENDIA", "944 123 456",
+    for (const char* t : {"Taldeko aurkezpena / Presentación colectiva", "CL MAYOR,  B  2 D", "01234  ARBENDIA", "944 123 4567",
                           "ANA", "MODELO 347 EREDUA", "B12345674", "2016"})
         EXPECT_NE(grabacion->find(QString::fromUtf8(t)), nullptr) << t;
     const Drawing* anio = grabacion->find(QStringLiteral("2016"));
@@ -259,7 +354,9 @@ TEST_F(Hojas, PartyDraftsHoldSixPartiesAPage)
         EsperarDerecha(QStringLiteral("0,00"), 188, 270.5, 1);
         const Drawing* pais = grabacion->find(QStringLiteral("99FR"), 1);
         ASSERT_NE(pais, nullptr);
-        EXPECT_NEAR(pais->y, 53.5 + 11, 0.001);
+        // In the slot's second row, below its caption.
+        EXPECT_GT(pais->y, 53.5 + 7);
+        EXPECT_LT(pais->y, 53.5 + 14.5);
         EXPECT_NE(grabacion->find(QStringLiteral("X"), 1), nullptr);
         EXPECT_NE(grabacion->find(QStringLiteral("7"), 1), nullptr);
         EXPECT_EQ(grabacion->find(QStringLiteral("8"), 1), nullptr);
@@ -337,6 +434,91 @@ TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
         // The cash year of the party (none stored) prints nothing.
         for (const Drawing& d : grabacion->drawings)
             EXPECT_FALSE(d.kind == Drawing::Text && std::abs(d.x - 144) < 0.001) << d.text.toStdString();
+    }
+}
+
+// Every caption and value of the drafts and of the official form stays in
+// its own cell, by the glyphs' measured rectangles, in both languages, with
+// the widest values a party or a lease can hold.
+TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QString(40, QLatin1Char('W')));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    const char* claves = "ABCDEFG";
+    for (int i = 0; i < 7; ++i) {
+        Variant r = RegistroDeclarado(0, dcion, QStringLiteral("2000000%1X").arg(i), QString(QLatin1Char(claves[i])),
+                                      -99999999999.0);
+        r.at(5) = QString(40, QLatin1Char(i % 2 ? 'M' : 'W'));
+        for (int k : {8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 27})
+            r.at(k) = -99999999999.0;
+        r.at(21) = qint32(2014);
+        for (int k : {10, 11, 12, 24, 25, 26}) // the flags
+            r.at(k) = QStringLiteral("X");
+        if (i == 2) {
+            r.at(2) = QStringLiteral("99");
+            r.at(3) = QStringLiteral("FR");
+        }
+        Fachada("cDeclarado").call(QStringLiteral("GuardarDeclarado"), {r});
+    }
+    for (int i = 0; i < 7; ++i)
+        Arrendamiento(dcion, QStringLiteral("3000000%1X").arg(i), QString(40, QLatin1Char('W')), 99999999999.0);
+
+    struct Case { const char* name; int offset; };
+    const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        const std::pair<const char*, std::function<void()>> impresos[] = {
+            {"party draft", [&] { PrepararBorrador(dte, dcion, 2015); Imprimir::ImprimirBorradorDeclarados(); }},
+            {"lease draft", [&] { PrepararBorrador(dte, dcion, 2015); Imprimir::ImprimirBorradorArrendamientos(); }},
+            {"official form", [&] { Ejecutar(2, {dte}, 2015); }},
+        };
+        for (const auto& [nombre, imprimir] : impresos) {
+            SCOPED_TRACE(nombre);
+            grabacion->drawings.clear();
+            grabacion->sheetsEnded = 0;
+            imprimir();
+            ASSERT_GE(grabacion->sheetsEnded, 1);
+            for (int hoja = 0; hoja < grabacion->sheetsEnded; ++hoja) {
+                SCOPED_TRACE(hoja);
+                const QStringList fallos = TextosFueraDeSuCelda(*grabacion, hoja);
+                EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " faults:\n" << fallos.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+// The authority's and the department's names stand beside the logo, each
+// within the logo's height and to its right, on both drafts.
+TEST_F(Hojas, DraftHeadersPrintTheNamesBesideTheLogo)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    Declarado(dcion, QStringLiteral("10000001S"), QStringLiteral("B"), 250050);
+    const auto [departamento, department] = ImprimirGeneral::NombresDepartamento();
+    const QString nombres[] = {QStringLiteral("Arbendiako Foru Aldundia"), QStringLiteral("Diputación Foral de Arbendia"),
+                               departamento, department};
+    struct Case { const char* name; int offset; bool declarados; };
+    const Case cases[] = {{"parties, Spanish", 0, true}, {"parties, Basque", 10000, true},
+                          {"leases, Spanish", 0, false}, {"leases, Basque", 10000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+        OffsetIdioma = c.offset;
+        PrepararBorrador(dte, dcion, 2015);
+        c.declarados ? Imprimir::ImprimirBorradorDeclarados() : Imprimir::ImprimirBorradorArrendamientos();
+        const auto logo = std::find_if(grabacion->drawings.begin(), grabacion->drawings.end(),
+                                       [](const Drawing& d) { return d.kind == Drawing::Picture; });
+        ASSERT_NE(logo, grabacion->drawings.end());
+        for (const QString& nombre : nombres) {
+            const Drawing* d = grabacion->find(nombre, 0);
+            ASSERT_NE(d, nullptr) << nombre.toStdString();
+            const QRectF t = tinta(*d);
+            EXPECT_GT(t.left(), logo->x2) << nombre.toStdString();
+            EXPECT_GE(t.top(), logo->y) << nombre.toStdString();
+            EXPECT_LE(t.bottom(), logo->y2) << nombre.toStdString();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PrintingFixture.h"
 
+#include "data/Ejercicios.h"
+
 #include "kit/frmBarraDeProgreso_347.h"
 #include "printing/ReglasImprimirGrabar.h"
 #include "printing/frmImprimirGrabar_347.h"
@@ -21,10 +23,13 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
+
+#include <cerrno>
 
 using namespace ulmora;
 
@@ -64,6 +69,14 @@ TEST(ReglasImprimirGrabar, PresentationDates)
         EXPECT_EQ(r->titulo, QStringLiteral("Error en la Introducción de Datos"));
     }
     OffsetIdioma = 0;
+
+    // The floor is the one the library's year table gives.
+    const QString primerDia = QStringLiteral("01/01/%1").arg(tesmarn::PrimerAnoPresentacion);
+    EXPECT_FALSE(ReglasImprimirGrabar::ValidarFechaPresentacion(primerDia, true).has_value());
+    const auto r = ReglasImprimirGrabar::ValidarFechaPresentacion(
+        QStringLiteral("31/12/%1").arg(tesmarn::PrimerAnoPresentacion - 1), true);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->mensaje.endsWith(primerDia));
 }
 
 TEST(ReglasImprimirGrabar, ProgressTotalsAre32Bit)
@@ -149,13 +162,26 @@ TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
     EXPECT_TRUE(p->txtFechaPresentacion->isEnabled());
     EXPECT_EQ(p->txtFechaPresentacion->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
-    {
-        Modales respuesta(Modales::Aceptar);
-        p->txtFechaPresentacion->setText(QStringLiteral("31/12/2002"));
+    // A refused date is a warning: the exclamation sign, not the notice's.
+    for (const char* fecha : {"31/12/2002", "31/02/2004"}) {
+        SCOPED_TRACE(fecha);
+        Modales respuesta;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QString texto, titulo;
+        respuesta.AlMostrarse<QMessageBox>([&](QMessageBox& caja) {
+            icono = caja.icon();
+            texto = caja.text();
+            titulo = caja.windowTitle();
+            caja.accept();
+        });
+        p->txtFechaPresentacion->setText(QString::fromLatin1(fecha));
         p->cmdAceptar->click();
-        ASSERT_EQ(respuesta.mensajes.size(), 1);
-        EXPECT_TRUE(respuesta.mensajes[0].endsWith(QStringLiteral("01/01/2003")));
+        EXPECT_EQ(respuesta.pendientes(), 0u);
+        EXPECT_EQ(icono, QMessageBox::Warning);
+        EXPECT_EQ(texto, ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromLatin1(fecha), true)->mensaje);
+        EXPECT_EQ(titulo, QStringLiteral("Error en la Introducción de Datos"));
         EXPECT_EQ(grabacion->sheetsEnded, 0);
+        EXPECT_EQ(p->focusWidget(), p->txtFechaPresentacion);
     }
     p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
     p->cmdAceptar->click();
@@ -194,6 +220,33 @@ TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichero.readAll().startsWith("1347"));
     EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+}
+
+// A recording the disk refuses is reported as a recording, with what could
+// not be written and why.
+TEST_F(PantallaImprimirGrabar, ARecordingFailureSaysWhatAndWhy)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    Abrir();
+    auto* p = pantalla;
+    p->ctrdatos->cmdUD->click();
+    p->chkGrabar->setChecked(true); // the path is already chosen
+    p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
+    cImprGrabar::instancia().escribirBytes = [](QIODevice&, const QByteArray&) {
+        errno = ENOSPC;
+        return false;
+    };
+
+    Modales respuesta(Modales::Aceptar);
+    p->cmdAceptar->click();
+    cImprGrabar::instancia().escribirBytes = nullptr;
+    ASSERT_EQ(respuesta.mensajes.size(), 1);
+    EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de grabación"));
+    const QString& m = respuesta.mensajes[0];
+    EXPECT_FALSE(m.contains(QStringLiteral("impresión"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(cSelFichero::instancia().RutaFichero))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("No queda espacio libre en el disco."))) << m.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cSelFichero::instancia().RutaFichero));
 }
 
 // With no printer chosen the run goes to a PDF file, which nothing shows: the

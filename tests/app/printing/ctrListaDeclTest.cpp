@@ -1,10 +1,13 @@
 #include "PrintingFixture.h"
 
-#include "kit/cGeneral.h"
+#include "kit/frmContenedorLista_347.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 #include "state/ctrListaDecl_347.h"
+#include "exchange/frmEnvTelematico_347.h"
+#include "exchange/frmImpOpeArr_347.h"
+#include "printing/frmImprimirGrabar_347.h"
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
@@ -14,6 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 using namespace ulmora;
 
@@ -72,14 +81,21 @@ protected:
     {
         host.ventana.show();
         auto* control = ctrListaDecl_347::Anadir(&host.ventana);
+        eleccion = {};
+        QObject::connect(control, &ctrListaDecl_347::EleccionCambiada, control,
+                         [this](int elegidos, bool unDeclarante) { eleccion = {elegidos, unDeclarante}; });
         control->show();
         control->blnSoloEuros = soloEuros;
         control->Inicializar();
         return control;
     }
+
+    // What the control last told its host: how many are chosen, and
+    // whether the run is for one declarant.
+    std::optional<std::pair<int, bool>> eleccion;
 };
 
-TEST_F(SeleccionDeclarantes, OneDeclarantRunEnablesThePrintBoxesOnlyWhileOneIsChosen)
+TEST_F(SeleccionDeclarantes, OneDeclarantRunTellsTheHostWhileOneIsChosen)
 {
     ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("BETA"));
     ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
@@ -87,7 +103,6 @@ TEST_F(SeleccionDeclarantes, OneDeclarantRunEnablesThePrintBoxesOnlyWhileOneIsCh
     Anfitrion host("frmImprimirGrabar_347");
     auto* c = Embeber(host);
 
-    EXPECT_EQ(cGeneral::instancia().ctlImpControl, c);
     EXPECT_EQ(c->objectName(), QStringLiteral("ctrdatos"));
     EXPECT_EQ(c->txtEjercicio->text(), QStringLiteral("2002"));
     EXPECT_TRUE(c->optEuros->isChecked());
@@ -95,22 +110,17 @@ TEST_F(SeleccionDeclarantes, OneDeclarantRunEnablesThePrintBoxesOnlyWhileOneIsCh
     EXPECT_EQ(c->lsvOrg->item(1)->text(0).size(), 4);
     EXPECT_TRUE(c->cmdUD->isEnabled());
     EXPECT_FALSE(c->cmdVD->isEnabled());
-    EXPECT_FALSE(host.casilla("chkImprimir")->isEnabled());
+    EXPECT_EQ(eleccion, std::pair(0, true));
 
     c->cmdUD->click();
     EXPECT_EQ(c->lsvDes->itemCount(), 1);
-    EXPECT_TRUE(host.casilla("chkImprimir")->isEnabled());
-    EXPECT_TRUE(host.casilla("chkGrabar")->isEnabled());
+    EXPECT_EQ(eleccion, std::pair(1, true));
     EXPECT_FALSE(c->cmdUD->isEnabled());
     EXPECT_TRUE(c->cmdUI->isEnabled());
 
-    host.casilla("chkImprimir")->setChecked(true);
-    host.boton("cmdAceptar")->setEnabled(true);
     c->cmdUI->click();
     EXPECT_EQ(c->lsvDes->itemCount(), 0);
-    EXPECT_FALSE(host.casilla("chkImprimir")->isEnabled());
-    EXPECT_FALSE(host.casilla("chkImprimir")->isChecked());
-    EXPECT_FALSE(host.boton("cmdAceptar")->isEnabled());
+    EXPECT_EQ(eleccion, std::pair(0, true));
     EXPECT_EQ(c->lsvOrg->itemCount(), 2);
 }
 
@@ -139,13 +149,39 @@ TEST_F(SeleccionDeclarantes, ChosenCodesComeBackInTheOrderMovedWithYearAndCurren
     EXPECT_EQ(codigos.at(2).toString(), QStringLiteral("%1").arg(b, 4, 10, QLatin1Char('0')));
     EXPECT_EQ(cImprGrabar::instancia().Ejercicio, 2002);
     EXPECT_EQ(cImprGrabar::instancia().Moneda, QStringLiteral("E"));
-    EXPECT_TRUE(host.casilla("chkGrabar")->isEnabled());
+    EXPECT_EQ(eleccion, std::pair(3, false));
 
     c->cmdVI->click();
     const auto vacio = c->CargarDtes();
     EXPECT_EQ(vacio.ubound(), 0);
     EXPECT_TRUE(vacio.at(0).isEmpty());
-    EXPECT_FALSE(host.casilla("chkGrabar")->isEnabled());
+    EXPECT_EQ(eleccion, std::pair(0, false));
+}
+
+// Moving all keeps the order the list shows, here sorted by name, and the
+// chosen codes follow the chosen list.
+TEST_F(SeleccionDeclarantes, MovingAllKeepsTheOrderShown)
+{
+    const qint32 beta = ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("BETA"));
+    const qint32 alfa = ConDeclaracion(QStringLiteral("10000001S"), QStringLiteral("ALFA"));
+    const qint32 gamma = ConDeclaracion(QStringLiteral("10000002Q"), QStringLiteral("GAMMA"));
+    cImprGrabar::instancia().UnDte = false;
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    QTest::mouseClick(c->lblNomOrg, Qt::LeftButton);
+    const QStringList porNombre{QStringLiteral("10000001S"), QStringLiteral("10000000Z"), QStringLiteral("10000002Q")};
+    ASSERT_EQ(nifs(c->lsvOrg), porNombre);
+
+    QTest::mouseClick(c->cmdVD, Qt::LeftButton);
+    EXPECT_EQ(nifs(c->lsvDes), porNombre);
+    const auto codigos = c->CargarDtes();
+    ASSERT_EQ(codigos.ubound(), 2);
+    const qint32 esperados[] = {alfa, beta, gamma};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(codigos.at(i).toString(), QStringLiteral("%1").arg(esperados[i], 4, 10, QLatin1Char('0')));
+
+    QTest::mouseClick(c->cmdVI, Qt::LeftButton);
+    EXPECT_EQ(nifs(c->lsvOrg), porNombre);
 }
 
 TEST_F(SeleccionDeclarantes, MovingAllStopsAtAnInvalidNifAndStartsAfresh)
@@ -217,6 +253,7 @@ TEST_F(SeleccionDeclarantes, BackToOneDeclarantWithSeveralChosenStartsAfresh)
     cImprGrabar::instancia().UnDte = true;
     c->PresentarBotonesListas();
     EXPECT_EQ(c->lsvDes->itemCount(), 0);
+    EXPECT_EQ(eleccion, std::pair(0, true)) << "the host is told of the fresh fill";
     EXPECT_EQ(c->lsvOrg->itemCount(), 3);
     EXPECT_TRUE(c->cmdUD->isEnabled());
     EXPECT_FALSE(c->cmdUI->isEnabled());
@@ -224,37 +261,122 @@ TEST_F(SeleccionDeclarantes, BackToOneDeclarantWithSeveralChosenStartsAfresh)
     EXPECT_FALSE(c->cmdVI->isEnabled());
 }
 
-TEST_F(SeleccionDeclarantes, EachHostGetsItsOwnControlsSet)
+// Whatever its host is called and whatever controls it has, the control
+// sets none of them: each host screen sets its own.
+TEST_F(SeleccionDeclarantes, TheControlLeavesItsHostsControlsAlone)
 {
     ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
-    struct Case
+    Anfitrion host("frmImprimirGrabar_347");
+    auto* c = Embeber(host);
+    c->cmdUD->click();
+    c->cmdUI->click();
+    for (QCheckBox* casilla : host.casillas) {
+        EXPECT_TRUE(casilla->isEnabled()) << qPrintable(casilla->objectName());
+        EXPECT_FALSE(casilla->isChecked()) << qPrintable(casilla->objectName());
+    }
+    host.boton("cmdEnviar")->setEnabled(false);
+    c->cmdUD->click();
+    EXPECT_FALSE(host.boton("cmdEnviar")->isEnabled());
+}
+
+// The three screens that embed the control, each setting its own run
+// controls by what is chosen: one declarant in, then back out.
+TEST_F(SeleccionDeclarantes, EachHostSetsItsOwnControls)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"));
+    struct Caso
     {
         const char* name;
-        const char* host;
-        bool estatalVisible;
-        const char* control;
-        bool marcado;
+        std::function<QWidget*()> abrir;
+        std::vector<const char*> controles; // enabled only while one is chosen
+        bool marcados;                      // and ticked by the control meanwhile
+        bool estatal;                       // the state-format box shows
+        const char* aceptar;                // disabled when the last one goes back
     };
-    const Case cases[] = {
-        {"import screen ticks both import boxes", "frmImpOpeArr_347", true, "chkDeclarados", true},
-        {"telematic screen enables submit", "frmEnvTelematico_347", false, "cmdEnviar", false},
-        {"print screen enables print", "frmImprimirGrabar_347", false, "chkImprimir", false},
+    const Caso casos[] = {
+        {"print screen", [] { return new frmImprimirGrabar_347; }, {"chkImprimir", "chkGrabar"}, false, false,
+         "cmdAceptar"},
+        {"import screen", [] { return new frmImpOpeArr_347; }, {"chkDeclarados", "chkArrendamientos"}, true, true,
+         nullptr},
+        {"telematic screen", [] { return new frmEnvTelematico_347; }, {"cmdEnviar"}, false, false, nullptr},
     };
-    for (const Case& k : cases) {
+    for (const Caso& k : casos) {
         SCOPED_TRACE(k.name);
-        Anfitrion host(k.host);
-        auto* c = Embeber(host, true);
-        bool estatal = true;
-        QObject::connect(c, &ctrListaDecl_347::EstatalCambiado, [&](bool v) { estatal = v; });
-        EXPECT_EQ(c->chkEstatal->isVisible(), k.estatalVisible);
-        EXPECT_FALSE(c->optPesetas->isEnabled());
-        c->cmdUD->click();
-        auto* control = host.ventana.findChild<QAbstractButton*>(QLatin1String(k.control));
-        EXPECT_TRUE(control->isEnabled());
-        EXPECT_EQ(control->isChecked(), k.marcado);
-        c->hide();
-        c->show();
-        EXPECT_FALSE(estatal);
+        cImprGrabar::instancia().ProcImprimir = 0;
+        cImprGrabar::instancia().IndCol = 0;
+        cImprGrabar::instancia().TipoEnvio = 1;
+        std::unique_ptr<QWidget> pantalla(k.abrir());
+        pantalla->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pantalla.get()));
+        auto* c = pantalla->findChild<ctrListaDecl_347*>(QStringLiteral("ctrdatos"));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->chkEstatal->isVisible(), k.estatal);
+        auto control = [&](const char* nombre) {
+            return pantalla->findChild<QAbstractButton*>(QLatin1String(nombre));
+        };
+        for (const char* n : k.controles) {
+            ASSERT_TRUE(control(n)) << n;
+            EXPECT_FALSE(control(n)->isEnabled()) << n;
+        }
+
+        QTest::mouseClick(c->cmdUD, Qt::LeftButton);
+        ASSERT_EQ(c->lsvDes->itemCount(), 1);
+        for (const char* n : k.controles) {
+            EXPECT_TRUE(control(n)->isEnabled()) << n;
+            EXPECT_EQ(control(n)->isChecked(), k.marcados) << n;
+            if (control(n)->isCheckable())
+                control(n)->setChecked(true);
+        }
+        if (k.aceptar) {
+            EXPECT_TRUE(control(k.aceptar)->isEnabled()) << k.aceptar;
+        }
+
+        QTest::mouseClick(c->cmdUI, Qt::LeftButton);
+        for (const char* n : k.controles) {
+            EXPECT_FALSE(control(n)->isEnabled()) << n;
+            EXPECT_FALSE(control(n)->isChecked()) << n;
+        }
+        if (k.aceptar) {
+            EXPECT_FALSE(control(k.aceptar)->isEnabled()) << k.aceptar;
+        }
+        EXPECT_EQ(c->chkEstatal->isVisible(), k.estatal);
+    }
+}
+
+// The year list offers only euro years on the screen whose runs start from
+// them (the telematic one), every year on the others.
+TEST_F(SeleccionDeclarantes, TheYearListOffersEuroYearsOnlyToTheTelematicScreen)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("ALFA"), 2005);
+    struct Caso
+    {
+        const char* name;
+        std::function<QWidget*()> abrir;
+        bool soloEuros;
+    };
+    const Caso casos[] = {
+        {"print screen", [] { return new frmImprimirGrabar_347; }, false},
+        {"import screen", [] { return new frmImpOpeArr_347; }, false},
+        {"telematic screen", [] { return new frmEnvTelematico_347; }, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.name);
+        cImprGrabar::instancia().ProcImprimir = 0;
+        cImprGrabar::instancia().TipoEnvio = 1;
+        std::unique_ptr<QWidget> pantalla(k.abrir());
+        pantalla->show();
+        auto* c = pantalla->findChild<ctrListaDecl_347*>(QStringLiteral("ctrdatos"));
+        ASSERT_TRUE(c);
+        QStringList anios;
+        Modales modales;
+        modales.AlMostrarse<frmContenedorLista_347>([&anios](frmContenedorLista_347& lista) {
+            for (int i = 1; i <= lista.lsvLista->itemCount(); ++i)
+                anios << lista.lsvLista->item(i)->text(0);
+            lista.reject();
+        });
+        QTest::mouseClick(c->picEjercicio, Qt::LeftButton);
+        ASSERT_TRUE(anios.contains(QStringLiteral("2005"))) << anios.join(u' ').toStdString();
+        EXPECT_EQ(anios.contains(QStringLiteral("2001")), !k.soloEuros) << anios.join(u' ').toStdString();
     }
 }
 

@@ -1,14 +1,18 @@
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
 #include "shell/Arranque.h"
 
+#include "platform/dao/UseMark.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 
 using namespace ulmora;
 
@@ -132,24 +136,212 @@ TEST(UbicarDatos, WorkingDataMovesToTheUsersFolderOnlyWhenTheTablesCannotBeWritt
     ShellmainLayout l;
     const General::Carpetas instalado = General::CalcularCarpetas(l.programa, l.personal);
     const QString datos = l.dir.filePath(QStringLiteral("datos"));
+    const QString copia = datos + QStringLiteral("/Tablas/347Mod.mdb");
 
-    const General::Carpetas portatil = General::UbicarDatos(instalado, datos, true);
-    EXPECT_EQ(portatil.mdbMod, instalado.mdbMod);
-    EXPECT_FALSE(QFileInfo::exists(datos));
-
-    const General::Carpetas usuario = General::UbicarDatos(instalado, datos, false);
-    EXPECT_EQ(usuario.tablas, datos + QStringLiteral("/Tablas/"));
-    EXPECT_EQ(usuario.mdbMod, datos + QStringLiteral("/Tablas/347Mod.mdb"));
-    EXPECT_EQ(usuario.mdbLec, instalado.mdbLec); // the catalogue stays where it was installed
-    EXPECT_EQ(usuario.telematica, instalado.telematica);
-    EXPECT_TRUE(QFileInfo(usuario.mdbMod).isWritable());
-    EXPECT_EQ(l.valor(usuario.mdbMod, "SELECT count(*) FROM tGeneral"), "1");
+    // Each start in turn, on the same folders.
+    struct Caso
+    {
+        const char* name;
+        bool tablas;
+        bool mdbMod;
+        bool enUsuario;
+        General::AvisoDatos aviso;
+    };
+    const Caso casos[] = {
+        {"portable", true, true, false, General::AvisoDatos::Ninguno},
+        {"read-only file in a writable folder: told, not replaced", true, false, false,
+         General::AvisoDatos::SoloLectura},
+        {"read-only folder: copied, told once", false, false, true, General::AvisoDatos::CopiaNueva},
+        {"again", false, false, true, General::AvisoDatos::Ninguno},
+        {"the folder writable again: the copy stays the data", true, true, true, General::AvisoDatos::Ninguno},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const General::Carpetas u = General::UbicarDatos(instalado, datos, c.tablas, c.mdbMod);
+        EXPECT_EQ(u.aviso, c.aviso);
+        EXPECT_EQ(u.mdbMod, c.enUsuario ? copia : instalado.mdbMod);
+        EXPECT_EQ(u.tablas, c.enUsuario ? datos + QStringLiteral("/Tablas/") : instalado.tablas);
+        EXPECT_EQ(u.mdbLec, instalado.mdbLec); // the catalogue stays where it was installed
+        EXPECT_EQ(u.telematica, instalado.telematica);
+        EXPECT_EQ(QFileInfo::exists(copia), c.enUsuario);
+    }
+    EXPECT_TRUE(QFileInfo(copia).isWritable());
+    EXPECT_EQ(l.valor(copia, "SELECT count(*) FROM tGeneral"), "1");
 
     // Later starts keep the user's data: the fresh copy is taken only once.
-    RutaMdbMod = usuario.mdbMod;
+    RutaMdbMod = copia;
     l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'PROPIO')");
-    General::UbicarDatos(instalado, datos, false);
-    EXPECT_EQ(l.valor(usuario.mdbMod, "SELECT nombred FROM TDeclarante"), "PROPIO");
+    General::UbicarDatos(instalado, datos, false, false);
+    EXPECT_EQ(l.valor(copia, "SELECT nombred FROM TDeclarante"), "PROPIO");
+
+    // Moved back by the user, the data are in the tables folder again.
+    ASSERT_TRUE(QFile::remove(instalado.mdbMod));
+    ASSERT_TRUE(QFile::rename(copia, instalado.mdbMod));
+    EXPECT_EQ(General::UbicarDatos(instalado, datos, true, true).mdbMod, instalado.mdbMod);
+}
+
+// The program started on data it cannot write, or on damaged or linked
+// files: what it says, and where it then saves.
+class Arranque : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_anterior = General::FijarEscribible([this](const QString& r) { return escribible(r); }); }
+    void TearDown() override
+    {
+        dao::unmarkInUse(RutaMdbMod);
+        General::FijarEscribible(std::move(m_anterior));
+    }
+
+    bool escribible(const QString& ruta) const
+    {
+        // Read-only files and folders for the superuser too, who writes
+        // everywhere.
+        return !soloLectura.contains(QDir::cleanPath(ruta)) && QFileInfo(ruta).isWritable();
+    }
+    // Starts the program up to its splash; every window it shows is closed
+    // unshown, its text kept.
+    bool arrancar(int& salida)
+    {
+        Modales modales([this](QDialog& v) {
+            if (auto* caja = qobject_cast<QMessageBox*>(&v))
+                dichos << caja->text();
+            v.reject();
+        });
+        const bool sigue = General::PrepararDatos(l.programa, l.personal, datos, salida);
+        dichos << modales.mensajes;
+        return sigue;
+    }
+
+    ShellmainLayout l;
+    const QString datos = l.dir.filePath(QStringLiteral("datos"));
+    const QString copia = datos + QStringLiteral("/Tablas/347Mod.mdb");
+    const QString enPrograma = l.tablas + QStringLiteral("347Mod.mdb");
+    QStringList soloLectura;
+    QStringList dichos;
+
+private:
+    General::Escribible m_anterior;
+};
+
+TEST_F(Arranque, OnAReadOnlyWorkingFileSaysWhichFileAndEnds)
+{
+    soloLectura << QDir::cleanPath(enPrograma);
+    int salida = 0;
+    EXPECT_FALSE(arrancar(salida));
+    EXPECT_EQ(salida, 1);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(dichos.at(0).contains(QStringLiteral("solo lectura"))) << dichos.at(0).toStdString();
+    EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(enPrograma)));
+    EXPECT_FALSE(QFileInfo::exists(copia));
+}
+
+TEST_F(Arranque, OnAReadOnlyFolderWorksOnTheUsersCopyFromThenOn)
+{
+    soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    EXPECT_EQ(RutaMdbMod, copia);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(copia))) << dichos.at(0).toStdString();
+    EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(QDir::cleanPath(l.tablas))));
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'GUARDADO')");
+    dao::unmarkInUse(RutaMdbMod);
+
+    // Writable again, and read-only once more: the same data each time,
+    // told no more.
+    for (const bool escribibleOtraVez : {true, false}) {
+        SCOPED_TRACE(escribibleOtraVez);
+        if (escribibleOtraVez)
+            soloLectura.clear();
+        else
+            soloLectura << QDir::cleanPath(l.tablas);
+        dichos.clear();
+        ASSERT_TRUE(arrancar(salida));
+        EXPECT_TRUE(dichos.isEmpty()) << dichos.join(u'|').toStdString();
+        EXPECT_EQ(RutaMdbMod, copia);
+        EXPECT_EQ(l.valor(RutaMdbMod, "SELECT nombred FROM TDeclarante"), "GUARDADO");
+        dao::unmarkInUse(RutaMdbMod);
+    }
+    EXPECT_EQ(l.valor(enPrograma, "SELECT count(*) FROM TDeclarante"), "0");
+}
+
+// The previous file a restore ended midway left beside the data goes at the
+// next start once the working file is whole; beside a damaged one it stays.
+TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
+{
+    const QString anterior = enPrograma + QStringLiteral(".anterior");
+    ASSERT_TRUE(QFile::copy(enPrograma, anterior));
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    EXPECT_FALSE(QFileInfo::exists(anterior));
+    dao::unmarkInUse(RutaMdbMod);
+
+    ASSERT_TRUE(QFile::copy(enPrograma, anterior));
+    {
+        QFile f(enPrograma);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 3));
+    }
+    dichos.clear();
+    EXPECT_FALSE(arrancar(salida));
+    EXPECT_TRUE(QFileInfo::exists(anterior));
+}
+
+// A damaged catalogue is named, with reinstalling as the advice: restoring a
+// backup over the user's intact data would lose them. A linked working file
+// is refused as a link.
+TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
+{
+    const QString catalogo = l.tablas + QStringLiteral("347Lec.mdb");
+    const QString apartado = l.dir.filePath(QStringLiteral("apartado.mdb"));
+    ASSERT_TRUE(QFile::copy(catalogo, apartado));
+    const QString mod = l.dir.filePath(QStringLiteral("mod.mdb"));
+    ASSERT_TRUE(QFile::copy(enPrograma, mod));
+    struct Caso
+    {
+        const char* name;
+        std::function<void()> preparar;
+        QString nombrado;
+        const char* dice;
+        const char* noDice;
+    };
+    const Caso casos[] = {
+        {"catalogue truncated",
+         [&] {
+             QFile f(catalogo);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(f.size() / 3));
+         },
+         catalogo, "Vuelva a instalar el programa", "copia de seguridad"},
+        {"catalogue replaced by a text file",
+         [&] {
+             QFile f(catalogo);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray("esto no es una base de datos\n").repeated(200));
+         },
+         catalogo, "Vuelva a instalar el programa", "copia de seguridad"},
+        {"working file a link",
+         [&] {
+             QFile::remove(catalogo);
+             ASSERT_TRUE(QFile::copy(apartado, catalogo));
+             QFile::remove(enPrograma);
+             ASSERT_TRUE(QFile::link(mod, enPrograma));
+         },
+         enPrograma, "enlace simbólico", "No se puede leer"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        c.preparar();
+        dichos.clear();
+        int salida = 0;
+        EXPECT_FALSE(arrancar(salida));
+        EXPECT_EQ(salida, 1);
+        ASSERT_EQ(dichos.size(), 1);
+        const QString& m = dichos.at(0);
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(c.nombrado))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.dice))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QString::fromUtf8(c.noDice))) << m.toStdString();
+    }
 }
 
 TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)

@@ -22,7 +22,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace ulmora;
 
@@ -114,6 +118,32 @@ TEST_F(Copias, BackupCopiesTheWorkingDatabase)
     EXPECT_EQ(dialogos.errores, 0);
     EXPECT_EQ(declarante(destino), "ORIGINAL");
     EXPECT_TRUE(drellwick::isUsableDatabase(destino, {QStringLiteral("TDeclarante")}));
+}
+
+// A backup the system refuses says why, in the program's language, and
+// leaves nothing under the chosen name. Files are kept from growing past a
+// few bytes, as on a full disk; the superuser is held to that too.
+TEST_F(Copias, AFailedBackupSaysWhy)
+{
+    const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
+    DialogosFalsos dialogos(destino);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    rlimit poco = antes;
+    poco.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+    ventana->mnuBackup_Click();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+
+    EXPECT_EQ(dialogos.errores, 1);
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    const QString& aviso = dialogos.avisos.at(0);
+    EXPECT_TRUE(aviso.contains(QDir::toNativeSeparators(destino))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Error del sistema: "))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(qt_error_string(EFBIG))) << aviso.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destino));
 }
 
 TEST(NombreFechado, AddsTheMomentBeforeTheExtension)

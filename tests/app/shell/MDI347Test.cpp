@@ -1,3 +1,4 @@
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
@@ -6,6 +7,7 @@
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/cGeneral.h"
+#include "kit/frmMsgBox_347.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
 
@@ -26,6 +28,7 @@
 #include <QSet>
 #include <QDialog>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -328,6 +331,76 @@ TEST_F(MainWindow, ClosingClosesTheWorkingScreensFirst)
     EXPECT_FALSE(ventana->isVisible());
 }
 
+// A working screen that asks before it closes, as the parties' screen asks
+// about unsaved changes: Aceptar lets it close, Cancelar keeps it open.
+class PantallaQuePregunta : public QWidget
+{
+public:
+    int preguntas = 0;
+    std::int16_t respuesta = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++preguntas;
+        respuesta = General::MostrarMensaje(QStringLiteral("Ha habido modificaciones"), QString(), false);
+        if (respuesta == 1)
+            e->accept();
+        else
+            e->ignore();
+    }
+};
+
+// A second request to leave while the leaving question is open waits for
+// that answer: the question stays, and Cancelar keeps the screen and the
+// program open; whichever way the second request comes.
+TEST_F(MainWindow, ASecondCloseWaitsForTheLeavingQuestion)
+{
+    struct Caso
+    {
+        const char* name;
+        std::function<void(MDI347&)> segunda;
+    };
+    const Caso casos[] = {
+        // The window system's close request reaches the window, not the widget.
+        {"close box",
+         [](MDI347& v) {
+             QCloseEvent cierre;
+             QApplication::sendEvent(v.windowHandle(), &cierre);
+         }},
+        {"Salir", [](MDI347& v) { v.findChild<QAction*>(QStringLiteral("mnuSalir"))->trigger(); }},
+        {"Ctrl+Q", [](MDI347& v) { emit v.findChild<QShortcut*>(QStringLiteral("teclaSalir"))->activated(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ventana = std::make_unique<MDI347>();
+        ventana->show();
+        auto* pantalla = new PantallaQuePregunta;
+        QMdiSubWindow* marco = ventana->area()->addSubWindow(pantalla);
+        marco->setAttribute(Qt::WA_DeleteOnClose);
+        marco->show();
+        Modales modales;
+        bool preguntaAbierta = false;
+        modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            c.segunda(*ventana);
+            preguntaAbierta = caja.isVisible();
+            caja.cmdCancelar->click();
+        });
+        item("mnuSalir")->trigger();
+        EXPECT_TRUE(preguntaAbierta);
+        EXPECT_EQ(pantalla->preguntas, 1);
+        EXPECT_EQ(pantalla->respuesta, 2);
+        EXPECT_TRUE(ventana->isVisible());
+        ASSERT_EQ(ventana->area()->subWindowList().size(), 1);
+
+        // Answered Aceptar, the program leaves as asked.
+        modales.ResponderMensaje(true);
+        item("mnuSalir")->trigger();
+        EXPECT_TRUE(ventana->area()->subWindowList().isEmpty());
+        EXPECT_FALSE(ventana->isVisible());
+    }
+}
+
 // On a small screen or at a large scale a working screen is taller than the
 // area: it scrolls, and moving the focus by keys brings the box into view.
 TEST_F(MainWindow, ATallScreenScrollsToTheFocusedBox)
@@ -420,8 +493,7 @@ TEST_F(MainWindow, AWorkingScreensButtonsTakeNoLetterOfTheMenus)
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
     aceptar->setObjectName(QStringLiteral("cmdAceptar"));
     ventana->area()->addSubWindow(pantalla)->show();
-    for (int i = 0; i < 50 && !aceptar->text().contains(u'&'); ++i)
-        QCoreApplication::processEvents();
+    EXPECT_TRUE(Esperar([&] { return aceptar->text().contains(u'&'); }));
 
     QSet<QChar> menus;
     for (QAction* a : ventana->menuBar()->actions()) {
@@ -452,8 +524,7 @@ TEST_F(MainWindow, AClosingScreenLeavesItsLettersToTheNextOne)
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), pantalla);
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pantalla);
     ventana->area()->addSubWindow(pantalla)->show();
-    for (int i = 0; i < 50 && !cancelar->text().contains(u'&'); ++i)
-        QCoreApplication::processEvents();
+    EXPECT_TRUE(Esperar([&] { return cancelar->text().contains(u'&'); }));
     EXPECT_TRUE(aceptar->text().contains(u'&')) << aceptar->text().toStdString();
     EXPECT_TRUE(cancelar->text().contains(u'&')) << cancelar->text().toStdString();
 }
@@ -488,8 +559,10 @@ TEST_F(MainWindow, AScreenOpenedAsAnotherClosesHasTheKeyboard)
     // The activation comes back from the window manager after the switch.
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(ventana.get());
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
+    EXPECT_TRUE(Esperar([&] {
+        QWidget* foco = QApplication::focusWidget();
+        return foco && siguiente->isAncestorOf(foco);
+    }));
 
     QWidget* foco = QApplication::focusWidget();
     ASSERT_NE(foco, nullptr);

@@ -15,9 +15,13 @@ constexpr int primerId = 101;
 constexpr int ultimoId = 408;
 constexpr int desplazamientoEuskera = 10000;
 // Rows numbered apart from the run above: the leaving questions of the party
-// and lease screens, and the notices of a draft or a print run written to a
-// PDF file, and the refusal of a minus sign where amounts take none.
-constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 435};
+// and lease screens, the notices of a draft or a print run written to a
+// PDF file, where the working data are and why a file could not be written,
+// the refusal of a minus sign where amounts take none, the names of the
+// declarant move buttons and the reason of a submission the service did not
+// confirm.
+constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
+                              426, 427, 428, 429, 435, 445, 446, 447, 448, 449};
 
 const TablaCadenas& tabla()
 {

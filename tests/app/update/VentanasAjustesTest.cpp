@@ -14,6 +14,7 @@
 
 #include "platform/ui/Twips.h"
 
+#include <QDir>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -167,8 +168,12 @@ TEST_F(VentanasAjustes, AboutVersionLabelFollowsTheLanguage)
         EXPECT_EQ(acerca.lblVersion->text(), c.label);
         EXPECT_EQ(acerca.windowTitle(), TablaCadenas::instancia().texto(106 + c.offset));
         EXPECT_EQ(acerca.lblTitulo->text(), TablaCadenas::instancia().texto(317 + c.offset).toUpper());
-        // The picture-only information button is named.
+        // The picture-only information button is named, and the text it shows.
         EXPECT_EQ(acerca.cmdVerInf->accessibleName(), c.informacion);
+        EXPECT_EQ(acerca.txtVerInfo->accessibleName(), c.informacion);
+        // That text names the working data's file.
+        EXPECT_TRUE(acerca.txtVerInfo->toPlainText().contains(TablaCadenas::instancia().texto(423 + c.offset) + u'\n'
+                                                              + QDir::toNativeSeparators(RutaMdbMod)));
     }
 }
 
@@ -183,6 +188,8 @@ TEST_F(VentanasAjustes, InformationToggleGivesBackTheHeight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The information text is named after its button.
+        EXPECT_EQ(c.info->accessibleName(), c.boton->accessibleName());
         const int alto = c.ventana->height();
         for (int vuelta = 0; vuelta < 2; ++vuelta) {
             c.boton->click();

@@ -1,7 +1,7 @@
 // What holds for the records of every generation: layout and length, text
 // cut to its field, and values that cannot be encoded refused by name.
 #include "DatosPrueba.h"
-#include "Escritores.h"
+#include "engine/EscritoresEjercicio.h"
 #include "support/LayoutChecker.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,10 @@
 using automation::Variant;
 using namespace datosprueba;
 using tesmarn::DisenoDe;
+using tesmarn::EscritorReg0;
+using tesmarn::EscritorReg1;
+using tesmarn::EscritorReg2;
+using tesmarn::EscritorReg3;
 using tesmarn::FormatoDeEjercicio;
 using tesmarn::TipoRegistro;
 using D = tesmarn::ranuras::Declarado;
@@ -69,10 +73,10 @@ TYPED_TEST(RegistrosDeCadaGeneracion, EveryKindHasItsLayoutAndLength)
     const qint32 e = this->ejercicio;
     const auto dte = declarante();
     const QString lineas[] = {
-        escritores::reg0(e, this->presentador(), 1, 3),
-        escritores::reg1(e, dte, this->totales(), "E"),
-        escritores::reg2(e, declarado(), dte, "E"),
-        escritores::reg3(e, arrendamiento(), dte, "E"),
+        EscritorReg0(e)(this->presentador(), 1, 3, e),
+        EscritorReg1(e)(dte, this->totales(), "E", e),
+        EscritorReg2(e)(e, declarado(), dte, "E"),
+        EscritorReg3(e)(e, arrendamiento(), dte, "E"),
     };
     const TipoRegistro tipos[] = {TipoRegistro::Presentador, TipoRegistro::Declarante, TipoRegistro::Declarado,
                                   TipoRegistro::Arrendamiento};
@@ -92,9 +96,9 @@ TYPED_TEST(RegistrosDeCadaGeneracion, TextLongerThanItsFieldIsCut)
     ASSERT_EQ(largo.size(), 44);
     const QString nombre = largo + QStringLiteral("S");
     const auto dte = declarante({{2, nombre}});
-    const QString r1 = escritores::reg1(e, dte, {}, "E");
-    const QString r2 = escritores::reg2(e, declarado({{D::Razon, nombre}}), dte, "E");
-    const QString r3 = escritores::reg3(e, arrendamiento({{A::Razon, nombre}, {A::Refcat, QString(30, 'R')}}), dte, "E");
+    const QString r1 = EscritorReg1(e)(dte, {}, "E", e);
+    const QString r2 = EscritorReg2(e)(e, declarado({{D::Razon, nombre}}), dte, "E");
+    const QString r3 = EscritorReg3(e)(e, arrendamiento({{A::Razon, nombre}, {A::Refcat, QString(30, 'R')}}), dte, "E");
     EXPECT_EQ(columnas(r1, 20, 59), nombre.left(40));
     EXPECT_EQ(columnas(r2, 30, 69), nombre.left(40));
     EXPECT_EQ(columnas(r3, 29, 68), nombre.left(40));
@@ -115,35 +119,35 @@ TYPED_TEST(RegistrosDeCadaGeneracion, ValuesThatCannotBeEncodedAreRefusedByField
     };
     const Caso casos[] = {
         {"party name outside Windows-1252",
-         [&] { escritores::reg2(e, declarado({{D::Razon, QStringLiteral("CAFÉ → BAR")}}), dte, "E"); }, "Nombre"},
-        {"line end inside a text", [&] { escritores::reg2(e, declarado({{D::Nifo, "1234\r\n5"}}), dte, "E"); },
+         [&] { EscritorReg2(e)(e, declarado({{D::Razon, QStringLiteral("CAFÉ → BAR")}}), dte, "E"); }, "Nombre"},
+        {"line end inside a text", [&] { EscritorReg2(e)(e, declarado({{D::Nifo, "1234\r\n5"}}), dte, "E"); },
          "NIF"},
-        {"party province not a number", [&] { escritores::reg2(e, declarado({{D::Provo, "AB"}}), dte, "E"); },
+        {"party province not a number", [&] { EscritorReg2(e)(e, declarado({{D::Provo, "AB"}}), dte, "E"); },
          "Prov"},
-        {"party province of three digits", [&] { escritores::reg2(e, declarado({{D::Provo, Variant(100)}}), dte, "E"); },
+        {"party province of three digits", [&] { EscritorReg2(e)(e, declarado({{D::Provo, Variant(100)}}), dte, "E"); },
          "Prov"},
-        {"key outside A to G", [&] { escritores::reg2(e, declarado({{D::Claveopo, "H"}}), dte, "E"); }, "ClaveOpe"},
-        {"blank key", [&] { escritores::reg2(e, declarado({{D::Claveopo, " "}}), dte, "E"); }, "ClaveOpe"},
+        {"key outside A to G", [&] { EscritorReg2(e)(e, declarado({{D::Claveopo, "H"}}), dte, "E"); }, "ClaveOpe"},
+        {"blank key", [&] { EscritorReg2(e)(e, declarado({{D::Claveopo, " "}}), dte, "E"); }, "ClaveOpe"},
         {"operation amount of sixteen digits",
-         [&] { escritores::reg2(e, declarado({{D::Importe, Variant(1e15)}}), dte, "E"); }, importe},
-        {"declarant province not a number", [&] { escritores::reg1(e, declarante({{10, "X"}}), {}, "E"); },
+         [&] { EscritorReg2(e)(e, declarado({{D::Importe, Variant(1e15)}}), dte, "E"); }, importe},
+        {"declarant province not a number", [&] { EscritorReg1(e)(declarante({{10, "X"}}), {}, "E", e); },
          "CodProv"},
         {"count of ten digits",
          [&] {
              tesmarn::GruposClave t;
              t.Anotar("C", 1234567890, 0);
-             escritores::reg1(e, dte, t, "E");
+             EscritorReg1(e)(dte, t, "E", e);
          },
          "NumC"},
-        {"lease province not a number", [&] { escritores::reg3(e, arrendamiento({{A::Provi, "BI"}}), dte, "E"); },
+        {"lease province not a number", [&] { EscritorReg3(e)(e, arrendamiento({{A::Provi, "BI"}}), dte, "E"); },
          "Prov"},
         {"house number of six digits",
-         [&] { escritores::reg3(e, arrendamiento({{A::Numeroa, Variant(123456)}}), dte, "E"); }, "Numero"},
+         [&] { EscritorReg3(e)(e, arrendamiento({{A::Numeroa, Variant(123456)}}), dte, "E"); }, "Numero"},
         {"presenter phone prefix of four digits",
          [&] {
              Variant p = this->presentador();
              p.at(13) = Variant(1234);
-             escritores::reg0(e, p, 1, 1);
+             EscritorReg0(e)(p, 1, 1, e);
          },
          "Prefijo"},
     };
@@ -158,7 +162,8 @@ TYPED_TEST(RegistrosDeCadaGeneracion, KeysAToEAreWrittenAsStored)
 {
     for (const char* clave : {"A", "B", "C", "D", "E"}) {
         SCOPED_TRACE(clave);
-        const QString r2 = escritores::reg2(this->ejercicio, declarado({{D::Claveopo, clave}}), declarante(), "E");
+        const qint32 e = this->ejercicio;
+        const QString r2 = EscritorReg2(e)(e, declarado({{D::Claveopo, clave}}), declarante(), "E");
         EXPECT_EQ(columnas(r2, 20, 20), QString::fromLatin1(clave));
     }
 }

@@ -1,7 +1,7 @@
 // The edge cases of each record kind, by generation: columns as the layouts
 // print them, so that a wrong table row shows here too.
 #include "DatosPrueba.h"
-#include "Escritores.h"
+#include "engine/EscritoresEjercicio.h"
 #include "engine/LineaDeclarante.h"
 #include "engine/ParserDeclarante.h"
 #include "engine/layouts/DisenoFicheroDeclarantes.h"
@@ -13,6 +13,10 @@
 
 using automation::Variant;
 using namespace datosprueba;
+using tesmarn::EscritorReg0;
+using tesmarn::EscritorReg1;
+using tesmarn::EscritorReg2;
+using tesmarn::EscritorReg3;
 using D = tesmarn::ranuras::Declarado;
 using A = tesmarn::ranuras::Arrendamiento;
 
@@ -73,7 +77,7 @@ TEST(RegistroDeclarante, KeyGroupsByGeneration)
         tesmarn::GruposClave t;
         for (const auto& [clave, numero, importe] : c.totales)
             t.Anotar(QString::fromLatin1(clave), numero, importe);
-        const QString linea = escritores::reg1(c.ejercicio, declarante(), t, QString::fromLatin1(c.moneda));
+        const QString linea = EscritorReg1(c.ejercicio)(declarante(), t, QString::fromLatin1(c.moneda), c.ejercicio);
         EXPECT_TRUE(layoutcheck::matchesLayout(
             linea, tesmarn::DisenoDe(tesmarn::TipoRegistro::Declarante, tesmarn::FormatoDeEjercicio(c.ejercicio))));
         comprobarColumnas(linea, c.esperado);
@@ -86,7 +90,7 @@ TEST(RegistroDeclarante, NegativeTotalWithoutSignColumnIsRefused)
     tesmarn::GruposClave t;
     t.Anotar("A", 1, -100);
     try {
-        escritores::reg1(2009, declarante(), t, "E");
+        EscritorReg1(2009)(declarante(), t, "E", 2009);
         FAIL() << "a negative total was written before 2011";
     } catch (const automation::Error& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("ImporteA"))) << e.description().toStdString();
@@ -136,7 +140,7 @@ TEST(RegistroPresentador, FieldsAndLengthByGeneration)
         Variant buffer = Variant::array(0, 17);
         for (int i = 0; i < 18; ++i)
             buffer.at(i) = p[std::size_t(i)];
-        const QString linea = escritores::reg0(c.ejercicio, buffer, 2, 17);
+        const QString linea = EscritorReg0(c.ejercicio)(buffer, 2, 17, c.ejercicio);
         EXPECT_TRUE(layoutcheck::matchesLayout(
             linea, tesmarn::DisenoDe(tesmarn::TipoRegistro::Presentador, tesmarn::FormatoDeEjercicio(c.ejercicio))));
         comprobarColumnas(linea, c.esperado);
@@ -223,10 +227,27 @@ TEST(RegistroDeclarado, EdgeCasesByGeneration)
     };
     for (const CasoDetalle& c : casos) {
         SCOPED_TRACE(c.name);
-        const QString linea = escritores::reg2(c.ejercicio, declarado(c.cambios), declarante(), QString::fromLatin1(c.moneda));
+        const QString linea =
+            EscritorReg2(c.ejercicio)(c.ejercicio, declarado(c.cambios), declarante(), QString::fromLatin1(c.moneda));
         EXPECT_TRUE(layoutcheck::matchesLayout(
             linea, tesmarn::DisenoDe(tesmarn::TipoRegistro::Declarado, tesmarn::FormatoDeEjercicio(c.ejercicio))));
         comprobarColumnas(linea, c.esperado);
+    }
+}
+
+// Records of one layout written one after another share nothing: a long
+// name, a refused record and a short name leave the third line as a fresh
+// one would be.
+TEST(RegistroDeclarado, EachRecordStartsFromABlankLine)
+{
+    for (qint32 ejercicio : {2006, 2009, 2015}) {
+        SCOPED_TRACE(ejercicio);
+        const auto escribir = EscritorReg2(ejercicio);
+        const QString solo = escribir(ejercicio, declarado({{D::Razon, "B"}}), declarante(), "E");
+        escribir(ejercicio, declarado({{D::Razon, QString(40, 'A')}, {D::Nifo, "99999999R"}}), declarante(), "E");
+        EXPECT_THROW(escribir(ejercicio, declarado({{D::Razon, QString(40, 'C')}, {D::Claveopo, "H"}}), declarante(), "E"),
+                     automation::Error);
+        EXPECT_EQ(escribir(ejercicio, declarado({{D::Razon, "B"}}), declarante(), "E"), solo);
     }
 }
 
@@ -249,7 +270,7 @@ TEST(RegistroDeclarado, NegativesWithoutSignColumnAreRefused)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         try {
-            escritores::reg2(c.ejercicio, declarado(c.cambios), declarante(), "E");
+            EscritorReg2(c.ejercicio)(c.ejercicio, declarado(c.cambios), declarante(), "E");
             ADD_FAILURE() << "written";
         } catch (const automation::Error& e) {
             EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.campo))) << e.description().toStdString();
@@ -283,7 +304,7 @@ TEST(RegistroArrendamiento, EdgeCasesByGeneration)
     for (const CasoDetalle& c : casos) {
         SCOPED_TRACE(c.name);
         const QString linea =
-            escritores::reg3(c.ejercicio, arrendamiento(c.cambios), declarante(), QString::fromLatin1(c.moneda));
+            EscritorReg3(c.ejercicio)(c.ejercicio, arrendamiento(c.cambios), declarante(), QString::fromLatin1(c.moneda));
         EXPECT_TRUE(layoutcheck::matchesLayout(
             linea, tesmarn::DisenoDe(tesmarn::TipoRegistro::Arrendamiento, tesmarn::FormatoDeEjercicio(c.ejercicio))));
         comprobarColumnas(linea, c.esperado);
@@ -292,8 +313,8 @@ TEST(RegistroArrendamiento, EdgeCasesByGeneration)
 
 TEST(RegistroArrendamiento, The2012RecordIsThe2009RecordPadded)
 {
-    const QString r2009 = escritores::reg3(2009, arrendamiento(), declarante(), "E");
-    const QString r2012 = escritores::reg3(2012, arrendamiento(), declarante(), "E");
+    const QString r2009 = EscritorReg3(2009)(2009, arrendamiento(), declarante(), "E");
+    const QString r2012 = EscritorReg3(2012)(2012, arrendamiento(), declarante(), "E");
     EXPECT_EQ(r2012.left(4) + r2012.mid(8, 172), r2009.left(4) + r2009.mid(8));
     EXPECT_EQ(r2012.mid(180), blancos(320));
 }
@@ -302,7 +323,7 @@ TEST(RegistroArrendamiento, NegativeAmountBefore2014IsRefused)
 {
     for (qint32 ejercicio : {2006, 2009, 2013}) {
         SCOPED_TRACE(ejercicio);
-        EXPECT_THROW(escritores::reg3(ejercicio, arrendamiento({{A::Importe, Variant(-1)}}), declarante(), "E"),
+        EXPECT_THROW(EscritorReg3(ejercicio)(ejercicio, arrendamiento({{A::Importe, Variant(-1)}}), declarante(), "E"),
                      automation::Error);
     }
 }

@@ -125,7 +125,7 @@ TEST(ValidarDeclarado_2008, DuplicateTestWithAtMostOneFault)
                   (ListaEsperada{{34, QStringLiteral("X")}, {30, QString()}}));
         EXPECT_EQ(Pares(validar(buffer180(antes, {{8, QStringLiteral("X")}, {5, QStringLiteral("H")}}), s)),
                   (ListaEsperada{{50, QStringLiteral("H")}, {34, QStringLiteral("X")}}));
-        EXPECT_EQ(s.ultimaCoincidencia.ejercicioMetalico, 0);
+        EXPECT_EQ(s.ultimaCoincidencia.ejerimp, 0);
         EXPECT_EQ(s.ultimaCoincidencia.nif, QStringLiteral("12345678Z"));
     }
 }

@@ -102,7 +102,7 @@ TEST(ValidarDeclarado_2011, DuplicateTest)
     ServiciosFalsos s;
     ValidarDeclarado_2011(buffer2011({{16, QStringLiteral("2011")}, {14, QStringLiteral("000000000000001")}}),
                           {500, 2017, 1996, 3}, s);
-    EXPECT_EQ(s.ultimaCoincidencia.ejercicioMetalico, 2011);
+    EXPECT_EQ(s.ultimaCoincidencia.ejerimp, 2011);
     EXPECT_EQ(s.ultimaCoincidencia.opeIvaCaja, QString());
 }
 
