@@ -229,8 +229,7 @@ TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
     QTest::keyClicks(p.cnuImporte, QStringLiteral("25"));
     EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300,25"));
     QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), p.txtNombre);
+    EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == p.txtNombre; }));
     EXPECT_EQ(p.salidas, 1);
 }
 
