@@ -1,5 +1,7 @@
 #include "kit/EntradaImporte.h"
 
+#include "kit/Idioma.h"
+
 #include "platform/automation/AutomationError.h"
 
 #include <QRegularExpression>
@@ -40,6 +42,27 @@ bool LeerCentesimas(const QString& texto, std::int64_t* centesimas)
         ++valor;
     *centesimas = m.captured(1).isEmpty() ? valor : -valor;
     return true;
+}
+
+RechazoImporte LeerImporte(const QString& texto, bool admiteNegativo, std::int64_t* centesimas)
+{
+    std::int64_t valor = 0;
+    if (!LeerCentesimas(texto, &valor))
+        return RechazoImporte::NoNumerico;
+    if (valor < 0 && !admiteNegativo)
+        return RechazoImporte::Negativo;
+    *centesimas = valor;
+    return RechazoImporte::Ninguno;
+}
+
+QString TextoRechazo(RechazoImporte rechazo)
+{
+    switch (rechazo) {
+    case RechazoImporte::NoNumerico: return Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
+    case RechazoImporte::Negativo: return Idioma::Texto(435);
+    case RechazoImporte::Ninguno: break;
+    }
+    return QString();
 }
 
 bool LeerEntero(const QString& texto, std::int32_t* valor)

@@ -17,6 +17,20 @@ namespace General {
 // untouched, when the text is not such a number ("1,234.56", "12.5", "A").
 bool LeerCentesimas(const QString& texto, std::int64_t* centesimas);
 
+// Why the text of an amount box is refused: it is no amount at all, or a
+// negative amount where the box takes none (a minus dropped would turn the
+// amount's sign). Ninguno when it is taken.
+enum class RechazoImporte { Ninguno, NoNumerico, Negativo };
+
+// LeerCentesimas, refusing also a negative amount unless `admiteNegativo`;
+// *centesimas is set only when the text is taken.
+RechazoImporte LeerImporte(const QString& texto, bool admiteNegativo, std::int64_t* centesimas);
+
+// What the user is told of a refusal, in the language in force: the message
+// and, on its own line, how amounts are written; or that the declaration's
+// year takes no negative amounts here.
+QString TextoRechazo(RechazoImporte rechazo);
+
 // A whole number (a year): digits with an optional leading minus sign, no
 // grouping, no decimals. Empty text is 0. False when the text is no such number.
 bool LeerEntero(const QString& texto, std::int32_t* valor);

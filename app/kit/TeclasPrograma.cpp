@@ -35,16 +35,16 @@ bool EsImporte(const QObject* objeto)
 }
 
 // Refused: the typed text stays, selected, with the focus in its box, and
-// the message says how amounts are written.
-void RechazarImporte(CajaNum* caja)
+// the message says why.
+void RechazarImporte(CajaNum* caja, General::RechazoImporte rechazo)
 {
-    QTimer::singleShot(0, caja, [caja = QPointer<CajaNum>(caja)] {
+    QTimer::singleShot(0, caja, [caja = QPointer<CajaNum>(caja), rechazo] {
         if (!caja || !caja->isVisible())
             return;
         QWidget* pantalla = General::PantallaDe(caja);
         const QString titulo =
             pantalla && !pantalla->windowTitle().isEmpty() ? pantalla->windowTitle() : Idioma::Texto(206);
-        General::MostrarMensaje(Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407), titulo, true);
+        General::MostrarMensaje(General::TextoRechazo(rechazo), titulo, true);
         if (caja && caja->isVisible()) {
             caja->activateWindow();
             caja->setFocus(Qt::OtherFocusReason);
@@ -117,13 +117,15 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
         if (!caja->isVisible() || (nuevo && nuevo == General::BotonCancelar(caja)))
             break;
         std::int64_t centesimas = 0;
-        if (General::LeerCentesimas(caja->text(), &centesimas))
+        const auto rechazo = General::LeerImporte(caja->text(), caja->signo(), &centesimas);
+        if (rechazo == General::RechazoImporte::Ninguno)
             break;
         if (SaleConMotivo(static_cast<QFocusEvent*>(evento)->reason()))
-            RechazarImporte(caja);
+            RechazarImporte(caja, rechazo);
         // Neither the box nor its screen see it left, whatever the reason (a
         // message, another window): the box would read "300.25" as 30025
         // and the screen would take that, or put the held amount back.
+        // "-5" where amounts take no sign is refused alike.
         return true;
     }
     case QEvent::ActionAdded:

@@ -14,7 +14,8 @@ namespace ulmora {
 // - the keypad's decimal key types the comma in a numeric box;
 // - an amount box left with text that is no amount (a decimal point typed
 //   as in "300.25") keeps the text, selected, and the focus, and says that
-//   the decimal separator is the comma;
+//   the decimal separator is the comma; a minus sign where the box takes
+//   no negative amount is refused alike;
 // - the command buttons of a window get Alt-letter mnemonics when it shows.
 // Installed once on the application.
 class TeclasPrograma : public QObject

@@ -94,6 +94,14 @@ void frmContenedorLista_347::Descargar()
     unica->frmFormulario = nullptr;
     unica->m_regAct.clear();
     unica->m_oldValue.clear();
+    // A hidden window still counts among the program's windows for a screen
+    // reader, with its list cell marked focused: its system window goes (the
+    // next list makes a new one), unless a window opened over it, such as
+    // that message box, still depends on it.
+    const auto hijas = unica->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool sostiene = std::any_of(hijas.begin(), hijas.end(), [](const QWidget* w) { return w->isWindow(); });
+    if (!sostiene && unica->windowHandle())
+        unica->destroy();
 }
 
 frmContenedorLista_347::frmContenedorLista_347(QWidget* parent)
@@ -140,7 +148,12 @@ void frmContenedorLista_347::RedimensionarLista(const QString& strNombreColumna,
     const int ancho = int(intAnchoColumna) + int(intAnchoLista);
     if (ancho > std::numeric_limits<std::int16_t>::max() || ancho < std::numeric_limits<std::int16_t>::min())
         throw automation::runtimeError(automation::ErrorNumber::Overflow);
-    lsvLista->setSingleColumn(strNombreColumna, Encabezado(strNombreColumna), ui::twipsToPixels(intAnchoColumna));
+    const QString encabezado = Encabezado(strNombreColumna);
+    lsvLista->setSingleColumn(strNombreColumna, encabezado, ui::twipsToPixels(intAnchoColumna));
+    // Named by the field it fills, for a screen reader.
+    setAccessibleName(encabezado);
+    setWindowTitle(encabezado);
+    lsvLista->setAccessibleName(encabezado);
     // At least ten rows under the heading, and never more than the screen.
     const int fila = std::max(lsvLista->fontMetrics().height() + 4, lsvLista->sizeHintForRow(0));
     const int minimo = lsvLista->header()->sizeHint().height() + filasVisibles * fila + 2 * lsvLista->frameWidth();

@@ -282,6 +282,11 @@ void frmArrendamientos_347::AnadirCaptions()
     lblDatosInm->setText(texto(353));
     lblEscalera->setToolTip(texto(175));
 
+    // The premises' province shares its caption with the lessee's: its name
+    // says whose it is.
+    const QString inmueble = texto(353) + QStringLiteral(": ");
+    txtCodProvi->setAccessibleName(inmueble + lblInmProvincia->text());
+
     // Boxes without a label of their own, and the pick buttons.
     const std::pair<QWidget*, QLineEdit*> vecinos[] = {
         {txtNomProva, txtCodProva}, {txtNomProvi, txtCodProvi}, {txtViaDes, txtVia}};
@@ -293,6 +298,7 @@ void frmArrendamientos_347::AnadirCaptions()
         b->setAccessibleName(l->text());
         b->setToolTip(l->text());
     }
+    picProvinciai->setAccessibleName(txtCodProvi->accessibleName());
     lsvArrendamientos->setAccessibleName(texto(108));
 }
 

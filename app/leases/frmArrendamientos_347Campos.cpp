@@ -4,6 +4,7 @@
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
+#include "kit/FiltroTeclas.h"
 #include "kit/GeneralConversion.h"
 #include "kit/ImagenSelector.h"
 #include "kit/cGeneral.h"
@@ -138,8 +139,10 @@ void frmArrendamientos_347::CopiarNumero()
 void frmArrendamientos_347::CopiarImporte()
 {
     std::int64_t centesimas = 0;
-    if (!General::LeerCentesimas(cnuImporte->text(), &centesimas)) {
-        // Not an amount ("-", ","): refused, the box shows the held amount again.
+    if (General::LeerImporte(cnuImporte->text(), cnuImporte->signo(), &centesimas)
+        != General::RechazoImporte::Ninguno) {
+        // Not an amount ("-", ","), or a negative one where the year takes
+        // none: refused, the box shows the held amount again.
         QApplication::beep();
         cnuImporte->setText(General::TextoCentesimas(arr().ImporteCentimos()));
         return;
@@ -179,13 +182,22 @@ void frmArrendamientos_347::ComprobarProvincia(QLineEdit* c, bool arrendatario)
 void frmArrendamientos_347::ComprobarPais()
 {
     auto& a = arr();
-    if (numeroDe(txtPais->text()) != numeroDe(a.Texto(C::paiso))) {
+    const bool numerico = tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio);
+    // Looked up as the list holds it: a number without leading zeros, or
+    // the two letters.
+    const QString codigo = numerico ? QString::number(std::int64_t(numeroDe(txtPais->text())))
+                                    : General::TextoTecleado(txtPais->text());
+    // A lease without a country holds "0".
+    const QString guardado = a.Texto(C::paiso).trimmed();
+    const bool cambia = numerico ? numeroDe(txtPais->text()) != numeroDe(guardado)
+                                 : codigo != (guardado == QLatin1String("0") ? QString() : guardado);
+    if (cambia) {
         a.Modificado = true;
         auto* lista = frmContenedorLista_347::instancia();
         lista->InicializarLista(QStringLiteral("PAIS"));
-        const QString codigo = QString::number(std::int64_t(numeroDe(txtPais->text())));
-        if (!lista->ListValue(codigo).isEmpty()) {
+        if (!codigo.isEmpty() && !lista->ListValue(codigo).isEmpty()) {
             a.AsignarTexto(C::paiso, codigo);
+            txtPais->setText(codigo);
         } else {
             const QString actual = a.Texto(C::paiso).trimmed();
             const bool sinPais = actual.isEmpty() || (actual.front().isDigit() && numeroDe(actual) == 0);

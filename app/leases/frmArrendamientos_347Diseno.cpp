@@ -1,9 +1,11 @@
 #include "leases/frmArrendamientos_347.h"
 
+#include "data/Ejercicios.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/ImagenSelector.h"
 #include "kit/TiraCabecera.h"
 #include "leases/EnlacesArrendamiento.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
@@ -212,7 +214,12 @@ void frmArrendamientos_347::construir()
 
     soloCifras(txtCodProva, 2);
     soloCifras(txtCodProvi, 2);
-    soloCifras(txtPais, 3);
+    // Country codes are numbers up to 2007 and two letters from 2008.
+    if (tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio))
+        soloCifras(txtPais, 3);
+    else
+        txtPais->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), txtPais));
     soloCifras(txtNumero, 5);
     for (QLineEdit* c : {txtCodProva, txtCodProvi, txtPais, txtVia})
         c->setProperty("EnterPropio", true); // Enter opens the pick list

@@ -99,7 +99,7 @@ public:
     QCheckBox* chkOpeCaja;
     QCheckBox* chkOpeInvSP;
     QCheckBox* chkOpeReg;
-    QLabel* lblImpInm; // stands above cnuImpMet
+    QLabel* lblImpMet;
     CajaNum* cnuImpMet;
     QLabel* lblEjerImp;
     CajaNum* cnuEjerImp;
@@ -111,7 +111,7 @@ public:
     CajaNum* cnuImporte;
     std::array<QLabel*, 4> lblImpMobT{};
     std::array<CajaNum*, 4> cnuImpMobT{};
-    QLabel* lblImpMet; // stands above cnuImpInm
+    QLabel* lblImpInm;
     CajaNum* cnuImpInm;
 
     // Commands

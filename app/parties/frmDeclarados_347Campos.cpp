@@ -82,6 +82,16 @@ QString FormatoPais(const QString& codigo)
     return numero ? QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) : codigo;
 }
 
+// The control Tab reaches after `control` within its screen, or nullptr.
+QWidget* SiguienteEnTab(QWidget* pantalla, QWidget* control)
+{
+    for (QWidget* w = control->nextInFocusChain(); w && w != control; w = w->nextInFocusChain()) {
+        if (pantalla->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void frmDeclarados_347::MostrarDeclarado()
@@ -127,12 +137,20 @@ void frmDeclarados_347::MostrarDeclarado()
         txtPaisSiglas->clear();
         txtNombrePais->clear();
     }
-    // 6.-7. Amounts; zero shows as an empty box.
+    // 6.-7. Amounts; zero shows as an empty box. While a party is edited, a
+    // box whose text was refused keeps it for the user to mend, whatever
+    // another box's leave handling shows meanwhile.
+    const bool editando = Modo() == 2 || Modo() == 4;
     for (int i = 0; i < NumCajasImporte; ++i) {
         const auto caja = CajaImporte(i);
         if (caja == CajaImporte::EjerImp)
             continue;
-        m_cajas[std::size_t(i)]->setText(General::TextoCentesimas(d.centesimas(CampoDe(caja))));
+        CajaNum* cnu = m_cajas[std::size_t(i)];
+        std::int64_t tecleado = 0;
+        if (editando && cnu->isEnabled()
+            && General::LeerImporte(cnu->text(), cnu->signo(), &tecleado) != General::RechazoImporte::Ninguno)
+            continue;
+        cnu->setText(General::TextoCentesimas(d.centesimas(CampoDe(caja))));
     }
     cnuEjerImp->setText(d.ejerimp == 0 ? QString() : QString::number(d.ejerimp));
     // 8.-9. Flags.
@@ -208,10 +226,13 @@ void frmDeclarados_347::cnu_LostFocus(CajaNum* caja)
     }
     const I campo = CampoDe(cual);
     std::int64_t centesimas = 0;
-    if (!General::LeerCentesimas(caja->text(), &centesimas)) {
+    const auto rechazo = General::LeerImporte(caja->text(), caja->signo(), &centesimas);
+    if (rechazo != General::RechazoImporte::Ninguno) {
         // Refused: the box shows the held amount again, nothing changes.
         caja->setText(General::TextoCentesimas(d.centesimas(campo)));
-        QTimer::singleShot(0, this, [] { General::MostrarMensaje(Idioma::Texto(152), Idioma::Texto(292), true); });
+        QTimer::singleShot(0, this, [rechazo] {
+            General::MostrarMensaje(General::TextoRechazo(rechazo), Idioma::Texto(292), true);
+        });
         return;
     }
     if (centesimas != d.centesimas(campo)) {
@@ -320,14 +341,18 @@ void frmDeclarados_347::txtClave_LostFocus()
 void frmDeclarados_347::txtPais_LostFocus()
 {
     cDeclarado& d = D();
-    const QString texto = txtPais->text();
+    const bool numerico = tesmarn::PaisesNumericos(Ejercicio());
+    const QString texto = numerico ? txtPais->text() : General::TextoTecleado(txtPais->text());
     if (texto != d.texto(T::paiso)) {
         d.Modificado = true;
-        const QString codigo = QString::number(texto.toInt());
+        // Looked up as the list holds it: a number without leading zeros,
+        // or the two letters.
+        const QString codigo = numerico ? QString::number(texto.toInt()) : texto;
         auto* lista = frmContenedorLista_347::instancia();
         lista->InicializarLista(QStringLiteral("PAIS"));
         if (!texto.isEmpty() && !lista->ListValue(codigo).isEmpty()) {
             d.setTexto(T::paiso, codigo);
+            txtPais->setText(codigo);
         } else {
             const QString anterior = d.texto(T::paiso).trimmed();
             txtPais->setText(anterior == QLatin1String("0") ? QString() : anterior);
@@ -335,7 +360,7 @@ void frmDeclarados_347::txtPais_LostFocus()
         HabilitarBotones();
         MoverFoco(txtNombre, false);
     }
-    if (!txtPais->text().isEmpty() && tesmarn::PaisesNumericos(Ejercicio()))
+    if (!txtPais->text().isEmpty() && numerico)
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
     General::ImagenSelector(picPais, false);
 }
@@ -439,7 +464,10 @@ void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
             }
             frmContenedorLista_347::Descargar();
             HabilitarImportes();
-            MoverFoco(chkSeguro, false);
+            // On to the box after the key, as the amounts the key opens
+            // now stand.
+            if (QWidget* siguiente = SiguienteEnTab(this, picClave))
+                MoverFoco(siguiente, false);
         } else if (etiqueta == QLatin1String("PAIS")) {
             if (codigo != d.texto(T::paiso)) {
                 d.setTexto(T::paiso, codigo);

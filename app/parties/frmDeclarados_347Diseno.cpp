@@ -1,8 +1,10 @@
 #include "parties/frmDeclarados_347.h"
 
+#include "data/Ejercicios.h"
 #include "kit/ImagenSelector.h"
 #include "kit/TiraCabecera.h"
 #include "parties/EnlacesDeclarado.h"
+#include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
@@ -196,7 +198,7 @@ void frmDeclarados_347::construir()
     chkSeguro = casilla("chkSeguro", fraDeclarado);
     chkArrendamiento = casilla("chkArrendamiento", fraDeclarado);
     lblClave = etiqueta("lblClave", fraDeclarado);
-    txtClave = caja("txtClave", fraDeclarado, 2);
+    txtClave = caja("txtClave", fraDeclarado, 1); // one letter, as the files hold it
     picClave = selector("picClave", fraDeclarado);
     lblClaveDes = etiqueta("lblClaveDes", fraDeclarado);
     txtClaveDes = caja("txtClaveDes", fraDeclarado, 0);
@@ -211,12 +213,16 @@ void frmDeclarados_347::construir()
     chkOpeReg = casilla("chkOpeReg", fraDeclarado);
     for (QCheckBox* c : {chkOpeCaja, chkOpeInvSP, chkOpeReg})
         c->setEnabled(false);
-    for (QLineEdit* t : {txtCodProv, txtPais})
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+    txtCodProv->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCodProv));
+    // Country codes are numbers up to 2007 and two letters from 2008.
+    const bool paisNumerico = tesmarn::PaisesNumericos(cListaDeclaraciones::instancia().Ejercicio);
+    txtPais->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(paisNumerico ? QStringLiteral("[0-9]{0,3}") : QStringLiteral("[A-Za-z]{0,2}")), txtPais));
     for (QLineEdit* t : {txtCodProv, txtPais, txtClave})
         t->setProperty("EnterPropio", true);
 
-    lblImpInm = etiqueta("lblImpInm", fraDeclarado);
+    lblImpMet = etiqueta("lblImpMet", fraDeclarado);
     cnuImpMet = numero("cnuImpMet", fraDeclarado, 13, 2, false);
     lblEjerImp = etiqueta("lblEjerImp", fraDeclarado);
     cnuEjerImp = numero("cnuEjerImp", fraDeclarado, 4, 0, false);
@@ -232,7 +238,7 @@ void frmDeclarados_347::construir()
     }
     lblImporte = etiqueta("lblImporte", fraDeclarado);
     cnuImporte = numero("cnuImporte", fraDeclarado, 13, 2, true);
-    lblImpMet = etiqueta("lblImpMet", fraDeclarado);
+    lblImpInm = etiqueta("lblImpInm", fraDeclarado);
     cnuImpInm = numero("cnuImpInm", fraDeclarado, 13, 2, true);
 
     m_cajas = {cnuImpMet, cnuEjerImp, cnuImporte, cnuImpInm, cnuImpDev,
@@ -310,7 +316,7 @@ void frmDeclarados_347::construir()
         importes->addWidget(l, filaImporte * 2, columna, Qt::AlignLeft);
         importes->addWidget(c, filaImporte * 2 + 1, columna, Qt::AlignLeft);
     };
-    poner(lblImpInm, cnuImpMet, 0, 0);
+    poner(lblImpMet, cnuImpMet, 0, 0);
     poner(lblEjerImp, cnuEjerImp, 0, 1);
     poner(lblImpDev, cnuImpDev, 0, 2);
     for (int i = 0; i < 4; ++i) {
@@ -318,7 +324,7 @@ void frmDeclarados_347::construir()
         poner(lblImpMobT[std::size_t(i)], cnuImpMobT[std::size_t(i)], 2, i);
     }
     poner(lblImporte, cnuImporte, 1, 4);
-    poner(lblImpMet, cnuImpInm, 2, 4);
+    poner(lblImpInm, cnuImpInm, 2, 4);
     importes->setColumnStretch(5, 1);
 
     auto* marco = new QVBoxLayout(fraDeclarado);

@@ -80,7 +80,10 @@ void CajaNum::focusOutEvent(QFocusEvent* event)
 void CajaNum::updateValidator()
 {
     auto* old = validator();
-    setValidator(new ui::NumericBoxValidator(m_enteros, m_decimales, m_signo, this));
+    // An amount keeps a typed minus even where it may not be negative:
+    // dropped, "-5" would read as +5, the opposite of what was meant. Whoever
+    // reads the box refuses it (signo() tells).
+    setValidator(new ui::NumericBoxValidator(m_enteros, m_decimales, m_signo || m_decimales > 0, this));
     delete old;
 }
 
@@ -93,6 +96,9 @@ void CajaNum::showGrouped(bool grouped)
     static const QRegularExpression spanishNumber(
         QStringLiteral("^-?([0-9]{1,3}(\\.[0-9]{3})+|[0-9]*)(,[0-9]*)?$"));
     if (!spanishNumber.match(text().trimmed()).hasMatch())
+        return;
+    // Nor is a minus where the box takes none.
+    if (!m_signo && text().trimmed().startsWith(u'-'))
         return;
     const QString shown = textoMostrado(valor(), m_decimales, grouped);
     if (shown != text())

@@ -21,6 +21,8 @@ public:
     void setEnteros(int digits);
     int decimales() const { return m_decimales; }
     void setDecimales(int digits);
+    // Negative values allowed. Without it a whole-number box drops a typed
+    // minus, while an amount box (decimals) keeps it for its reader to refuse.
     bool signo() const { return m_signo; }
     void setSigno(bool allowed);
     // Thousands grouped while the box is not being edited.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QTest>
+#include <QTimer>
 
 // Runs the event loop until `hecho` answers true (a focus moved, a message
 // answered, a deferred step done), for at most `ms`; answers whether it did.
@@ -10,4 +12,15 @@ template <typename Condicion>
 [[nodiscard]] bool Esperar(Condicion hecho, int ms = 5000)
 {
     return QTest::qWaitFor(hecho, ms);
+}
+
+// Waits until what the program deferred before this call (a focus moved
+// once a handler is done, a window shown after a click) has run: the mark
+// posted here is handled after it.
+inline bool EsperarPendientes(int ms = 5000)
+{
+    bool hecho = false;
+    QObject guarda;
+    QTimer::singleShot(0, &guarda, [&hecho] { hecho = true; });
+    return Esperar([&hecho] { return hecho; }, ms);
 }

@@ -8,6 +8,7 @@
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -180,6 +181,35 @@ TEST_F(ListaSeleccion, AMessageBoxOpenedAsTheListClosesSurvivesIt)
     EXPECT_TRUE(frmContenedorLista_347::instancia()->frmFormulario.isNull());
 }
 
+// Whether a screen reader finds `ventana` among the program's windows.
+bool EnArbolAccesible(QWidget* ventana)
+{
+    QAccessibleInterface* programa = QAccessible::queryAccessibleInterface(qApp);
+    for (int i = 0; programa && i < programa->childCount(); ++i) {
+        if (QAccessibleInterface* hija = programa->child(i); hija && hija->object() == ventana)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ListaSeleccion, AClosedListLeavesTheAccessibilityTree)
+{
+    Llamador llamador;
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(tecla == Qt::Key_Return ? "chosen" : "closed by Esc");
+        bool mostrada = false;
+        modales.AlMostrarse<frmContenedorLista_347>([&](frmContenedorLista_347& v) {
+            mostrada = EnArbolAccesible(&v);
+            QTest::keyClick(v.lsvLista, tecla);
+        });
+        General::AbrirListaSeleccion(&llamador,
+                                     {QStringLiteral("PROVI"), QString(), 1400, 250, 1500, QStringLiteral("48")},
+                                     QPoint());
+        EXPECT_TRUE(mostrada) << "shown, a screen reader finds it";
+        EXPECT_FALSE(EnArbolAccesible(frmContenedorLista_347::instancia()));
+    }
+}
+
 TEST_F(ListaSeleccion, OversizedWidthIsAnOverflow)
 {
     auto* v = lista(QStringLiteral("PROVI"));
@@ -194,6 +224,7 @@ TEST_F(ListaSeleccion, HeadingIsTheFieldsCaptionInTheLanguageInForce)
         {"operation keys", "ClaveDes", 0, "Clave"},
         {"EU countries", "PaisIntra", 0, "País intracomunitario"},
         {"street types", "SIGLAS", 0, "Cod. Vía"},
+        {"countries", "Pais", 0, "Pais"},
         {"provinces in Basque", "PROVI", 10000, "Probintzia"},
     };
     for (const auto& c : cases) {
@@ -202,6 +233,8 @@ TEST_F(ListaSeleccion, HeadingIsTheFieldsCaptionInTheLanguageInForce)
         auto* v = lista(QString::fromUtf8(c.etiqueta));
         v->RedimensionarLista(QString::fromUtf8(c.etiqueta), 1400, 250, 1500, QString());
         EXPECT_EQ(v->lsvLista->headerItem()->text(0), QString::fromUtf8(c.encabezado));
+        EXPECT_EQ(v->accessibleName(), QString::fromUtf8(c.encabezado)) << "the window";
+        EXPECT_EQ(v->lsvLista->accessibleName(), QString::fromUtf8(c.encabezado)) << "the list";
         // The tag stays the list's own: the callers read it back.
         EXPECT_EQ(ui::tag(v->lsvLista), QString::fromUtf8(c.etiqueta));
     }

@@ -7,6 +7,7 @@
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/CajaNum.h"
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
 #include "support/TeclasDelPrograma.h"
@@ -22,17 +23,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace ulmora;
 
 namespace {
-
-void Esperar(const std::function<bool()>& hecho)
-{
-    for (int i = 0; i < 200 && !hecho(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
 
 // A working screen: an amount box, a text box and its command buttons.
 class Pantalla : public QWidget
@@ -197,21 +190,35 @@ TEST_F(TeclasProgramaTest, MessageBoxOpensOnItsDefaultButtonAndAnswersEsc)
     }
 }
 
-TEST_F(TeclasProgramaTest, AmountWithADecimalPointIsRefusedKeepingTextAndFocus)
+TEST_F(TeclasProgramaTest, AmountThatIsNoAmountHereIsRefusedKeepingTextAndFocus)
 {
-    Enfocar(p.cnuImporte);
-    QTest::keyClicks(p.cnuImporte, QStringLiteral("300.25"));
-    QString mensaje;
-    modales.ResponderMensaje(true, &mensaje);
-    QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
-    Esperar([&] { return modales.pendientes() == 0; });
-    Esperar([&] { return QApplication::focusWidget() == p.cnuImporte; });
-    ASSERT_EQ(modales.pendientes(), 0u);
-    EXPECT_EQ(mensaje, Idioma::Texto(152) + QLatin1Char(' ') + Idioma::Texto(407));
-    EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300.25"));
-    EXPECT_EQ(p.cnuImporte->selectedText(), QStringLiteral("300.25"));
-    EXPECT_EQ(QApplication::focusWidget(), p.cnuImporte);
-    EXPECT_EQ(p.salidas, 0) << "the screen must not put the held amount back";
+    struct Caso {
+        const char* name;
+        bool signo;
+        const char* tecleado;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"a decimal point", true, "300.25", Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407)},
+        {"a minus where the box takes none", false, "-5", Idioma::Texto(435)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        p.salidas = 0;
+        p.cnuImporte->setSigno(c.signo);
+        p.cnuImporte->clear();
+        Enfocar(p.cnuImporte);
+        QTest::keyClicks(p.cnuImporte, QString::fromLatin1(c.tecleado));
+        QString mensaje;
+        modales.ResponderMensaje(true, &mensaje);
+        QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
+        ASSERT_TRUE(Esperar([&] { return modales.pendientes() == 0; }));
+        ASSERT_TRUE(Esperar([&] { return QApplication::focusWidget() == p.cnuImporte; }));
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_EQ(p.cnuImporte->text(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(p.cnuImporte->selectedText(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(p.salidas, 0) << "the screen must not put the held amount back";
+    }
 }
 
 TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
@@ -222,8 +229,7 @@ TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
     QTest::keyClicks(p.cnuImporte, QStringLiteral("25"));
     EXPECT_EQ(p.cnuImporte->text(), QStringLiteral("300,25"));
     QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), p.txtNombre);
+    EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == p.txtNombre; }));
     EXPECT_EQ(p.salidas, 1);
 }
 
@@ -240,7 +246,7 @@ TEST_F(TeclasProgramaTest, ButtonsGetTheirCommandsLetterOrAFreeOneOfTheScreen)
         capas->addWidget(botones.last());
     }
     d.show();
-    Esperar([&] { return botones.first()->text().contains(u'&'); });
+    ASSERT_TRUE(Esperar([&] { return botones.first()->text().contains(u'&'); }));
     const char* esperados[] = {"&Crear", "Ce&rrar", "&Guardar", "C&ancelar", "G&estionar"};
     for (int i = 0; i < botones.size(); ++i) {
         SCOPED_TRACE(captions[i]);
@@ -261,11 +267,11 @@ TEST_F(TeclasProgramaTest, ACaptionChangedOrShownLaterGetsItsLetterAndItsName)
     capas->addWidget(tarde);
     tarde->hide();
     d.show();
-    Esperar([&] { return post->text().contains(u'&'); });
+    ASSERT_TRUE(Esperar([&] { return post->text().contains(u'&'); }));
     EXPECT_EQ(tarde->text(), QStringLiteral("Ver"));
     General::CambiarRotulo(post, QStringLiteral("Sustituir"));
     tarde->show();
-    Esperar([&] { return post->text().contains(u'&') && tarde->text().contains(u'&'); });
+    ASSERT_TRUE(Esperar([&] { return post->text().contains(u'&') && tarde->text().contains(u'&'); }));
     EXPECT_EQ(post->text(), QStringLiteral("&Sustituir"));
     EXPECT_EQ(tarde->text(), QStringLiteral("&Ver"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(post)->text(QAccessible::Name), QStringLiteral("Sustituir"));

@@ -1,6 +1,7 @@
 #include "ArrendamientosFixture.h"
 
 #include "kit/Globales.h"
+#include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
@@ -8,6 +9,8 @@
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
 #include "leases/frmArrendamientos_347.h"
+
+#include "engine/layouts/DisenoArrendamiento.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarante.h"
@@ -17,11 +20,14 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "support/ClicEnFila.h"
+#include "support/Esperar.h"
 #include "support/Modales.h"
+#include "support/TeclasDelPrograma.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -31,12 +37,6 @@ using automation::Variant;
 using C = cArrendamiento;
 
 namespace {
-
-void pasar()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QString foco()
 {
@@ -76,7 +76,7 @@ protected:
         C::instancia().Modificado = false;
         if (m_pantalla)
             m_pantalla->close();
-        pasar();
+        EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
         m_modales.reset();
         OffsetIdioma = 0;
     }
@@ -94,20 +94,41 @@ protected:
         m_pantalla = frmArrendamientos_347::Mostrar();
         m_pantalla->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         return m_pantalla;
     }
 
     // Types into whatever has the focus, then presses `fin` (Enter or Tab).
     void Teclear(const char* esperado, const QString& texto, Qt::Key fin = Qt::Key_Return)
     {
-        pasar();
-        ASSERT_EQ(foco(), QLatin1String(esperado));
+        ASSERT_TRUE(FocoEn(esperado)) << qPrintable(foco());
         QWidget* w = QApplication::focusWidget();
         if (!texto.isEmpty())
             QTest::keyClicks(w, texto);
         QTest::keyClick(w, fin);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
+    }
+
+    // Waits until the control `nombre` has the focus.
+    static bool FocoEn(const char* nombre)
+    {
+        return Esperar([nombre] { return foco() == QLatin1String(nombre); });
+    }
+
+    // Gives `control` the focus, once the focus moves already asked for are done.
+    static void Enfocar(QWidget* control)
+    {
+        ASSERT_TRUE(EsperarPendientes());
+        control->setFocus();
+        ASSERT_TRUE(Esperar([control] { return QApplication::focusWidget() == control; }))
+            << qPrintable(control->objectName());
+    }
+
+    // Closes the screen, which unloads.
+    void Cerrar(QWidget* pantalla)
+    {
+        pantalla->close();
+        EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     }
 
     void Pulsar(QPushButton* boton)
@@ -115,7 +136,7 @@ protected:
         ASSERT_TRUE(boton->isVisible() && boton->isEnabled()) << boton->objectName().toStdString();
         boton->setFocus(Qt::TabFocusReason);
         QTest::keyClick(boton, Qt::Key_Return);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         Reactivar();
     }
 
@@ -125,7 +146,7 @@ protected:
         if (m_pantalla && !m_pantalla->isActiveWindow()) {
             m_pantalla->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
-            pasar();
+            EXPECT_TRUE(EsperarPendientes());
         }
     }
 
@@ -205,9 +226,9 @@ TEST_F(PantallaArrendamientos, EntersALeaseByKeysOnly)
     Teclear("txtPuerta", QStringLiteral("iz"));
     Teclear("txtRefCat", QStringLiteral("9872023vh5797s0001wx"));
     Teclear("cnuImporte", QStringLiteral("1.234,565"));
-    EXPECT_EQ(foco(), QStringLiteral("cmdGuardar"));
+    ASSERT_TRUE(FocoEn("cmdGuardar")) << qPrintable(foco());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    pasar();
+    EXPECT_TRUE(Esperar([this] { return Filas("TArrendamientos") == 1; })) << "saved";
 
     EXPECT_TRUE(m_errores.isEmpty());
     ASSERT_EQ(Filas("TArrendamientos"), 1);
@@ -247,12 +268,11 @@ TEST_F(PantallaArrendamientos, InvalidLeaseShowsItsFaultsAndStoresNothing)
     Teclear("picProvinciai", QString(), Qt::Key_Tab);
     Teclear("txtVia", QStringLiteral("zz"), Qt::Key_Tab); // unknown street type: refused
     EXPECT_EQ(p->txtVia->text(), QString());
-    p->txtNombre->setFocus();
-    pasar();
+    Enfocar(p->txtNombre);
     QTest::keyClick(p->txtNombre, Qt::Key_Backspace);
     Teclear("txtNombre", QString(), Qt::Key_Tab); // typed and erased: one blank, still missing
     p->cmdGuardar_Click();
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     ASSERT_TRUE(m_errores.isArray());
     EXPECT_EQ(m_errores.ubound(2) + 1, 8) << "the premises province left empty is one of them";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
@@ -278,7 +298,7 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
         const char* caja;
     };
     const Case cases[] = {
-        {"minus refused before 2014", 2013, "-12", 1200, "12,00"},
+        {"minus refused before 2014, not taken as +12", 2013, "-12", 500, "5,00"},
         {"minus taken from 2014", 2014, "-12", -1200, "-12,00"},
         {"letters never reach the box", 2015, "1a2", 1200, "12,00"},
         {"foreign grouping stops at the decimals", 2015, "1,234.56", 123, "1,23"},
@@ -293,21 +313,42 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
         const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
         auto* p = Abrir();
         Pulsar(p->cmdEditar);
-        p->cnuImporte->setFocus();
-        pasar();
+        Enfocar(p->cnuImporte);
         p->cnuImporte->selectAll();
         QTest::keyClick(p->cnuImporte, Qt::Key_Delete);
         QTest::keyClicks(p->cnuImporte, QString::fromLatin1(c.tecleado));
         QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         EXPECT_EQ(C::instancia().ImporteCentimos(), c.centesimas);
         EXPECT_EQ(p->cnuImporte->text(), QString::fromLatin1(c.caja));
         Pulsar(p->cmdCancelar);
         EXPECT_EQ(Columna("importe", clave).toDouble(), 500.0) << "nothing stored before a save";
-        p->close();
-        pasar();
+        Cerrar(p);
         Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave});
     }
+}
+
+TEST_F(PantallaArrendamientos, AMinusBefore2014IsRefusedKeepingTheText)
+{
+    TeclasDelPrograma teclas;
+    cListaDeclaraciones::instancia().Ejercicio = 2013;
+    const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
+    auto* p = Abrir();
+    Pulsar(p->cmdEditar);
+    p->cnuImporte->setFocus();
+    ASSERT_TRUE(Esperar([p] { return QApplication::focusWidget() == p->cnuImporte; }));
+    p->cnuImporte->selectAll();
+    QTest::keyClicks(p->cnuImporte, QStringLiteral("-12"));
+    QString mensaje;
+    m_modales->ResponderMensaje(true, &mensaje);
+    QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
+    ASSERT_TRUE(Esperar([this] { return m_modales->pendientes() == 0; })) << "no message";
+    EXPECT_EQ(mensaje, TablaCadenas::instancia().texto(435));
+    EXPECT_TRUE(Esperar([p] { return QApplication::focusWidget() == p->cnuImporte; }));
+    EXPECT_EQ(p->cnuImporte->text(), QStringLiteral("-12"));
+    EXPECT_EQ(C::instancia().ImporteCentimos(), 500) << "nothing taken";
+    Pulsar(p->cmdCancelar);
+    EXPECT_EQ(Columna("importe", clave).toDouble(), 500.0);
 }
 
 TEST_F(PantallaArrendamientos, NonResidentLessee)
@@ -328,17 +369,17 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     EXPECT_TRUE(p->txtPais->isEnabled());
     EXPECT_EQ(foco(), QStringLiteral("txtPais"));
 
-    // A letter code comes from the pick list only: Enter opens it.
+    // Enter in the country box opens its list.
     m_modales->ElegirEnLista(QStringLiteral("FR"));
     QTest::keyClick(p->txtPais, Qt::Key_Return);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     Reactivar();
     EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("FR"));
     EXPECT_EQ(p->txtPais->text(), QStringLiteral("FR"));
     EXPECT_EQ(foco(), QStringLiteral("txtPais")) << "Enter in the box brings the focus back to it";
 
     p->cmdGuardar_Click();
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     EXPECT_TRUE(m_errores.isEmpty());
     EXPECT_EQ(Columna("paiso", clave).toString(), QStringLiteral("FR"));
     EXPECT_EQ(Columna("prova", clave).toLong(), 0);
@@ -348,10 +389,45 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     // Switching back to resident makes the country "0" again.
     Pulsar(p->cmdEditar);
     QTest::keyClick(p->chkNoResidente, Qt::Key_Space);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("0"));
     EXPECT_TRUE(p->txtNif->isEnabled());
     EXPECT_FALSE(p->txtPais->isEnabled());
+}
+
+TEST_F(PantallaArrendamientos, ATypedCountryTakesTheCodesOfItsYear)
+{
+    struct Case
+    {
+        const char* name;
+        int ejercicio;
+        const char* tecleado;
+        const char* caja;     // after Tab
+        const char* guardado; // paiso
+    };
+    const Case cases[] = {
+        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
+        {"an unknown letter code is not stored", 2015, "QQ", "", "0"},
+        {"digits are no code from 2008", 2015, "4", "", "0"},
+        {"digits up to 2007", 2007, "4", "004", "4"},
+        {"letters are no code up to 2007", 2007, "FR", "", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
+        cGeneral::instancia().AbrirDeclaracion(c.ejercicio, QStringLiteral("E"));
+        auto* p = Abrir();
+        Pulsar(p->cmdCrearArrendamiento);
+        Teclear("chkNoResidente", QStringLiteral(" "), Qt::Key_Tab);
+        Teclear("txtPais", QString::fromLatin1(c.tecleado), Qt::Key_Tab);
+        EXPECT_EQ(p->txtPais->text(), QString::fromLatin1(c.caja));
+        EXPECT_EQ(C::instancia().Texto(C::paiso).trimmed(), QString::fromLatin1(c.guardado));
+        if (*c.caja) {
+            EXPECT_EQ(foco(), QStringLiteral("txtNombre"));
+        }
+        Pulsar(p->cmdCancelar);
+        Cerrar(p);
+    }
 }
 
 TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)
@@ -389,7 +465,7 @@ TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)
             if (p->lsvArrendamientos->item(i)->text(0) == QString::number(paso.borrar))
                 p->lsvArrendamientos->selectItem(p->lsvArrendamientos->item(i));
         }
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
         EXPECT_EQ(p->txtNif->text(), Columna("nifa", paso.borrar).toString()) << "a click shows the lease";
         m_modales->ResponderMensaje(true);
         Pulsar(p->cmdEliminar);
@@ -412,12 +488,11 @@ TEST_F(PantallaArrendamientos, CancelledDeleteAndCancelledEditKeepTheLease)
 
     Pulsar(p->cmdEditar);
     EXPECT_EQ(foco(), QStringLiteral("chkNoResidente"));
-    p->txtNombre->setFocus();
-    pasar();
+    Enfocar(p->txtNombre);
     p->txtNombre->selectAll();
     QTest::keyClicks(p->txtNombre, QStringLiteral("OTRO"));
     QTest::keyClick(p->txtNombre, Qt::Key_Tab);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     EXPECT_TRUE(C::instancia().Modificado);
     Pulsar(p->cmdCancelar);
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("UNO"));
@@ -431,8 +506,7 @@ TEST_F(PantallaArrendamientos, ListWidthFollowsTheNumberOfLeases)
         Sembrar(QString::number(i), QStringLiteral("N%1").arg(i), 1);
     auto* p = Abrir();
     const int nueve = p->lsvArrendamientos->width();
-    p->close();
-    pasar();
+    Cerrar(p);
     Sembrar(QStringLiteral("X"), QStringLiteral("DIEZ"), 1);
     p = Abrir();
     EXPECT_EQ(p->lsvArrendamientos->width(), nueve + ui::twipsToPixels(230));
@@ -455,6 +529,46 @@ TEST_F(PantallaArrendamientos, LeavingForTheOtherScreens)
     EXPECT_EQ(m_declaraciones, 1);
     EXPECT_TRUE(m_pantalla.isNull());
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 9);
+}
+
+TEST_F(PantallaArrendamientos, EachBoxTakesAsManyCharactersAsItsFieldHolds)
+{
+    auto* p = Abrir();
+    const auto& diseno = tesmarn::disenos::Arrendamiento2014;
+    const std::pair<QLineEdit*, const char*> cajas[] = {
+        {p->txtNif, "NIFPRE"},         {p->txtNombre, "Nombre"},     {p->txtCodProvi, "Prov"},
+        {p->txtMunicipio, "Municipio"}, {p->txtRefCat, "RefCat"},     {p->txtVia, "Via"},
+        {p->txtDomicilio, "Domicilio"}, {p->txtNumero, "Numero"},     {p->txtEscalera, "Escalera"},
+        {p->txtPiso, "Piso"},           {p->txtPuerta, "Puerta"},     {p->txtCodProva, "Prov"},
+    };
+    for (const auto& [caja, campo] : cajas) {
+        SCOPED_TRACE(campo);
+        ASSERT_NE(diseno.buscar(campo), nullptr);
+        EXPECT_EQ(caja->maxLength(), diseno.buscar(campo)->ancho) << qPrintable(caja->objectName());
+    }
+}
+
+TEST_F(PantallaArrendamientos, EveryBoxHasANameOfItsOwnInBothLanguages)
+{
+    for (std::int32_t offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        auto* p = Abrir();
+        QMap<QString, QString> nombres; // name -> box
+        for (QLineEdit* caja : p->findChildren<QLineEdit*>()) {
+            if (caja->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QString nombre = caja->accessibleName();
+            EXPECT_FALSE(nombre.isEmpty()) << qPrintable(caja->objectName());
+            EXPECT_FALSE(nombres.contains(nombre))
+                << qPrintable(caja->objectName() + QStringLiteral(" and ") + nombres.value(nombre) + QStringLiteral(": ")
+                              + nombre);
+            nombres.insert(nombre, caja->objectName());
+        }
+        EXPECT_EQ(p->txtCodProvi->accessibleName(), Idioma::Texto(353) + QStringLiteral(": ") + Idioma::Texto(257));
+        EXPECT_EQ(p->picProvinciai->accessibleName(), p->txtCodProvi->accessibleName());
+        Cerrar(p);
+    }
 }
 
 TEST_F(PantallaArrendamientos, CaptionsInBasque)
@@ -485,7 +599,7 @@ TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
         QTest::keyClick(lista->lsvLista, Qt::Key_Return);
     });
     QTest::keyClick(p->txtCodProva, Qt::Key_Return);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     Reactivar();
     ASSERT_FALSE(primero.isEmpty());
     EXPECT_EQ(p->txtCodProva->text(), primero);
@@ -505,7 +619,7 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     auto* p = Abrir();
     auto clic = [p](const QString& nombre) {
         ClicEnFila(p->lsvArrendamientos, nombre);
-        pasar();
+        EXPECT_TRUE(EsperarPendientes());
     };
     clic(QStringLiteral("ONE"));
     EXPECT_EQ(C::instancia().codarr, uno);
@@ -519,15 +633,62 @@ TEST_F(PantallaArrendamientos, AClickedRowIsTheLeaseDeleted)
     EXPECT_EQ(Filas("TArrendamientos"), 2);
 }
 
+TEST_F(PantallaArrendamientos, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
+{
+    const qint32 uno = Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    const qint32 dos = Sembrar(QStringLiteral("00000000T"), QStringLiteral("TWO"), 2);
+    const qint32 tres = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
+    auto* p = Abrir();
+    auto* lista = p->lsvArrendamientos;
+    auto resaltada = [lista] {
+        const auto filas = lista->selectedItems();
+        return filas.size() == 1 ? filas.first()->text(3) : QStringLiteral("%1 rows").arg(filas.size());
+    };
+    struct Paso
+    {
+        const char* name;
+        Qt::Key tecla; // Qt::Key_unknown: a click on the row
+        const char* fila;
+        qint32 clave;
+    };
+    // From the row the screen opens on, then after a click.
+    const Paso pasos[] = {{"Up as it opens", Qt::Key_Up, "TWO", dos},  {"click", Qt::Key_unknown, "ONE", uno},
+                          {"Down", Qt::Key_Down, "TWO", dos},          {"Down", Qt::Key_Down, "THREE", tres},
+                          {"Home", Qt::Key_Home, "ONE", uno},          {"End", Qt::Key_End, "THREE", tres},
+                          {"Up", Qt::Key_Up, "TWO", dos}};
+    ASSERT_EQ(resaltada(), QStringLiteral("THREE"));
+    lista->setFocus();
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.name);
+        if (paso.tecla == Qt::Key_unknown)
+            ClicEnFila(lista, QString::fromLatin1(paso.fila));
+        else
+            QTest::keyClick(lista, paso.tecla);
+        EXPECT_EQ(resaltada(), QString::fromLatin1(paso.fila));
+        EXPECT_EQ(C::instancia().codarr, paso.clave);
+        EXPECT_EQ(p->txtNombre->text(), QString::fromLatin1(paso.fila));
+    }
+    Pulsar(p->cmdEditar);
+    EXPECT_EQ(C::instancia().codarr, dos) << "Editar acts on the highlighted row";
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TWO"));
+    Pulsar(p->cmdCancelar);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Home);
+    m_modales->ResponderMensaje(true);
+    Pulsar(p->cmdEliminar);
+    EXPECT_TRUE(Columna("razon", uno).isEmpty() || Columna("razon", uno).isNull())
+        << "Eliminar deletes the highlighted row";
+    EXPECT_EQ(Filas("TArrendamientos"), 2);
+}
+
 TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
 {
     auto* p = Abrir();
     Pulsar(p->cmdCrearArrendamiento);
-    p->txtNombre->setFocus();
-    pasar();
+    Enfocar(p->txtNombre);
     QTest::keyClicks(p->txtNombre, QStringLiteral("TYPED"));
     QTest::keyClick(p->txtNombre, Qt::Key_Tab);
-    pasar();
+    EXPECT_TRUE(EsperarPendientes());
     ASSERT_TRUE(C::instancia().Modificado);
     QString pregunta;
     m_modales->ResponderMensaje(false, &pregunta);
@@ -536,6 +697,6 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
     m_modales->ResponderMensaje(true);
     EXPECT_TRUE(p->close());
-    pasar();
+    EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }

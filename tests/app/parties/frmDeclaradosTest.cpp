@@ -1,12 +1,16 @@
 #include "DeclaradosFixture.h"
 
+#include "kit/Idioma.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "parties/frmDeclarados_347.h"
 
+#include "engine/layouts/DisenoDeclarado.h"
+
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/ListView.h"
 #include "support/ClicEnFila.h"
+#include "support/Esperar.h"
 #include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
@@ -185,13 +189,72 @@ TEST_F(PantallaDeclarados, AnAmountThatIsNoNumberIsRefusedAndNothingChanges)
     modales->ResponderMensaje(true, &mensaje);
     t1->setText(QStringLiteral("12.5"));
     C<CajaNum>("cnuImpOpeT2")->setFocus();
-    QTest::qWait(100);
-    EXPECT_EQ(mensaje, QStringLiteral("El importe debe ser numérico"));
+    ASSERT_TRUE(Esperar([this] { return modales->pendientes() == 0; })) << "no message";
+    EXPECT_EQ(mensaje, QStringLiteral("El importe debe ser numérico\nEl separador decimal es la coma."));
     EXPECT_EQ(D().centesimas(I::impopeT1), 10000);
     EXPECT_EQ(t1->text(), QStringLiteral("100,00"));
     EXPECT_FALSE(D().Modificado);
     pantalla->cmdCancelar_Click();
     EXPECT_EQ(Escalar(QStringLiteral("SELECT impopeT1 FROM tOperadores WHERE codope = ?"), {clave}).toDouble(), 10000.0);
+}
+
+TEST_F(PantallaDeclarados, ARefusedAmountKeepsItsTextAndItsBoxWhileAndAfterTheMessage)
+{
+    TeclasDelPrograma teclas;
+    const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
+    const QString negativo = Idioma::Texto(435);
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* caja;
+        const char* tecleado;
+        bool esc; // the message answered by Esc, else by Aceptar
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"a decimal point in a quarter", 2015, "cnuImpOpeT2", "300.25", false, noNumerico},
+        {"a decimal point, answered by Esc", 2015, "cnuImpOpeT3", "1.5", true, noNumerico},
+        {"a minus where the cash amount takes none", 2015, "cnuImpMet", "-5", false, negativo},
+        {"a minus before 2011", 2010, "cnuImporte", "-5", true, negativo},
+    };
+    qint32 abierto = 2015;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != abierto)
+            DeclaradosFixture::Abrir(abierto = c.ejercicio);
+        Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+        Abrir();
+        pantalla->cmdEditar_Click();
+        auto* caja = C<CajaNum>(c.caja);
+        ASSERT_TRUE(caja->isEnabled());
+        const std::int64_t antes = D().centesimas(I::importe);
+        Enfocar(c.caja);
+        caja->selectAll();
+        Teclear(QString::fromLatin1(c.tecleado));
+        QString mensaje;
+        QString durante;
+        modales->AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& m) {
+            mensaje = m.txtMensaje->toPlainText();
+            durante = caja->text();
+            if (c.esc)
+                QTest::keyClick(m.focusWidget() ? m.focusWidget() : &m, Qt::Key_Escape);
+            else
+                m.cmdAceptar->click();
+        });
+        QTest::keyClick(caja, Qt::Key_Tab);
+        ASSERT_TRUE(Esperar([&] { return modales->pendientes() == 0; })) << "no message";
+        EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == caja; })) << "the focus goes back to the box";
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_EQ(durante, QString::fromLatin1(c.tecleado)) << "while the message shows";
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.tecleado)) << "after it";
+        EXPECT_EQ(caja->selectedText(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(D().centesimas(I::importe), antes) << "nothing taken";
+        D().Modificado = false;
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(PantallaDeclarados, DeletingInASortedListMakesTheNextDisplayedPartyCurrent)
@@ -388,6 +451,43 @@ TEST_F(PantallaDeclarados, EveryControlCarriesANameInBothLanguages)
     OffsetIdioma = 0;
 }
 
+TEST_F(PantallaDeclarados, EachAmountsCaptionIsNamedAfterItsBox)
+{
+    Abrir();
+    // Cash amount and property-transfer amount: caption and box by one name.
+    const std::pair<const char*, const char*> parejas[] = {{"lblImpMet", "cnuImpMet"}, {"lblImpInm", "cnuImpInm"}};
+    for (const auto& [rotulo, caja] : parejas) {
+        SCOPED_TRACE(rotulo);
+        EXPECT_EQ(C<QLabel>(rotulo)->text(), C<CajaNum>(caja)->accessibleName());
+    }
+}
+
+TEST_F(PantallaDeclarados, EachBoxTakesAsManyCharactersAsItsFieldHolds)
+{
+    Abrir();
+    const auto& diseno = tesmarn::disenos::Declarado2014;
+    const std::pair<const char*, const char*> cajas[] = {
+        {"txtNif", "NIF"}, {"txtNombre", "Nombre"}, {"txtClave", "ClaveOpe"}, {"txtCodProv", "Prov"}};
+    for (const auto& [caja, campo] : cajas) {
+        SCOPED_TRACE(caja);
+        ASSERT_NE(diseno.buscar(campo), nullptr);
+        EXPECT_EQ(C<QLineEdit>(caja)->maxLength(), diseno.buscar(campo)->ancho);
+    }
+    // The EU VAT number follows its country, inside its field.
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    for (const char* pais : {"NL", "DK"}) {
+        modales->ElegirEnLista(QString::fromLatin1(pais));
+        C<QToolButton>("picPaisSiglas")->click();
+        EXPECT_LE(C<QLineEdit>("txtNifIntra")->maxLength(), diseno.buscar("NifIntra")->ancho) << pais;
+    }
+    // A country of letters takes two.
+    Enfocar("txtPais");
+    Teclear(QStringLiteral("FRA"));
+    EXPECT_EQ(C<QLineEdit>("txtPais")->text().size(), diseno.buscar("Pais")->ancho);
+}
+
 TEST_F(PantallaDeclarados, TypedCodesAreCheckedAgainstTheCatalogues)
 {
     Abrir();
@@ -419,6 +519,64 @@ TEST_F(PantallaDeclarados, TypedCodesAreCheckedAgainstTheCatalogues)
     escribir("txtPais", QStringLiteral("999"));
     EXPECT_EQ(D().texto(T::paiso).trimmed(), QString()) << "a country not in the catalogue is not stored";
     EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QString());
+}
+
+TEST_F(PantallaDeclarados, ATypedCountryTakesTheCodesOfItsYear)
+{
+    TeclasDelPrograma teclas;
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* tecleado;
+        const char* caja;     // after Tab
+        const char* guardado; // paiso
+    };
+    const Caso casos[] = {
+        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
+        {"an unknown letter code is not stored", 2015, "QQ", "", " "},
+        {"digits are no code from 2008", 2015, "4", "", " "},
+        {"letters in 2008", 2008, "DK", "DK", "DK"},
+        {"digits up to 2007", 2007, "4", "004", "4"},
+        {"letters are no code up to 2007", 2007, "FR", "", " "},
+    };
+    // Enter opens the list at the code typed (the fixture's 2015).
+    Abrir();
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("chkNoResidente");
+    Pulsar(Qt::Key_Space);
+    Enfocar("txtPais");
+    QString senalado;
+    modales->AlMostrarse<frmContenedorLista_347>([&senalado](frmContenedorLista_347& v) {
+        if (QTreeWidgetItem* fila = v.lsvLista->currentItem())
+            senalado = ui::ListView::key(fila).mid(1);
+        v.reject();
+    });
+    Teclear(QStringLiteral("it"));
+    Pulsar(Qt::Key_Return);
+    EXPECT_EQ(senalado, QStringLiteral("IT"));
+    EXPECT_EQ(D().texto(T::paiso), QStringLiteral("IT"));
+    pantalla->cmdCancelar_Click();
+    pantalla->close();
+
+    qint32 abierto = 2015;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != abierto)
+            DeclaradosFixture::Abrir(abierto = c.ejercicio);
+        Abrir();
+        pantalla->cmdCrearDeclarado_Click();
+        Enfocar("chkNoResidente");
+        Pulsar(Qt::Key_Space);
+        Enfocar("txtPais");
+        Teclear(QString::fromLatin1(c.tecleado));
+        Pulsar(Qt::Key_Tab);
+        EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QString::fromLatin1(c.caja));
+        EXPECT_EQ(D().texto(T::paiso), QString::fromLatin1(c.guardado));
+        EXPECT_EQ(Foco()->objectName(), QStringLiteral("txtNombre"));
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+    }
 }
 
 TEST_F(PantallaDeclarados, Before2008CountriesShowWithThreeDigitsAndKeysFAndGAreRefused)
@@ -463,6 +621,52 @@ TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 2);
     EXPECT_EQ(D().codope, tres);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("THREE"));
+}
+
+TEST_F(PantallaDeclarados, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
+{
+    const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    const qint32 dos = Partida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    const qint32 tres = Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    auto resaltada = [lista] {
+        const auto filas = lista->selectedItems();
+        return filas.size() == 1 ? filas.first()->text(3) : QStringLiteral("%1 rows").arg(filas.size());
+    };
+    // As the screen opens (the newest party highlighted), and after a click.
+    EXPECT_EQ(resaltada(), QStringLiteral("THREE"));
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(resaltada(), QStringLiteral("TWO"));
+    EXPECT_EQ(D().codope, dos);
+    ClicEnFila(lista, QStringLiteral("ONE"));
+    struct Paso
+    {
+        Qt::Key tecla;
+        const char* fila;
+        qint32 clave;
+    };
+    const Paso pasos[] = {{Qt::Key_Down, "TWO", dos},  {Qt::Key_Down, "THREE", tres}, {Qt::Key_Up, "TWO", dos},
+                          {Qt::Key_Home, "ONE", uno},  {Qt::Key_End, "THREE", tres}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.fila);
+        QTest::keyClick(lista, p.tecla);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(resaltada(), QString::fromLatin1(p.fila));
+        EXPECT_EQ(lista->currentItem() ? lista->currentItem()->text(3) : QString(), QString::fromLatin1(p.fila));
+        EXPECT_EQ(D().codope, p.clave);
+        EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QString::fromLatin1(p.fila));
+    }
+    QTest::keyClick(lista, Qt::Key_Up);
+    pantalla->cmdEditar_Click();
+    EXPECT_EQ(D().codope, dos) << "Editar acts on the highlighted row";
+    pantalla->cmdCancelar_Click();
+    QTest::keyClick(lista, Qt::Key_Home);
+    modales->ResponderMensaje(true);
+    pantalla->cmdEliminar_Click();
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE codope = ?"), {uno}).toLong(), 0)
+        << "Eliminar deletes the highlighted row";
 }
 
 TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
@@ -516,6 +720,36 @@ TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)
         EXPECT_FALSE(noRes->isChecked()) << "the list is empty again";
         ASSERT_NE(Foco(), nullptr);
         EXPECT_EQ(Foco()->objectName(), QStringLiteral("cmdCrearDeclarado"));
+    }
+}
+
+TEST_F(PantallaDeclarados, AKeyChosenFromItsListMovesOnToTheNextBox)
+{
+    TeclasDelPrograma teclas;
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* siguiente;
+    };
+    const Caso casos[] = {
+        {"2015: the cash-criterion flag", 2015, "chkOpeCaja"},
+        {"2010: no flags, the cash amount", 2010, "cnuImpMet"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != 2015)
+            DeclaradosFixture::Abrir(c.ejercicio);
+        Abrir();
+        pantalla->cmdCrearDeclarado_Click();
+        Enfocar("picClave");
+        modales->ElegirEnLista(QStringLiteral("B"));
+        Pulsar(Qt::Key_Return);
+        EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
+        EXPECT_TRUE(Esperar([this, &c] { return Foco() && Foco()->objectName() == QLatin1String(c.siguiente); }))
+            << qPrintable(Foco() ? Foco()->objectName() : QString());
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
     }
 }
 

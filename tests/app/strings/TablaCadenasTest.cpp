@@ -17,10 +17,11 @@ constexpr int desplazamientoEuskera = 10000;
 // Rows numbered apart from the run above: the leaving questions of the party
 // and lease screens, the notices of a draft or a print run written to a
 // PDF file, where the working data are and why a file could not be written,
-// the names of the declarant move buttons and the reason of a submission the
-// service did not confirm.
-constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424,
-                              425, 426, 427, 428, 429, 445, 446, 447, 448, 449};
+// the refusal of a minus sign where amounts take none, the names of the
+// declarant move buttons and the reason of a submission the service did not
+// confirm.
+constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
+                              426, 427, 428, 429, 435, 445, 446, 447, 448, 449};
 
 const TablaCadenas& tabla()
 {

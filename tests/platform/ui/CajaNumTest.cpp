@@ -68,4 +68,24 @@ TEST(CajaNum, TypingIsFilteredAndLockedBoxIgnoresKeys)
     EXPECT_EQ(box.text(), QString());
 }
 
+TEST(CajaNum, AnAmountBoxWithoutSignKeepsATypedMinusForItsReaderToRefuse)
+{
+    shellkitApp();
+    struct Case { const char* name; int decimales; bool signo; const char* shown; };
+    const Case cases[] = {
+        {"amount that takes a sign", 2, true, "-5"},
+        {"amount that takes none: kept, not turned into +5", 2, false, "-5"},
+        {"whole number without sign", 0, false, "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CajaNum box;
+        box.setEnteros(7);
+        box.setDecimales(c.decimales);
+        box.setSigno(c.signo);
+        QTest::keyClicks(&box, "-5");
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.shown));
+    }
+}
+
 } // namespace
