@@ -14,6 +14,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +82,13 @@ void PantallaListaRegistro::OrdenarPor(int columna)
     m_partes.tira->FijarColumnaOrden(columna);
     General::BanderaAlzada rellenando(m_rellenando);
     m_partes.tira->Ordenar();
+}
+
+void PantallaListaRegistro::DejarCajaActiva()
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && isAncestorOf(foco))
+        foco->clearFocus();
 }
 
 void PantallaListaRegistro::MostrarComandos(bool edicion)

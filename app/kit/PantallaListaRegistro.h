@@ -64,6 +64,11 @@ protected:
     // has the focus, and the box's text is selected when it takes the focus.
     void ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir);
 
+    // Closing by Ctrl+Q or the main window's close box leaves the focus where
+    // it is: the box being typed in is left first, so that its text is
+    // written to the record before the screen asks whether to leave it.
+    void DejarCajaActiva();
+
     // Consulting shows every command but Guardar and Cancelar; editing only
     // those two.
     void MostrarComandos(bool edicion);

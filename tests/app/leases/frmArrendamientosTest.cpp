@@ -700,3 +700,22 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }
+
+// Ctrl+Q or the close box leave the focus where it is: a name typed and not
+// yet left counts as typed all the same.
+TEST_F(PantallaArrendamientos, LeavingFromABoxNotYetLeftAsksFirst)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    Enfocar(p->txtNombre);
+    QTest::keyClicks(p->txtNombre, QStringLiteral("TYPED"));
+    QString pregunta;
+    m_modales->ResponderMensaje(false, &pregunta);
+    EXPECT_FALSE(p->close()) << "declined: the screen stays";
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(412));
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
+    m_modales->ResponderMensaje(true);
+    EXPECT_TRUE(p->close());
+    EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
+    EXPECT_EQ(Filas("TArrendamientos"), 0);
+}

@@ -803,6 +803,35 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+// Ctrl+Q or the close box leave the focus where it is: a name typed and not
+// yet left counts as typed all the same.
+TEST_F(PantallaDeclarados, LeavingFromABoxNotYetLeftAsksFirst)
+{
+    QMdiArea area;
+    pantalla = new frmDeclarados_347;
+    QMdiSubWindow* ventana = area.addSubWindow(pantalla);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    ventana->show();
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("txtNombre");
+    Teclear(QStringLiteral("TYPED"));
+
+    QString pregunta;
+    modales->ResponderMensaje(false, &pregunta);
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(411));
+    ASSERT_FALSE(pantalla.isNull()) << "declined: the screen stays with what was typed";
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TYPED"));
+
+    modales->ResponderMensaje(true);
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(Filas("tOperadores"), 0);
+}
+
 TEST_F(PantallaDeclarados, GoingBackToTheDeclarationsClosesTheOpenDeclaration)
 {
     bool declaraciones = false;
