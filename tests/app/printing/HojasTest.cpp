@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace ulmora;
 using automation::Variant;
@@ -23,35 +24,32 @@ using printer::Drawing;
 
 namespace {
 
+// A printer that only measures, set to the font of `pen`.
+std::unique_ptr<printer::Printer> medida(const printer::Pen& pen)
+{
+    auto p = std::make_unique<printer::Printer>(
+        std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
+    p->fontName = pen.fontName;
+    p->fontSize = pen.fontSize;
+    p->fontBold = pen.bold;
+    p->fontItalic = pen.italic;
+    return p;
+}
+
 double altura(const printer::Pen& pen)
 {
-    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
-    medida.fontName = pen.fontName;
-    medida.fontSize = pen.fontSize;
-    medida.fontBold = pen.bold;
-    medida.fontItalic = pen.italic;
-    return medida.textHeight(QStringLiteral("X"));
+    return medida(pen)->textHeight(QStringLiteral("X"));
 }
 
 double anchura(const Drawing& d)
 {
-    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
-    medida.fontName = d.pen.fontName;
-    medida.fontSize = d.pen.fontSize;
-    medida.fontBold = d.pen.bold;
-    medida.fontItalic = d.pen.italic;
-    return medida.textWidth(d.text);
+    return medida(d.pen)->textWidth(d.text);
 }
 
 // The glyphs of a recorded text, in mm.
 QRectF tinta(const Drawing& d)
 {
-    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
-    medida.fontName = d.pen.fontName;
-    medida.fontSize = d.pen.fontSize;
-    medida.fontBold = d.pen.bold;
-    medida.fontItalic = d.pen.italic;
-    return medida.inkBounds(d.x, d.y, d.text);
+    return medida(d.pen)->inkBounds(d.x, d.y, d.text);
 }
 
 // Every text of a sheet stays inside its cell, clear of the rules around it
