@@ -2,13 +2,9 @@
 
 #include "kit/Globales.h"
 #include "kit/Pantallas.h"
-#include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
 
 #include "support/Modales.h"
 
@@ -33,16 +29,7 @@ protected:
     void SetUp() override
     {
         ArrendamientosFixture::SetUp();
-        OffsetIdioma = 0;
-        auto& lista = cListaDeclaraciones::instancia();
-        lista.CodDecla = m_declaracion;
-        lista.Ejercicio = 2015;
-        lista.Moneda = QStringLiteral("E");
-        lista.NoArrendamientos = 0;
-        cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
-        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
-        cArrendamiento::instancia().codarr = 0;
-        cArrendamiento::instancia().InicializarArrendamiento();
+        PrepararPantalla();
         General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [] {});
         General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, [] {});
         modales = std::make_unique<Modales>([this](QDialog& d) {
