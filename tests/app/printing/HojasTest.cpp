@@ -200,6 +200,12 @@ protected:
             run.vBufferDeclarantes.at(i++) = Variant(d);
         Imprimir::ImprimirDeclaraciones();
     }
+    // What was recorded is forgotten, for the next run in the same test.
+    void Vaciar()
+    {
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+    }
     // The draft entries read the declaration from the shared objects.
     void PrepararBorrador(qint32 dte, qint32 dcion, qint32 ejercicio)
     {
@@ -339,8 +345,7 @@ TEST_F(Hojas, PartyDraftsHoldSixPartiesAPage)
     const Case cases[] = {{"Spanish", 0, "DECLARADOS"}, {"Basque", 10000, "AITORTUAK"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         OffsetIdioma = c.offset;
         PrepararBorrador(dte, dcion, 2015);
         Imprimir::ImprimirBorradorDeclarados();
@@ -406,8 +411,7 @@ TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
     const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         OffsetIdioma = c.offset;
         PrepararBorrador(dte, dcion, 2015);
         Imprimir::ImprimirBorradorDeclarados();
@@ -473,8 +477,7 @@ TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
         };
         for (const auto& [nombre, imprimir] : impresos) {
             SCOPED_TRACE(nombre);
-            grabacion->drawings.clear();
-            grabacion->sheetsEnded = 0;
+            Vaciar();
             imprimir();
             ASSERT_GE(grabacion->sheetsEnded, 1);
             for (int hoja = 0; hoja < grabacion->sheetsEnded; ++hoja) {
@@ -501,8 +504,7 @@ TEST_F(Hojas, DraftHeadersPrintTheNamesBesideTheLogo)
                           {"leases, Spanish", 0, false}, {"leases, Basque", 10000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         OffsetIdioma = c.offset;
         PrepararBorrador(dte, dcion, 2015);
         c.declarados ? Imprimir::ImprimirBorradorDeclarados() : Imprimir::ImprimirBorradorArrendamientos();
@@ -536,8 +538,7 @@ TEST_F(Hojas, LeaseDraftLeavesNoProvinceEmpty)
         Variant r = RegistroArrendamiento(0, dcion, QStringLiteral("10000004H"), QStringLiteral("INQUILINO"), 10000);
         r.at(15) = c.provincia; // the premises province
         Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {r});
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         PrepararBorrador(dte, dcion, c.impresa ? 2015 : 2016);
         Imprimir::ImprimirBorradorArrendamientos();
         ASSERT_EQ(grabacion->sheetsEnded, 1);
