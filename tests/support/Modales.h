@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -60,14 +62,22 @@ public:
     }
 
     // The next pick list is shown and the row of `codigo` chosen with Enter.
+    // A code the list lacks fails the test and closes the list as Esc would:
+    // Enter would take the row shown selected, or leave the list waiting.
     void ElegirEnLista(const QString& codigo)
     {
         AlMostrarse<ulmora::frmContenedorLista_347>([codigo](ulmora::frmContenedorLista_347& v) {
             auto* lista = v.lsvLista;
-            for (int i = 1; i <= lista->itemCount(); ++i)
-                if (ui::ListView::key(lista->item(i)).mid(1) == codigo)
+            for (int i = 1; i <= lista->itemCount(); ++i) {
+                if (ui::ListView::key(lista->item(i)).mid(1) == codigo) {
                     lista->selectItem(lista->item(i));
-            QTest::keyClick(lista, Qt::Key_Return);
+                    QTest::keyClick(lista, Qt::Key_Return);
+                    return;
+                }
+            }
+            v.reject();
+            ADD_FAILURE() << "ElegirEnLista: the code \"" << codigo.toStdString() << "\" is not among the "
+                          << lista->itemCount() << " rows of the pick list; the list is closed";
         });
     }
 

@@ -1,4 +1,4 @@
-#include "DeclarantesFixture.h"
+#include "VentanaPrincipalFixture.h"
 #include "declarants/frmDeclaraciones_347.h"
 #include "kit/Idioma.h"
 #include "kit/Mnemonicos.h"
@@ -27,7 +27,7 @@ namespace {
 
 // The declarations, parties and leases screens of one declaration, reached as
 // a filer reaches them, in the main window.
-class Mnemonicos : public DeclarantesFixture
+class Mnemonicos : public VentanaPrincipalFixture
 {
 protected:
     void TearDown() override
@@ -37,7 +37,7 @@ protected:
         teclas.reset();
         cGeneral::instancia().CerrarDeclaracion();
         cGeneral::instancia().setIDI(QStringLiteral("C"));
-        DeclarantesFixture::TearDown();
+        VentanaPrincipalFixture::TearDown();
     }
 
     void Preparar(const char* idi)
@@ -60,22 +60,6 @@ protected:
         cListaDeclaraciones::instancia().Modo = 1;
         General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
         asentar();
-    }
-
-    static void asentar()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    template <typename T>
-    T* pantalla()
-    {
-        asentar();
-        for (QMdiSubWindow* sub : ventana->area()->subWindowList())
-            if (auto* p = qobject_cast<T*>(sub->widget()); p && sub->isVisible())
-                return p;
-        return nullptr;
     }
 
     // Alt and a letter, as the keyboard sends them to the focused control;
@@ -119,7 +103,6 @@ protected:
         return letras;
     }
 
-    std::unique_ptr<MDI347> ventana;
     std::unique_ptr<TeclasDelPrograma> teclas;
     qint32 m_declarante = 0;
 };

@@ -1,4 +1,4 @@
-#include "DeclarantesFixture.h"
+#include "VentanaPrincipalFixture.h"
 
 #include "declarants/frmDeclaraciones_347.h"
 #include "declarants/frmDeclarante_347.h"
@@ -40,12 +40,12 @@
 
 namespace {
 
-class Pantallas : public DeclarantesFixture
+class Pantallas : public VentanaPrincipalFixture
 {
 protected:
     void SetUp() override
     {
-        DeclarantesFixture::SetUp();
+        VentanaPrincipalFixture::SetUp();
         ventana = std::make_unique<MDI347>();
         ventana->show();
         // The main window's first activation (its own start-up work) is over
@@ -58,27 +58,8 @@ protected:
     {
         ventana.reset();
         asentar();
-        DeclarantesFixture::TearDown();
+        VentanaPrincipalFixture::TearDown();
     }
-
-    // Lets unloaded screens go.
-    static void asentar()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    // The working screen of that class now shown, or nullptr.
-    template <typename T>
-    T* pantalla()
-    {
-        asentar();
-        for (QMdiSubWindow* sub : ventana->area()->subWindowList())
-            if (auto* p = qobject_cast<T*>(sub->widget()); p && sub->isVisible())
-                return p;
-        return nullptr;
-    }
-
 
     // Types as a keyboard does, also characters QTest has no key for.
     static void teclear(QWidget* control, const QString& texto)
@@ -114,7 +95,6 @@ protected:
         return pantalla<frmDeclaraciones_347>();
     }
 
-    std::unique_ptr<MDI347> ventana;
     QString mensaje;
 };
 

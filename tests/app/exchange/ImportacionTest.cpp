@@ -10,6 +10,7 @@
 
 #include "platform/automation/AutomationError.h"
 
+#include "support/DiscoLleno.h"
 #include "support/Importar.h"
 #include "support/ShellmainLayout.h"
 
@@ -19,9 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace ulmora;
 using automation::Variant;
@@ -140,21 +138,17 @@ TEST_F(Importacion, AnErrorFileTheDiskRefusesSaysWhy)
 {
     FicheroErroresImportacion f;
     f.Abrir();
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    rlimit poco = antes;
-    poco.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
     QString descripcion;
-    try {
-        for (int i = 1; i <= 10; ++i)
-            f.EscribirNoRegistro(i);
-    } catch (const automation::Error& e) {
-        descripcion = e.description();
+    {
+        DiscoLleno lleno(8);
+        ASSERT_TRUE(lleno.puesto());
+        try {
+            for (int i = 1; i <= 10; ++i)
+                f.EscribirNoRegistro(i);
+        } catch (const automation::Error& e) {
+            descripcion = e.description();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
     f.Cerrar();
     EXPECT_TRUE(descripcion.contains(FicheroErroresImportacion::Ruta())) << descripcion.toStdString();
     EXPECT_TRUE(descripcion.contains(QStringLiteral("Error del sistema: ") + qt_error_string(EFBIG)))

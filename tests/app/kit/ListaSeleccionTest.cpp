@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace ulmora;
@@ -164,6 +165,29 @@ TEST_F(ListaSeleccion, EscClosesWithoutCallingBackAndAbsentCodeSelectsNothing)
     EXPECT_TRUE(llamador.codigo.isEmpty());
     EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
     EXPECT_TRUE(frmContenedorLista_347::instancia()->frmFormulario.isNull());
+}
+
+// A test that asks for a code the list lacks fails, naming the code, and the
+// list closes: neither the row shown selected is taken in its place nor does
+// the list wait for a choice that never comes.
+TEST_F(ListaSeleccion, AskingForACodeTheListLacksFailsAndClosesIt)
+{
+    for (const char* actual : {"48", ""}) {
+        SCOPED_TRACE(*actual ? "a row shown selected" : "no row selected");
+        Llamador llamador;
+        EXPECT_NONFATAL_FAILURE(
+            {
+                modales.ElegirEnLista(QStringLiteral("99"));
+                General::AbrirListaSeleccion(
+                    &llamador, {QStringLiteral("PROVI"), QString(), 1400, 250, 1500, QString::fromLatin1(actual)},
+                    QPoint());
+            },
+            "\"99\"");
+        EXPECT_EQ(modales.pendientes(), 0u);
+        EXPECT_TRUE(llamador.codigo.isEmpty()) << qPrintable(llamador.codigo);
+        EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
+        EXPECT_TRUE(frmContenedorLista_347::instancia()->frmFormulario.isNull());
+    }
 }
 
 // A caller that answers a choice with a message box: the box may take the

@@ -2,23 +2,17 @@
 
 #include "kit/Globales.h"
 #include "kit/Pantallas.h"
-#include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
-#include "state/cDeclaracion.h"
-#include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
 
+#include "support/FocoTrasFaltas.h"
 #include "support/Modales.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace ulmora;
@@ -33,16 +27,7 @@ protected:
     void SetUp() override
     {
         ArrendamientosFixture::SetUp();
-        OffsetIdioma = 0;
-        auto& lista = cListaDeclaraciones::instancia();
-        lista.CodDecla = m_declaracion;
-        lista.Ejercicio = 2015;
-        lista.Moneda = QStringLiteral("E");
-        lista.NoArrendamientos = 0;
-        cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
-        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
-        cArrendamiento::instancia().codarr = 0;
-        cArrendamiento::instancia().InicializarArrendamiento();
+        PrepararPantalla();
         General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [] {});
         General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, [] {});
         modales = std::make_unique<Modales>([this](QDialog& d) {
@@ -61,39 +46,24 @@ protected:
         General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, {});
     }
 
-    void Escribir(const char* caja, const QString& texto)
-    {
-        auto* w = pantalla->findChild<QLineEdit*>(QLatin1String(caja));
-        ASSERT_NE(w, nullptr) << caja;
-        w->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(w, texto);
-        QTest::keyClick(w, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-
     QPointer<frmArrendamientos_347> pantalla;
     std::unique_ptr<Modales> modales;
-    int listas = 0;
+    std::size_t listas = 0;
 };
 
 TEST_F(FocoFaltasArrendamiento, TheFocusGoesToTheFirstBoxTheListNames)
 {
-    struct Caso
-    {
-        const char* nombre;
-        std::function<void()> escribir;
-        const char* foco;
-    };
-    const Caso casos[] = {
-        {"name only: the NIF first", [this] { Escribir("txtNombre", QStringLiteral("LESSEE")); }, "txtNif"},
+    const CasoFocoFaltas casos[] = {
+        {"name only: the NIF first", [this] { EscribirEnCaja(pantalla, "txtNombre", QStringLiteral("LESSEE")); },
+         "txtNif"},
         {"NIF and name: the province",
          [this] {
-             Escribir("txtNif", QStringLiteral("12345678Z"));
-             Escribir("txtNombre", QStringLiteral("LESSEE"));
+             EscribirEnCaja(pantalla, "txtNif", QStringLiteral("12345678Z"));
+             EscribirEnCaja(pantalla, "txtNombre", QStringLiteral("LESSEE"));
          },
          "txtCodProva"},
     };
-    for (const Caso& c : casos) {
+    for (const CasoFocoFaltas& c : casos) {
         SCOPED_TRACE(c.nombre);
         pantalla = frmArrendamientos_347::Mostrar();
         pantalla->activateWindow();
@@ -102,14 +72,7 @@ TEST_F(FocoFaltasArrendamiento, TheFocusGoesToTheFirstBoxTheListNames)
         QTest::mouseClick(crear, Qt::LeftButton);
         QCoreApplication::processEvents();
         c.escribir();
-        listas = 0;
-        auto* guardar = pantalla->findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
-        ASSERT_TRUE(guardar->isEnabled());
-        QTest::mouseClick(guardar, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(listas, 1);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.foco));
+        ASSERT_NO_FATAL_FAILURE(GuardarConFaltas(pantalla, [this] { return listas; }, c.foco));
         cArrendamiento::instancia().Modificado = false;
         pantalla->close();
         QCoreApplication::processEvents();

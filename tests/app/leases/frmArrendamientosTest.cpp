@@ -50,18 +50,10 @@ protected:
     void SetUp() override
     {
         ArrendamientosFixture::SetUp();
-        OffsetIdioma = 0;
-        auto& lista = cListaDeclaraciones::instancia();
-        lista.CodDecla = m_declaracion;
-        lista.Ejercicio = 2015;
-        lista.Moneda = QStringLiteral("E");
-        lista.NoDeclarados = 3;
-        lista.NoArrendamientos = 0;
-        cDeclarante::instancia().NIF = QStringLiteral("12345678Z");
+        PrepararPantalla();
+        // Shown in the screen's heading.
+        cListaDeclaraciones::instancia().NoDeclarados = 3;
         cDeclarante::instancia().nombre = QStringLiteral("DECLARANTE");
-        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
-        C::instancia().codarr = 0;
-        C::instancia().InicializarArrendamiento();
         General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [this] { ++m_declarados; });
         General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, [this] { ++m_declaraciones; });
         // Error lists are kept, and closed unshown.

@@ -2,12 +2,11 @@
 
 #include "parties/frmDeclarados_347.h"
 
+#include "support/FocoTrasFaltas.h"
+
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
-#include <functional>
 
 using namespace ulmora;
 
@@ -26,37 +25,22 @@ protected:
         DeclaradosFixture::TearDown();
     }
 
-    void Escribir(const char* caja, const QString& texto)
-    {
-        auto* w = pantalla->findChild<QLineEdit*>(QLatin1String(caja));
-        ASSERT_NE(w, nullptr) << caja;
-        w->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(w, texto);
-        QTest::keyClick(w, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-
     frmDeclarados_347* pantalla = nullptr;
 };
 
 TEST_F(FocoFaltasDeclarado, TheFocusGoesToTheFirstBoxTheListNames)
 {
-    struct Caso
-    {
-        const char* nombre;
-        std::function<void()> escribir;
-        const char* foco;
-    };
-    const Caso casos[] = {
-        {"name only: the province first", [this] { Escribir("txtNombre", QStringLiteral("PARTY")); }, "txtCodProv"},
+    const CasoFocoFaltas casos[] = {
+        {"name only: the province first", [this] { EscribirEnCaja(pantalla, "txtNombre", QStringLiteral("PARTY")); },
+         "txtCodProv"},
         {"province and name: the NIF",
          [this] {
-             Escribir("txtCodProv", QStringLiteral("48"));
-             Escribir("txtNombre", QStringLiteral("PARTY"));
+             EscribirEnCaja(pantalla, "txtCodProv", QStringLiteral("48"));
+             EscribirEnCaja(pantalla, "txtNombre", QStringLiteral("PARTY"));
          },
          "txtNif"},
     };
-    for (const Caso& c : casos) {
+    for (const CasoFocoFaltas& c : casos) {
         SCOPED_TRACE(c.nombre);
         pantalla = new frmDeclarados_347;
         pantalla->show();
@@ -65,14 +49,7 @@ TEST_F(FocoFaltasDeclarado, TheFocusGoesToTheFirstBoxTheListNames)
         pantalla->cmdCrearDeclarado_Click();
         QCoreApplication::processEvents();
         c.escribir();
-        errores.clear();
-        auto* guardar = pantalla->findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
-        ASSERT_TRUE(guardar->isEnabled());
-        QTest::mouseClick(guardar, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(errores.size(), 1u);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.foco));
+        ASSERT_NO_FATAL_FAILURE(GuardarConFaltas(pantalla, [this] { return errores.size(); }, c.foco));
         cDeclarado::instancia().Modificado = false;
         delete pantalla;
         pantalla = nullptr;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace ulmora;
 using automation::Variant;
@@ -23,35 +24,32 @@ using printer::Drawing;
 
 namespace {
 
+// A printer that only measures, set to the font of `pen`.
+std::unique_ptr<printer::Printer> medida(const printer::Pen& pen)
+{
+    auto p = std::make_unique<printer::Printer>(
+        std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
+    p->fontName = pen.fontName;
+    p->fontSize = pen.fontSize;
+    p->fontBold = pen.bold;
+    p->fontItalic = pen.italic;
+    return p;
+}
+
 double altura(const printer::Pen& pen)
 {
-    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
-    medida.fontName = pen.fontName;
-    medida.fontSize = pen.fontSize;
-    medida.fontBold = pen.bold;
-    medida.fontItalic = pen.italic;
-    return medida.textHeight(QStringLiteral("X"));
+    return medida(pen)->textHeight(QStringLiteral("X"));
 }
 
 double anchura(const Drawing& d)
 {
-    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
-    medida.fontName = d.pen.fontName;
-    medida.fontSize = d.pen.fontSize;
-    medida.fontBold = d.pen.bold;
-    medida.fontItalic = d.pen.italic;
-    return medida.textWidth(d.text);
+    return medida(d.pen)->textWidth(d.text);
 }
 
 // The glyphs of a recorded text, in mm.
 QRectF tinta(const Drawing& d)
 {
-    printer::Printer medida(std::make_unique<printer::RecorderBackend>(std::make_shared<printer::Recording>()));
-    medida.fontName = d.pen.fontName;
-    medida.fontSize = d.pen.fontSize;
-    medida.fontBold = d.pen.bold;
-    medida.fontItalic = d.pen.italic;
-    return medida.inkBounds(d.x, d.y, d.text);
+    return medida(d.pen)->inkBounds(d.x, d.y, d.text);
 }
 
 // Every text of a sheet stays inside its cell, clear of the rules around it
@@ -202,6 +200,12 @@ protected:
             run.vBufferDeclarantes.at(i++) = Variant(d);
         Imprimir::ImprimirDeclaraciones();
     }
+    // What was recorded is forgotten, for the next run in the same test.
+    void Vaciar()
+    {
+        grabacion->drawings.clear();
+        grabacion->sheetsEnded = 0;
+    }
     // The draft entries read the declaration from the shared objects.
     void PrepararBorrador(qint32 dte, qint32 dcion, qint32 ejercicio)
     {
@@ -341,8 +345,7 @@ TEST_F(Hojas, PartyDraftsHoldSixPartiesAPage)
     const Case cases[] = {{"Spanish", 0, "DECLARADOS"}, {"Basque", 10000, "AITORTUAK"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         OffsetIdioma = c.offset;
         PrepararBorrador(dte, dcion, 2015);
         Imprimir::ImprimirBorradorDeclarados();
@@ -408,8 +411,7 @@ TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
     const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         OffsetIdioma = c.offset;
         PrepararBorrador(dte, dcion, 2015);
         Imprimir::ImprimirBorradorDeclarados();
@@ -475,8 +477,7 @@ TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
         };
         for (const auto& [nombre, imprimir] : impresos) {
             SCOPED_TRACE(nombre);
-            grabacion->drawings.clear();
-            grabacion->sheetsEnded = 0;
+            Vaciar();
             imprimir();
             ASSERT_GE(grabacion->sheetsEnded, 1);
             for (int hoja = 0; hoja < grabacion->sheetsEnded; ++hoja) {
@@ -503,8 +504,7 @@ TEST_F(Hojas, DraftHeadersPrintTheNamesBesideTheLogo)
                           {"leases, Spanish", 0, false}, {"leases, Basque", 10000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         OffsetIdioma = c.offset;
         PrepararBorrador(dte, dcion, 2015);
         c.declarados ? Imprimir::ImprimirBorradorDeclarados() : Imprimir::ImprimirBorradorArrendamientos();
@@ -538,8 +538,7 @@ TEST_F(Hojas, LeaseDraftLeavesNoProvinceEmpty)
         Variant r = RegistroArrendamiento(0, dcion, QStringLiteral("10000004H"), QStringLiteral("INQUILINO"), 10000);
         r.at(15) = c.provincia; // the premises province
         Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {r});
-        grabacion->drawings.clear();
-        grabacion->sheetsEnded = 0;
+        Vaciar();
         PrepararBorrador(dte, dcion, c.impresa ? 2015 : 2016);
         Imprimir::ImprimirBorradorArrendamientos();
         ASSERT_EQ(grabacion->sheetsEnded, 1);

@@ -1,3 +1,4 @@
+#include "support/DiscoLleno.h"
 #include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
 #include "support/StoreFixture.h"
@@ -23,10 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 using namespace ulmora;
 
@@ -127,15 +125,11 @@ TEST_F(Copias, AFailedBackupSaysWhy)
 {
     const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
     DialogosFalsos dialogos(destino);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    rlimit poco = antes;
-    poco.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
-    ventana->mnuBackup_Click();
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
+    {
+        DiscoLleno lleno(4096);
+        ASSERT_TRUE(lleno.puesto());
+        ventana->mnuBackup_Click();
+    }
 
     EXPECT_EQ(dialogos.errores, 1);
     ASSERT_EQ(dialogos.avisos.size(), 1);
