@@ -1,6 +1,7 @@
 #include "exchange/EnvioContraste.h"
 
 #include "kit/Automatizacion.h"
+#include "kit/CabecerasPrograma.h"
 #include "kit/Globales.h"
 #include "state/cSelFichero.h"
 
@@ -124,31 +125,6 @@ QList<QPair<QByteArray, QByteArray>> CabecerasContraste(const QByteArray& cuerpo
             {"Content-Length", QByteArray::number(cuerpo.size())},
             {"Connection", "Keep-Alive"},
             {"Cache-Control", "no-cache"}};
-}
-
-namespace {
-
-#define ULMORA_TEXTO(x) #x
-#define ULMORA_VALOR(x) ULMORA_TEXTO(x)
-
-// "ulmora/" and the build's version, as many parts as the project gives.
-QByteArray AgentePrograma()
-{
-    QByteArray version;
-    for (const char* parte : {ULMORA_VALOR(ULMORA_VERSION_MAJOR), ULMORA_VALOR(ULMORA_VERSION_MINOR),
-                              ULMORA_VALOR(ULMORA_VERSION_PATCH), ULMORA_VALOR(ULMORA_VERSION_TWEAK)}) {
-        if (*parte == '\0')
-            break;
-        version += (version.isEmpty() ? "" : ".") + QByteArray(parte);
-    }
-    return "ulmora/" + version;
-}
-
-} // namespace
-
-QList<QPair<QByteArray, QByteArray>> CabecerasPrograma(int offsetIdioma)
-{
-    return {{"Accept-Language", offsetIdioma != 0 ? "eu" : "es"}, {"User-Agent", AgentePrograma()}};
 }
 
 QString GenerarCadenaAleatoria(int longitud)
@@ -408,7 +384,7 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
         r.fallo = net::Failure::InvalidAddress;
         return r;
     }
-    for (const auto& [nombre, valor] : cabeceras + CabecerasPrograma(OffsetIdioma))
+    for (const auto& [nombre, valor] : cabeceras + General::CabecerasPrograma(OffsetIdioma))
         p.setRequestHeader(nombre, valor);
     p.setTimeout(std::chrono::milliseconds(0));
     p.setIdleTimeout(espera);

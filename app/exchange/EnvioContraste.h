@@ -53,10 +53,6 @@ QByteArray codificarURL(const QString& texto);
 QByteArray codificarCampos(const MapaCampos& campos);
 // The four header lines of the verification request, in order.
 QList<QPair<QByteArray, QByteArray>> CabecerasContraste(const QByteArray& cuerpo);
-// Sent after each request's own headers, so that the transport adds none of
-// its defaults: the language in force ("es", or "eu" for the Basque offset)
-// and the program's name and version.
-QList<QPair<QByteArray, QByteArray>> CabecerasPrograma(int offsetIdioma);
 
 // `longitud` letters and digits drawn at random.
 QString GenerarCadenaAleatoria(int longitud);

@@ -2,6 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 #include "state/cImprGrabar.h"
 
 #include "platform/automation/AutomationError.h"
@@ -77,7 +78,11 @@ void cContraste::ProcesarRespuestaContraste(const EnvioContraste::Intercambio& r
         return;
     }
     if (r.resultado == QLatin1String("ERROR")) {
-        mostrarError(r.error);
+        // The service's own words; without them, that it gave none.
+        if (r.error.trimmed().isEmpty())
+            mostrarFallo(Idioma::Texto(465));
+        else
+            mostrarError(r.error);
         marcoVisible = false;
         sustituir = false;
     } else if (r.resultado == QLatin1String("REPETIDA")) {
@@ -152,15 +157,23 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
         return false;
 
     QByteArray contenido;
+    QString motivo;
     try {
         contenido = EnvioContraste::LeerFichero(rutaFichero);
     } catch (const automation::Error& e) {
         falloFichero = e.description();
+        // The system's text follows the file's path in the description.
+        const QString prefijo = rutaFichero + QStringLiteral(": ");
+        motivo = Idioma::Texto(466) + QLatin1Char(' ') + rutaFichero + QLatin1Char('\n')
+                 + General::MotivoSistema(falloFichero.startsWith(prefijo) ? falloFichero.mid(prefijo.size())
+                                                                           : falloFichero);
     }
-    if (falloFichero.isEmpty() && contenido.isEmpty())
+    if (falloFichero.isEmpty() && contenido.isEmpty()) {
         falloFichero = rutaFichero;
+        motivo = Idioma::Texto(467) + QLatin1Char(' ') + rutaFichero;
+    }
     if (!falloFichero.isEmpty()) {
-        PresentacionSinFichero();
+        PresentacionSinFichero(motivo);
         refresca();
         return false;
     }
@@ -179,9 +192,9 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
     return aceptada;
 }
 
-void cContraste::PresentacionSinFichero()
+void cContraste::PresentacionSinFichero(const QString& motivo)
 {
-    mostrarError(Idioma::Texto(393));
+    mostrarFallo(motivo);
 }
 
 bool cContraste::ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio& respuesta)

@@ -28,8 +28,9 @@ public:
 
     // Before the submission: accion, the stale reference cleared, buttons.
     void PrepararPresentacion();
-    // The file could not be read or is empty: stop with string 393.
-    void PresentacionSinFichero();
+    // The file could not be read or is empty: stop with string 393 and,
+    // below it, `motivo` (which file, and why).
+    void PresentacionSinFichero(const QString& motivo);
     // The submission answer; an accepted one stores its reference.
     bool ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio& respuesta);
 

@@ -6,7 +6,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ulmora {
 
@@ -18,7 +24,51 @@ PresentadorModal& presentador()
     static PresentadorModal actual;
     return actual;
 }
+
+// The system's box, at least as wide as its title needs. The box itself
+// makes room for the title in a plain font only, so a window manager's bold
+// title beside the frame's buttons was cut short ("Error en la In…ión").
+class CajaSistema : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* evento) override
+    {
+        const bool hecho = QMessageBox::event(evento);
+        // The box sizes itself again on these; widen after it.
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::LayoutRequest)
+            Ensanchar();
+        return hecho;
+    }
+
+private:
+    void Ensanchar()
+    {
+        const int ancho = AnchoTitulo(*this);
+        if (!isVisible() || width() >= ancho)
+            return;
+        const int alto = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(ancho) : height();
+        setFixedSize(ancho, std::max(alto, minimumSizeHint().height()));
+    }
+};
 } // namespace
+
+int AnchoTitulo(const QWidget& ventana)
+{
+    // Title bars show the title in bold, beside the window's icon and its
+    // minimize, maximize and close buttons, each about as wide as the bar
+    // is high.
+    QFont fuente = QApplication::font("QMdiSubWindowTitleBar");
+    fuente.setBold(true);
+    const QFontMetrics medidas(fuente);
+    const int barra = std::max(ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &ventana),
+                               medidas.height());
+    const int ancho = medidas.horizontalAdvance(ventana.windowTitle()) + 4 * barra + 2 * medidas.averageCharWidth();
+    const QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    return pantalla ? std::min(ancho, pantalla->availableGeometry().width()) : ancho;
+}
 
 void MostrarModal(QDialog& ventana)
 {
@@ -53,13 +103,13 @@ void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
 
 void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto)
 {
-    QMessageBox caja(QMessageBox::Information, titulo, texto, QMessageBox::Ok, padre);
+    CajaSistema caja(QMessageBox::Information, titulo, texto, QMessageBox::Ok, padre);
     MostrarModal(caja);
 }
 
 void ExclamacionSistema(QWidget* padre, const QString& titulo, const QString& texto)
 {
-    QMessageBox caja(QMessageBox::Warning, titulo, texto, QMessageBox::Ok, padre);
+    CajaSistema caja(QMessageBox::Warning, titulo, texto, QMessageBox::Ok, padre);
     MostrarModal(caja);
 }
 

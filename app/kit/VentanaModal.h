@@ -30,6 +30,11 @@ QWidget* VentanaPropietaria();
 // MostrarModal.
 void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre = nullptr);
 
+// The width a window needs to show its whole title on its frame's title
+// bar (the title bar's font, the frame's icon and buttons), bounded by the
+// window's screen.
+int AnchoTitulo(const QWidget& ventana);
+
 // The system's information box (an OK button), shown through MostrarModal.
 void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto);
 

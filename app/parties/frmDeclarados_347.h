@@ -169,6 +169,10 @@ private:
     void txtPais_LostFocus();
     void txtTexto_LostFocus(QLineEdit* caja, cDeclarado::Texto campo);
     void AbrirLista(QToolButton* boton);
+    void AsignarProvincia(std::int32_t valor, const QString& nombre);
+    void AsignarClave(const QString& codigo, const QString& descripcion);
+    void MoverFocoTrasClave();
+    void AsignarPais(const QString& codigo);
     void CodigoConEnter(QLineEdit* caja);
     void FilaElegida(QTreeWidgetItem* actual) override;
     void Colorear(QWidget* control, bool disponible) override;

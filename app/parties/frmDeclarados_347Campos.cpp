@@ -296,10 +296,7 @@ void frmDeclarados_347::txtCodProv_LostFocus()
         lista->InicializarLista(QStringLiteral("PROVi"));
         const QString nombre = texto.isEmpty() ? QString() : lista->ListValue(texto);
         if (!nombre.isEmpty()) {
-            d.Modificado = true;
-            txtNomPro->setText(nombre);
-            txtCodProv->setText(texto);
-            d.setProvo(valor);
+            AsignarProvincia(valor, nombre);
         } else {
             // Unknown code: the previous province stays (none shows empty).
             const std::int32_t anterior = d.provo();
@@ -307,9 +304,9 @@ void frmDeclarados_347::txtCodProv_LostFocus()
                                     ? QString()
                                     : QStringLiteral("%1").arg(anterior, 2, 10, QLatin1Char('0')));
             d.setProvo(anterior);
+            HabilitarBotones();
+            MoverFoco(txtNif, false);
         }
-        HabilitarBotones();
-        MoverFoco(txtNif, false);
     } else if (txtCodProv->text() != texto) {
         txtCodProv->setText(texto);
     }
@@ -325,15 +322,14 @@ void frmDeclarados_347::txtClave_LostFocus()
         lista->InicializarLista(QStringLiteral("CLAVEDES"));
         const QString descripcion = texto.isEmpty() ? QString() : lista->ListValue(texto);
         if (!descripcion.isEmpty()) {
-            d.Modificado = true;
-            txtClaveDes->setText(descripcion);
-            d.setTexto(T::claveopo, texto);
+            AsignarClave(texto, descripcion);
+        } else {
+            // An unknown key gives way to the one held.
+            txtClave->setText(d.texto(T::claveopo).trimmed());
+            HabilitarBotones();
+            HabilitarImportes();
+            MoverFocoTrasClave();
         }
-        // An unknown key gives way to the one held.
-        txtClave->setText(d.texto(T::claveopo).trimmed());
-        HabilitarBotones();
-        HabilitarImportes();
-        MoverFoco(chkSeguro, false);
     }
     General::ImagenSelector(picClave, false);
 }
@@ -351,14 +347,13 @@ void frmDeclarados_347::txtPais_LostFocus()
         auto* lista = frmContenedorLista_347::instancia();
         lista->InicializarLista(QStringLiteral("PAIS"));
         if (!texto.isEmpty() && !lista->ListValue(codigo).isEmpty()) {
-            d.setTexto(T::paiso, codigo);
-            txtPais->setText(codigo);
+            AsignarPais(codigo);
         } else {
             const QString anterior = d.texto(T::paiso).trimmed();
             txtPais->setText(anterior == QLatin1String("0") ? QString() : anterior);
+            MoverFoco(txtNombre, false);
         }
         HabilitarBotones();
-        MoverFoco(txtNombre, false);
     }
     if (!txtPais->text().isEmpty() && numerico)
         txtPais->setText(FormatoPais(d.texto(T::paiso)));
@@ -433,6 +428,62 @@ void frmDeclarados_347::AbrirLista(QToolButton* boton)
     }
 }
 
+// A province, key or country chosen from its list or typed and found in
+// the catalogue: both ways change the party alike and move on alike.
+
+void frmDeclarados_347::AsignarProvincia(std::int32_t valor, const QString& nombre)
+{
+    cDeclarado& d = D();
+    if (valor != d.provo()) {
+        d.setProvo(valor);
+        txtNomPro->setText(nombre.toUpper());
+        txtCodProv->setText(QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')));
+        d.Modificado = true;
+        HabilitarBotones();
+    }
+    MoverFoco(txtNif, false);
+}
+
+void frmDeclarados_347::AsignarClave(const QString& codigo, const QString& descripcion)
+{
+    cDeclarado& d = D();
+    if (codigo != d.texto(T::claveopo)) {
+        d.setTexto(T::claveopo, codigo);
+        txtClave->setText(codigo.toUpper());
+        txtClaveDes->setText(descripcion.toUpper());
+        d.Modificado = true;
+        HabilitarBotones();
+    }
+    HabilitarImportes();
+    MoverFocoTrasClave();
+}
+
+void frmDeclarados_347::MoverFocoTrasClave()
+{
+    // On to the box after the key, as the amounts the key opens now stand.
+    if (QWidget* siguiente = SiguienteEnTab(this, picClave))
+        MoverFoco(siguiente, false);
+}
+
+void frmDeclarados_347::AsignarPais(const QString& codigo)
+{
+    cDeclarado& d = D();
+    if (codigo != d.texto(T::paiso)) {
+        d.setTexto(T::paiso, codigo);
+        txtPais->setText(FormatoPais(codigo));
+        // The EU country and its VAT number belonged to the other country.
+        d.setTexto(T::nifpaisintra, QString());
+        d.setTexto(T::siglaspaisintra, QString());
+        txtNifIntra->clear();
+        txtPaisSiglas->clear();
+        txtNombrePais->clear();
+        txtPaisSiglas->setEnabled(false);
+        d.Modificado = true;
+        HabilitarBotones();
+    }
+    MoverFoco(txtNombre, false);
+}
+
 void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
 {
     General::Protegido(objectName(), QStringLiteral("SelValorLista"), [this, lsvLista] {
@@ -444,45 +495,14 @@ void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
         const QString codigo = ui::ListView::key(elegido).mid(1);
         const QString nombre = elegido->text(0);
         if (etiqueta == QLatin1String("PROVI")) {
-            const std::int32_t valor = codigo.toInt();
-            if (valor != d.provo()) {
-                d.setProvo(valor);
-                txtNomPro->setText(nombre.toUpper());
-                txtCodProv->setText(QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')));
-                d.Modificado = true;
-                HabilitarBotones();
-            }
+            AsignarProvincia(codigo.toInt(), nombre);
             frmContenedorLista_347::Descargar();
-            MoverFoco(txtNif, false);
         } else if (etiqueta == QLatin1String("CLAVEDES")) {
-            if (codigo != d.texto(T::claveopo)) {
-                d.setTexto(T::claveopo, codigo);
-                txtClave->setText(codigo.toUpper());
-                txtClaveDes->setText(nombre.toUpper());
-                d.Modificado = true;
-                HabilitarBotones();
-            }
+            AsignarClave(codigo, nombre);
             frmContenedorLista_347::Descargar();
-            HabilitarImportes();
-            // On to the box after the key, as the amounts the key opens
-            // now stand.
-            if (QWidget* siguiente = SiguienteEnTab(this, picClave))
-                MoverFoco(siguiente, false);
         } else if (etiqueta == QLatin1String("PAIS")) {
-            if (codigo != d.texto(T::paiso)) {
-                d.setTexto(T::paiso, codigo);
-                txtPais->setText(FormatoPais(codigo));
-                d.setTexto(T::nifpaisintra, QString());
-                d.setTexto(T::siglaspaisintra, QString());
-                txtNifIntra->clear();
-                txtPaisSiglas->clear();
-                txtNombrePais->clear();
-                txtPaisSiglas->setEnabled(false);
-                d.Modificado = true;
-                HabilitarBotones();
-            }
+            AsignarPais(codigo);
             frmContenedorLista_347::Descargar();
-            MoverFoco(txtNombre, false);
         } else if (etiqueta == QLatin1String("PAISINTRA")) {
             d.setTexto(T::siglaspaisintra, codigo.toUpper());
             // The old EU VAT number belonged to the old country.

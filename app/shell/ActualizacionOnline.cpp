@@ -1,5 +1,6 @@
 #include "shell/ActualizacionOnline.h"
 
+#include "kit/CabecerasPrograma.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
@@ -278,6 +279,9 @@ int DescargarFichero(const QString& url, const QString& fichero)
     opciones.maximumSize = kTamanoMaximoVersion;
     // The version file may come over http, but a redirect goes to https only.
     opciones.redirectRule = net::RedirectRule::HttpsOnly;
+    // The language in force and the program's name, as every request of the
+    // program says them, instead of the transport's own.
+    opciones.headers = General::CabecerasPrograma(OffsetIdioma);
     const net::DownloadResult resultado = net::downloadToFile(url, fichero, opciones);
     if (resultado.failure == net::Failure::TooLarge) {
         g_descargaDemasiadoGrande = true;

@@ -22,6 +22,8 @@ DownloadResult downloadToFile(const QString& url, const QString& path, const Dow
     request.setTimeout(options.timeout);
     request.setMaximumResponseSize(options.maximumSize);
     request.setRedirectRule(options.redirectRule);
+    for (const auto& [name, value] : options.headers)
+        request.setRequestHeader(name, value);
     request.setResponseDevice(&file);
 
     const bool answered = request.send();

@@ -14,6 +14,8 @@ struct DownloadOptions
     std::chrono::milliseconds timeout{60000};
     qint64 maximumSize = 0; // bytes; 0 for no limit
     RedirectRule redirectRule = RedirectRule::NoLessSafe;
+    // Sent with the request, each in place of a default of the same name.
+    HeaderList headers;
 };
 
 struct DownloadResult

@@ -3,6 +3,7 @@
 #include "exchange/EnvioContraste.h"
 #include "exchange/cContraste.h"
 #include "kit/Globales.h"
+#include "kit/MotivoSistema.h"
 #include "kit/TablaCadenas.h"
 #include "state/cImprGrabar.h"
 
@@ -266,6 +267,7 @@ TEST_F(Contraste, AnswerKinds)
     // A refusal without the service's own words says why on its second line.
     const QString sinConfirmar = fallo(texto(449));
     const QString ilegible = fallo(texto(406));
+    const QString sinMotivo = fallo(texto(465));
     const QByteArray referencia = "<DATOS_PRESENTACION><REFERENCIA>R1</REFERENCIA></DATOS_PRESENTACION>";
     struct Caso
     {
@@ -280,6 +282,11 @@ TEST_F(Contraste, AnswerKinds)
     const Caso casos[] = {
         {"refused", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO><ERROR>Importe incorrecto</ERROR>"
                                     "</RESULTADO_CONTRASTE>"}, {}, false, 1, QStringLiteral("Importe incorrecto"), QString()},
+        {"refused without a word", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO>"
+                                                   "</RESULTADO_CONTRASTE>"}, {}, false, 1, sinMotivo, QString()},
+        {"refused with an empty message", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO><ERROR> "
+                                                          "</ERROR></RESULTADO_CONTRASTE>"}, {}, false, 1, sinMotivo,
+         QString()},
         {"error in small letters is no refusal", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>error</RESULTADO>"
                                                                  "</RESULTADO_CONTRASTE>"},
          {200, "OK", {}, aceptada({"R1"})}, true, 2, QString(), QStringLiteral("R1")},
@@ -526,7 +533,15 @@ TEST_F(Contraste, AFileThatCannotBeReadOrIsEmptyIsNeverSent)
         EXPECT_FALSE(pulsar());
         EXPECT_EQ(int(servidor.requests().size()) - antes, 1);
         EXPECT_FALSE(estado.falloFichero.isEmpty());
-        EXPECT_EQ(estado.errorTexto, TablaCadenas::instancia().texto(393));
+        // Which file, and why, under the failure's own line.
+        const QStringList lineas = estado.errorTexto.split(QLatin1Char('\n'));
+        ASSERT_GE(lineas.size(), 2) << estado.errorTexto.toStdString();
+        EXPECT_EQ(lineas[0], texto(393));
+        EXPECT_EQ(lineas[1], texto(QByteArray(caso) == "empty" ? 467 : 466) + QLatin1Char(' ') + fichero);
+        if (QByteArray(caso) == "missing") {
+            ASSERT_EQ(lineas.size(), 3);
+            EXPECT_EQ(lineas[2], General::MotivoSistema(QStringLiteral("No such file or directory")));
+        }
         EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("VIEJA"));
     }
 }

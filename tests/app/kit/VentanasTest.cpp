@@ -6,6 +6,7 @@
 #include "kit/frmGestErrores_347.h"
 #include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
+#include "kit/VentanaModal.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/ListView.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -185,6 +187,51 @@ TEST_F(Ventanas, EveryModalWindowGoesThroughTheOneHook)
         modales.ventanas.clear();
         c.abrir();
         EXPECT_EQ(modales.ventanas, QStringList{QString::fromLatin1(c.ventana)});
+    }
+}
+
+// On a title bar the title is bold, beside the frame's icon and its three
+// buttons: the system's boxes leave it that room, within the screen.
+TEST_F(Ventanas, SystemBoxesShowTheirWholeTitle)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* titulo;
+        const char* texto;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"refused date, Spanish", "Error en la Introducción de Datos",
+         "La Fecha de presentación no puede ser anterior al 01/01/2003", true},
+        {"refused date, Basque", "Error en la Introducción de Datos",
+         "Aurkezpen data ezin da 01/01/2003\n baino lehenagokoa izan", true},
+        {"import notice, Basque", "Fitxategian baimendu gabeko karaktereak", "Ados", false},
+        {"notice, Spanish", "Se han detectado caracteres no permitidos", "m", false},
+    };
+    QFont fuente = QApplication::font("QMdiSubWindowTitleBar");
+    fuente.setBold(true);
+    const QFontMetrics medidas(fuente);
+    const int pantalla = QGuiApplication::primaryScreen()->availableGeometry().width();
+    auto anchoDe = [this](const Caso& c, const QString& titulo) {
+        int ancho = 0;
+        modales.AlMostrarse<QMessageBox>([&ancho](QMessageBox& caja) {
+            ancho = caja.width();
+            caja.accept();
+        });
+        const QString texto = QString::fromUtf8(c.texto);
+        if (c.aviso)
+            General::ExclamacionSistema(nullptr, titulo, texto);
+        else
+            General::InformacionSistema(nullptr, titulo, texto);
+        return ancho;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString titulo = QString::fromUtf8(c.titulo);
+        EXPECT_GE(anchoDe(c, titulo), medidas.horizontalAdvance(titulo) + 4 * medidas.height());
+        // A title longer than the screen is cut, the box is not wider.
+        EXPECT_LE(anchoDe(c, titulo.repeated(40)), pantalla);
     }
 }
 

@@ -579,6 +579,76 @@ TEST_F(PantallaDeclarados, ATypedCountryTakesTheCodesOfItsYear)
     }
 }
 
+TEST_F(PantallaDeclarados, ACodeTypedAndLeftDoesWhatPickingItDoes)
+{
+    TeclasDelPrograma teclas;
+    struct Caso
+    {
+        const char* name;
+        const char* caja;
+        const char* boton;
+        const char* codigo;
+        bool noResidente;
+    };
+    const Caso casos[] = {
+        {"province", "txtCodProv", "picProvincia", "01", false},
+        {"operation key", "txtClave", "picClave", "B", false},
+        // The party holds an EU country and its VAT number beforehand.
+        {"country", "txtPais", "picPais", "DE", true},
+    };
+    // Everything either way of entering a code may touch.
+    auto estado = [this] {
+        QStringList r;
+        for (T campo : {T::claveopo, T::paiso, T::siglaspaisintra, T::nifpaisintra})
+            r << D().texto(campo);
+        r << QString::number(D().provo()) << QString::number(D().Modificado);
+        for (const char* caja : {"txtCodProv", "txtNomPro", "txtClave", "txtClaveDes", "txtPais", "txtPaisSiglas",
+                                 "txtNombrePais", "txtNifIntra"})
+            r << QString::fromLatin1(caja) + QLatin1Char('=') + C<QLineEdit>(caja)->text()
+                     + (C<QLineEdit>(caja)->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        r << QStringLiteral("cnuImpMet") + (C<CajaNum>("cnuImpMet")->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        EXPECT_TRUE(EsperarPendientes());
+        r << QStringLiteral("focus=") + (Foco() ? Foco()->objectName() : QString());
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        QStringList despues[2];
+        for (int tecleado = 0; tecleado < 2; ++tecleado) {
+            Abrir();
+            pantalla->cmdCrearDeclarado_Click();
+            if (c.noResidente) {
+                Enfocar("chkNoResidente");
+                Pulsar(Qt::Key_Space);
+                modales->ElegirEnLista(QStringLiteral("FR"));
+                C<QToolButton>("picPais")->click();
+                modales->ElegirEnLista(QStringLiteral("SK"));
+                C<QToolButton>("picPaisSiglas")->click();
+                Enfocar("txtNifIntra");
+                Teclear(QStringLiteral("1234567890"));
+                Pulsar(Qt::Key_Tab);
+                ASSERT_EQ(D().texto(T::nifpaisintra), QStringLiteral("1234567890"));
+            }
+            D().Modificado = false;
+            if (tecleado) {
+                Enfocar(c.caja);
+                C<QLineEdit>(c.caja)->selectAll();
+                Teclear(QString::fromLatin1(c.codigo));
+                Pulsar(Qt::Key_Tab);
+            } else {
+                Enfocar(c.boton);
+                modales->ElegirEnLista(QString::fromLatin1(c.codigo));
+                Pulsar(Qt::Key_Return);
+            }
+            despues[tecleado] = estado();
+            pantalla->cmdCancelar_Click();
+            pantalla->close();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(despues[1].join(QLatin1Char('\n')).toStdString(), despues[0].join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 TEST_F(PantallaDeclarados, Before2008CountriesShowWithThreeDigitsAndKeysFAndGAreRefused)
 {
     DeclaradosFixture::Abrir(2007);

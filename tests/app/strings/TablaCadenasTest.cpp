@@ -18,10 +18,12 @@ constexpr int desplazamientoEuskera = 10000;
 // and lease screens, the notices of a draft or a print run written to a
 // PDF file, where the working data are and why a file could not be written,
 // the refusal of a minus sign where amounts take none, the names of the
-// declarant move buttons and the reason of a submission the service did not
-// confirm.
+// declarant move buttons, the reason of a submission the service did not
+// confirm, of a verification it refused without a word and of a file that
+// could not be sent.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
-                              426, 427, 428, 429, 435, 445, 446, 447, 448, 449};
+                              426, 427, 428, 429, 435, 445, 446, 447, 448, 449,
+                              465, 466, 467};
 
 const TablaCadenas& tabla()
 {

@@ -1,5 +1,6 @@
 #include "UpdateFixture.h"
 
+#include "kit/CabecerasPrograma.h"
 #include "kit/TablaCadenas.h"
 #include "shell/FrmVersionCheck_347.h"
 #include "shell/frmInicio_347.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace ulmora;
 
@@ -163,10 +166,10 @@ TEST_F(ComprobarActualizacion, DownloadFailuresGiveTheNoConnectionNotice)
 TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
 {
     publicar("[informacion]\r\ncurrentversion=2.31.1\r\n");
-    struct Case { const char* name; std::int32_t offset; QByteArray query; };
+    struct Case { const char* name; std::int32_t offset; QByteArray query; QByteArray idioma; };
     const Case cases[] = {
-        {"Spanish", 0, "Programa=347&idioma=c"},
-        {"Basque", 10000, "Programa=347&idioma=e"},
+        {"Spanish", 0, "Programa=347&idioma=c", "es"},
+        {"Basque", 10000, "Programa=347&idioma=e", "eu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +177,19 @@ TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
         const qsizetype before = server.requests().size();
         General::ComprobarActualizacion();
         ASSERT_EQ(server.requests().size(), before + 1);
-        EXPECT_EQ(server.requests().last().target, "/version.ini?" + c.query);
+        const FakeHttpServer::Request& r = server.requests().last();
+        EXPECT_EQ(r.target, "/version.ini?" + c.query);
+        // The language in force and the program's own name, as the
+        // exchange's requests carry them, and none of the transport's.
+        for (const auto& [nombre, valor] : General::CabecerasPrograma(c.offset)) {
+            const auto veces = std::count_if(r.headers.begin(), r.headers.end(), [&nombre](const auto& h) {
+                return h.first.compare(nombre, Qt::CaseInsensitive) == 0;
+            });
+            EXPECT_EQ(veces, 1) << nombre.constData();
+            EXPECT_EQ(r.header(nombre), valor) << nombre.constData();
+        }
+        EXPECT_EQ(r.header("Accept-Language"), c.idioma);
+        EXPECT_TRUE(r.header("User-Agent").startsWith("ulmora/")) << r.header("User-Agent").constData();
     }
 }
 

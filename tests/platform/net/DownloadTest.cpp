@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -55,6 +57,28 @@ TEST(Download, WritesTheWholeAnswerOrLeavesTheOldFile)
         EXPECT_EQ(net::failureName(result.failure), net::failureName(c.failure));
         EXPECT_EQ(contents(path), c.afterwards);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("version.ini")});
+    }
+}
+
+// Headers of the caller's go out once each, in place of the transport's
+// defaults of the same name.
+TEST(Download, SendsTheCallersHeadersInPlaceOfTheDefaults)
+{
+    shellkitApp();
+    FakeHttpServer server;
+    server.serve("/version.ini", QByteArray("x"));
+    QTemporaryDir dir;
+    net::DownloadOptions options;
+    options.headers = {{"Accept-Language", "eu"}, {"User-Agent", "prueba/1.0"}};
+    ASSERT_TRUE(net::downloadToFile(server.url("/version.ini"), dir.filePath(QStringLiteral("v.ini")), options).ok());
+    ASSERT_EQ(server.requests().size(), 1);
+    const FakeHttpServer::Request& r = server.requests().first();
+    for (const auto& [name, value] : options.headers) {
+        const auto times = std::count_if(r.headers.begin(), r.headers.end(), [&name](const auto& h) {
+            return h.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        EXPECT_EQ(times, 1) << name.constData();
+        EXPECT_EQ(r.header(name), value) << name.constData();
     }
 }
 
