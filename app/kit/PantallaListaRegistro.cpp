@@ -190,6 +190,15 @@ void PantallaListaRegistro::MoverFoco(QWidget* destino, bool soloVisible)
     });
 }
 
+QPointer<QWidget> PantallaListaRegistro::EntregarCajaEnCurso()
+{
+    QWidget* caja = focusWidget();
+    if (!caja || !isAncestorOf(caja) || !caja->hasFocus())
+        return nullptr;
+    caja->clearFocus();
+    return caja;
+}
+
 bool PantallaListaRegistro::PreguntarSalida(int texto)
 {
     bool salir = false;

@@ -2,6 +2,7 @@
 
 #include "kit/PlanHabilitacion.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -98,6 +99,11 @@ protected:
     // The question before a record being created or edited is dropped by
     // closing the screen; true when the user lets it go.
     bool PreguntarSalida(int texto);
+    // A close from outside (Ctrl+Q, the close box) does not leave the box
+    // being typed in: it hands its value over first, as leaving it would, so
+    // that what it holds counts as typed. Returned so that a refused close
+    // gives it the focus back.
+    QPointer<QWidget> EntregarCajaEnCurso();
 
     bool m_rellenando = false; // the screen writes the list or the boxes
     bool m_descargada = false;

@@ -209,8 +209,11 @@ void frmArrendamientos_347::closeEvent(QCloseEvent* evento)
     // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
     // while a lease is being created or edited: the typed lease is lost only
     // when the user says so.
+    const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
     if (!m_descargada && m_enEdicion && arr().Modificado) {
         if (!PreguntarSalida(412)) {
+            if (caja)
+                caja->setFocus(Qt::OtherFocusReason);
             evento->ignore();
             return;
         }

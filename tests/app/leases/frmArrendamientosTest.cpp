@@ -700,3 +700,18 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }
+
+// Closed while the name is still being typed: the question comes all the same.
+TEST_F(PantallaArrendamientos, LeavingWhileStillTypingInABoxAsksFirst)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    Enfocar(p->txtNombre);
+    QTest::keyClicks(p->txtNombre, QStringLiteral("TYPED"));
+    QString pregunta;
+    m_modales->ResponderMensaje(false, &pregunta);
+    EXPECT_FALSE(p->close()) << "declined: the screen stays";
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(412));
+    EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(p->window()->focusWidget(), p->txtNombre) << "back in the box being typed in";
+}

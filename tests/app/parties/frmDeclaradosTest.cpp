@@ -803,6 +803,31 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+// Closed by Ctrl+Q or the close box while the name is still being typed:
+// what the box holds counts as typed, so the question comes all the same.
+TEST_F(PantallaDeclarados, LeavingWhileStillTypingInABoxAsksFirst)
+{
+    QMdiArea area;
+    pantalla = new frmDeclarados_347;
+    QMdiSubWindow* ventana = area.addSubWindow(pantalla);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    ventana->show();
+    QApplication::setActiveWindow(&area);
+    pantalla->cmdCrearDeclarado_Click();
+    Enfocar("txtNombre");
+    Teclear(QStringLiteral("TYPED"));
+
+    QString pregunta;
+    modales->ResponderMensaje(false, &pregunta);
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(411));
+    ASSERT_FALSE(pantalla.isNull()) << "declined: the screen stays with what was typed";
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(area.focusWidget(), C("txtNombre")) << "back in the box being typed in";
+}
+
 TEST_F(PantallaDeclarados, GoingBackToTheDeclarationsClosesTheOpenDeclaration)
 {
     bool declaraciones = false;
