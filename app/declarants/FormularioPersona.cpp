@@ -12,6 +12,7 @@
 #include "kit/Menus.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
+#include "kit/frmListaErrores_347.h"
 #include "state/DatosPersona.h"
 
 #include "platform/ui/ListView.h"
@@ -386,6 +387,19 @@ void FormularioPersona::RecuperarFoco(QWidget* control)
 {
     window()->activateWindow();
     control->setFocus();
+}
+
+void FormularioPersona::RecuperarFocoEnFalta(const Variant& faltas, QWidget* control)
+{
+    // (group, code) of the declarant's and the presenter's faults and the box
+    // that holds what each names.
+    static constexpr General::CajaDeFalta cajas[] = {
+        {1, 0, "txtNIF"},     {1, 45, "txtNIF"},    {9, 8, "txtNIF"},  {2, 1, "txtNombre"},
+        {3, 2, "txtSiglas"},  {4, 3, "txtViaPub"},  {5, 4, "txtProvin"}, {6, 5, "txtCPost"},
+        {7, 6, "txtCPost"},   {8, 7, "txtMunici"},
+    };
+    RecuperarFoco(control);
+    General::EnfocarPrimeraFalta(this, faltas, cajas);
 }
 
 void FormularioPersona::AbrirLista(QToolButton* picker)

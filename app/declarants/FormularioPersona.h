@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace automation {
+class Variant;
+}
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -76,6 +80,9 @@ public:
 
     // Gives the screen the keyboard again after a window shown over it.
     void RecuperarFoco(QWidget* control);
+    // After the error list of `faltas` has closed: the keyboard goes to the
+    // box its first line names, or to `control` where no box takes it.
+    void RecuperarFocoEnFalta(const automation::Variant& faltas, QWidget* control);
 
     // Opens the pick list of a picker button.
     void AbrirLista(QToolButton* picker);

@@ -42,8 +42,9 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
     const bool aDeclaraciones = d.Procedencia != 0;
     if (d.Modificado && lngAccion == 0) {
         bool repetido = false;
-        if (!d.ValidarDeclarante(false, repetido)) {
-            RecuperarFoco(cmdAceptar);
+        automation::Variant faltas;
+        if (!d.ValidarDeclarante(false, repetido, &faltas)) {
+            RecuperarFocoEnFalta(faltas, cmdAceptar);
             return;
         }
         d.GuardarDeclarante();

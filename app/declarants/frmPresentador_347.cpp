@@ -48,7 +48,7 @@ void frmPresentador_347::TerminarEdicion(int lngAccion)
             p.GuardarPresentador();
             CerrarPantalla();
         } else {
-            RecuperarFoco(cmdAceptar);
+            RecuperarFocoEnFalta(p.ErroresPresentador(), cmdAceptar);
         }
         break;
     case 1:

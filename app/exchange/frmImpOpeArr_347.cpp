@@ -7,6 +7,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
+#include "kit/TablaEnlace.h"
 #include "kit/VentanaModal.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
@@ -168,7 +169,7 @@ void frmImpOpeArr_347::chkArrendamientos_Click()
 
 void frmImpOpeArr_347::HabilitarImportar()
 {
-    if (!corriendo() && cmdImportar->text().toUpper() != Idioma::Texto(112).toUpper())
+    if (!corriendo() && General::SinMnemonico(cmdImportar->text()).toUpper() != Idioma::Texto(112).toUpper())
         cmdImportar->setEnabled(chkDeclarados->isChecked() || chkArrendamientos->isChecked());
     for (const Celda& c : std::as_const(m_celdas))
         c.barra->setEnabled(c.fila == FilaOpe ? chkDeclarados->isEnabled() : chkArrendamientos->isEnabled());

@@ -8,6 +8,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/Mnemonicos.h"
+#include "kit/TablaEnlace.h"
 #include "kit/MotivoSistema.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
@@ -172,7 +173,9 @@ void frmImportacion::cmdImportar_Click()
 {
     if (m_corriendo)
         return;
-    if (cmdImportar->text().toUpper() == Idioma::Texto(112).toUpper()) {
+    // Once the run ended the button reads "Cerrar" (with the Alt letter it
+    // was given): it closes the screen then.
+    if (General::SinMnemonico(cmdImportar->text()).toUpper() == Idioma::Texto(112).toUpper()) {
         close();
         return;
     }

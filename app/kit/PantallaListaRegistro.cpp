@@ -14,7 +14,6 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -82,13 +81,6 @@ void PantallaListaRegistro::OrdenarPor(int columna)
     m_partes.tira->FijarColumnaOrden(columna);
     General::BanderaAlzada rellenando(m_rellenando);
     m_partes.tira->Ordenar();
-}
-
-void PantallaListaRegistro::DejarCajaActiva()
-{
-    QWidget* foco = QApplication::focusWidget();
-    if (foco && isAncestorOf(foco))
-        foco->clearFocus();
 }
 
 void PantallaListaRegistro::MostrarComandos(bool edicion)
@@ -196,6 +188,15 @@ void PantallaListaRegistro::MoverFoco(QWidget* destino, bool soloVisible)
         if (objetivo && objetivo->isEnabled() && (!soloVisible || objetivo->isVisible()))
             objetivo->setFocus(Qt::OtherFocusReason);
     });
+}
+
+QPointer<QWidget> PantallaListaRegistro::EntregarCajaEnCurso()
+{
+    QWidget* caja = focusWidget();
+    if (!caja || !isAncestorOf(caja) || !caja->hasFocus())
+        return nullptr;
+    caja->clearFocus();
+    return caja;
 }
 
 bool PantallaListaRegistro::PreguntarSalida(int texto)

@@ -2,6 +2,7 @@
 
 #include "kit/PlanHabilitacion.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -64,11 +65,6 @@ protected:
     // has the focus, and the box's text is selected when it takes the focus.
     void ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir);
 
-    // Closing by Ctrl+Q or the main window's close box leaves the focus where
-    // it is: the box being typed in is left first, so that its text is
-    // written to the record before the screen asks whether to leave it.
-    void DejarCajaActiva();
-
     // Consulting shows every command but Guardar and Cancelar; editing only
     // those two.
     void MostrarComandos(bool edicion);
@@ -103,6 +99,11 @@ protected:
     // The question before a record being created or edited is dropped by
     // closing the screen; true when the user lets it go.
     bool PreguntarSalida(int texto);
+    // A close from outside (Ctrl+Q, the close box) does not leave the box
+    // being typed in: it hands its value over first, as leaving it would, so
+    // that what it holds counts as typed. Returned so that a refused close
+    // gives it the focus back.
+    QPointer<QWidget> EntregarCajaEnCurso();
 
     bool m_rellenando = false; // the screen writes the list or the boxes
     bool m_descargada = false;

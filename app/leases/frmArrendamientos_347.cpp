@@ -209,15 +209,15 @@ void frmArrendamientos_347::closeEvent(QCloseEvent* evento)
     // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
     // while a lease is being created or edited: the typed lease is lost only
     // when the user says so.
-    if (!m_descargada && m_enEdicion) {
-        DejarCajaActiva();
-        if (arr().Modificado) {
-            if (!PreguntarSalida(412)) {
-                evento->ignore();
-                return;
-            }
-            arr().Modificado = false;
+    const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
+    if (!m_descargada && m_enEdicion && arr().Modificado) {
+        if (!PreguntarSalida(412)) {
+            if (caja)
+                caja->setFocus(Qt::OtherFocusReason);
+            evento->ignore();
+            return;
         }
+        arr().Modificado = false;
     }
     Form_Unload();
     QWidget::closeEvent(evento);

@@ -198,16 +198,16 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
     // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
     // while a party is being created or edited: the typed party is lost only
     // when the user says so.
-    if (!m_descargada && (Modo() == 2 || Modo() == 4)) {
-        DejarCajaActiva();
-        if (D().Modificado) {
-            if (!PreguntarSalida(411)) {
-                evento->ignore();
-                return;
-            }
-            cDeclaracion::instancia().InicializarValores();
-            D().Modificado = false;
+    const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
+    if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
+        if (!PreguntarSalida(411)) {
+            if (caja)
+                caja->setFocus(Qt::OtherFocusReason);
+            evento->ignore();
+            return;
         }
+        cDeclaracion::instancia().InicializarValores();
+        D().Modificado = false;
     }
     Descargar();
     QWidget::closeEvent(evento);

@@ -166,12 +166,11 @@ bool cDeclarante::ValidarDeclarante(bool blnOcultarListaErrores, bool& blnRepeti
             *vBuffer = Variant::null();
         return true;
     }
-    if (blnOcultarListaErrores) {
-        if (vBuffer)
-            *vBuffer = fallos.Tabla();
-        return false;
-    }
-    MostrarListaErrores(fallos.Tabla());
+    // The faults go to the caller also when their list is shown.
+    if (vBuffer)
+        *vBuffer = fallos.Tabla();
+    if (!blnOcultarListaErrores)
+        MostrarListaErrores(fallos.Tabla());
     return false;
 }
 

@@ -55,8 +55,8 @@ public:
     // Key of another stored declarant whose trimmed NIF equals this one's
     // exactly; 0 when none (an empty NIF matches nothing).
     std::int32_t DeclaranteRepetido();
-    // True when valid. Otherwise, with blnOcultarListaErrores the faults go to
-    // `vBuffer`, else they are shown in the error list.
+    // True when valid. Otherwise the faults go to `vBuffer` (where given) and,
+    // without blnOcultarListaErrores, are shown in the error list.
     bool ValidarDeclarante(bool blnOcultarListaErrores, bool& blnRepetido, automation::Variant* vBuffer = nullptr);
 
     // Field binding of the declarant screen.

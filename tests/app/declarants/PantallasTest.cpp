@@ -131,9 +131,14 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
     EXPECT_EQ(p->txtProvin->text(), QStringLiteral("48"));
     QTest::keyClicks(p->txtNIF, QStringLiteral("12345678z"));
     teclear(p->txtNombre, QStringLiteral("gestor\u00EDa 'x' 50%\u20AC\u00F1"));
-    QTest::keyClicks(p->txtViaPub, QStringLiteral("mayor"));
     QTest::keyClicks(p->txtCPost, QStringLiteral("48a001"));
     QTest::keyClicks(p->txtMunici, QStringLiteral("bilbao"));
+    // Accepted without the street, the keyboard goes back to its box.
+    QTest::mouseClick(p->cmdAceptar, Qt::LeftButton);
+    ASSERT_EQ(pantalla<frmPresentador_347>(), p);
+    EXPECT_EQ(p->window()->focusWidget(), p->txtViaPub);
+    listas.clear();
+    QTest::keyClicks(p->txtViaPub, QStringLiteral("mayor"));
     auto& presentador = cPresentador::instancia();
     EXPECT_EQ(presentador.NIF, QStringLiteral("12345678Z"));
     EXPECT_EQ(presentador.nombre, QStringLiteral("GESTORA X 50%\u00D1")) << "outside the accepted set nothing gets in";
@@ -205,6 +210,8 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
     ASSERT_EQ(listas.size(), 1u);
     EXPECT_EQ(Codigos(listas.front()), (std::vector<int>{5, 6, 7}));
     ASSERT_EQ(pantalla<frmDeclarante_347>(), d);
+    // Back from the list, the keyboard is in the box its first line names.
+    EXPECT_EQ(d->window()->focusWidget(), d->txtCPost);
 
     QTest::keyClicks(d->txtCPost, QStringLiteral("20001"));
     QTest::keyClicks(d->txtMunici, QStringLiteral("donostia"));

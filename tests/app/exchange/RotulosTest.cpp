@@ -1,5 +1,6 @@
 #include "support/LineasSoporte.h"
 #include "support/ShellmainLayout.h"
+#include "support/Modales.h"
 #include "support/TeclasDelPrograma.h"
 
 #include "exchange/frmImpSoporte_347.h"
@@ -19,8 +20,9 @@ using namespace ulmora;
 
 namespace {
 
-// The button left after an import reads "CERRAR": it answers its own letter
-// and is heard by that caption, not by the "Importar" it showed before.
+// The button left after an import reads "CERRAR": it answers its own letter,
+// is heard by that caption, not by the "Importar" it showed before, and
+// closes the screen, by a click as by its letter, instead of importing again.
 TEST(Rotulos, TheCaptionLeftAfterAnImportHasItsLetterAndItsName)
 {
     ShellmainLayout layout;
@@ -38,6 +40,11 @@ TEST(Rotulos, TheCaptionLeftAfterAnImportHasItsLetterAndItsName)
     ASSERT_TRUE(QTest::qWaitFor([&] { return General::Mnemonico(f.cmdImportar->text()).isLetter(); }));
     EXPECT_EQ(QString(f.cmdImportar->text()).remove(u'&'), cerrar);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.cmdImportar)->text(QAccessible::Name), cerrar);
+    Modales modales; // a second run would ask about the repeated declaration
+    f.activateWindow();
+    QTest::keyClick(&f, Qt::Key(General::Mnemonico(f.cmdImportar->text()).toUpper().unicode()), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); })) << "still open";
+    EXPECT_TRUE(modales.ventanas.isEmpty()) << modales.ventanas.join(u'|').toStdString();
     f.close();
 }
 

@@ -693,9 +693,8 @@ TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }
 
-// Ctrl+Q or the close box leave the focus where it is: a name typed and not
-// yet left counts as typed all the same.
-TEST_F(PantallaArrendamientos, LeavingFromABoxNotYetLeftAsksFirst)
+// Closed while the name is still being typed: the question comes all the same.
+TEST_F(PantallaArrendamientos, LeavingWhileStillTypingInABoxAsksFirst)
 {
     auto* p = Abrir();
     Pulsar(p->cmdCrearArrendamiento);
@@ -706,6 +705,7 @@ TEST_F(PantallaArrendamientos, LeavingFromABoxNotYetLeftAsksFirst)
     EXPECT_FALSE(p->close()) << "declined: the screen stays";
     EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(412));
     EXPECT_EQ(p->txtNombre->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(p->window()->focusWidget(), p->txtNombre) << "back in the box being typed in";
     m_modales->ResponderMensaje(true);
     EXPECT_TRUE(p->close());
     EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";

@@ -873,9 +873,9 @@ TEST_F(PantallaDeclarados, LeavingWithATypedPartyAsksFirst)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
-// Ctrl+Q or the close box leave the focus where it is: a name typed and not
-// yet left counts as typed all the same.
-TEST_F(PantallaDeclarados, LeavingFromABoxNotYetLeftAsksFirst)
+// Closed by Ctrl+Q or the close box while the name is still being typed:
+// what the box holds counts as typed, so the question comes all the same.
+TEST_F(PantallaDeclarados, LeavingWhileStillTypingInABoxAsksFirst)
 {
     QMdiArea area;
     pantalla = new frmDeclarados_347;
@@ -883,6 +883,7 @@ TEST_F(PantallaDeclarados, LeavingFromABoxNotYetLeftAsksFirst)
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     area.show();
     ventana->show();
+    QApplication::setActiveWindow(&area);
     pantalla->cmdCrearDeclarado_Click();
     Enfocar("txtNombre");
     Teclear(QStringLiteral("TYPED"));
@@ -894,6 +895,7 @@ TEST_F(PantallaDeclarados, LeavingFromABoxNotYetLeftAsksFirst)
     EXPECT_EQ(pregunta, TablaCadenas::instancia().texto(411));
     ASSERT_FALSE(pantalla.isNull()) << "declined: the screen stays with what was typed";
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(area.focusWidget(), C("txtNombre")) << "back in the box being typed in";
 
     modales->ResponderMensaje(true);
     area.closeAllSubWindows();
