@@ -156,11 +156,11 @@ void Residente(cDeclarado& d, const QString& nif = QStringLiteral("11111111H"), 
     d.setTexto(T::claveopo, clave);
 }
 
-void NoResidente(cDeclarado& d, const QString& clave = QStringLiteral("A"))
+void NoResidente(cDeclarado& d, const QString& clave = QStringLiteral("A"), const QString& pais = QStringLiteral("FR"))
 {
     d.AplicarResidencia(true);
     d.setTexto(T::razon, QStringLiteral("CLIENTE EXTRANJERO"));
-    d.setTexto(T::paiso, QStringLiteral("FR"));
+    d.setTexto(T::paiso, pais);
     d.setTexto(T::claveopo, clave);
 }
 
@@ -175,10 +175,10 @@ void Trimestres(cDeclarado& d, I primera, std::initializer_list<double> valores)
 }
 
 // A resident lessor as the lease screen leaves it: the unticked
-// non-resident box sets the country to "0".
+// non-resident box sets the country.
 void Arrendatario(cArrendamiento& a)
 {
-    a.AsignarTexto(C::paiso, QStringLiteral("0"));
+    a.AplicarResidencia(false);
     a.AsignarTexto(C::nifa, QStringLiteral("11111111H"));
     a.AsignarTexto(C::razon, QStringLiteral("ARRENDADOR"));
     a.prova = 48;
@@ -196,9 +196,10 @@ struct Caso
     bool declaranteH;
     std::function<void(cDeclarado&)> declarado;        // none when empty
     std::function<void(cArrendamiento&)> arrendamiento; // none when empty
-    // The lease record has no country: the import stores none for a lessor
-    // with a NIF and "OP" (another country) for one without.
-    const char* paisImportado = "";
+    // The lease record has no country: a lessor without a NIF comes back
+    // from "another country" ("OP", "958" in the numeric years); a resident
+    // one as it was stored.
+    const char* paisImportado = nullptr;
     // A record the import would refuse: the save refuses it with the
     // import's own fault (group, code) and nothing is recorded.
     std::pair<int, int> rechazo{0, 0};
@@ -226,7 +227,42 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         return [=](cDeclarado& d) { d.setTexto(campo, QString::fromLatin1(valor)); };
     };
 
+    auto sinNif = [](const char* pais) {
+        return [pais](cArrendamiento& a) {
+            Arrendatario(a);
+            a.AplicarResidencia(true);
+            a.AsignarTexto(C::paiso, QString::fromLatin1(pais));
+        };
+    };
+
     const Caso casos[] = {
+        // Before 2008: numeric countries, no cash or property amounts.
+        {"2007 resident key A", 2007, false, con(residente("A"), anual(1500.25)), {}},
+        {"2007 resident key B, representative", 2007, false,
+         con(con(residente("B"), anual(900)), texto(T::claverep, "R")), {}},
+        {"2007 non-resident, one-digit country", 2007, false,
+         [](cDeclarado& d) {
+             NoResidente(d, QStringLiteral("A"), QStringLiteral("4"));
+             d.setImporte(I::importe, 5000);
+         },
+         {}},
+        {"2007 non-resident, three-digit country", 2007, false,
+         [](cDeclarado& d) {
+             NoResidente(d, QStringLiteral("B"), QStringLiteral("660"));
+             d.setImporte(I::importe, 5000);
+         },
+         {}},
+        {"2007 lease of a resident lessor", 2007, false, {}, Arrendatario},
+        {"2007 lease of a non-resident lessor", 2007, false, {}, sinNif("4"), "958"},
+        // 2008 to 2010.
+        {"2009 resident key A", 2009, false, con(residente("A"), anual(1500.25)), {}},
+        {"2009 non-resident", 2009, false, con(noResidente("B"), anual(5000)), {}},
+        {"2009 lease of a resident lessor", 2009, false, {}, Arrendatario},
+        {"2009 lease of a non-resident lessor", 2009, false, {}, sinNif("DE"), "OP"},
+        // 2011 to 2013.
+        {"2012 resident key A in quarters", 2012, false, con(residente("A"), trimestral(100, 0, 0, 0)), {}},
+        {"2012 non-resident in quarters", 2012, false, con(noResidente("A"), trimestral(0, 50, 0, 0)), {}},
+        {"2012 lease of a resident lessor", 2012, false, {}, Arrendatario},
         // 2010: one annual amount, property transfers and cash without year.
         {"2010 resident key A", 2010, false, con(residente("A"), anual(1500.25)), {}},
         {"2010 resident key B with property transfers and cash", 2010, false,
@@ -264,14 +300,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
          },
          {}},
         {"2013 non-resident in quarters", 2013, false, con(noResidente("D"), trimestral(0, 0, 0, 800)), {}},
-        {"2013 lease of a non-resident lessor", 2013, false, {},
-         [](cArrendamiento& a) {
-             Arrendatario(a);
-             a.AsignarTexto(C::nifa, QString());
-             a.AsignarTexto(C::paiso, QStringLiteral("4"));
-             a.prova = 0;
-         },
-         "OP"},
+        {"2013 lease of a non-resident lessor", 2013, false, {}, sinNif("DE"), "OP"},
         // 2014: cash criterion, reverse charge, customs.
         {"2014 resident key A in quarters", 2014, false, con(residente("A"), trimestral(10, 20, 30, 40)), {}},
         {"2014 cash criterion", 2014, false,
@@ -313,7 +342,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
              d.setImporte(I::importe, 5000);
              d.setTexto(T::opeivacaja, QString());
          },
-         {}, "", {6, 53}},
+         {}, nullptr, {6, 53}},
         {"2014 non-resident with an EU country but no country", 2014, false,
          [](cDeclarado& d) {
              NoResidente(d);
@@ -322,13 +351,13 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
              d.setTexto(T::nifpaisintra, QStringLiteral("10000053"));
              Trimestres(d, I::impopeT1, {500, 0, 0, 0});
          },
-         {}, "", {1, 27}},
+         {}, nullptr, {1, 27}},
         {"2014 lease without premises province", 2014, false, {},
          [](cArrendamiento& a) {
              Arrendatario(a);
              a.provi = 0;
          },
-         "", {4, 4}},
+         nullptr, {4, 4}},
         // 2016.
         {"2016 key B with property quarters", 2016, false,
          [](cDeclarado& d) {
@@ -369,7 +398,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
             << "refused at save: group " << faltas.at(0, 0).toLong() << " code " << faltas.at(1, 0).toLong();
         QStringList guardadas = Filas(origen.mod());
         ASSERT_EQ(guardadas.size(), 1);
-        if (c.arrendamiento) {
+        if (c.arrendamiento && c.paisImportado) {
             QStringList columnas = guardadas[0].split(QLatin1Char('|'));
             columnas[3] = QString::fromLatin1(c.paisImportado);
             guardadas[0] = columnas.join(QLatin1Char('|'));
