@@ -1,7 +1,8 @@
-// What the party and lease screens store, the program's own submission file
-// carries and its own import takes back: each record is saved through the
-// screens' state objects, recorded by the record run and imported into an
-// empty database, where it must arrive as it was stored.
+// What the declarant, party and lease screens store, the program's own files
+// carry and its own import takes back: each record is saved through the
+// screens' state objects, the declarants file and the submission file are
+// written, and both are imported into an empty database, where every row
+// must arrive as it was stored.
 #include "PrintingFixture.h"
 
 #include "exchange/RecorridoImportacion.h"
@@ -24,6 +25,9 @@
 
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace ulmora;
 using automation::Variant;
@@ -56,21 +60,25 @@ protected:
         PrintingFixture::TearDown();
     }
 
-    // A declarant with a declaration of `ejercicio` in the working database
-    // `base`, opened as the declarations screen leaves it; its key.
-    static qint32 AbrirDeclaracion(const TempDatabases& base, const QString& nif, qint32 ejercicio)
+    // A declarant stored as the declarant screen stores it, with a
+    // declaration of `ejercicio` in the working database `base`, opened as
+    // the declarations screen leaves it; its key.
+    static qint32 AbrirDeclaracion(const TempDatabases& base, const QString& nif, qint32 ejercicio,
+                                   void (*rellenar)(cDeclarante&))
     {
         RutaMdbMod = base.mod();
         RutaMdbLec = base.lec();
-        auto declarante = CrearObjetoBiblioteca(QStringLiteral("cDeclarante"), RutasPeticion::Mod);
-        Variant registro = RegistroDeclarante(0, nif, QStringLiteral("EMPRESA DECLARANTE"));
-        registro.at(3) = QStringLiteral("CL");
-        registro.at(4) = QStringLiteral("MAYOR");
-        registro.at(12) = QStringLiteral("BILBAO");
-        registro.at(14) = QStringLiteral("944000000");
-        registro.at(15) = QStringLiteral("PERSONA DE CONTACTO");
-        registro.at(17) = QStringLiteral("944000000");
-        const qint32 dte = declarante.call(QStringLiteral("GuardarDeclarante"), {registro}).toLong();
+        auto& declarante = cDeclarante::instancia();
+        declarante.Modo = 0;
+        declarante.InicializaDatos();
+        declarante.NIF = nif;
+        declarante.nombre = QStringLiteral("EMPRESA DECLARANTE");
+        rellenar(declarante);
+        bool repetido = false;
+        Variant faltas;
+        EXPECT_TRUE(declarante.ValidarDeclarante(true, repetido, &faltas))
+            << "group " << faltas.at(0, 0).toLong() << " code " << faltas.at(1, 0).toLong();
+        const qint32 dte = declarante.GuardarDeclarante();
         auto declaraciones = CrearObjetoBiblioteca(QStringLiteral("cDeclaraciones"), RutasPeticion::Mod);
         const qint32 dcion =
             declaraciones.call(QStringLiteral("GuardarDeclaracion"), {ejercicio, QStringLiteral("E"), dte}).toLong();
@@ -79,7 +87,6 @@ protected:
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
         cGeneral::instancia().AbrirDeclaracion(ejercicio, lista.Moneda);
-        cDeclarante::instancia().NIF = nif;
         return dte;
     }
 
@@ -128,6 +135,8 @@ protected:
             "siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj "
             "FROM tOperadores ORDER BY codope",
             "SELECT 'A', * FROM TArrendamientos ORDER BY codarr",
+            "SELECT 'D', dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, cod, "
+            "codpostald, municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd FROM TDeclarante",
         };
         for (const char* consulta : consultas) {
             db.forEachRow(QString::fromLatin1(consulta), {}, [&](const std::vector<Variant>& fila) {
@@ -189,9 +198,35 @@ void Arrendatario(cArrendamiento& a)
     a.setImporte(1200);
 }
 
+// Declarants as the declarant screen stores them: every box filled, or no
+// address at all.
+void DeclaranteCompleto(cDeclarante& d)
+{
+    d.Siglas = QStringLiteral("CL");
+    d.Domicilio = QStringLiteral("MAYOR DE LA VILLA");
+    d.Numero = 12;
+    d.Letra = QStringLiteral("B");
+    d.Escal = QStringLiteral("2");
+    d.Piso = QStringLiteral("3");
+    d.Mano = QStringLiteral("IZQ");
+    d.Provincia = QStringLiteral("48");
+    d.CPost = 48005;
+    d.Municipio = QStringLiteral("BILBAO");
+    d.Prefijo = 944;
+    d.Telefono = QStringLiteral("1234567");
+    d.NombrePd = QStringLiteral("PERSONA DE CONTACTO");
+    d.PrefijoPd = 945;
+    d.TelefonoPd = QStringLiteral("7654321");
+}
+
+void DeclaranteMinimo(cDeclarante& d)
+{
+    d.NombrePd = QStringLiteral("PERSONA DE CONTACTO");
+}
+
 struct Caso
 {
-    const char* name;
+    std::string name;
     qint32 ejercicio;
     bool declaranteH;
     std::function<void(cDeclarado&)> declarado;        // none when empty
@@ -203,6 +238,7 @@ struct Caso
     // A record the import would refuse: the save refuses it with the
     // import's own fault (group, code) and nothing is recorded.
     std::pair<int, int> rechazo{0, 0};
+    void (*declarante)(cDeclarante&) = DeclaranteCompleto;
 };
 
 TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
@@ -235,34 +271,15 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         };
     };
 
-    const Caso casos[] = {
+    std::vector<Caso> casos = {
         // Before 2008: numeric countries, no cash or property amounts.
-        {"2007 resident key A", 2007, false, con(residente("A"), anual(1500.25)), {}},
-        {"2007 resident key B, representative", 2007, false,
-         con(con(residente("B"), anual(900)), texto(T::claverep, "R")), {}},
+        {"2007 representative", 2007, false, con(con(residente("B"), anual(900)), texto(T::claverep, "R")), {}},
         {"2007 non-resident, one-digit country", 2007, false,
          [](cDeclarado& d) {
              NoResidente(d, QStringLiteral("A"), QStringLiteral("4"));
              d.setImporte(I::importe, 5000);
          },
          {}},
-        {"2007 non-resident, three-digit country", 2007, false,
-         [](cDeclarado& d) {
-             NoResidente(d, QStringLiteral("B"), QStringLiteral("660"));
-             d.setImporte(I::importe, 5000);
-         },
-         {}},
-        {"2007 lease of a resident lessor", 2007, false, {}, Arrendatario},
-        {"2007 lease of a non-resident lessor", 2007, false, {}, sinNif("4"), "958"},
-        // 2008 to 2010.
-        {"2009 resident key A", 2009, false, con(residente("A"), anual(1500.25)), {}},
-        {"2009 non-resident", 2009, false, con(noResidente("B"), anual(5000)), {}},
-        {"2009 lease of a resident lessor", 2009, false, {}, Arrendatario},
-        {"2009 lease of a non-resident lessor", 2009, false, {}, sinNif("DE"), "OP"},
-        // 2011 to 2013.
-        {"2012 resident key A in quarters", 2012, false, con(residente("A"), trimestral(100, 0, 0, 0)), {}},
-        {"2012 non-resident in quarters", 2012, false, con(noResidente("A"), trimestral(0, 50, 0, 0)), {}},
-        {"2012 lease of a resident lessor", 2012, false, {}, Arrendatario},
         // 2010: one annual amount, property transfers and cash without year.
         {"2010 resident key A", 2010, false, con(residente("A"), anual(1500.25)), {}},
         {"2010 resident key B with property transfers and cash", 2010, false,
@@ -379,25 +396,65 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
          }},
     };
 
+    // Every key, resident and not, and every lessor kind in each layout
+    // generation, under a declarant with only the boxes it must fill.
+    struct Generacion
+    {
+        qint32 ejercicio;
+        const char* pais;        // a non-resident party's
+        const char* paisLejano;  // a lessor without NIF comes back from there
+    };
+    for (const Generacion g : {Generacion{2007, "660", "958"}, Generacion{2009, "FR", "OP"},
+                               Generacion{2012, "FR", "OP"}, Generacion{2016, "FR", "OP"}}) {
+        const std::string anio = std::to_string(g.ejercicio);
+        const bool trimestres = g.ejercicio >= 2011;
+        auto importe = [trimestres](cDeclarado& d) {
+            if (trimestres)
+                Trimestres(d, I::impopeT1, {250, 0, 250.5, 0});
+            else
+                d.setImporte(I::importe, 500.5);
+        };
+        // The key list offers "F" and "G" from 2008 only.
+        for (const char clave : std::string_view(g.ejercicio < 2008 ? "ABCDE" : "ABCDEFG")) {
+            const QString k(QLatin1Char{clave});
+            casos.push_back({anio + " resident key " + clave, g.ejercicio, false,
+                             [k, importe](cDeclarado& d) {
+                                 Residente(d, QStringLiteral("11111111H"), k);
+                                 importe(d);
+                             },
+                             {}, nullptr, {0, 0}, DeclaranteMinimo});
+            casos.push_back({anio + " non-resident key " + clave, g.ejercicio, false,
+                             [k, importe, pais = QString::fromLatin1(g.pais)](cDeclarado& d) {
+                                 NoResidente(d, k, pais);
+                                 importe(d);
+                             },
+                             {}, nullptr, {0, 0}, DeclaranteMinimo});
+        }
+        casos.push_back({anio + " resident lessor", g.ejercicio, false, {}, Arrendatario, nullptr, {0, 0},
+                         DeclaranteMinimo});
+        casos.push_back({anio + " lessor without NIF", g.ejercicio, false, {}, sinNif(g.ejercicio < 2008 ? "4" : "DE"),
+                         g.paisLejano, {0, 0}, DeclaranteMinimo});
+    }
+
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         TempDatabases origen;
         TempDatabases destino;
         ASSERT_TRUE(origen.isValid() && destino.isValid());
-        const qint32 dte = AbrirDeclaracion(origen, c.declaranteH ? kDeclaranteH : kDeclarante, c.ejercicio);
+        const qint32 dte = AbrirDeclaracion(origen, c.declaranteH ? kDeclaranteH : kDeclarante, c.ejercicio, c.declarante);
         const Variant faltas = c.declarado ? GuardarDeclarado(c.declarado, c.declaranteH)
                                            : GuardarArrendamiento(c.arrendamiento);
         if (c.rechazo.first != 0) {
             ASSERT_TRUE(faltas.isArray());
             EXPECT_EQ(std::make_pair(int(faltas.at(0, 0).toLong()), int(faltas.at(1, 0).toLong())), c.rechazo);
             EXPECT_EQ(faltas.ubound(2), 0) << "the only fault";
-            EXPECT_TRUE(Filas(origen.mod()).isEmpty());
+            EXPECT_EQ(Filas(origen.mod()).size(), 1) << "the declarant alone";
             continue;
         }
         ASSERT_TRUE(faltas.isEmpty() || faltas.at(0, 0).isEmpty())
             << "refused at save: group " << faltas.at(0, 0).toLong() << " code " << faltas.at(1, 0).toLong();
         QStringList guardadas = Filas(origen.mod());
-        ASSERT_EQ(guardadas.size(), 1);
+        ASSERT_EQ(guardadas.size(), 2) << "the record and its declarant";
         if (c.arrendamiento && c.paisImportado) {
             QStringList columnas = guardadas[0].split(QLatin1Char('|'));
             columnas[3] = QString::fromLatin1(c.paisImportado);
@@ -415,13 +472,22 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         run.GrabarDeclaraciones(completo);
         ASSERT_TRUE(completo);
 
+        // The declarant's address travels in the declarants file, imported
+        // first.
+        const QString dtes = origen.path(QStringLiteral("347_Declarantes.txt"));
+        cSelFichero::instancia().RutaFichero = dtes;
+        run.ExportarDte();
+
         RutaMdbMod = destino.mod();
         RutaMdbLec = destino.lec();
         cImportacion::instancia().Estatal = false;
+        EXPECT_EQ(Importar(TipoImportacion::Declarantes, dtes)->contadores().at(FilaDte, ColImp), 1)
+            << ErroresImportacion().toStdString();
         const auto recorrido = Importar(TipoImportacion::Soporte, fichero);
         const ContadoresImportacion& n = recorrido->contadores();
         const FilaImportacion fila = c.declarado ? FilaOpe : FilaArr;
-        EXPECT_EQ(n.at(FilaDte, ColImp), 1) << ErroresImportacion().toStdString();
+        // The declarant is there already: its line replaces it.
+        EXPECT_EQ(n.at(FilaDte, ColSus), 1) << ErroresImportacion().toStdString();
         EXPECT_EQ(n.at(fila, ColImp), 1) << ErroresImportacion().toStdString();
         EXPECT_EQ(n.total, 2);
         EXPECT_EQ(Filas(destino.mod()).join(QLatin1Char('\n')).toStdString(), guardadas.join(QLatin1Char('\n')).toStdString());
