@@ -40,6 +40,33 @@ Variant importeConSigno(const BufferValores& b, int fila)
     return Variant(double(Importacion::LeerImporteConSigno(b.Texto(fila)).value_or(0)));
 }
 
+// A party or lessee without a country is stored with one blank, as the
+// screens store it.
+const QString SinPais = QStringLiteral(" ");
+
+// From 2008 the code is two letters in a field of three: the blank that
+// fills the field is no part of the code, or the party's country would match
+// nothing in the country list; "00" is the file's "no country".
+QString paisLetras(const QString& campo)
+{
+    const QString pais = RTrim(campo);
+    return Trim(pais).isEmpty() || pais == QLatin1String("00") ? SinPais : pais;
+}
+
+// Before 2008 the code is a number the file pads to three digits: stored
+// as the screen stores it, without the padding ("004" is "4"), "000" being
+// no country. Anything else stays as read.
+QString paisNumerico(const QString& campo)
+{
+    const QString pais = Trim(campo);
+    if (pais.isEmpty())
+        return SinPais;
+    if (!std::all_of(pais.begin(), pais.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return campo;
+    const QString numero = QString::number(pais.toLongLong());
+    return numero == QLatin1String("0") ? SinPais : numero;
+}
+
 bool desde(FormatoEjercicio formato, FormatoEjercicio minimo)
 {
     return int(formato) >= int(minimo);
@@ -74,11 +101,7 @@ Variant RegistroDeclarado(const BufferValores& b, FormatoEjercicio formato, qint
     r.at(0) = Variant(qint32(0));
     r.at(1) = Variant(declaracion);
     r.at(2) = entero(b, 9);
-    // From 2008 the code is two letters in a field of three: the blank that
-    // fills the field is no part of the code, or the party's country would
-    // match nothing in the country list.
-    const QString pais = de2008 ? RTrim(b.Texto(10)) : b.Texto(10);
-    r.at(3) = Variant(de2008 && (Trim(pais).isEmpty() || pais == QLatin1String("00")) ? QStringLiteral(" ") : pais);
+    r.at(3) = Variant(de2008 ? paisLetras(b.Texto(10)) : paisNumerico(b.Texto(10)));
     r.at(4) = Variant(recortado(b, 6));
     r.at(5) = Variant(recortado(b, 7));
     r.at(6) = Variant(recortado(b, 5));
@@ -108,7 +131,9 @@ Variant RegistroArrendamiento(const BufferValores& b, FormatoEjercicio formato, 
     r.at(0) = Variant(qint32(0));
     r.at(1) = Variant(declaracion);
     r.at(2) = provinciaPropia ? entero(b, 8) : Variant(qint32(0));
-    r.at(3) = Variant(Trim(pais));
+    // The record carries no country: a lessee with a NIF is resident and
+    // has none, one without keeps the parser's "another country".
+    r.at(3) = Variant(provinciaPropia ? SinPais : Trim(pais));
     r.at(4) = Variant(recortado(b, 5));
     r.at(5) = Variant(recortado(b, 6));
     r.at(6) = formato == FormatoEjercicio::Desde2014 ? importeConSigno(b, 7) : importe(b, 7);

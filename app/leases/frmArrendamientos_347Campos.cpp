@@ -187,7 +187,8 @@ void frmArrendamientos_347::ComprobarPais()
     // the two letters.
     const QString codigo = numerico ? QString::number(std::int64_t(numeroDe(txtPais->text())))
                                     : General::TextoTecleado(txtPais->text());
-    // A lease without a country holds "0".
+    // A lease without a country holds a blank, or "0" when stored by an
+    // earlier release.
     const QString guardado = a.Texto(C::paiso).trimmed();
     const bool cambia = numerico ? numeroDe(txtPais->text()) != numeroDe(guardado)
                                  : codigo != (guardado == QLatin1String("0") ? QString() : guardado);

@@ -301,7 +301,9 @@ void cArrendamiento::AplicarResidencia(bool noResidente)
         AsignarTexto(nifa, QString());
         prova = 0;
     } else {
-        AsignarTexto(paiso, QStringLiteral("0"));
+        // No country: the blank every other path stores (the file's import,
+        // the copy to another year, the upgrade of the numeric "0").
+        AsignarTexto(paiso, QString());
     }
 }
 

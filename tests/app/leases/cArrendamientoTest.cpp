@@ -324,7 +324,7 @@ TEST_F(Arrendamiento, TheResidenceTickClearsWhatTheOtherSideHeld)
     EXPECT_EQ(a().prova, 0);
     a().AsignarTexto(C::paiso, QStringLiteral("250"));
     a().AplicarResidencia(false);
-    EXPECT_EQ(a().Texto(C::paiso), QStringLiteral("0"));
+    EXPECT_EQ(a().Texto(C::paiso), QStringLiteral(" ")) << "no country, as the import stores it";
 }
 
 TEST_F(Arrendamiento, CommandsFollowTheListTheChangeAndTheSiblingScreens)

@@ -378,11 +378,11 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     EXPECT_EQ(Columna("nifa", clave).toString().trimmed(), QString());
     EXPECT_TRUE(p->chkNoResidente->isChecked());
 
-    // Switching back to resident makes the country "0" again.
+    // Switching back to resident leaves no country.
     Pulsar(p->cmdEditar);
     QTest::keyClick(p->chkNoResidente, Qt::Key_Space);
     EXPECT_TRUE(EsperarPendientes());
-    EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("0"));
+    EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral(" "));
     EXPECT_TRUE(p->txtNif->isEnabled());
     EXPECT_FALSE(p->txtPais->isEnabled());
 }
@@ -399,10 +399,10 @@ TEST_F(PantallaArrendamientos, ATypedCountryTakesTheCodesOfItsYear)
     };
     const Case cases[] = {
         {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
-        {"an unknown letter code is not stored", 2015, "QQ", "", "0"},
-        {"digits are no code from 2008", 2015, "4", "", "0"},
+        {"an unknown letter code is not stored", 2015, "QQ", "", ""},
+        {"digits are no code from 2008", 2015, "4", "", ""},
         {"digits up to 2007", 2007, "4", "004", "4"},
-        {"letters are no code up to 2007", 2007, "FR", "", "0"},
+        {"letters are no code up to 2007", 2007, "FR", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,8 @@
-// What the party and lease screens store, the program's own submission file
-// carries and its own import takes back: each record is saved through the
-// screens' state objects, recorded by the record run and imported into an
-// empty database, where it must arrive as it was stored.
+// What the declarant, party and lease screens store, the program's own files
+// carry and its own import takes back: each record is saved through the
+// screens' state objects, the declarants file and the submission file are
+// written, and both are imported into an empty database, where every row
+// must arrive as it was stored.
 #include "PrintingFixture.h"
 
 #include "exchange/RecorridoImportacion.h"
@@ -24,6 +25,9 @@
 
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace ulmora;
 using automation::Variant;
@@ -56,21 +60,25 @@ protected:
         PrintingFixture::TearDown();
     }
 
-    // A declarant with a declaration of `ejercicio` in the working database
-    // `base`, opened as the declarations screen leaves it; its key.
-    static qint32 AbrirDeclaracion(const TempDatabases& base, const QString& nif, qint32 ejercicio)
+    // A declarant stored as the declarant screen stores it, with a
+    // declaration of `ejercicio` in the working database `base`, opened as
+    // the declarations screen leaves it; its key.
+    static qint32 AbrirDeclaracion(const TempDatabases& base, const QString& nif, qint32 ejercicio,
+                                   void (*rellenar)(cDeclarante&))
     {
         RutaMdbMod = base.mod();
         RutaMdbLec = base.lec();
-        auto declarante = CrearObjetoBiblioteca(QStringLiteral("cDeclarante"), RutasPeticion::Mod);
-        Variant registro = RegistroDeclarante(0, nif, QStringLiteral("EMPRESA DECLARANTE"));
-        registro.at(3) = QStringLiteral("CL");
-        registro.at(4) = QStringLiteral("MAYOR");
-        registro.at(12) = QStringLiteral("BILBAO");
-        registro.at(14) = QStringLiteral("944000000");
-        registro.at(15) = QStringLiteral("PERSONA DE CONTACTO");
-        registro.at(17) = QStringLiteral("944000000");
-        const qint32 dte = declarante.call(QStringLiteral("GuardarDeclarante"), {registro}).toLong();
+        auto& declarante = cDeclarante::instancia();
+        declarante.Modo = 0;
+        declarante.InicializaDatos();
+        declarante.NIF = nif;
+        declarante.nombre = QStringLiteral("EMPRESA DECLARANTE");
+        rellenar(declarante);
+        bool repetido = false;
+        Variant faltas;
+        EXPECT_TRUE(declarante.ValidarDeclarante(true, repetido, &faltas))
+            << "group " << faltas.at(0, 0).toLong() << " code " << faltas.at(1, 0).toLong();
+        const qint32 dte = declarante.GuardarDeclarante();
         auto declaraciones = CrearObjetoBiblioteca(QStringLiteral("cDeclaraciones"), RutasPeticion::Mod);
         const qint32 dcion =
             declaraciones.call(QStringLiteral("GuardarDeclaracion"), {ejercicio, QStringLiteral("E"), dte}).toLong();
@@ -79,7 +87,6 @@ protected:
         lista.Ejercicio = ejercicio;
         lista.Moneda = QStringLiteral("E");
         cGeneral::instancia().AbrirDeclaracion(ejercicio, lista.Moneda);
-        cDeclarante::instancia().NIF = nif;
         return dte;
     }
 
@@ -128,6 +135,8 @@ protected:
             "siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj "
             "FROM tOperadores ORDER BY codope",
             "SELECT 'A', * FROM TArrendamientos ORDER BY codarr",
+            "SELECT 'D', dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, cod, "
+            "codpostald, municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd FROM TDeclarante",
         };
         for (const char* consulta : consultas) {
             db.forEachRow(QString::fromLatin1(consulta), {}, [&](const std::vector<Variant>& fila) {
@@ -156,11 +165,11 @@ void Residente(cDeclarado& d, const QString& nif = QStringLiteral("11111111H"), 
     d.setTexto(T::claveopo, clave);
 }
 
-void NoResidente(cDeclarado& d, const QString& clave = QStringLiteral("A"))
+void NoResidente(cDeclarado& d, const QString& clave = QStringLiteral("A"), const QString& pais = QStringLiteral("FR"))
 {
     d.AplicarResidencia(true);
     d.setTexto(T::razon, QStringLiteral("CLIENTE EXTRANJERO"));
-    d.setTexto(T::paiso, QStringLiteral("FR"));
+    d.setTexto(T::paiso, pais);
     d.setTexto(T::claveopo, clave);
 }
 
@@ -175,10 +184,10 @@ void Trimestres(cDeclarado& d, I primera, std::initializer_list<double> valores)
 }
 
 // A resident lessor as the lease screen leaves it: the unticked
-// non-resident box sets the country to "0".
+// non-resident box sets the country.
 void Arrendatario(cArrendamiento& a)
 {
-    a.AsignarTexto(C::paiso, QStringLiteral("0"));
+    a.AplicarResidencia(false);
     a.AsignarTexto(C::nifa, QStringLiteral("11111111H"));
     a.AsignarTexto(C::razon, QStringLiteral("ARRENDADOR"));
     a.prova = 48;
@@ -189,19 +198,47 @@ void Arrendatario(cArrendamiento& a)
     a.setImporte(1200);
 }
 
+// Declarants as the declarant screen stores them: every box filled, or no
+// address at all.
+void DeclaranteCompleto(cDeclarante& d)
+{
+    d.Siglas = QStringLiteral("CL");
+    d.Domicilio = QStringLiteral("MAYOR DE LA VILLA");
+    d.Numero = 12;
+    d.Letra = QStringLiteral("B");
+    d.Escal = QStringLiteral("2");
+    d.Piso = QStringLiteral("3");
+    d.Mano = QStringLiteral("IZQ");
+    d.Provincia = QStringLiteral("48");
+    d.CPost = 48005;
+    d.Municipio = QStringLiteral("BILBAO");
+    d.Prefijo = 944;
+    d.Telefono = QStringLiteral("1234567");
+    d.NombrePd = QStringLiteral("PERSONA DE CONTACTO");
+    d.PrefijoPd = 945;
+    d.TelefonoPd = QStringLiteral("7654321");
+}
+
+void DeclaranteMinimo(cDeclarante& d)
+{
+    d.NombrePd = QStringLiteral("PERSONA DE CONTACTO");
+}
+
 struct Caso
 {
-    const char* name;
+    std::string name;
     qint32 ejercicio;
     bool declaranteH;
     std::function<void(cDeclarado&)> declarado;        // none when empty
     std::function<void(cArrendamiento&)> arrendamiento; // none when empty
-    // The lease record has no country: the import stores none for a lessor
-    // with a NIF and "OP" (another country) for one without.
-    const char* paisImportado = "";
+    // The lease record has no country: a lessor without a NIF comes back
+    // from "another country" ("OP", "958" in the numeric years); a resident
+    // one as it was stored.
+    const char* paisImportado = nullptr;
     // A record the import would refuse: the save refuses it with the
     // import's own fault (group, code) and nothing is recorded.
     std::pair<int, int> rechazo{0, 0};
+    void (*declarante)(cDeclarante&) = DeclaranteCompleto;
 };
 
 TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
@@ -226,7 +263,23 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         return [=](cDeclarado& d) { d.setTexto(campo, QString::fromLatin1(valor)); };
     };
 
-    const Caso casos[] = {
+    auto sinNif = [](const char* pais) {
+        return [pais](cArrendamiento& a) {
+            Arrendatario(a);
+            a.AplicarResidencia(true);
+            a.AsignarTexto(C::paiso, QString::fromLatin1(pais));
+        };
+    };
+
+    std::vector<Caso> casos = {
+        // Before 2008: numeric countries, no cash or property amounts.
+        {"2007 representative", 2007, false, con(con(residente("B"), anual(900)), texto(T::claverep, "R")), {}},
+        {"2007 non-resident, one-digit country", 2007, false,
+         [](cDeclarado& d) {
+             NoResidente(d, QStringLiteral("A"), QStringLiteral("4"));
+             d.setImporte(I::importe, 5000);
+         },
+         {}},
         // 2010: one annual amount, property transfers and cash without year.
         {"2010 resident key A", 2010, false, con(residente("A"), anual(1500.25)), {}},
         {"2010 resident key B with property transfers and cash", 2010, false,
@@ -264,14 +317,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
          },
          {}},
         {"2013 non-resident in quarters", 2013, false, con(noResidente("D"), trimestral(0, 0, 0, 800)), {}},
-        {"2013 lease of a non-resident lessor", 2013, false, {},
-         [](cArrendamiento& a) {
-             Arrendatario(a);
-             a.AsignarTexto(C::nifa, QString());
-             a.AsignarTexto(C::paiso, QStringLiteral("4"));
-             a.prova = 0;
-         },
-         "OP"},
+        {"2013 lease of a non-resident lessor", 2013, false, {}, sinNif("DE"), "OP"},
         // 2014: cash criterion, reverse charge, customs.
         {"2014 resident key A in quarters", 2014, false, con(residente("A"), trimestral(10, 20, 30, 40)), {}},
         {"2014 cash criterion", 2014, false,
@@ -313,7 +359,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
              d.setImporte(I::importe, 5000);
              d.setTexto(T::opeivacaja, QString());
          },
-         {}, "", {6, 53}},
+         {}, nullptr, {6, 53}},
         {"2014 non-resident with an EU country but no country", 2014, false,
          [](cDeclarado& d) {
              NoResidente(d);
@@ -322,13 +368,13 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
              d.setTexto(T::nifpaisintra, QStringLiteral("10000053"));
              Trimestres(d, I::impopeT1, {500, 0, 0, 0});
          },
-         {}, "", {1, 27}},
+         {}, nullptr, {1, 27}},
         {"2014 lease without premises province", 2014, false, {},
          [](cArrendamiento& a) {
              Arrendatario(a);
              a.provi = 0;
          },
-         "", {4, 4}},
+         nullptr, {4, 4}},
         // 2016.
         {"2016 key B with property quarters", 2016, false,
          [](cDeclarado& d) {
@@ -350,26 +396,66 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
          }},
     };
 
+    // Every key, resident and not, and every lessor kind in each layout
+    // generation, under a declarant with only the boxes it must fill.
+    struct Generacion
+    {
+        qint32 ejercicio;
+        const char* pais;        // a non-resident party's
+        const char* paisLejano;  // a lessor without NIF comes back from there
+    };
+    for (const Generacion g : {Generacion{2007, "660", "958"}, Generacion{2009, "FR", "OP"},
+                               Generacion{2012, "FR", "OP"}, Generacion{2016, "FR", "OP"}}) {
+        const std::string anio = std::to_string(g.ejercicio);
+        const bool trimestres = g.ejercicio >= 2011;
+        auto importe = [trimestres](cDeclarado& d) {
+            if (trimestres)
+                Trimestres(d, I::impopeT1, {250, 0, 250.5, 0});
+            else
+                d.setImporte(I::importe, 500.5);
+        };
+        // The key list offers "F" and "G" from 2008 only.
+        for (const char clave : std::string_view(g.ejercicio < 2008 ? "ABCDE" : "ABCDEFG")) {
+            const QString k(QLatin1Char{clave});
+            casos.push_back({anio + " resident key " + clave, g.ejercicio, false,
+                             [k, importe](cDeclarado& d) {
+                                 Residente(d, QStringLiteral("11111111H"), k);
+                                 importe(d);
+                             },
+                             {}, nullptr, {0, 0}, DeclaranteMinimo});
+            casos.push_back({anio + " non-resident key " + clave, g.ejercicio, false,
+                             [k, importe, pais = QString::fromLatin1(g.pais)](cDeclarado& d) {
+                                 NoResidente(d, k, pais);
+                                 importe(d);
+                             },
+                             {}, nullptr, {0, 0}, DeclaranteMinimo});
+        }
+        casos.push_back({anio + " resident lessor", g.ejercicio, false, {}, Arrendatario, nullptr, {0, 0},
+                         DeclaranteMinimo});
+        casos.push_back({anio + " lessor without NIF", g.ejercicio, false, {}, sinNif(g.ejercicio < 2008 ? "4" : "DE"),
+                         g.paisLejano, {0, 0}, DeclaranteMinimo});
+    }
+
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         TempDatabases origen;
         TempDatabases destino;
         ASSERT_TRUE(origen.isValid() && destino.isValid());
-        const qint32 dte = AbrirDeclaracion(origen, c.declaranteH ? kDeclaranteH : kDeclarante, c.ejercicio);
+        const qint32 dte = AbrirDeclaracion(origen, c.declaranteH ? kDeclaranteH : kDeclarante, c.ejercicio, c.declarante);
         const Variant faltas = c.declarado ? GuardarDeclarado(c.declarado, c.declaranteH)
                                            : GuardarArrendamiento(c.arrendamiento);
         if (c.rechazo.first != 0) {
             ASSERT_TRUE(faltas.isArray());
             EXPECT_EQ(std::make_pair(int(faltas.at(0, 0).toLong()), int(faltas.at(1, 0).toLong())), c.rechazo);
             EXPECT_EQ(faltas.ubound(2), 0) << "the only fault";
-            EXPECT_TRUE(Filas(origen.mod()).isEmpty());
+            EXPECT_EQ(Filas(origen.mod()).size(), 1) << "the declarant alone";
             continue;
         }
         ASSERT_TRUE(faltas.isEmpty() || faltas.at(0, 0).isEmpty())
             << "refused at save: group " << faltas.at(0, 0).toLong() << " code " << faltas.at(1, 0).toLong();
         QStringList guardadas = Filas(origen.mod());
-        ASSERT_EQ(guardadas.size(), 1);
-        if (c.arrendamiento) {
+        ASSERT_EQ(guardadas.size(), 2) << "the record and its declarant";
+        if (c.arrendamiento && c.paisImportado) {
             QStringList columnas = guardadas[0].split(QLatin1Char('|'));
             columnas[3] = QString::fromLatin1(c.paisImportado);
             guardadas[0] = columnas.join(QLatin1Char('|'));
@@ -386,13 +472,22 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         run.GrabarDeclaraciones(completo);
         ASSERT_TRUE(completo);
 
+        // The declarant's address travels in the declarants file, imported
+        // first.
+        const QString dtes = origen.path(QStringLiteral("347_Declarantes.txt"));
+        cSelFichero::instancia().RutaFichero = dtes;
+        run.ExportarDte();
+
         RutaMdbMod = destino.mod();
         RutaMdbLec = destino.lec();
         cImportacion::instancia().Estatal = false;
+        EXPECT_EQ(Importar(TipoImportacion::Declarantes, dtes)->contadores().at(FilaDte, ColImp), 1)
+            << ErroresImportacion().toStdString();
         const auto recorrido = Importar(TipoImportacion::Soporte, fichero);
         const ContadoresImportacion& n = recorrido->contadores();
         const FilaImportacion fila = c.declarado ? FilaOpe : FilaArr;
-        EXPECT_EQ(n.at(FilaDte, ColImp), 1) << ErroresImportacion().toStdString();
+        // The declarant is there already: its line replaces it.
+        EXPECT_EQ(n.at(FilaDte, ColSus), 1) << ErroresImportacion().toStdString();
         EXPECT_EQ(n.at(fila, ColImp), 1) << ErroresImportacion().toStdString();
         EXPECT_EQ(n.total, 2);
         EXPECT_EQ(Filas(destino.mod()).join(QLatin1Char('\n')).toStdString(), guardadas.join(QLatin1Char('\n')).toStdString());
