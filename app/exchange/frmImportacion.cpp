@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -40,6 +41,16 @@ namespace ulmora {
 namespace {
 // The counters are shown at most this often while a run lasts.
 constexpr int kRefrescoMs = 50;
+
+// The style's own width leaves a long caption touching the frame (the error
+// file's, in Basque above all): an average letter clear of it on each side.
+void AnchoParaRotulo(QPushButton* boton)
+{
+    const QFontMetrics m = boton->fontMetrics();
+    const int marco = boton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
+    const int ancho = m.horizontalAdvance(General::SinMnemonico(boton->text())) + 2 * (m.averageCharWidth() + marco);
+    boton->setMinimumWidth(std::max(ancho, boton->sizeHint().width()));
+}
 } // namespace
 
 frmImportacion::frmImportacion(const QString& nombre, TipoImportacion tipo, QWidget* parent)
@@ -129,6 +140,8 @@ void frmImportacion::terminarDiseno(QVBoxLayout* cuerpo, QGridLayout* grid, int 
     marco->addWidget(lblTitResultados);
     marco->addLayout(grid);
     cuerpo->addWidget(shpMarco1);
+    for (QPushButton* b : {cmdEditarErrores, cmdImportar, cmdCerrar})
+        AnchoParaRotulo(b);
     auto* botones = new QHBoxLayout;
     m_botones = botones;
     botones->addWidget(cmdEditarErrores);
@@ -265,7 +278,7 @@ void frmImportacion::ejecutar()
         General::RegistrarBotonCancelar(this, cmdImportar);
         // The one button left stands in the middle.
         m_botones->addStretch();
-        m_botones->addSpacing(cmdEditarErrores->sizeHint().width());
+        m_botones->addSpacing(cmdEditarErrores->minimumWidth());
         // The row is now wider than before: the frame grows with it, or the
         // error file's button would be squeezed and its caption cut.
         layout()->activate();

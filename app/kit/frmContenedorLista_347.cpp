@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -145,8 +146,8 @@ void frmContenedorLista_347::RedimensionarLista(const QString& strNombreColumna,
                                                 const QString& strRegAct)
 {
     m_regAct = strRegAct;
-    const int ancho = int(intAnchoColumna) + int(intAnchoLista);
-    if (ancho > std::numeric_limits<std::int16_t>::max() || ancho < std::numeric_limits<std::int16_t>::min())
+    const int suma = int(intAnchoColumna) + int(intAnchoLista);
+    if (suma > std::numeric_limits<std::int16_t>::max() || suma < std::numeric_limits<std::int16_t>::min())
         throw automation::runtimeError(automation::ErrorNumber::Overflow);
     const QString encabezado = Encabezado(strNombreColumna);
     lsvLista->setSingleColumn(strNombreColumna, encabezado, ui::twipsToPixels(intAnchoColumna));
@@ -154,10 +155,23 @@ void frmContenedorLista_347::RedimensionarLista(const QString& strNombreColumna,
     setAccessibleName(encabezado);
     setWindowTitle(encabezado);
     lsvLista->setAccessibleName(encabezado);
-    // At least ten rows under the heading, and never more than the screen.
+    // The column shows its heading whole ("País intracomunitario" is wider
+    // than the codes under it), and the list grows with it.
+    const int pedida = ui::twipsToPixels(intAnchoColumna);
+    const int columna = std::max(pedida, lsvLista->header()->sectionSizeHint(0));
+    lsvLista->setColumnWidth(0, columna);
+    // At least ten rows under the heading.
     const int fila = std::max(lsvLista->fontMetrics().height() + 4, lsvLista->sizeHintForRow(0));
-    const int minimo = lsvLista->header()->sizeHint().height() + filasVisibles * fila + 2 * lsvLista->frameWidth();
-    QSize tamano(ui::twipsToPixels(ancho), std::max(int(ui::twipsToPixels(intAltoLista)), minimo));
+    const int cabecera = lsvLista->header()->sizeHint().height() + 2 * lsvLista->frameWidth();
+    const int alto = std::max(int(ui::twipsToPixels(intAltoLista)), cabecera + filasVisibles * fila);
+    // Wide enough for the column inside the frame, and for the scroll bar
+    // beside it when the rows need one: no sideways bar while it fits.
+    const bool barra = lsvLista->itemCount() * fila > alto - cabecera;
+    const int barraAncho = barra ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lsvLista) : 0;
+    const int ancho = std::max(ui::twipsToPixels(int(intAnchoColumna) + int(intAnchoLista)) + columna - pedida,
+                               columna + 2 * lsvLista->frameWidth() + barraAncho);
+    // Never larger than the screen's free area: then the list scrolls.
+    QSize tamano(ancho, alto);
     const QRect zona = ZonaDisponible(this);
     if (zona.isValid())
         tamano = tamano.boundedTo(zona.size());

@@ -186,10 +186,14 @@ void ValoresDeclarado(const PlanRanuraDeclarado& plan, const Variant& b, int c, 
     valor(V::Nombre, col(5));
     valor(V::Nif, col(4));
     valor(V::Representante, col(8));
+    // A province in two digits, as its box shows it: a narrower one would
+    // print beside the caption, away from the others.
     bool esNumero = false;
     const int provincia = col(2).toInt(&esNumero);
-    if (!esNumero || provincia != 99) {
+    if (!esNumero) {
         valor(V::Provincia, col(2));
+    } else if (provincia != 99) {
+        valor(V::Provincia, QStringLiteral("%1").arg(provincia, 2, 10, QLatin1Char('0')));
     } else {
         bool paisNumerico = false;
         const int pais = col(3).toInt(&paisNumerico);

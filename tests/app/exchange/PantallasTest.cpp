@@ -4,8 +4,10 @@
 #include "exchange/cImportacion.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
+#include "exchange/frmImpDtes_347.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
+#include "kit/TablaEnlace.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "state/cImprGrabar.h"
@@ -27,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +115,52 @@ TEST_F(Pantallas, TheErrorFileButtonKeepsItsCaptionInItsFrameAfterARun)
     QApplication::processEvents();
     ASSERT_TRUE(f->cmdEditarErrores->isEnabled());
     EXPECT_GE(f->cmdEditarErrores->width(), f->cmdEditarErrores->sizeHint().width());
+}
+
+// The error file's button shows its whole caption in the main window's
+// frame, before and after a run, in both languages, on the import screens
+// that share it.
+TEST_F(Pantallas, TheErrorFileButtonShowsItsWholeCaptionInBothLanguages)
+{
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"),
+                     {lineas::declarante(), QStringLiteral("BASURA")});
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Declarantes.txt"), {QStringLiteral("BASURA")});
+    struct Case { const char* name; int offset; std::function<frmImportacion*()> crear; };
+    const Case cases[] = {
+        {"support, Spanish", 0, [] { return new frmImpSoporte_347; }},
+        {"support, Basque", 10000, [] { return new frmImpSoporte_347; }},
+        {"declarants, Spanish", 0, [] { return new frmImpDtes_347; }},
+        {"declarants, Basque", 10000, [] { return new frmImpDtes_347; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        QMdiArea area;
+        area.resize(1000, 700);
+        frmImportacion* f = c.crear();
+        QMdiSubWindow* marco = area.addSubWindow(f);
+        area.show();
+        marco->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        QPushButton* b = f->cmdEditarErrores;
+        const auto entero = [b](const char* cuando) {
+            SCOPED_TRACE(cuando);
+            const QString rotulo = General::SinMnemonico(b->text());
+            EXPECT_EQ(rotulo, TablaCadenas::instancia().texto(137 + OffsetIdioma));
+            // Clear of the frame by an average letter on each side, as the
+            // other buttons' captions are.
+            const QFontMetrics m = b->fontMetrics();
+            const int marco = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            EXPECT_GE(b->width(), m.horizontalAdvance(rotulo) + 2 * (m.averageCharWidth() + marco));
+            EXPECT_GE(b->width(), b->sizeHint().width());
+        };
+        entero("before the run");
+        QTest::mouseClick(f->cmdImportar, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(b->isEnabled());
+        entero("after the run");
+    }
+    OffsetIdioma = 0;
 }
 
 // Cancelar is answered between blocks of the file, not only between lines:

@@ -11,8 +11,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest-spi.h>
@@ -289,6 +292,54 @@ TEST_F(ListaSeleccion, ShowsTenRowsInsideTheScreenSortedAsTheLanguageDoes)
     EXPECT_TRUE(vista.contains(decima)) << "row 10 lies outside the list";
     EXPECT_TRUE(zona.contains(marco));
     EXPECT_EQ(llamador.codigo, paises.at(1));
+}
+
+// Each list, asked for at either corner of the screen, stays whole inside
+// the screen's free area and shows its heading whole, in both languages.
+TEST_F(ListaSeleccion, EveryListStaysInsideTheScreenWithItsHeadingWhole)
+{
+    Llamador llamador;
+    const QRect zona = llamador.screen()->availableGeometry();
+    struct Lista { const char* etiqueta; std::int16_t columna, extra, alto; };
+    const Lista listas[] = {{"ClaveDes", 9000, 0, 1050}, {"PAISINTRA", 1500, 250, 1050}, {"Provi", 1400, 250, 1500},
+                            {"Pais", 4000, 250, 1050}, {"SIGLAS", 1000, 250, 1500}};
+    const QPoint esquinas[] = {zona.topLeft() + QPoint(20, 20), zona.bottomRight() - QPoint(20, 20)};
+    for (std::int32_t offset : {0, 10000}) {
+        OffsetIdioma = offset;
+        for (const Lista& l : listas) {
+            for (const QPoint& sitio : esquinas) {
+                SCOPED_TRACE(std::string(l.etiqueta) + (offset ? " in Basque" : " in Spanish") + " at "
+                             + std::to_string(sitio.x()) + "," + std::to_string(sitio.y()));
+                QRect marco;
+                int encabezado = 0;
+                int columna = 0;
+                int vista = 0;
+                bool deLado = false;
+                modales.AlMostrarse<frmContenedorLista_347>([&](frmContenedorLista_347& v) {
+                    marco = v.frameGeometry();
+                    auto* lista = v.lsvLista;
+                    const QHeaderView* cabecera = lista->header();
+                    encabezado = cabecera->fontMetrics().horizontalAdvance(lista->headerItem()->text(0))
+                                 + 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+                    columna = lista->columnWidth(0);
+                    vista = lista->viewport()->width();
+                    QApplication::processEvents();
+                    deLado = lista->horizontalScrollBar()->isVisible();
+                    QTest::keyClick(lista, Qt::Key_Escape);
+                });
+                General::AbrirListaSeleccion(&llamador, {QString::fromLatin1(l.etiqueta), QString(), l.columna, l.extra,
+                                                         l.alto, QString()},
+                                             sitio);
+                EXPECT_TRUE(zona.contains(marco)) << "the list at " << marco.x() << "," << marco.y() << " "
+                                                  << marco.width() << "x" << marco.height();
+                EXPECT_GE(columna, encabezado) << "the heading is cut";
+                EXPECT_GE(vista, std::min(encabezado, zona.width() - 40)) << "the heading's column is cut by the list";
+                // A sideways scroll bar only where the screen is too narrow.
+                EXPECT_TRUE(!deLado || marco.width() == zona.width()) << "scrolls sideways at " << marco.width();
+            }
+        }
+    }
+    OffsetIdioma = 0;
 }
 
 } // namespace

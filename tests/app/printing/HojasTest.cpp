@@ -370,6 +370,55 @@ TEST_F(Hojas, PartyDraftsHoldSixPartiesAPage)
     }
 }
 
+// Every party's province or country prints alike: two digits for a
+// province, at one size and in one place of its cell, below the caption's
+// glyphs and inside the cell's rules.
+TEST_F(Hojas, PartyDraftPrintsEveryProvinceAlike)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    struct Parte { const char* prov; const char* pais; const char* impreso; };
+    const Parte partes[] = {{"1", "", "01"}, {"48", "", "48"}, {"99", "FR", "99FR"}, {"99", "724", "99724"}};
+    int i = 0;
+    for (const Parte& p : partes)
+        Declarado(dcion, QStringLiteral("2000000%1X").arg(i++), QStringLiteral("B"), 10000, QString::fromLatin1(p.prov),
+                  QString::fromLatin1(p.pais));
+
+    struct Case { const char* name; int offset; };
+    const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vaciar();
+        OffsetIdioma = c.offset;
+        PrepararBorrador(dte, dcion, 2015);
+        Imprimir::ImprimirBorradorDeclarados();
+        ASSERT_EQ(grabacion->sheetsEnded, 1);
+        const Drawing* rotulo = grabacion->find(QStringLiteral("Prob.-Her. aren kodea"), 0);
+        ASSERT_NE(rotulo, nullptr);
+        const double bajoRotulo = tinta(*rotulo).bottom() - 53.5; // from the first slot's top
+        const Drawing* primero = nullptr;
+        for (int k = 0; k < 4; ++k) {
+            const QString impreso = QString::fromLatin1(partes[k].impreso);
+            SCOPED_TRACE(impreso.toStdString());
+            const Drawing* d = grabacion->find(impreso, 0);
+            ASSERT_NE(d, nullptr);
+            const double arriba = 18 + 35.5 * (k + 1);
+            const QRectF t = tinta(*d).translated(0, -arriba);
+            EXPECT_GT(t.top(), bajoRotulo);
+            EXPECT_GT(t.left(), 25.0);
+            EXPECT_LT(t.right(), 51.0);
+            EXPECT_LT(t.bottom(), 14.5);
+            if (!primero) {
+                primero = d;
+                continue;
+            }
+            EXPECT_NEAR(d->x, primero->x, 0.001);
+            EXPECT_NEAR(d->y - arriba, primero->y - 53.5, 0.001);
+            EXPECT_EQ(d->pen.fontSize, primero->pen.fontSize);
+        }
+    }
+}
+
 TEST_F(Hojas, DraftsOfAnEmptyDeclaration)
 {
     const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
