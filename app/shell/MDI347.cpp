@@ -61,8 +61,11 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) && objeto->isWidgetType()
-            && m_alLlegar)
+        // A key that is a shortcut (an Alt letter) reaches no widget as a
+        // key press; its override query comes first all the same.
+        const bool entrada = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride
+                             || e->type() == QEvent::MouseButtonPress;
+        if (entrada && objeto->isWidgetType() && m_alLlegar)
             std::exchange(m_alLlegar, nullptr)();
         return false;
     }

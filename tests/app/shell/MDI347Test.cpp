@@ -468,6 +468,38 @@ TEST_F(MainWindow, AWorkingScreenOpensAtItsTopLeft)
     EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
 }
 
+// A command reached by its Alt letter as the first key on a fresh screen
+// (Crear, which gives the keyboard to a box further down) scrolls to the box
+// it focuses, as Tab does: the shortcut is the user's first key.
+TEST_F(MainWindow, AFocusGivenByACommandScrollsIntoView)
+{
+    ventana->resize(600, 300);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    auto* pantalla = new QWidget;
+    pantalla->setFixedSize(500, 900);
+    auto* arriba = new QLineEdit(pantalla);
+    arriba->move(10, 10);
+    auto* crear = new QPushButton(QStringLiteral("&Crear"), pantalla);
+    crear->move(10, 50);
+    auto* abajo = new QLineEdit(pantalla);
+    abajo->move(10, 850);
+    QObject::connect(crear, &QPushButton::clicked, abajo, [abajo] { abajo->setFocus(); });
+    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+    sub->move(0, 0);
+    arriba->setFocus();
+    sub->show();
+    ventana->area()->setActiveSubWindow(sub);
+    ASSERT_TRUE(EsperarPendientes());
+    ASSERT_TRUE(arriba->hasFocus());
+
+    QTest::keyClick(arriba, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(Esperar([&] { return abajo->hasFocus(); }));
+    QWidget* vista = ventana->area()->viewport();
+    const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
+    EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+}
+
 // Working screens and the dialogs opened over the main window show the
 // program's icon, not the toolkit's.
 TEST_F(MainWindow, WindowsOpenedInTheMainWindowShowTheProgramsIcon)
