@@ -189,7 +189,11 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Keyboard users reach every box: the area follows the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { mostrarFoco(ahora); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        if (ahora && m_area->isAncestorOf(ahora))
+            m_ultimoFoco = ahora;
+        mostrarFoco(ahora);
+    });
     setCentralWidget(m_area);
 
     m_logo = new QLabel(m_area->viewport());
@@ -489,6 +493,8 @@ bool MDI347::event(QEvent* e)
         m_ventanaVigilada = windowHandle();
         m_ventanaVigilada->installEventFilter(this);
     }
+    if (e->type() == QEvent::EnabledChange && isEnabled())
+        devolverFoco();
     if (e->type() == QEvent::WindowActivate && m_primeraActivacion)
         primeraActivacion();
     else if (e->type() == QEvent::Show && m_primeraActivacion)
@@ -582,6 +588,18 @@ void MDI347::abierta()
     m_abriendo = nullptr;
     m_primeraEntrada->deleteLater();
     m_primeraEntrada = nullptr;
+}
+
+// A long run (printing, recording, a submission) disables the window, which
+// takes the keyboard from its control; a working screen answers its Alt
+// letters only while the keyboard is in it. Enabled again, the window gives
+// the keyboard back to that control, when nothing took it meanwhile.
+void MDI347::devolverFoco()
+{
+    QWidget* control = m_ultimoFoco;
+    if (focusWidget() || !control || !control->isVisible() || !control->isEnabled())
+        return;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 // Scrolls the area so that the control with the focus is in view.

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -498,6 +499,42 @@ TEST_F(MainWindow, AFocusGivenByACommandScrollsIntoView)
     QWidget* vista = ventana->area()->viewport();
     const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
     EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+}
+
+// A long run (printing, recording, a submission) disables the main window,
+// which takes the keyboard from its control; enabled again, the window gives
+// it back to that control, so that Alt letters (which on a working screen
+// answer only while the keyboard is in it) and Tab work without a click.
+TEST_F(MainWindow, AfterALongRunTheKeyboardReturnsToItsControl)
+{
+    ventana->resize(600, 400);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    auto* pantalla = new QWidget;
+    pantalla->setFixedSize(400, 200);
+    auto* grabar = new QCheckBox(QStringLiteral("Grabar"), pantalla);
+    grabar->move(10, 10);
+    auto* aceptar = new QPushButton(QStringLiteral("Acep&tar"), pantalla);
+    aceptar->move(10, 50);
+    int pulsado = 0;
+    QObject::connect(aceptar, &QPushButton::clicked, [&pulsado] { ++pulsado; });
+    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+    sub->show();
+    ventana->area()->setActiveSubWindow(sub);
+    ASSERT_TRUE(EsperarPendientes());
+
+    for (QWidget* control : {static_cast<QWidget*>(grabar), static_cast<QWidget*>(aceptar)}) {
+        SCOPED_TRACE(control->objectName().isEmpty() ? "control" : qPrintable(control->objectName()));
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        ventana->setEnabled(false);
+        ventana->setEnabled(true);
+        EXPECT_TRUE(Esperar([&] { return control->hasFocus(); }));
+        const int antes = pulsado;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ventana.get(), Qt::Key_T,
+                        Qt::AltModifier);
+        EXPECT_TRUE(Esperar([&] { return pulsado == antes + 1; }));
+    }
 }
 
 // Working screens and the dialogs opened over the main window show the
