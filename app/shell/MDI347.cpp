@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QIcon>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -611,6 +612,12 @@ void MDI347::mostrarFoco(QWidget* enfocado)
     if (m_abriendo && m_abriendo->isAncestorOf(enfocado))
         return;
     const int margen = 8;
+    // A screen with its own scrolling (the party screen) brings the box into
+    // its view first; it does so by itself only on Tab.
+    for (QWidget* w = enfocado->parentWidget(); w && w != vista; w = w->parentWidget())
+        if (auto* propio = qobject_cast<QScrollArea*>(w); propio && propio->widget()
+                                                           && propio->widget()->isAncestorOf(enfocado))
+            propio->ensureWidgetVisible(enfocado, margen, margen);
     const QRect zona = vista->rect();
     const QRect caja(enfocado->mapTo(vista, QPoint(0, 0)), enfocado->size());
     auto seguir = [margen](QScrollBar* barra, int inicio, int fin, int zonaInicio, int zonaFin) {

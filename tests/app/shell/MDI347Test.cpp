@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QDialog>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
@@ -471,34 +472,47 @@ TEST_F(MainWindow, AWorkingScreenOpensAtItsTopLeft)
 
 // A command reached by its Alt letter as the first key on a fresh screen
 // (Crear, which gives the keyboard to a box further down) scrolls to the box
-// it focuses, as Tab does: the shortcut is the user's first key.
+// it focuses, as Tab does: the shortcut is the user's first key. A screen
+// with its own scrolling (the party screen) scrolls to it too.
 TEST_F(MainWindow, AFocusGivenByACommandScrollsIntoView)
 {
     ventana->resize(600, 300);
     ventana->show();
     QApplication::setActiveWindow(ventana.get());
-    auto* pantalla = new QWidget;
-    pantalla->setFixedSize(500, 900);
-    auto* arriba = new QLineEdit(pantalla);
-    arriba->move(10, 10);
-    auto* crear = new QPushButton(QStringLiteral("&Crear"), pantalla);
-    crear->move(10, 50);
-    auto* abajo = new QLineEdit(pantalla);
-    abajo->move(10, 850);
-    QObject::connect(crear, &QPushButton::clicked, abajo, [abajo] { abajo->setFocus(); });
-    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
-    sub->move(0, 0);
-    arriba->setFocus();
-    sub->show();
-    ventana->area()->setActiveSubWindow(sub);
-    ASSERT_TRUE(EsperarPendientes());
-    ASSERT_TRUE(arriba->hasFocus());
+    for (const bool propia : {false, true}) {
+        SCOPED_TRACE(propia ? "own scrolling" : "area scrolling");
+        auto* pantalla = new QWidget;
+        QWidget* contenido = pantalla;
+        if (propia) {
+            pantalla->setFixedSize(500, 250);
+            auto* desplazable = new QScrollArea(pantalla);
+            desplazable->setGeometry(0, 0, 500, 250);
+            contenido = new QWidget;
+            desplazable->setWidget(contenido);
+        }
+        contenido->setFixedSize(480, 900);
+        auto* arriba = new QLineEdit(contenido);
+        arriba->move(10, 10);
+        auto* crear = new QPushButton(QStringLiteral("&Crear"), contenido);
+        crear->move(10, 50);
+        auto* abajo = new QLineEdit(contenido);
+        abajo->move(10, 850);
+        QObject::connect(crear, &QPushButton::clicked, abajo, [abajo] { abajo->setFocus(); });
+        QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->move(0, 0);
+        arriba->setFocus();
+        sub->show();
+        ventana->area()->setActiveSubWindow(sub);
+        ASSERT_TRUE(EsperarPendientes());
+        ASSERT_TRUE(arriba->hasFocus());
 
-    QTest::keyClick(arriba, Qt::Key_C, Qt::AltModifier);
-    ASSERT_TRUE(Esperar([&] { return abajo->hasFocus(); }));
-    QWidget* vista = ventana->area()->viewport();
-    const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
-    EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+        QTest::keyClick(arriba, Qt::Key_C, Qt::AltModifier);
+        ASSERT_TRUE(Esperar([&] { return abajo->hasFocus(); }));
+        EXPECT_EQ(abajo->visibleRegion().boundingRect(), abajo->rect());
+        sub->close();
+        ASSERT_TRUE(EsperarPendientes());
+    }
 }
 
 // A long run (printing, recording, a submission) disables the main window,
