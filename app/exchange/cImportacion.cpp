@@ -11,6 +11,8 @@
 
 #include "platform/automation/Object.h"
 
+#include <QRegularExpression>
+
 namespace ulmora {
 
 using automation::Arguments;
@@ -29,6 +31,20 @@ std::int16_t preguntar(const QString& mensaje, const QString& titulo)
     if (preguntaActual())
         return preguntaActual()(mensaje, titulo);
     return General::MostrarMensaje(mensaje, titulo, false);
+}
+
+// "There is already a declarant with NIF …" and the question below it. A
+// sentence that keeps a dotted gap for the NIF (the Basque one) takes it
+// there; otherwise it ends with it.
+QString preguntaRepetido(const QString& nif)
+{
+    QString frase = Idioma::Texto(286).trimmed();
+    static const QRegularExpression hueco(QStringLiteral("\\.{3,}"));
+    if (frase.contains(hueco))
+        frase.replace(hueco, nif);
+    else
+        frase += QLatin1Char(' ') + nif;
+    return frase + QLatin1Char('\n') + Idioma::Texto(310).trimmed();
 }
 
 bool conFallos(const Variant& lista)
@@ -139,7 +155,7 @@ void cImportacion::ImportarDtes(const QString& strLineaLectura, FicheroErroresIm
         std::int16_t respuesta = m_ultimaRespuesta;
         if (MostrarAviso || respuesta == 0) {
             const QString nif = buffer.isArray() && buffer.ubound() >= 1 ? buffer.at(1).toString() : QString();
-            respuesta = preguntar(Idioma::Texto(286) + QLatin1Char(' ') + nif + Idioma::Texto(310), Idioma::Texto(311));
+            respuesta = preguntar(preguntaRepetido(nif), Idioma::Texto(311));
             m_ultimaRespuesta = respuesta;
         }
         if (respuesta == 1) {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -92,8 +93,36 @@ QString RotuloPropio(const QPushButton* boton)
     return boton->text();
 }
 
+// A caption of signs only (">>", "..."): no letter to mark.
+bool SinLetras(const QString& rotulo)
+{
+    return std::none_of(rotulo.cbegin(), rotulo.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A button whose caption has no letter takes one of its name: it answers
+// Alt and that letter, and its tip tells the key the caption cannot show.
+bool PorNombre(const QPushButton* boton, const QString& rotulo)
+{
+    return SinLetras(rotulo) && !boton->accessibleName().isEmpty();
+}
+
+void Atajar(QPushButton* boton, QChar letra)
+{
+    const QKeySequence atajo = letra.isNull() ? QKeySequence() : QKeySequence(QStringLiteral("Alt+") + letra.toUpper());
+    if (boton->shortcut() != atajo)
+        boton->setShortcut(atajo);
+    const QString nombre = boton->accessibleName();
+    boton->setToolTip(atajo.isEmpty() ? nombre
+                                      : nombre + QStringLiteral(" (") + atajo.toString(QKeySequence::NativeText)
+                                            + QLatin1Char(')'));
+}
+
 void Rotular(QPushButton* boton, const QString& rotulo, QChar letra)
 {
+    if (PorNombre(boton, rotulo)) {
+        Atajar(boton, letra);
+        return;
+    }
     QString texto = rotulo;
     for (qsizetype i = 0; !letra.isNull() && i < texto.size(); ++i) {
         if (texto.at(i).toLower() == letra) {
@@ -227,7 +256,8 @@ void AsignarMnemonicos(QWidget* pantalla)
     std::vector<std::vector<QChar>> candidatas;
     for (const QPushButton* b : resto) {
         std::vector<QChar> letras;
-        for (QChar c : RotuloPropio(b)) {
+        const QString rotulo = RotuloPropio(b);
+        for (QChar c : PorNombre(b, rotulo) ? b->accessibleName() : rotulo) {
             const QChar letra = c.toLower();
             if (letra.isLetterOrNumber() && !usadas.contains(letra)
                 && std::find(letras.begin(), letras.end(), letra) == letras.end())

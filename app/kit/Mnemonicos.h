@@ -26,7 +26,9 @@ bool PonerMnemonico(QString& texto, QSet<QChar>& usadas);
 // every screen; the other buttons take letters of their captions so that
 // each gets one where the captions allow it, the first free one where they
 // can. Captions with their own "&" keep it. A button's accessible name is
-// left to follow its caption.
+// left to follow its caption. A button whose caption has no letter to mark
+// (">>", "...") answers Alt and a letter of its accessible name instead, and
+// its tip tells that key.
 void AsignarMnemonicos(QWidget* pantalla);
 
 // Asks for AsignarMnemonicos on `pantalla` once the events under way are

@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QIcon>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -61,8 +62,11 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) && objeto->isWidgetType()
-            && m_alLlegar)
+        // A key that is a shortcut (an Alt letter) reaches no widget as a
+        // key press; its override query comes first all the same.
+        const bool entrada = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride
+                             || e->type() == QEvent::MouseButtonPress;
+        if (entrada && objeto->isWidgetType() && m_alLlegar)
             std::exchange(m_alLlegar, nullptr)();
         return false;
     }
@@ -186,7 +190,11 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Keyboard users reach every box: the area follows the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { mostrarFoco(ahora); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        if (ahora && m_area->isAncestorOf(ahora))
+            m_ultimoFoco = ahora;
+        mostrarFoco(ahora);
+    });
     setCentralWidget(m_area);
 
     m_logo = new QLabel(m_area->viewport());
@@ -486,6 +494,8 @@ bool MDI347::event(QEvent* e)
         m_ventanaVigilada = windowHandle();
         m_ventanaVigilada->installEventFilter(this);
     }
+    if (e->type() == QEvent::EnabledChange && isEnabled())
+        devolverFoco();
     if (e->type() == QEvent::WindowActivate && m_primeraActivacion)
         primeraActivacion();
     else if (e->type() == QEvent::Show && m_primeraActivacion)
@@ -581,6 +591,18 @@ void MDI347::abierta()
     m_primeraEntrada = nullptr;
 }
 
+// A long run (printing, recording, a submission) disables the window, which
+// takes the keyboard from its control; a working screen answers its Alt
+// letters only while the keyboard is in it. Enabled again, the window gives
+// the keyboard back to that control, when nothing took it meanwhile.
+void MDI347::devolverFoco()
+{
+    QWidget* control = m_ultimoFoco;
+    if (focusWidget() || !control || !control->isVisible() || !control->isEnabled())
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 // Scrolls the area so that the control with the focus is in view.
 void MDI347::mostrarFoco(QWidget* enfocado)
 {
@@ -590,6 +612,12 @@ void MDI347::mostrarFoco(QWidget* enfocado)
     if (m_abriendo && m_abriendo->isAncestorOf(enfocado))
         return;
     const int margen = 8;
+    // A screen with its own scrolling (the party screen) brings the box into
+    // its view first; it does so by itself only on Tab.
+    for (QWidget* w = enfocado->parentWidget(); w && w != vista; w = w->parentWidget())
+        if (auto* propio = qobject_cast<QScrollArea*>(w); propio && propio->widget()
+                                                           && propio->widget()->isAncestorOf(enfocado))
+            propio->ensureWidgetVisible(enfocado, margen, margen);
     const QRect zona = vista->rect();
     const QRect caja(enfocado->mapTo(vista, QPoint(0, 0)), enfocado->size());
     auto seguir = [margen](QScrollBar* barra, int inicio, int fin, int zonaInicio, int zonaFin) {

@@ -74,6 +74,7 @@ private:
     void primeraActivacion();
     void colocarLogo();
     void mostrarFoco(QWidget* enfocado);
+    void devolverFoco();
     void crearTeclas();
     void colocarVentana();
     void alAbrir(QMdiSubWindow* pantalla);
@@ -93,6 +94,8 @@ private:
     // the focus it sets does not scroll the area. The watcher of that input.
     QPointer<QMdiSubWindow> m_abriendo;
     QObject* m_primeraEntrada = nullptr;
+    // The control of a working screen that last had the keyboard.
+    QPointer<QWidget> m_ultimoFoco;
 };
 
 } // namespace ulmora

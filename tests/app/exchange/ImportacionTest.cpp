@@ -398,7 +398,7 @@ TEST_F(Importacion, AfterNoMoreQuestionsExistingDeclarantsGetTheLastAnswer)
         MostrarAviso = true;
         RecorridoImportacion& r = importar(TipoImportacion::Declarantes, fichero);
         EXPECT_EQ(preguntas, 1);
-        EXPECT_EQ(mensaje, TablaCadenas::instancia().texto(286) + " " + lineas::dni(11111111)
+        EXPECT_EQ(mensaje, TablaCadenas::instancia().texto(286) + " " + lineas::dni(11111111) + "\n"
                                + TablaCadenas::instancia().texto(310));
         EXPECT_EQ(r.contadores().at(FilaDte, c.columna), 2);
         EXPECT_EQ(r.contadores().at(FilaDte, ColTotal), 2);
@@ -407,6 +407,34 @@ TEST_F(Importacion, AfterNoMoreQuestionsExistingDeclarantsGetTheLastAnswer)
                   c.nombres);
     }
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM TDeclarante"), 2);
+}
+
+// The NIF goes where the sentence has its place (the Basque one has a dotted
+// gap before "zk.ko"), and the question stands on its own line.
+TEST_F(Importacion, TheRepeatedDeclarantQuestionReadsInBothLanguages)
+{
+    const QString fichero =
+        lineas::escribir(ruta("dte.txt"), {lineas::ficheroDeclarantes(lineas::dni(11111111), QStringLiteral("UNO"))});
+    importar(TipoImportacion::Declarantes, fichero);
+    const QString nif = lineas::dni(11111111);
+    struct Caso
+    {
+        int offset;
+        QString esperado;
+    };
+    for (const Caso& c : {Caso{0, "Ya existe un declarante con el NIF " + nif + "\n\u00BFDesea sobreescribirlo?"},
+                          Caso{10000, "Lehenagotik badago " + nif + " zk.ko IFZ duen aitortzaile bat\nGainidatzi nahi duzu?"}}) {
+        SCOPED_TRACE(c.offset);
+        OffsetIdioma = c.offset;
+        QString mensaje;
+        cImportacion::FijarPregunta([&](const QString& m, const QString&) {
+            mensaje = m;
+            return std::int16_t(2);
+        });
+        MostrarAviso = true;
+        importar(TipoImportacion::Declarantes, fichero);
+        EXPECT_EQ(mensaje, c.esperado);
+    }
 }
 
 TEST_F(Importacion, DeclarantLineWithFieldErrorsIsPrefixedWithItsNif)

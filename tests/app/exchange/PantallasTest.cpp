@@ -9,6 +9,7 @@
 #include "exchange/frmSelFichero_347.h"
 #include "kit/TablaEnlace.h"
 #include "kit/Globales.h"
+#include "kit/Mnemonicos.h"
 #include "kit/TablaCadenas.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -545,6 +547,73 @@ TEST_F(Pantallas, ExportMoveButtonsAreNamedByWhatTheyDo)
             EXPECT_EQ(botones[i]->accessibleName(), suyos[i]->accessibleName());
             EXPECT_EQ(botones[i]->toolTip(), botones[i]->accessibleName());
         }
+    }
+    OffsetIdioma = 0;
+}
+
+// The Alt letters a screen answers, one per control: captions' marks and the
+// keys of buttons whose caption has no letter to mark.
+std::vector<QChar> LetrasDe(const QWidget* pantalla)
+{
+    std::vector<QChar> letras;
+    for (const QAbstractButton* b : pantalla->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(pantalla))
+            continue;
+        if (const QChar l = General::Mnemonico(b->text()); !l.isNull())
+            letras.push_back(l);
+        else if (!b->shortcut().isEmpty())
+            letras.push_back(QChar(b->shortcut()[0].key()).toLower());
+    }
+    for (const QLabel* l : pantalla->findChildren<QLabel*>())
+        if (l->buddy() && l->isVisibleTo(pantalla) && !General::Mnemonico(l->text()).isNull())
+            letras.push_back(General::Mnemonico(l->text()));
+    return letras;
+}
+
+// The arrow buttons and the file button show no letter to mark: each answers
+// an Alt letter of its name all the same, told in its tip, one no other
+// control of the screen takes, in both languages.
+TEST_F(Pantallas, ExportArrowsAndTheFileButtonAnswerAnAltLetter)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (1, '10000000Z', 'UNO');"
+               "INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (2, '10000001S', 'DOS');");
+    TeclasDelPrograma teclas;
+    for (const std::int32_t idioma : {0, 10000}) {
+        SCOPED_TRACE(idioma);
+        OffsetIdioma = idioma;
+        auto f = std::make_unique<frmExporDtes_347>();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QPushButton* const flechas[] = {f->cmdUD, f->cmdVD, f->cmdUI, f->cmdVI};
+        ASSERT_TRUE(Esperar([&] { return !f->cmdUD->shortcut().isEmpty() && !f->cmdVD->shortcut().isEmpty(); }));
+        // The moves back answer once they are enabled; letters stay put.
+        QTest::mouseClick(f->cmdUD, Qt::LeftButton);
+        ASSERT_TRUE(EsperarPendientes());
+        for (QPushButton* b : flechas) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            ASSERT_FALSE(b->shortcut().isEmpty());
+            EXPECT_EQ(b->shortcut()[0].keyboardModifiers(), Qt::AltModifier);
+            EXPECT_TRUE(b->accessibleName().contains(QChar(b->shortcut()[0].key()), Qt::CaseInsensitive));
+            EXPECT_EQ(b->toolTip(), b->accessibleName() + " (" + b->shortcut().toString(QKeySequence::NativeText) + ")");
+        }
+        std::vector<QChar> letras = LetrasDe(f.get());
+        std::sort(letras.begin(), letras.end());
+        EXPECT_EQ(std::adjacent_find(letras.begin(), letras.end()), letras.end()) << QString(letras.data(), qsizetype(letras.size())).toStdString();
+
+        // Pressed by its letter, "all in" moves the rest.
+        f->lsvOrg->setFocus();
+        QTest::keyClick(f->lsvOrg, Qt::Key(f->cmdVD->shortcut()[0].key()), Qt::AltModifier);
+        EXPECT_TRUE(Esperar([&] { return f->lsvOrg->itemCount() == 0 && f->lsvDes->itemCount() == 2; }));
+
+        frmSelFichero_347 eleccion;
+        eleccion.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&eleccion));
+        QPushButton* explorar = eleccion.ctrSelFichero->cmdExplorar;
+        ASSERT_TRUE(Esperar([&] { return !explorar->shortcut().isEmpty(); }));
+        EXPECT_TRUE(explorar->toolTip().endsWith("(" + explorar->shortcut().toString(QKeySequence::NativeText) + ")"));
+        letras = LetrasDe(&eleccion);
+        std::sort(letras.begin(), letras.end());
+        EXPECT_EQ(std::adjacent_find(letras.begin(), letras.end()), letras.end()) << QString(letras.data(), qsizetype(letras.size())).toStdString();
     }
     OffsetIdioma = 0;
 }

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QDialog>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
@@ -466,6 +468,87 @@ TEST_F(MainWindow, AWorkingScreenOpensAtItsTopLeft)
     ASSERT_TRUE(abajo->hasFocus());
     const QRect caja(abajo->mapTo(vista, QPoint(0, 0)), abajo->size());
     EXPECT_TRUE(vista->rect().contains(caja)) << caja.y() << " of " << vista->height();
+}
+
+// A command reached by its Alt letter as the first key on a fresh screen
+// (Crear, which gives the keyboard to a box further down) scrolls to the box
+// it focuses, as Tab does: the shortcut is the user's first key. A screen
+// with its own scrolling (the party screen) scrolls to it too.
+TEST_F(MainWindow, AFocusGivenByACommandScrollsIntoView)
+{
+    ventana->resize(600, 300);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    for (const bool propia : {false, true}) {
+        SCOPED_TRACE(propia ? "own scrolling" : "area scrolling");
+        auto* pantalla = new QWidget;
+        QWidget* contenido = pantalla;
+        if (propia) {
+            pantalla->setFixedSize(500, 250);
+            auto* desplazable = new QScrollArea(pantalla);
+            desplazable->setGeometry(0, 0, 500, 250);
+            contenido = new QWidget;
+            desplazable->setWidget(contenido);
+        }
+        contenido->setFixedSize(480, 900);
+        auto* arriba = new QLineEdit(contenido);
+        arriba->move(10, 10);
+        auto* crear = new QPushButton(QStringLiteral("&Crear"), contenido);
+        crear->move(10, 50);
+        auto* abajo = new QLineEdit(contenido);
+        abajo->move(10, 850);
+        QObject::connect(crear, &QPushButton::clicked, abajo, [abajo] { abajo->setFocus(); });
+        QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->move(0, 0);
+        arriba->setFocus();
+        sub->show();
+        ventana->area()->setActiveSubWindow(sub);
+        ASSERT_TRUE(EsperarPendientes());
+        ASSERT_TRUE(arriba->hasFocus());
+
+        QTest::keyClick(arriba, Qt::Key_C, Qt::AltModifier);
+        ASSERT_TRUE(Esperar([&] { return abajo->hasFocus(); }));
+        EXPECT_EQ(abajo->visibleRegion().boundingRect(), abajo->rect());
+        sub->close();
+        ASSERT_TRUE(EsperarPendientes());
+    }
+}
+
+// A long run (printing, recording, a submission) disables the main window,
+// which takes the keyboard from its control; enabled again, the window gives
+// it back to that control, so that Alt letters (which on a working screen
+// answer only while the keyboard is in it) and Tab work without a click.
+TEST_F(MainWindow, AfterALongRunTheKeyboardReturnsToItsControl)
+{
+    ventana->resize(600, 400);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    auto* pantalla = new QWidget;
+    pantalla->setFixedSize(400, 200);
+    auto* grabar = new QCheckBox(QStringLiteral("Grabar"), pantalla);
+    grabar->move(10, 10);
+    auto* aceptar = new QPushButton(QStringLiteral("Acep&tar"), pantalla);
+    aceptar->move(10, 50);
+    int pulsado = 0;
+    QObject::connect(aceptar, &QPushButton::clicked, [&pulsado] { ++pulsado; });
+    QMdiSubWindow* sub = ventana->area()->addSubWindow(pantalla);
+    sub->show();
+    ventana->area()->setActiveSubWindow(sub);
+    ASSERT_TRUE(EsperarPendientes());
+
+    for (QWidget* control : {static_cast<QWidget*>(grabar), static_cast<QWidget*>(aceptar)}) {
+        SCOPED_TRACE(control->objectName().isEmpty() ? "control" : qPrintable(control->objectName()));
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        ventana->setEnabled(false);
+        ventana->setEnabled(true);
+        EXPECT_TRUE(Esperar([&] { return control->hasFocus(); }));
+        const int antes = pulsado;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ventana.get(), Qt::Key_T,
+                        Qt::AltModifier);
+        EXPECT_TRUE(Esperar([&] { return pulsado == antes + 1; }));
+    }
 }
 
 // Working screens and the dialogs opened over the main window show the
