@@ -9,15 +9,15 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 namespace ulmora::General {
 
 namespace {
-// How each screen shows; unset while no area registered it.
-std::array<std::optional<std::function<void()>>, NumPantallas>& pantallas()
+// How each screen shows; empty while no area registered it (or after it was
+// registered empty, which takes it away).
+std::array<std::function<void()>, NumPantallas>& pantallas()
 {
-    static std::array<std::optional<std::function<void()>>, NumPantallas> registro;
+    static std::array<std::function<void()>, NumPantallas> registro;
     return registro;
 }
 // The first control of `pantalla` that Tab reaches.
@@ -42,16 +42,16 @@ void RegistrarPantalla(NombrePantalla nombre, std::function<void()> mostrar)
 bool MostrarPantalla(NombrePantalla nombre)
 {
     // A copy: showing a screen may register another one over this entry.
-    const std::optional<std::function<void()>> mostrar = pantallas()[std::size_t(nombre)];
-    if (!mostrar || !*mostrar)
+    const std::function<void()> mostrar = pantallas()[std::size_t(nombre)];
+    if (!mostrar)
         return false;
-    (*mostrar)();
+    mostrar();
     return true;
 }
 
 bool HayPantalla(NombrePantalla nombre)
 {
-    return pantallas()[std::size_t(nombre)].has_value();
+    return bool(pantallas()[std::size_t(nombre)]);
 }
 
 QMdiSubWindow* MostrarEnArea(QWidget* pantalla, const Colocacion& colocacion)

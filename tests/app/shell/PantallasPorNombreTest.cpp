@@ -19,8 +19,11 @@ TEST(PantallasPorNombre, EveryListedScreenIsRegisteredByItsArea)
 {
     ShellmainLayout l;
     cGeneral::instancia().setIDI(QStringLiteral("C"));
-    for (int i = 0; i < NumPantallas; ++i)
+    // Other tests of this program may have registered screens already.
+    for (int i = 0; i < NumPantallas; ++i) {
+        General::RegistrarPantalla(NombrePantalla(i), {});
         EXPECT_FALSE(General::HayPantalla(NombrePantalla(i))) << i << " before the areas register";
+    }
     auto ventana = std::make_unique<MDI347>();
     for (int i = 0; i < NumPantallas; ++i)
         EXPECT_TRUE(General::HayPantalla(NombrePantalla(i))) << i;
