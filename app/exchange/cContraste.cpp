@@ -173,6 +173,9 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
         motivo = Idioma::Texto(467) + QLatin1Char(' ') + rutaFichero;
     }
     if (!falloFichero.isEmpty()) {
+        // The box the screen shows says it as the error area does, in the
+        // program's language, not in the system's own words.
+        falloFichero = motivo;
         PresentacionSinFichero(motivo);
         refresca();
         return false;

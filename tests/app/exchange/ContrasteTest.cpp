@@ -532,9 +532,10 @@ TEST_F(Contraste, AFileThatCannotBeReadOrIsEmptyIsNeverSent)
         responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R"})});
         EXPECT_FALSE(pulsar());
         EXPECT_EQ(int(servidor.requests().size()) - antes, 1);
-        EXPECT_FALSE(estado.falloFichero.isEmpty());
-        // Which file, and why, under the failure's own line.
+        // Which file, and why, under the failure's own line; the screen's
+        // box says the same in the program's language.
         const QStringList lineas = estado.errorTexto.split(QLatin1Char('\n'));
+        EXPECT_EQ(estado.falloFichero, lineas.mid(1).join(QLatin1Char('\n')));
         ASSERT_GE(lineas.size(), 2) << estado.errorTexto.toStdString();
         EXPECT_EQ(lineas[0], texto(393));
         EXPECT_EQ(lineas[1], texto(QByteArray(caso) == "empty" ? 467 : 466) + QLatin1Char(' ') + fichero);
