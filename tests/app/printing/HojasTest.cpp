@@ -217,6 +217,21 @@ protected:
         cDeclarado::instancia().BufferDeclaradosOpe = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpe"), {dcion});
         cArrendamiento::instancia().BufferTodosLosArr = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {dcion});
     }
+    // The 2015 party draft of the declaration printed on one sheet in each
+    // language; `comprobar` reads each language's recording.
+    void BorradorDeclaradosEnCadaIdioma(qint32 dte, qint32 dcion, const std::function<void()>& comprobar)
+    {
+        struct Case { const char* name; int offset; };
+        for (const Case& c : {Case{"Spanish", 0}, Case{"Basque", 10000}}) {
+            SCOPED_TRACE(c.name);
+            Vaciar();
+            OffsetIdioma = c.offset;
+            PrepararBorrador(dte, dcion, 2015);
+            Imprimir::ImprimirBorradorDeclarados();
+            ASSERT_EQ(grabacion->sheetsEnded, 1);
+            comprobar();
+        }
+    }
 
     std::shared_ptr<printer::Recording> grabacion;
 };
@@ -384,15 +399,7 @@ TEST_F(Hojas, PartyDraftPrintsEveryProvinceAlike)
         Declarado(dcion, QStringLiteral("2000000%1X").arg(i++), QStringLiteral("B"), 10000, QString::fromLatin1(p.prov),
                   QString::fromLatin1(p.pais));
 
-    struct Case { const char* name; int offset; };
-    const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Vaciar();
-        OffsetIdioma = c.offset;
-        PrepararBorrador(dte, dcion, 2015);
-        Imprimir::ImprimirBorradorDeclarados();
-        ASSERT_EQ(grabacion->sheetsEnded, 1);
+    BorradorDeclaradosEnCadaIdioma(dte, dcion, [&] {
         const Drawing* rotulo = grabacion->find(QStringLiteral("Prob.-Her. aren kodea"), 0);
         ASSERT_NE(rotulo, nullptr);
         const double bajoRotulo = tinta(*rotulo).bottom() - 53.5; // from the first slot's top
@@ -416,7 +423,7 @@ TEST_F(Hojas, PartyDraftPrintsEveryProvinceAlike)
             EXPECT_NEAR(d->y - arriba, primero->y - 53.5, 0.001);
             EXPECT_EQ(d->pen.fontSize, primero->pen.fontSize);
         }
-    }
+    });
 }
 
 TEST_F(Hojas, DraftsOfAnEmptyDeclaration)
@@ -456,15 +463,7 @@ TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
     const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
     const qint32 dcion = NuevaDeclaracion(dte, 2015);
     Declarado(dcion, QStringLiteral("10000001S"), QStringLiteral("B"), 250050);
-    struct Case { const char* name; int offset; };
-    const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Vaciar();
-        OffsetIdioma = c.offset;
-        PrepararBorrador(dte, dcion, 2015);
-        Imprimir::ImprimirBorradorDeclarados();
-        ASSERT_EQ(grabacion->sheetsEnded, 1);
+    BorradorDeclaradosEnCadaIdioma(dte, dcion, [&] {
         int captions = 0;
         for (const Drawing& d : grabacion->drawings) {
             if (d.kind != Drawing::Text || d.pen.fontSize > 6 || d.y < 53.5 || d.y > 266.5 || d.text.trimmed().isEmpty())
@@ -485,7 +484,7 @@ TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
         // The cash year of the party (none stored) prints nothing.
         for (const Drawing& d : grabacion->drawings)
             EXPECT_FALSE(d.kind == Drawing::Text && std::abs(d.x - 144) < 0.001) << d.text.toStdString();
-    }
+    });
 }
 
 // Every caption and value of the drafts and of the official form stays in
