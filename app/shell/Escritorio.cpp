@@ -108,6 +108,8 @@ void TextosDialogoFichero(QFileDialog& dialogo, int offset)
                                                       ? texto(193, offset)
                                                       : texto(105, offset));
         dialogo.setLabelText(QFileDialog::Reject, texto(111, offset));
+        // Qt's own title ("Abrir", "Guardar como") would stay in Spanish.
+        dialogo.setWindowTitle(texto(315, offset));
     }
     // The columns whole: name, size, kind and date.
     if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {

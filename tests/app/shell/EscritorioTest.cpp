@@ -191,6 +191,7 @@ TEST_F(Escritorio, StandardDialogsSpeakTheProgramsLanguage)
     EXPECT_EQ(guardar.labelText(QFileDialog::Accept), TablaCadenas::instancia().texto(10193).trimmed());
     EXPECT_EQ(guardar.labelText(QFileDialog::Reject), QStringLiteral("Utzi"));
     EXPECT_EQ(guardar.labelText(QFileDialog::FileName), TablaCadenas::instancia().texto(10186).trimmed());
+    EXPECT_EQ(guardar.windowTitle(), TablaCadenas::instancia().texto(10315).trimmed());
 
     QMessageBox caja(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("m"),
                      QMessageBox::Ok | QMessageBox::Cancel);
