@@ -148,6 +148,8 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     lblArrendamientos = etiqueta(fraLista, "lblArrendamientos");
     lsvDeclaraciones = new ui::ListView(fraLista);
     lsvDeclaraciones->setObjectName(QStringLiteral("lsvDeclaraciones"));
+    // Arrow keys and a screen reader keep to the year, never the hidden key.
+    lsvDeclaraciones->setFocusColumn(columnaEjercicio);
     lsvDeclaraciones->setHeaderHidden(true);
     lsvDeclaraciones->setRootIsDecorated(false);
     lsvDeclaraciones->setIndentation(0);
@@ -230,15 +232,6 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     conectar(cmdImpBorradorArrendamientos, "cmdImpBorradorArrendamientos_Click", [this] { Borrador(false); });
     conectar(cmdTTSin, "cmdTTSin_Click", [this] { EnviarSinCertificado(); });
     conectar(cmdTTCon, "cmdTTCon_Click", [this] { EnviarConCertificado(); });
-    // The current row stays on the year column: the view selects the row a
-    // key moves to by the current cell's place, and a cell of a hidden column
-    // has none, so the highlight would stay behind; a screen reader reads
-    // the year, not the hidden key.
-    General::Conectar(lsvDeclaraciones, &QTreeWidget::currentItemChanged, this,
-                      QStringLiteral("lsvDeclaraciones_Click"), [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-                          if (actual && lsvDeclaraciones->isColumnHidden(lsvDeclaraciones->currentColumn()))
-                              lsvDeclaraciones->setCurrentItem(actual, columnaEjercicio);
-                      });
     General::Conectar(lsvDeclaraciones, &QTreeWidget::itemSelectionChanged, this,
                       QStringLiteral("lsvDeclaraciones_Click"), [this] {
                           PasarSeleccion();

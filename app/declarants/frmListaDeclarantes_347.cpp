@@ -94,6 +94,8 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
 
     lsvDeclarantes = new ui::ListView(this);
     lsvDeclarantes->setObjectName(QStringLiteral("lsvDeclarantes"));
+    // Arrow keys and a screen reader keep to the NIF, never the hidden key.
+    lsvDeclarantes->setFocusColumn(columnaNif);
     lsvDeclarantes->setHeaderHidden(true);
     lsvDeclarantes->setRootIsDecorated(false);
     lsvDeclarantes->setIndentation(0);
@@ -124,15 +126,6 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
                       [this] { TerminarSeleccion(1); });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemClicked, this, QStringLiteral("lsvDeclarantes_Click"),
                       [this] { PresentaBotones(); });
-    // The current row stays on the NIF column: the view selects the row a
-    // key moves to by the current cell's place, and a cell of the hidden key
-    // column has none, so the highlight would stay behind; a screen reader
-    // reads the NIF, not the key.
-    General::Conectar(lsvDeclarantes, &QTreeWidget::currentItemChanged, this,
-                      QStringLiteral("lsvDeclarantes_Click"), [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-                          if (actual && lsvDeclarantes->isColumnHidden(lsvDeclarantes->currentColumn()))
-                              lsvDeclarantes->setCurrentItem(actual, columnaNif);
-                      });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemSelectionChanged, this,
                       QStringLiteral("lsvDeclarantes_Click"), [this] { PresentaBotones(); });
     General::Conectar(lsvDeclarantes, &QTreeWidget::itemDoubleClicked, this,

@@ -35,20 +35,8 @@ void PantallaListaRegistro::ConectarLista(std::function<void()> editar)
 {
     ui::ListView* lista = m_partes.lista;
     const QString nombre = lista->objectName();
-    // The current cell never stays on the hidden key column: the view finds
-    // the row a key moves to by the current cell's place, and a hidden cell
-    // has none, so the highlight would be left behind on another row than the
-    // one the commands act on.
     General::Conectar(lista, &QTreeWidget::currentItemChanged, this, nombre + QStringLiteral("_ItemClick"),
-                      [this, lista](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-                          if (actual && lista->isColumnHidden(lista->currentColumn())) {
-                              for (int c = 0; c < lista->columnCount(); ++c) {
-                                  if (!lista->isColumnHidden(c)) {
-                                      lista->setCurrentItem(actual, c);
-                                      break;
-                                  }
-                              }
-                          }
+                      [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
                           if (!m_rellenando)
                               FilaElegida(actual);
                       });

@@ -58,4 +58,18 @@ void ListView::setSingleColumn(const QString& key, const QString& heading, int w
     setColumnWidth(0, widthPixels);
 }
 
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous);
+    if (!current.isValid() || !isColumnHidden(current.column()))
+        return;
+    int column = m_focusColumn;
+    for (int c = 0; column < 0 && c < columnCount(); ++c) {
+        if (!isColumnHidden(c))
+            column = c;
+    }
+    if (column >= 0 && !isColumnHidden(column))
+        setCurrentIndex(current.siblingAtColumn(column));
+}
+
 } // namespace ui

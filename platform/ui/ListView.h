@@ -25,6 +25,20 @@ public:
     // One column headed `heading`, `widthPixels` wide; the key is kept as the
     // header's data.
     void setSingleColumn(const QString& key, const QString& heading, int widthPixels);
+
+    // The column the current cell moves to whenever it would stand on a
+    // hidden column (a hidden key column): the view finds the row an arrow
+    // key moves to by the current cell's place, and a hidden cell has none,
+    // so the highlight would be left behind on another row than the current
+    // one; a screen reader also reads this cell. -1, the default, takes the
+    // first visible column.
+    void setFocusColumn(int column) { m_focusColumn = column; }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    int m_focusColumn = -1;
 };
 
 } // namespace ui
