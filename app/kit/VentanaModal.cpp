@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -54,6 +55,14 @@ private:
     }
 };
 } // namespace
+
+int AltoMaximoEnPantalla(int resto, int minimo)
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const int disponible = pantalla ? pantalla->availableGeometry().height() : 768;
+    const int barraTitulo = 40;
+    return std::max(minimo, disponible * 4 / 5 - resto - barraTitulo);
+}
 
 int AnchoTitulo(const QWidget& ventana)
 {

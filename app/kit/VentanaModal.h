@@ -35,6 +35,11 @@ void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre 
 // window's screen.
 int AnchoTitulo(const QWidget& ventana);
 
+// The most a dialog's growing part (a text, a list) may take so that the
+// whole dialog, `resto` pixels besides that part and its title bar, stays
+// within four fifths of the screen's free height; never below `minimo`.
+int AltoMaximoEnPantalla(int resto, int minimo);
+
 // The system's information box (an OK button), shown through MostrarModal.
 void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto);
 

@@ -4,16 +4,15 @@
 #include "kit/Globales.h"
 #include "kit/ListaErroresValidacion.h"
 #include "kit/TablaCadenas.h"
+#include "kit/VentanaModal.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -101,9 +100,7 @@ void frmListaErrores_347::AjustarAlTexto()
     const int fila = lstListaErrores->topLevelItemCount() > 0
                          ? lstListaErrores->sizeHintForIndex(lstListaErrores->model()->index(0, 0)).height()
                          : lstListaErrores->fontMetrics().height();
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const int disponible = pantalla ? pantalla->availableGeometry().height() : 768;
-    const int maximo = std::max(twipsToPixels(2820), disponible * 4 / 5 - twipsToPixels(4200 - 2820) - 40);
+    const int maximo = General::AltoMaximoEnPantalla(twipsToPixels(4200 - 2820), twipsToPixels(2820));
     const int alto = std::clamp(std::max(filas, 2) * fila + 2 * lstListaErrores->frameWidth() + 2, 0, maximo);
     const int crece = alto - twipsToPixels(2820);
     lstListaErrores->resize(lstListaErrores->width(), alto);

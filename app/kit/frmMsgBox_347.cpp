@@ -11,8 +11,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextDocument>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,9 +46,7 @@ int AltoTexto(const QPlainTextEdit& caja, const QString& mensaje)
     const int alto = std::max(int(std::ceil(documento.size().height())),
                               lineas * caja.fontMetrics().lineSpacing() + 2 * int(documento.documentMargin()))
                      + 2 * caja.frameWidth() + 2;
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const int disponible = pantalla ? pantalla->availableGeometry().height() : 768;
-    const int maximo = std::max(twipsToPixels(1440), disponible * 4 / 5 - twipsToPixels(3300 - 1440) - 40);
+    const int maximo = General::AltoMaximoEnPantalla(twipsToPixels(3300 - 1440), twipsToPixels(1440));
     return std::clamp(alto, twipsToPixels(600), maximo);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MDI347.h"
 
+#include "kit/BanderaAlzada.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
@@ -9,7 +10,6 @@
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
-#include "kit/BanderaAlzada.h"
 #include "kit/cGeneral.h"
 #include "shell/Areas.h"
 #include "shell/Arranque.h"
