@@ -169,7 +169,7 @@ void frmImpOpeArr_347::chkArrendamientos_Click()
 
 void frmImpOpeArr_347::HabilitarImportar()
 {
-    if (!corriendo() && General::SinMnemonico(cmdImportar->text()).toUpper() != Idioma::Texto(112).toUpper())
+    if (!corriendo() && !cerrarAlPulsar())
         cmdImportar->setEnabled(chkDeclarados->isChecked() || chkArrendamientos->isChecked());
     for (const Celda& c : std::as_const(m_celdas))
         c.barra->setEnabled(c.fila == FilaOpe ? chkDeclarados->isEnabled() : chkArrendamientos->isEnabled());

@@ -186,9 +186,7 @@ void frmImportacion::cmdImportar_Click()
 {
     if (m_corriendo)
         return;
-    // Once the run ended the button reads "Cerrar" (with the Alt letter it
-    // was given): it closes the screen then.
-    if (General::SinMnemonico(cmdImportar->text()).toUpper() == Idioma::Texto(112).toUpper()) {
+    if (m_terminada) {
         close();
         return;
     }
@@ -272,6 +270,7 @@ void frmImportacion::ejecutar()
     cmdImportar->setEnabled(true);
     ui::setBusyCursor(false);
     if (terminada) {
+        m_terminada = true;
         cmdCerrar->hide();
         General::CambiarRotulo(cmdImportar, textoCerrarFinal());
         // The one button left closes the screen: Esc presses it too.

@@ -40,6 +40,8 @@ public:
     void cmdEditarErrores_Click();
 
     bool corriendo() const { return m_corriendo; }
+    // The run has ended and the one button left closes the screen.
+    bool cerrarAlPulsar() const { return m_terminada; }
 
 protected:
     frmImportacion(const QString& nombre, TipoImportacion tipo, QWidget* parent);
@@ -88,6 +90,7 @@ private:
     TipoImportacion m_tipo;
     bool m_blnCancelar = false;
     bool m_corriendo = false;
+    bool m_terminada = false;
     bool m_cerrarAlTerminar = false;
     bool m_mostrada = false;
 };
