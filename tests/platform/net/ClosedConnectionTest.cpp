@@ -7,9 +7,13 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+std::string name(net::Failure failure) { return net::failureName(failure).toStdString(); }
 
 // Connections the server ends before its answer is whole, over TLS as the
 // authority's service speaks, with the test certificate trusted for this
@@ -58,7 +62,7 @@ TEST_F(ClosedConnection, ARequestSentOnceReachesTheServerOnce)
         request.setRequestHeader("Content-Type", "application/octet-stream");
         request.setSendOnce(c.once);
         EXPECT_EQ(request.send(upload), c.ok) << request.errorString().toStdString();
-        EXPECT_EQ(net::failureName(request.failure()).toStdString(), net::failureName(c.failure).toStdString());
+        EXPECT_EQ(name(request.failure()), name(c.failure));
         EXPECT_EQ(server.requests().size() - before, c.uploads);
         EXPECT_EQ(server.requests().last().body.size(), upload.size());
         EXPECT_TRUE(request.bodyBegun());
@@ -87,7 +91,7 @@ TEST_F(ClosedConnection, AnAnswerCutShortIsNotAFailedConnection)
         ASSERT_TRUE(request.open(c.method, server.url("/half")));
         request.setSendOnce(c.once);
         EXPECT_FALSE(request.send(c.method == "POST" ? upload : QByteArray()));
-        EXPECT_EQ(net::failureName(request.failure()).toStdString(), net::failureName(net::Failure::CutShort).toStdString());
+        EXPECT_EQ(name(request.failure()), name(net::Failure::CutShort));
         EXPECT_TRUE(request.responseBody().isEmpty());
     }
     // A server that cannot be reached at all is still a failed connection.
@@ -97,7 +101,7 @@ TEST_F(ClosedConnection, AnAnswerCutShortIsNotAFailedConnection)
     ASSERT_TRUE(request.open("POST", down.url("/half")));
     request.setSendOnce(true);
     EXPECT_FALSE(request.send(upload));
-    EXPECT_EQ(net::failureName(request.failure()).toStdString(), net::failureName(net::Failure::Connection).toStdString());
+    EXPECT_EQ(name(request.failure()), name(net::Failure::Connection));
     EXPECT_FALSE(request.bodyBegun());
 }
 
