@@ -375,7 +375,7 @@ void Cliente::Cancelar()
 }
 
 Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
-                            const QByteArray& cuerpo)
+                            const QByteArray& cuerpo, bool unaVez)
 {
     Intercambio r;
     m_peticion = std::make_unique<net::HttpRequest>();
@@ -391,11 +391,13 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
     p.setRedirectRule(net::RedirectRule::HttpsOnly);
     p.setMaximumResponseSize(kRespuestaMaxima);
     p.setAllowUserInput(true);
+    p.setSendOnce(unaVez);
     m_ocupado = true;
     r.respondio = p.send(cuerpo);
     m_ocupado = false;
     r.fallo = p.failure();
     r.estadoHttp = p.status();
+    r.envioIniciado = p.bodyBegun();
     if (r.respondio) {
         r.cuerpo = p.responseBody();
         r.tipoContenido = p.responseHeader("Content-Type");
@@ -406,7 +408,7 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
 Intercambio Cliente::Verificar(const QString& url, const MapaCampos& campos)
 {
     const QByteArray cuerpo = codificarCampos(campos);
-    return enviar(url, CabecerasContraste(cuerpo), cuerpo);
+    return enviar(url, CabecerasContraste(cuerpo), cuerpo, false);
 }
 
 Intercambio Cliente::Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera)
@@ -414,7 +416,7 @@ Intercambio Cliente::Presentar(const QString& url, const QByteArray& cuerpo, con
     return enviar(url,
                   {{"Content-Type", CabeceraTipoPresentacion(frontera)},
                    {"Content-Length", QByteArray::number(cuerpo.size())}},
-                  cuerpo);
+                  cuerpo, true);
 }
 
 } // namespace ulmora::EnvioContraste

@@ -109,6 +109,9 @@ struct Intercambio
     QByteArray cuerpo;
     QByteArray tipoContenido; // the answer's Content-Type
     net::Failure fallo = net::Failure::None;
+    // Some of the request's body had gone out: stopped or cut off after
+    // that, it may have reached the service.
+    bool envioIniciado = false;
 };
 
 // The two requests, one at a time. Window events keep running while a
@@ -128,8 +131,10 @@ public:
     std::chrono::milliseconds espera{kEsperaMs};
 
 private:
+    // `unaVez`: the request goes out at most once, never again by the
+    // transport (a submission sent twice is two submissions).
     Intercambio enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
-                       const QByteArray& cuerpo);
+                       const QByteArray& cuerpo, bool unaVez);
 
     std::unique_ptr<net::HttpRequest> m_peticion;
     bool m_ocupado = false;

@@ -14,19 +14,29 @@ namespace ulmora {
 namespace {
 
 // Why an exchange gave no usable answer, in the program's language: the
-// line shown under "Error en la presentación de la declaración".
-QString MotivoFallo(const EnvioContraste::Intercambio& respuesta)
+// line shown under "Error en la presentación de la declaración". A
+// submission whose body had gone out, or whose answer had begun, may have
+// reached the service all the same: a second line says so, lest it be sent
+// twice.
+QString MotivoFallo(const EnvioContraste::Intercambio& respuesta, bool presentacion)
 {
     const auto estado = [&] { return Idioma::Texto(405) + QString::number(respuesta.estadoHttp); };
+    QString motivo;
     switch (respuesta.fallo) {
-    case net::Failure::Timeout: return Idioma::Texto(403);
-    case net::Failure::Tls: return Idioma::Texto(404);
-    case net::Failure::Connection: return Idioma::Texto(339).trimmed();
-    case net::Failure::InsecureRedirect: return respuesta.estadoHttp > 0 ? estado() : Idioma::Texto(406);
-    case net::Failure::TooLarge: return Idioma::Texto(406);
+    case net::Failure::Timeout: motivo = Idioma::Texto(403); break;
+    case net::Failure::Tls: motivo = Idioma::Texto(404); break;
+    case net::Failure::Connection: motivo = Idioma::Texto(339).trimmed(); break;
+    case net::Failure::NoAnswer: motivo = Idioma::Texto(531); break;
+    case net::Failure::Cancelled: motivo = Idioma::Texto(530); break;
+    case net::Failure::InsecureRedirect: motivo = respuesta.estadoHttp > 0 ? estado() : Idioma::Texto(406); break;
+    case net::Failure::CutShort:
+    case net::Failure::TooLarge: motivo = Idioma::Texto(406); break;
     case net::Failure::None: return respuesta.estadoHttp != 200 ? estado() : Idioma::Texto(406);
     default: return QString();
     }
+    if (presentacion && (respuesta.envioIniciado || respuesta.fallo == net::Failure::CutShort))
+        motivo += QLatin1Char('\n') + Idioma::Texto(532);
+    return motivo;
 }
 
 } // namespace
@@ -72,7 +82,7 @@ void cContraste::ProcesarRespuestaContraste(const EnvioContraste::Intercambio& r
     if (respuesta.respondio && respuesta.estadoHttp == 200)
         r = EnvioContraste::LeerRespuesta(respuesta.cuerpo, respuesta.tipoContenido);
     if (!r.valida) {
-        mostrarFallo(MotivoFallo(respuesta));
+        mostrarFallo(MotivoFallo(respuesta, false));
         marcoVisible = false;
         sustituir = false;
         return;
@@ -149,8 +159,7 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
     refresca();
     const EnvioContraste::Intercambio contraste = cliente.Verificar(url, campos);
     aviso.clear();
-    if (contraste.fallo == net::Failure::Cancelled)
-        return false;
+    // A stopped request is a failure like the others: the screen says so.
     ProcesarRespuestaContraste(contraste);
     refresca();
     if (DespuesDeContraste() != Siguiente::Presentar)
@@ -188,8 +197,6 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
         EnvioContraste::CuerpoPresentacion(contenido, QFileInfo(rutaFichero).fileName(), campos, frontera);
     const EnvioContraste::Intercambio presentacion = cliente.Presentar(url, cuerpo, frontera);
     aviso.clear();
-    if (presentacion.fallo == net::Failure::Cancelled)
-        return false;
     const bool aceptada = ProcesarRespuestaPresentacion(presentacion);
     refresca();
     return aceptada;
@@ -212,7 +219,7 @@ bool cContraste::ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio
         if (p.legible)
             mostrarFallo(p.mensaje.isEmpty() ? Idioma::Texto(449) : p.mensaje);
         else
-            mostrarFallo(MotivoFallo(respuesta));
+            mostrarFallo(MotivoFallo(respuesta, true));
         return false;
     }
     cImprGrabar::instancia().Referencia = p.referencia;

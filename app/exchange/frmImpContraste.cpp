@@ -7,7 +7,6 @@
 #include "kit/Idioma.h"
 #include "kit/Mnemonicos.h"
 #include "kit/VentanaPrincipal.h"
-#include "kit/frmMsgBox_347.h"
 #include "kit/VentanaModal.h"
 #include "state/EnvioWeb.h"
 #include "state/cDeclarante.h"
@@ -262,10 +261,16 @@ void frmImpContraste::cmdPost_Click()
                                               if (!m_cerrando)
                                                   refrescar();
                                           });
-    if (m_cerrando)
+    if (m_cerrando) {
+        // Closed while a request ran: the screen is gone, so its error line
+        // (the request stopped, and whether the declaration may have reached
+        // the service) comes in a box.
+        if (m_estado.errorVisible)
+            General::AvisoAceptar(m_estado.errorTexto, Idioma::Texto(281));
         return;
+    }
     if (!m_estado.falloFichero.isEmpty())
-        General::MostrarMensaje(m_estado.falloFichero, QStringLiteral("ERROR"), true);
+        General::ErrorSistema(this, QStringLiteral("ERROR"), m_estado.falloFichero);
     if (aceptada)
         General::EnviarDatosWeb(this);
 }

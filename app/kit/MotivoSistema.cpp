@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <cerrno>
+
 namespace ulmora {
 
 namespace General {
@@ -25,6 +27,10 @@ QString MotivoSistema(const QString& textoSistema, int codigo)
     case sys::SystemReason::Other:
         break;
     }
+    // The system's text of a missing file is in the system's language.
+    if (codigo == ENOENT || (!textoSistema.trimmed().isEmpty()
+                             && textoSistema.contains(qt_error_string(ENOENT), Qt::CaseInsensitive)))
+        return Idioma::Texto(533);
     const QString propio =
         textoSistema.trimmed().isEmpty() && codigo != 0 ? qt_error_string(codigo) : textoSistema.trimmed();
     return Idioma::Texto(427).replace(QStringLiteral("%1"), propio);

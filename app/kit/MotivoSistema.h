@@ -7,14 +7,15 @@ namespace ulmora {
 namespace General {
 
 // Why the system refused to read or write a file, in the program's language:
-// a full disk, a permission, a read-only disk, else the system's own text.
+// a full disk, a permission, a read-only disk, a missing file, else the
+// system's own text.
 // `textoSistema` is the system's text of the failure (a file error's text,
 // SQLite's text); `codigo` its errno value where one is known.
 QString MotivoSistema(const QString& textoSistema, int codigo = 0);
 
 // The same for a failure's text that may not come from the system at all
-// (an error raised by the library): empty unless it names one of the reasons
-// above.
+// (an error raised by the library): empty unless it names a full disk, a
+// permission or a read-only disk.
 QString MotivoSistemaReconocido(const QString& texto);
 
 } // namespace General

@@ -122,6 +122,12 @@ void ExclamacionSistema(QWidget* padre, const QString& titulo, const QString& te
     MostrarModal(caja);
 }
 
+void ErrorSistema(QWidget* padre, const QString& titulo, const QString& texto)
+{
+    CajaSistema caja(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, padre);
+    MostrarModal(caja);
+}
+
 } // namespace General
 
 } // namespace ulmora

@@ -47,6 +47,9 @@ void InformacionSistema(QWidget* padre, const QString& titulo, const QString& te
 // MostrarModal: for input the user must correct.
 void ExclamacionSistema(QWidget* padre, const QString& titulo, const QString& texto);
 
+// The system's critical-error box (an OK button), shown through MostrarModal.
+void ErrorSistema(QWidget* padre, const QString& titulo, const QString& texto);
+
 } // namespace General
 
 } // namespace ulmora

@@ -8,6 +8,8 @@ QString failureName(Failure failure)
     case Failure::None: return QStringLiteral("none");
     case Failure::InvalidAddress: return QStringLiteral("invalid address");
     case Failure::Connection: return QStringLiteral("connection");
+    case Failure::NoAnswer: return QStringLiteral("no answer");
+    case Failure::CutShort: return QStringLiteral("cut short");
     case Failure::Timeout: return QStringLiteral("time-out");
     case Failure::Cancelled: return QStringLiteral("cancelled");
     case Failure::Tls: return QStringLiteral("tls");

@@ -8,7 +8,9 @@ namespace net {
 enum class Failure {
     None,
     InvalidAddress,   // not an absolute http:// or https:// address
-    Connection,       // name lookup, refused or dropped connection
+    Connection,       // name lookup, refused connection: nothing reached the server
+    NoAnswer,         // the request went out and the connection closed without an answer
+    CutShort,         // an answer began and its connection ended before it was whole
     Timeout,          // the exchange took longer, or was silent longer, than allowed
     Cancelled,        // cancel() was called
     Tls,              // the server's certificate or the handshake was refused

@@ -11,7 +11,49 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstring>
+
 namespace net {
+
+namespace {
+
+// The body of a request sent once. The transport reads it through this
+// device, which hands each byte out once and cannot be rewound after the
+// first read: a transport that would send the request again on a new
+// connection (it does when one closes before an answer) fails instead.
+class OnceDevice final : public QIODevice
+{
+public:
+    explicit OnceDevice(QByteArray data) : m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_taken; }
+    bool atEnd() const override { return m_taken >= m_data.size(); }
+    bool reset() override { return m_taken == 0; }
+    qint64 taken() const { return m_taken; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_data.size() - m_taken);
+        if (n <= 0)
+            return maxSize > 0 ? -1 : 0;
+        std::memcpy(data, m_data.constData() + m_taken, size_t(n));
+        m_taken += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray m_data;
+    qint64 m_taken = 0;
+};
+
+} // namespace
 
 struct HttpRequest::Private
 {
@@ -26,9 +68,15 @@ struct HttpRequest::Private
     qint64 maximumSize = 0;
     QIODevice* device = nullptr;
     bool allowUserInput = false;
+    bool sendOnce = false;
 
     // The exchange in progress.
     QPointer<QNetworkReply> reply;
+    QPointer<OnceDevice> onceBody;
+    // Some of the body went out (or was handed to the transport, for a
+    // body sent once); the whole request went out.
+    bool bodyBegun = false;
+    bool requestOut = false;
     QEventLoop* loop = nullptr;
 
     // The outcome.
@@ -51,6 +99,8 @@ struct HttpRequest::Private
         body.clear();
         received = 0;
         finalUrl = QUrl();
+        bodyBegun = false;
+        requestOut = false;
     }
 
     // Stops the exchange with a failure of our own; the first one stays.
@@ -133,6 +183,7 @@ void HttpRequest::setRedirectRule(RedirectRule rule) { d->redirectRule = rule; }
 void HttpRequest::setMaximumResponseSize(qint64 bytes) { d->maximumSize = bytes; }
 void HttpRequest::setResponseDevice(QIODevice* device) { d->device = device; }
 void HttpRequest::setAllowUserInput(bool allow) { d->allowUserInput = allow; }
+void HttpRequest::setSendOnce(bool once) { d->sendOnce = once; }
 
 bool HttpRequest::send(const QByteArray& body)
 {
@@ -153,12 +204,26 @@ bool HttpRequest::send(const QByteArray& body)
     }
 
     QNetworkReply* reply = nullptr;
-    if (d->method == "GET" && body.isEmpty())
+    if (d->sendOnce && !body.isEmpty()) {
+        // Read straight from the device, not from a copy the transport
+        // could rewind; that needs the length up front. HTTP/1.1 only, the
+        // transport whose re-sending this was made against.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        if (!request.header(QNetworkRequest::ContentLengthHeader).isValid())
+            request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        auto* device = new OnceDevice(body);
+        reply = d->manager.sendCustomRequest(request, d->method, device);
+        // The reply reads it until it is gone.
+        device->setParent(reply);
+        d->onceBody = device;
+    } else if (d->method == "GET" && body.isEmpty()) {
         reply = d->manager.get(request);
-    else if (d->method == "HEAD" && body.isEmpty())
+    } else if (d->method == "HEAD" && body.isEmpty()) {
         reply = d->manager.head(request);
-    else
+    } else {
         reply = d->manager.sendCustomRequest(request, d->method, body);
+    }
     d->reply = reply;
 
     QEventLoop loop;
@@ -178,7 +243,15 @@ bool HttpRequest::send(const QByteArray& body)
         if (d->idleTimeout.count() > 0)
             silence.start(d->idleTimeout);
     };
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, alive);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [this, alive](qint64 sent) {
+        alive();
+        if (sent > 0)
+            d->bodyBegun = true;
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, &loop, [this, &body] {
+        d->requestOut = true;
+        d->bodyBegun = d->bodyBegun || !body.isEmpty();
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, alive);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, alive);
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this, alive] {
@@ -211,9 +284,18 @@ bool HttpRequest::send(const QByteArray& body)
     d->loop = nullptr;
 
     d->readAvailable();
+    if (d->onceBody && d->onceBody->taken() > 0)
+        d->bodyBegun = true;
     if (d->failure == Failure::None && reply->error() != QNetworkReply::NoError) {
         const auto error = reply->error();
+        const bool answerBegun = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        // Nothing reached the server unless the request went out; a request
+        // sent once fails to be sent again only after it went out.
         Failure why = Failure::Connection;
+        if (answerBegun)
+            why = Failure::CutShort;
+        else if (d->requestOut || d->bodyBegun || error == QNetworkReply::ContentReSendError)
+            why = Failure::NoAnswer;
         if (error == QNetworkReply::SslHandshakeFailedError)
             why = Failure::Tls;
         // open() takes only http and https, so an unknown scheme can only
@@ -226,11 +308,14 @@ bool HttpRequest::send(const QByteArray& body)
         // An error status (content and server error ranges) is still an
         // answer; a transport error after the status line is not.
         const int code = int(error);
-        const bool serverAnswer = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
-            && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+        const bool serverAnswer = answerBegun && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
         if (!serverAnswer) {
             d->failure = why;
             d->errorString = reply->errorString();
+            if (why == Failure::NoAnswer)
+                d->errorString = QStringLiteral("connection closed without an answer (%1)").arg(d->errorString);
+            else if (why == Failure::CutShort)
+                d->errorString = QStringLiteral("answer cut short (%1)").arg(d->errorString);
         }
     }
     if (d->failure == Failure::None) {
@@ -243,6 +328,7 @@ bool HttpRequest::send(const QByteArray& body)
     }
     reply->deleteLater();
     d->reply = nullptr;
+    d->onceBody = nullptr;
     return d->failure == Failure::None;
 }
 
@@ -254,6 +340,7 @@ void HttpRequest::cancel()
 
 Failure HttpRequest::failure() const { return d->failure; }
 QString HttpRequest::errorString() const { return d->errorString; }
+bool HttpRequest::bodyBegun() const { return d->bodyBegun; }
 int HttpRequest::status() const { return d->status; }
 QByteArray HttpRequest::statusText() const { return d->statusText; }
 HeaderList HttpRequest::responseHeaders() const { return d->responseHeaders; }

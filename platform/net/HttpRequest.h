@@ -60,6 +60,11 @@ public:
     void setMaximumResponseSize(qint64 bytes);
     // The answer body is written there as it arrives instead of being kept.
     void setResponseDevice(QIODevice* device);
+    // For a request that must not be repeated (it changes something on the
+    // server): its body goes out at most once per send(), whatever the
+    // transport would do when a connection closes before an answer; such a
+    // close is the failure NoAnswer. Off by default.
+    void setSendOnce(bool once);
     // Whether mouse and keys are handled while send() waits (so that a
     // cancel button can be pressed). Off by default: the wait blocks input.
     void setAllowUserInput(bool allow);
@@ -72,6 +77,9 @@ public:
 
     Failure failure() const;
     QString errorString() const;
+    // Whether any of the body had gone to the transport when send() ended:
+    // a request stopped or cut off after that may have reached the server.
+    bool bodyBegun() const;
 
     // The answer's status; after a refused redirect, the status of the
     // answer that asked for it; 0 when nothing answered.

@@ -100,6 +100,11 @@ void FakeHttpServer::redirect(const QByteArray& path, const QString& location, i
     serve(path, response);
 }
 
+void FakeHttpServer::serveNext(const QByteArray& path, const Response& response)
+{
+    m_queued[path].append(response);
+}
+
 void FakeHttpServer::stop() { m_server->close(); }
 
 void FakeHttpServer::onConnection()
@@ -150,7 +155,9 @@ void FakeHttpServer::onData(QTcpSocket* socket)
 void FakeHttpServer::answer(QTcpSocket* socket, const Request& request)
 {
     Response response;
-    if (auto it = m_responses.constFind(request.path()); it != m_responses.constEnd()) {
+    if (QList<Response>& queued = m_queued[request.path()]; !queued.isEmpty()) {
+        response = queued.takeFirst();
+    } else if (auto it = m_responses.constFind(request.path()); it != m_responses.constEnd()) {
         response = *it;
     } else {
         response.status = 404;
@@ -167,9 +174,20 @@ void FakeHttpServer::answer(QTcpSocket* socket, const Request& request)
     const int pieces = std::max(1, response.pieces);
     const QByteArray body = response.body;
     const int gap = response.pieceGapMs;
-    auto send = [target, text, body, pieces, gap] {
+    const bool noAnswer = response.noAnswer;
+    const qsizetype cutAfter = response.cutAfter;
+    auto send = [target, text, body, pieces, gap, noAnswer, cutAfter] {
         if (!target || target->state() != QAbstractSocket::ConnectedState)
             return;
+        if (noAnswer) {
+            target->disconnectFromHost();
+            return;
+        }
+        if (cutAfter >= 0) {
+            target->write(text + body.left(cutAfter));
+            target->disconnectFromHost();
+            return;
+        }
         if (pieces == 1) {
             target->write(text + body);
             target->disconnectFromHost();

@@ -31,6 +31,12 @@ public:
         // The body goes out in this many pieces, pieceGapMs apart (1: whole).
         int pieces = 1;
         int pieceGapMs = 0;
+        // After delayMs, the connection is closed without a byte of answer.
+        bool noAnswer = false;
+        // The status line, the headers (with the whole body's length) and
+        // only this many bytes of the body, then the connection is closed;
+        // negative: the whole body.
+        qsizetype cutAfter = -1;
     };
 
     struct Request
@@ -62,6 +68,9 @@ public:
     void serve(const QByteArray& path, const Response& response);
     void serve(const QByteArray& path, const QByteArray& body);
     void redirect(const QByteArray& path, const QString& location, int status = 302);
+    // The answer for the next request on a path, before its standing answer
+    // (what serve() set); several are used in the order queued.
+    void serveNext(const QByteArray& path, const Response& response);
 
     const QList<Request>& requests() const { return m_requests; }
 
@@ -78,6 +87,7 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;
     QHash<QByteArray, Response> m_responses;
+    QHash<QByteArray, QList<Response>> m_queued;
     QHash<QTcpSocket*, QByteArray> m_pending;
     QList<Request> m_requests;
 };

@@ -2,17 +2,22 @@
 
 #include "exchange/EnvioContraste.h"
 #include "exchange/cContraste.h"
+#include "exchange/frmImpContraste.h"
 #include "kit/Globales.h"
 #include "kit/MotivoSistema.h"
 #include "kit/TablaCadenas.h"
 #include "state/cImprGrabar.h"
+#include "state/cSelFichero.h"
 
 #include "support/FakeHttpServer.h"
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSslConfiguration>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -544,6 +549,153 @@ TEST_F(Contraste, AFileThatCannotBeReadOrIsEmptyIsNeverSent)
             EXPECT_EQ(lineas[2], General::MotivoSistema(QStringLiteral("No such file or directory")));
         }
         EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("VIEJA"));
+    }
+}
+
+// The service reads the whole upload and closes without a word, at once or
+// after a while; a second upload would be accepted. One press uploads once,
+// and the screen says that the declaration may have reached the service.
+TEST_F(Contraste, ASubmissionLeftWithoutAnswerIsSentOnce)
+{
+    FakeHttpServer::Response cierra;
+    cierra.noAnswer = true;
+    for (int demora : {0, 300}) {
+        SCOPED_TRACE(demora);
+        estado.Inicializar();
+        servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-DOBLE"})});
+        servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+        cierra.delayMs = demora;
+        servidor.serveNext(kServicio, cierra);
+        const qsizetype antes = servidor.requests().size();
+        EXPECT_FALSE(pulsar());
+        const auto subidas = std::count_if(servidor.requests().begin() + antes, servidor.requests().end(),
+                                           [](const FakeHttpServer::Request& r) {
+                                               return r.body.contains("realizarPresentacion");
+                                           });
+        EXPECT_EQ(subidas, 1);
+        EXPECT_EQ(estado.errorTexto.toStdString(), fallo(texto(531) + QLatin1Char('\n') + texto(532)).toStdString());
+        EXPECT_FALSE(estado.okVisible);
+        EXPECT_TRUE(cImprGrabar::instancia().Referencia.isEmpty());
+    }
+}
+
+// A 200 with half of its announced body and then a close is an answer that
+// cannot be read, not a missing connection; after a submission's upload it
+// may also have reached the service.
+TEST_F(Contraste, AnAnswerCutShortCannotBeRead)
+{
+    const auto mitad = [](const QByteArray& cuerpo) {
+        FakeHttpServer::Response r{200, "OK", {}, cuerpo};
+        r.cutAfter = cuerpo.size() / 2;
+        return r;
+    };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        FakeHttpServer::Response contraste;
+        FakeHttpServer::Response presentacion;
+        QString error;
+    };
+    const Caso casos[] = {
+        {"verification", 0, mitad(kCorrecta), {}, fallo(texto(406))},
+        {"submission, Basque", 10000, {200, "OK", {}, kCorrecta}, mitad(aceptada({"R1"})),
+         texto(10393) + QLatin1Char('\n') + texto(10406) + QLatin1Char('\n') + texto(10532)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        estado.Inicializar();
+        responder(c.contraste, c.presentacion);
+        EXPECT_FALSE(pulsar());
+        EXPECT_EQ(estado.errorTexto.toStdString(), c.error.toStdString());
+        EXPECT_FALSE(estado.okVisible);
+    }
+}
+
+// Cancelar or Esc while verifying, Cerrar while sending: the screen closes,
+// the request stops, and a box says so; after the upload began, also that
+// the declaration may have reached the service.
+TEST_F(Contraste, ClosingTheScreenWhileARequestRunsSaysItStopped)
+{
+    FakeHttpServer::Response retenida{200, "OK", {}, kCorrecta, 5000};
+    enum class Cierre { Cancelar, Esc, Cerrar };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Cierre cierre;
+        int peticiones; // received when the screen is closed
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"Cancelar while verifying", 0, Cierre::Cancelar, 1, fallo(texto(530))},
+        {"Esc while verifying, Basque", 10000, Cierre::Esc, 1,
+         texto(10393) + QLatin1Char('\n') + texto(10530)},
+        {"Cerrar while sending", 0, Cierre::Cerrar, 2,
+         fallo(texto(530) + QLatin1Char('\n') + texto(532))},
+    };
+    cSelFichero::instancia().RutaFichero = fichero;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        // Every answer is held back, but the verification before a submission.
+        servidor.serve(kServicio, retenida);
+        if (c.peticiones == 2)
+            servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+        const qsizetype antes = servidor.requests().size();
+        Modales modales;
+        frmImpContraste f;
+        f.show();
+        // Watched from the screen's own waits, not from a wait of the test's
+        // that would hold the press up.
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, &f, [&] {
+            if (servidor.requests().size() - antes < c.peticiones)
+                return;
+            vigia.stop();
+            switch (c.cierre) {
+            case Cierre::Cancelar: f.cmdCancelar->click(); break;
+            case Cierre::Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
+            case Cierre::Cerrar: f.cmdCerrar->click(); break;
+            }
+        });
+        vigia.start();
+        f.cmdPost->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), c.mensaje.toStdString());
+        EXPECT_EQ(modales.titulos, QStringList{texto(281 + c.offset)});
+        EXPECT_EQ(servidor.requests().size() - antes, c.peticiones);
+        EXPECT_FALSE(f.estado().okVisible);
+    }
+}
+
+// The file is gone when it is to be sent: a critical-error box says which
+// file and why, in the program's language.
+TEST_F(Contraste, AFileThatCannotBeSentIsACriticalError)
+{
+    QFile::remove(fichero);
+    cSelFichero::instancia().RutaFichero = fichero;
+    for (int offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        servidor.serve(kServicio, kCorrecta);
+        Modales modales;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QString caja;
+        modales.AlMostrarse<QMessageBox>([&](QMessageBox& m) {
+            icono = m.icon();
+            caja = m.text();
+            m.accept();
+        });
+        frmImpContraste f;
+        f.show();
+        f.cmdPost->click();
+        EXPECT_EQ(icono, QMessageBox::Critical);
+        EXPECT_EQ(caja, f.estado().falloFichero);
+        const QStringList lineas = caja.split(QLatin1Char('\n'));
+        EXPECT_EQ(lineas, QStringList({texto(466 + offset) + QLatin1Char(' ') + fichero, texto(533 + offset)}));
     }
 }
 

@@ -329,6 +329,7 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
     servidor.serve("/servicios/m347/contraste",
                    FakeHttpServer::Response{200, "OK", {}, "<RESULTADO_CONTRASTE/>", 5000});
 
+    Modales modales;
     frmImpContraste f;
     f.show();
     // Once the request is out, and while its answer is held back: the screen
@@ -345,8 +346,9 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
     f.cmdPost->click();
     EXPECT_TRUE(deshabilitado);
     EXPECT_FALSE(f.isVisible());
-    // The answer was never read: no outcome shown and nothing submitted.
-    EXPECT_FALSE(f.estado().errorVisible);
+    // The answer was never read: nothing submitted, only a box saying that
+    // the request was stopped.
+    EXPECT_EQ(modales.mensajes.size(), 1);
     EXPECT_TRUE(f.estado().postVisible);
     EXPECT_EQ(servidor.requests().size(), 1);
     QSslConfiguration::setDefaultConfiguration(guardada);
