@@ -44,7 +44,6 @@ protected:
     void SetUp() override
     {
         PrintingFixture::SetUp();
-        ImprimirGeneral::OlvidarImpresora();
         TotalProgreso = 0;
         PasoProgreso = 0;
         auto& run = cImprGrabar::instancia();
