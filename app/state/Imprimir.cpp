@@ -1,6 +1,7 @@
 #include "state/Imprimir.h"
 #include "state/ImprimirPiezas.h"
 
+#include "data/ColumnasTotales.h"
 #include "data/Importes.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralFechas.h"
@@ -202,15 +203,18 @@ void ImprimirResumen()
         return;
     fuente(Arial, 8, true, false);
     const double factor = run.Moneda != QLatin1String("E") ? tesmarn::kPesetasPorEuro : 1.0;
+    constexpr int Clave = tesmarn::PosicionEn(tesmarn::kTotalesPorClave, "claveopo");
+    constexpr int Importe = tesmarn::PosicionEn(tesmarn::kTotalesPorClave, "importe");
+    constexpr int Cuenta = tesmarn::PosicionEn(tesmarn::kTotalesPorClave, "cuenta");
     for (int r = 1; r <= totales.ubound(2); ++r) {
-        const QString clave = texto(totales.at(0, r)).toUpper();
+        const QString clave = texto(totales.at(Clave, r)).toUpper();
         if (clave.size() != 1 || clave[0] < QLatin1Char('A') || clave[0] > QLatin1Char('E'))
             continue;
         const int k = clave[0].unicode() - 'A' + 1;
         const float t = topeFila(k);
-        const double cuenta = numero(totales.at(2, r));
+        const double cuenta = numero(totales.at(Cuenta, r));
         ImprimirTextoDerecha(120, t + 7, FormatoCuenta(cuenta));
-        ImprimirTextoDerecha(180, t + 7, FormatoImporte(numero(totales.at(1, r)) / factor / 100.0));
+        ImprimirTextoDerecha(180, t + 7, FormatoImporte(numero(totales.at(Importe, r)) / factor / 100.0));
         run.NoTotalDeclArren += std::int32_t(cuenta);
     }
 }
