@@ -107,15 +107,23 @@ qint32 declarante(dao::Database& db, int n, int partes, qint32& dcion)
     return dte;
 }
 
+// The program works in `dir` on a fresh copy of the working database, whose
+// path it answers.
+QString BasesEn(const QTemporaryDir& dir)
+{
+    RutaTelematica = dir.path();
+    RutaMdbLec = automation::programFolder() + QStringLiteral("/Tablas/347Lec.mdb");
+    RutaMdbMod = dir.filePath(QStringLiteral("347Mod.mdb"));
+    QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), RutaMdbMod);
+    QFile::setPermissions(RutaMdbMod, QFile::ReadOwner | QFile::WriteOwner);
+    return RutaMdbMod;
+}
+
 // One draft in this process: prints parties, pages, time, PDF size and memory.
 int borradores(int partes)
 {
     QTemporaryDir dir;
-    RutaTelematica = dir.path();
-    RutaMdbLec = automation::programFolder() + QStringLiteral("/Tablas/347Lec.mdb");
-    const QString ruta = dir.filePath(QStringLiteral("347Mod.mdb"));
-    QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta);
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    const QString ruta = BasesEn(dir);
     qint32 dcion = 0;
     qint32 dte = 0;
     {
@@ -124,7 +132,6 @@ int borradores(int partes)
         dte = declarante(db, 0, partes, dcion);
         t.commit();
     }
-    RutaMdbMod = ruta;
     cDeclarante::instancia().CargarDeclarante(dte);
     auto& l = cListaDeclaraciones::instancia();
     l.CodDecla = dcion;
@@ -153,12 +160,7 @@ int borradores(int partes)
 int grabacionColectiva()
 {
     QTemporaryDir dir;
-    RutaTelematica = dir.path();
-    RutaMdbLec = automation::programFolder() + QStringLiteral("/Tablas/347Lec.mdb");
-    const QString ruta = dir.filePath(QStringLiteral("347Mod_grabacion.mdb"));
-    QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta);
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
-    RutaMdbMod = ruta;
+    const QString ruta = BasesEn(dir);
     constexpr int Declarantes = 1000;
     Variant claves = Variant::array(0, Declarantes - 1);
     {
