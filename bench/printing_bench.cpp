@@ -1,7 +1,13 @@
-// Draft sheets of one declaration with 10,000 declared parties to a PDF file
-// (1,667 pages), and a collective recording of 1,000 declarants with 100
-// parties each, against the export facade's own pace in the same run.
-// Prints times, pages or records per second and peak memory.
+// Draft sheets of one declaration with N declared parties to a PDF file
+// (default 10,000 and 100,000: 1,667 and 16,667 pages), each size in a fresh
+// process of its own so that each peak resident figure belongs to that size
+// alone, measured from before the draft reads its parties; the draft holds
+// no more for 100,000 parties than for 10,000 when it reads as it prints.
+// Then a collective recording of 1,000 declarants with 100 parties each,
+// against the export facade's own pace in the same run. Prints times, pages
+// or records per second and memory.
+//
+//   bench_printing_bench [N ...]
 #include "Medidas.h"
 
 #include "kit/Globales.h"
@@ -22,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -100,12 +107,23 @@ qint32 declarante(dao::Database& db, int n, int partes, qint32& dcion)
     return dte;
 }
 
-double borradores(int partes, const QTemporaryDir& dir, int& paginas, long& antes, long& despues)
+// The program works in `dir` on a fresh copy of the working database, whose
+// path it answers.
+QString BasesEn(const QTemporaryDir& dir)
 {
-    // A fresh database per run, under its own name.
-    const QString ruta = dir.filePath(QStringLiteral("347Mod_%1.mdb").arg(partes));
-    QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta);
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    RutaTelematica = dir.path();
+    RutaMdbLec = automation::programFolder() + QStringLiteral("/Tablas/347Lec.mdb");
+    RutaMdbMod = dir.filePath(QStringLiteral("347Mod.mdb"));
+    QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), RutaMdbMod);
+    QFile::setPermissions(RutaMdbMod, QFile::ReadOwner | QFile::WriteOwner);
+    return RutaMdbMod;
+}
+
+// One draft in this process: prints parties, pages, time, PDF size and memory.
+int borradores(int partes)
+{
+    QTemporaryDir dir;
+    const QString ruta = BasesEn(dir);
     qint32 dcion = 0;
     qint32 dte = 0;
     {
@@ -114,24 +132,93 @@ double borradores(int partes, const QTemporaryDir& dir, int& paginas, long& ante
         dte = declarante(db, 0, partes, dcion);
         t.commit();
     }
-    RutaMdbMod = ruta;
     cDeclarante::instancia().CargarDeclarante(dte);
     auto& l = cListaDeclaraciones::instancia();
     l.CodDecla = dcion;
     l.Ejercicio = Ejercicio;
     cImprGrabar::instancia().Ejercicio = Ejercicio;
-    automation::Object d = automation::CreateObject(QStringLiteral("Tesmarn.cDeclarado"));
-    d.put(QStringLiteral("mdbmod"), ruta);
-    cDeclarado::instancia().BufferDeclaradosOpe = d.call(QStringLiteral("ObtenerDeclaradosOpe"), {Variant(dcion)});
-    paginas = (partes + 5) / 6;
+    const int paginas = (partes + 5) / 6;
+    ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
+        return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
+    });
 
-    antes = memoriaActualKB();
+    const long antes = picoMemoriaKb();
     QElapsedTimer reloj;
     reloj.start();
     Imprimir::ImprimirBorradorDeclarados();
     const double segundos = double(reloj.nsecsElapsed()) / 1e9;
-    despues = memoriaActualKB();
-    return segundos;
+    ImprimirGeneral::FijarFabricaSuperficie({});
+    std::printf("draft of %6d parties, %5d pages: %6.2f s, %4.0f pages/s, PDF %lld bytes\n", partes, paginas, segundos,
+                paginas / segundos,
+                static_cast<long long>(QFile(dir.filePath(QStringLiteral("347_BorradorDeclarados_2015.pdf"))).size()));
+    std::printf("    resident at sheet 10: %ld KB, at sheet %d: %ld KB; peak %ld KB (%ld KB before the draft, %+ld KB)\n",
+                memoriaHoja10, paginas, memoriaUltimaHoja, picoMemoriaKb(), antes, picoMemoriaKb() - antes);
+    return 0;
+}
+
+// The collective recording of 1,000 declarants with 100 parties each.
+int grabacionColectiva()
+{
+    QTemporaryDir dir;
+    const QString ruta = BasesEn(dir);
+    constexpr int Declarantes = 1000;
+    Variant claves = Variant::array(0, Declarantes - 1);
+    {
+        dao::Database db = dao::Database::open(ruta);
+        dao::Transaction tr(db);
+        for (int i = 0; i < Declarantes; ++i) {
+            qint32 dcion = 0;
+            claves.at(i) = Variant(declarante(db, i, 100, dcion));
+        }
+        tr.commit();
+    }
+    automation::Object pres = automation::CreateObject(QStringLiteral("Tesmarn.cPresentador"));
+    pres.put(QStringLiteral("mdbmod"), ruta);
+    Variant registro = Variant::array(0, 17);
+    for (int i = 0; i < 18; ++i)
+        registro.at(i) = QString();
+    registro.at(0) = qint32(0);
+    registro.at(1) = QStringLiteral("B12345674");
+    registro.at(2) = QStringLiteral("ASESORIA");
+    for (int i : {5, 13, 16})
+        registro.at(i) = qint32(0);
+    registro.at(10) = qint32(48);
+    registro.at(11) = QStringLiteral("48001");
+    pres.call(QStringLiteral("GuardarPresentador"), {registro});
+
+    // The facade alone, lines kept in memory only.
+    QElapsedTimer reloj;
+    reloj.start();
+    automation::Object e = automation::CreateObject(QStringLiteral("Tesmarn.cExportacion"));
+    e.put(QStringLiteral("mdbmod"), ruta);
+    e.put(QStringLiteral("Ejercicio"), Variant(Ejercicio));
+    e.put(QStringLiteral("Moneda"), QStringLiteral("E"));
+    qint64 lineas = 0;
+    for (int i = 0; i < Declarantes; ++i) {
+        e.call(QStringLiteral("ExportarReg1"), {claves, Variant(qint32(i))});
+        const Variant r2 = e.call(QStringLiteral("ExportarReg2"), {claves, Variant(qint32(i))});
+        const Variant r3 = e.call(QStringLiteral("ExportarReg3"), {claves, Variant(qint32(i))});
+        lineas += 1 + (r2.isArray() ? r2.ubound() : 0) + (r3.isArray() ? r3.ubound() : 0);
+    }
+    const double tFachada = double(reloj.nsecsElapsed()) / 1e9;
+
+    auto& run = cImprGrabar::instancia();
+    run.Ejercicio = Ejercicio;
+    run.Moneda = QStringLiteral("E");
+    run.IndCol = 1;
+    run.vBufferDeclarantes = claves;
+    cSelFichero::instancia().RutaFichero = dir.filePath(QStringLiteral("347_OP15.txt"));
+    reloj.restart();
+    bool completo = false;
+    run.GrabarDeclaraciones(completo);
+    const double tGrabar = double(reloj.nsecsElapsed()) / 1e9;
+    const qint64 tamano = QFile(cSelFichero::instancia().RutaFichero).size();
+    std::printf("export facade alone:      %lld records in %.2f s, %.0f records/s\n", lineas, tFachada, lineas / tFachada);
+    std::printf("collective recording:     %s, %lld bytes in %.2f s, %.0f records/s (%.0f%% of the facade's pace)\n",
+                completo ? "complete" : "INCOMPLETE", static_cast<long long>(tamano), tGrabar, (lineas + 1) / tGrabar,
+                100.0 * (lineas / tGrabar) / (lineas / tFachada));
+    std::printf("peak memory at the end:   %ld KB\n", picoMemoriaKb());
+    return 0;
 }
 
 } // namespace
@@ -140,91 +227,30 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    RutaTelematica = dir.path();
-    RutaMdbLec = automation::programFolder() + QStringLiteral("/Tablas/347Lec.mdb");
+    QStringList argumentos = app.arguments().mid(1);
     try {
-        int paginas = 0;
-        long antes = 0, despues = 0;
-        const double tPequeno = borradores(1000, dir, paginas, antes, despues);
-        std::printf("draft sheets, %d pages:    %.2f s, %.0f pages/s, resident while printing %ld -> %ld KB\n", paginas,
-                    tPequeno, paginas / tPequeno, antes, despues);
-        ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
-            return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
-        });
-        const double t = borradores(10000, dir, paginas, antes, despues);
-        ImprimirGeneral::FijarFabricaSuperficie({});
-        std::printf("resident at sheet 10:     %ld KB, at sheet %d: %ld KB\n", memoriaHoja10, paginas, memoriaUltimaHoja);
-        std::printf("draft sheets, %d pages:  %.2f s, %.0f pages/s, resident while printing %ld -> %ld KB, PDF %lld bytes\n",
-                    paginas, t, paginas / t, antes, despues,
-                    static_cast<long long>(QFile(dir.filePath(QStringLiteral("347_BorradorDeclarados_2015.pdf"))).size()));
-        std::printf("peak memory after drafts: %ld KB\n", picoMemoriaKb());
-
-        // Collective recording: 1,000 declarants with 100 parties each.
-        const QString ruta = dir.filePath(QStringLiteral("347Mod_grabacion.mdb"));
-        QFile::copy(automation::programFolder() + QStringLiteral("/Tablas/347Mod.mdb"), ruta);
-        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
-        RutaMdbMod = ruta;
-        constexpr int Declarantes = 1000;
-        Variant claves = Variant::array(0, Declarantes - 1);
-        {
-            dao::Database db = dao::Database::open(ruta);
-            dao::Transaction tr(db);
-            for (int i = 0; i < Declarantes; ++i) {
-                qint32 dcion = 0;
-                claves.at(i) = Variant(declarante(db, i, 100, dcion));
-            }
-            tr.commit();
-        }
-        automation::Object pres = automation::CreateObject(QStringLiteral("Tesmarn.cPresentador"));
-        pres.put(QStringLiteral("mdbmod"), ruta);
-        Variant registro = Variant::array(0, 17);
-        for (int i = 0; i < 18; ++i)
-            registro.at(i) = QString();
-        registro.at(0) = qint32(0);
-        registro.at(1) = QStringLiteral("B12345674");
-        registro.at(2) = QStringLiteral("ASESORIA");
-        for (int i : {5, 13, 16})
-            registro.at(i) = qint32(0);
-        registro.at(10) = qint32(48);
-        registro.at(11) = QStringLiteral("48001");
-        pres.call(QStringLiteral("GuardarPresentador"), {registro});
-
-        // The facade alone, lines kept in memory only.
-        QElapsedTimer reloj;
-        reloj.start();
-        automation::Object e = automation::CreateObject(QStringLiteral("Tesmarn.cExportacion"));
-        e.put(QStringLiteral("mdbmod"), ruta);
-        e.put(QStringLiteral("Ejercicio"), Variant(Ejercicio));
-        e.put(QStringLiteral("Moneda"), QStringLiteral("E"));
-        qint64 lineas = 0;
-        for (int i = 0; i < Declarantes; ++i) {
-            e.call(QStringLiteral("ExportarReg1"), {claves, Variant(qint32(i))});
-            const Variant r2 = e.call(QStringLiteral("ExportarReg2"), {claves, Variant(qint32(i))});
-            const Variant r3 = e.call(QStringLiteral("ExportarReg3"), {claves, Variant(qint32(i))});
-            lineas += 1 + (r2.isArray() ? r2.ubound() : 0) + (r3.isArray() ? r3.ubound() : 0);
-        }
-        const double tFachada = double(reloj.nsecsElapsed()) / 1e9;
-
-        auto& run = cImprGrabar::instancia();
-        run.Ejercicio = Ejercicio;
-        run.Moneda = QStringLiteral("E");
-        run.IndCol = 1;
-        run.vBufferDeclarantes = claves;
-        cSelFichero::instancia().RutaFichero = dir.filePath(QStringLiteral("347_OP15.txt"));
-        reloj.restart();
-        bool completo = false;
-        run.GrabarDeclaraciones(completo);
-        const double tGrabar = double(reloj.nsecsElapsed()) / 1e9;
-        const qint64 tamano = QFile(cSelFichero::instancia().RutaFichero).size();
-        std::printf("export facade alone:      %lld records in %.2f s, %.0f records/s\n", lineas, tFachada, lineas / tFachada);
-        std::printf("collective recording:     %s, %lld bytes in %.2f s, %.0f records/s (%.0f%% of the facade's pace)\n",
-                    completo ? "complete" : "INCOMPLETE", static_cast<long long>(tamano), tGrabar, (lineas + 1) / tGrabar,
-                    100.0 * (lineas / tGrabar) / (lineas / tFachada));
-        std::printf("peak memory at the end:   %ld KB\n", picoMemoriaKb());
+        if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--una"))
+            return borradores(argumentos[1].toInt());
+        if (argumentos.size() == 1 && argumentos[0] == QLatin1String("--grabacion"))
+            return grabacionColectiva();
     } catch (const std::exception& err) { // the library's errors included
         std::fprintf(stderr, "%s\n", err.what());
         return 1;
     }
-    return 0;
+    if (argumentos.isEmpty())
+        argumentos = {QStringLiteral("10000"), QStringLiteral("100000")};
+    QList<QStringList> hijos;
+    for (const QString& n : argumentos)
+        hijos << QStringList{QStringLiteral("--una"), n};
+    hijos << QStringList{QStringLiteral("--grabacion")};
+    int resultado = 0;
+    for (const QStringList& args : hijos) {
+        QProcess hijo;
+        hijo.setProcessChannelMode(QProcess::ForwardedChannels);
+        hijo.start(app.applicationFilePath(), args);
+        hijo.waitForFinished(-1);
+        std::fflush(stdout);
+        resultado |= hijo.exitCode();
+    }
+    return resultado;
 }

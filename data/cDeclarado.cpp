@@ -29,6 +29,16 @@ const std::vector<automation::Member<cDeclarado>>& cDeclarado::members()
          [](Self& s, Arguments& a) { return s.ObtenerDeclarados(requiredArgument(a, 0).toLong()); }},
         {"ObtenerDeclaradosOpe", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ObtenerDeclaradosOpe(requiredArgument(a, 0).toLong()); }},
+        {"ObtenerDeclaradosOpeTramo", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             qint32 desde = requiredArgument(a, 1).toLong();
+             Variant tramo = s.ObtenerDeclaradosOpeTramo(requiredArgument(a, 0).toLong(), desde,
+                                                         requiredArgument(a, 2).toLong());
+             a[1] = Variant(desde);
+             return tramo;
+         }},
+        {"ContarDeclarados", CallKind::Method,
+         [](Self& s, Arguments& a) { return Variant(s.ContarDeclarados(requiredArgument(a, 0).toLong())); }},
         {"CargarDeclarado", CallKind::Method,
          [](Self& s, Arguments& a) { return s.CargarDeclarado(requiredArgument(a, 0).toLong()); }},
         {"EliminarDeclarado", CallKind::Method,
@@ -92,6 +102,24 @@ Variant cDeclarado::ObtenerDeclaradosOpe(qint32 lngDeclaracion)
         cTDeclarados tabla;
         tabla.datTDeclarados_coddeclar(lngDeclaracion);
         return tabla.ObtenerDeclaradosOpe();
+    });
+}
+
+Variant cDeclarado::ObtenerDeclaradosOpeTramo(qint32 lngDeclaracion, qint32& lngDesde, qint32 lngCuantas)
+{
+    return Atender({"cdeclarado.ObtenerDeclaradosOpeTramo ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
+        tabla.datTDeclarados_coddeclar(lngDeclaracion);
+        return tabla.ObtenerDeclaradosOpeTramo(lngDesde, lngCuantas);
+    });
+}
+
+qint32 cDeclarado::ContarDeclarados(qint32 lngDeclaracion)
+{
+    return Atender({"cdeclarado.ContarDeclarados ", bd347mod, mdbmod}, [&] {
+        cTDeclarados tabla;
+        tabla.datTDeclarados_coddeclar(lngDeclaracion);
+        return tabla.ContarDeclarados();
     });
 }
 

@@ -19,6 +19,13 @@ public:
     qint32 GuardarDeclarado(const automation::Variant& vBufferResultado);
     automation::Variant ObtenerDeclarados(qint32 lngDeclaracion);
     automation::Variant ObtenerDeclaradosOpe(qint32 lngDeclaracion);
+    // The same rows in parts, for a reader that streams them: at most
+    // lngCuantas parties whose key follows lngDesde, at 1 to n (Null when none
+    // is left), and lngDesde comes back as the key of the last one. Start
+    // from 0.
+    automation::Variant ObtenerDeclaradosOpeTramo(qint32 lngDeclaracion, qint32& lngDesde, qint32 lngCuantas);
+    // How many parties the declaration has.
+    qint32 ContarDeclarados(qint32 lngDeclaracion);
     automation::Variant CargarDeclarado(qint32 lngDeclarado);
     void EliminarDeclarado(qint32 lngDeclarado);
     bool SeImportanTodos(qint32 lngDeclaracion);

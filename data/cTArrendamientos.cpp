@@ -1,6 +1,7 @@
 #include "data/cTArrendamientos.h"
 
 #include "data/CargarBuffer.h"
+#include "data/ColumnasListaCompleta.h"
 #include "data/Ejercicios.h"
 #include "data/Fachada.h"
 #include "data/Importes.h"
@@ -22,9 +23,6 @@ consteval int Col(std::string_view nombre)
 // The result tables of the members, in the column orders their callers read.
 constexpr auto kCamposLista =
     ListaColumnas(kTablaTArrendamientos, {"codarr", "nifa", "razon", "municipioa", "importe"});
-constexpr auto kCamposTodos = ListaColumnas(
-    kTablaTArrendamientos, {"codarr", "coddeclar", "provi", "paiso", "nifa", "razon", "importe", "municipioa",
-                            "refcat", "viaa", "domicilioa", "numeroa", "escaleraa", "pisoa", "puertaa"});
 
 } // namespace
 
@@ -89,7 +87,7 @@ Variant cTArrendamientos::ObtenerTodosLosArr()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerTodosLosArr ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ") + UnirColumnas(kCamposTodos)
+            QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaArrendamiento)
                 + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY razon, codarr"),
             {datTArrendamientos_coddeclar()});
         return CargarBuffer(rs, FormaTabla);

@@ -1,6 +1,7 @@
 #include "data/cTDeclarados.h"
 
 #include "data/CargarBuffer.h"
+#include "data/ColumnasListaCompleta.h"
 #include "data/Ejercicios.h"
 #include "data/ErroresAlmacen.h"
 #include "data/Fachada.h"
@@ -10,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace tesmarn {
@@ -25,19 +27,17 @@ consteval int Col(std::string_view nombre)
 
 // The result tables of the members, in the column orders their callers read.
 constexpr auto kCamposListaCorta = ListaColumnas(kTablaTDeclarados, {"codope", "nifo", "razon", "claveopo", "importe"});
-constexpr auto kCamposListaCompleta = ListaColumnas(
-    kTablaTDeclarados,
-    {"codope", "coddeclar", "provo", "paiso", "nifo", "razon", "claveopo", "importe", "claverep", "opeseg", "opearr",
-     "impmet", "impinm", "impopeT1", "impopeT2", "impopeT3", "impopeT4", "impmobT1", "impmobT2", "impmobT3",
-     "impmobT4", "ejerimpmet", "siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu",
-     "impanudevopecaj"});
 
 const QString kCargar =
     QStringLiteral("SELECT ") + UnirColumnas(kCargaDeclarado) + QStringLiteral(" FROM tOperadores WHERE codope = ?");
 const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCorta)
                             + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
-const QString kListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCompleta)
+const QString kListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaDeclarado)
                                + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
+const QString kTramoListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaDeclarado)
+                                    + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? AND codope > ?"
+                                                     " ORDER BY codope LIMIT ?");
+const QString kContar = QStringLiteral("SELECT count(*) FROM tOperadores WHERE coddeclar = ?");
 
 // The NIF range lets the index on (coddeclar, nifo, claveopo) find the
 // candidates; a stored NIF with leading blanks sorts among the blanks.
@@ -135,6 +135,23 @@ Variant cTDeclarados::ObtenerDeclaradosOpe()
         dao::Recordset rs = Conexion().openRecordset(kListaCompleta, {datTDeclarados_coddeclar()});
         return CargarBuffer(rs, FormaTabla);
     });
+}
+
+Variant cTDeclarados::ObtenerDeclaradosOpeTramo(qint32& desde, qint32 cuantos)
+{
+    return ConEtiqueta("cTDeclarados.ObtenerDeclaradosOpeTramo ", [&] {
+        dao::Recordset rs =
+            Conexion().openRecordset(kTramoListaCompleta, {datTDeclarados_coddeclar(), desde, std::max<qint32>(cuantos, 1)});
+        Variant tramo = CargarBuffer(rs, FormaTabla);
+        if (tramo.isArray())
+            desde = tramo.at(PosicionEn(kListaCompletaDeclarado, "codope"), tramo.ubound(2)).toLong();
+        return tramo;
+    });
+}
+
+qint32 cTDeclarados::ContarDeclarados()
+{
+    return Conexion().BaseDatos().scalar(kContar, {datTDeclarados_coddeclar()}).toLong();
 }
 
 Variant cTDeclarados::CargarDeclarado()

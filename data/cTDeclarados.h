@@ -55,6 +55,11 @@ public:
     bool Modificar();
     automation::Variant ObtenerDeclarados();
     automation::Variant ObtenerDeclaradosOpe();
+    // The rows of ObtenerDeclaradosOpe in parts: at most `cuantos` whose key
+    // follows `desde` (Null when none is left); `desde` comes back as the key
+    // of the last one.
+    automation::Variant ObtenerDeclaradosOpeTramo(qint32& desde, qint32 cuantos);
+    qint32 ContarDeclarados();
     automation::Variant CargarDeclarado();
     bool EliminarDeclarado();
     // True when no party of the declaration carries a value in a field of 2014.

@@ -1,6 +1,7 @@
 #include "state/Imprimir.h"
 #include "state/ImprimirPiezas.h"
 
+#include "data/ColumnasTotales.h"
 #include "data/Importes.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralFechas.h"
@@ -202,15 +203,18 @@ void ImprimirResumen()
         return;
     fuente(Arial, 8, true, false);
     const double factor = run.Moneda != QLatin1String("E") ? tesmarn::kPesetasPorEuro : 1.0;
+    constexpr int Clave = tesmarn::PosicionEn(tesmarn::kTotalesPorClave, "claveopo");
+    constexpr int Importe = tesmarn::PosicionEn(tesmarn::kTotalesPorClave, "importe");
+    constexpr int Cuenta = tesmarn::PosicionEn(tesmarn::kTotalesPorClave, "cuenta");
     for (int r = 1; r <= totales.ubound(2); ++r) {
-        const QString clave = texto(totales.at(0, r)).toUpper();
+        const QString clave = texto(totales.at(Clave, r)).toUpper();
         if (clave.size() != 1 || clave[0] < QLatin1Char('A') || clave[0] > QLatin1Char('E'))
             continue;
         const int k = clave[0].unicode() - 'A' + 1;
         const float t = topeFila(k);
-        const double cuenta = numero(totales.at(2, r));
+        const double cuenta = numero(totales.at(Cuenta, r));
         ImprimirTextoDerecha(120, t + 7, FormatoCuenta(cuenta));
-        ImprimirTextoDerecha(180, t + 7, FormatoImporte(numero(totales.at(1, r)) / factor / 100.0));
+        ImprimirTextoDerecha(180, t + 7, FormatoImporte(numero(totales.at(Importe, r)) / factor / 100.0));
         run.NoTotalDeclArren += std::int32_t(cuenta);
     }
 }
@@ -366,22 +370,29 @@ void ImprimirEtiquetaSoporte()
 
     auto& s = Superficie();
     s.scaleMode = 6;
+    // Each text at its size, smaller when it would not fit its room: inside
+    // the frame and the boxes, and short of the text that follows it on its
+    // line.
+    const auto antes = [](float x) { return x - 1; };
+    constexpr float Marco = 64.5f, FinMarco = 135.5f;
+    constexpr float Banda = 68, FinBanda = 133; // in the department's and the data box
     DibujarCajaBlanca(64, 16, 136, 87);
     Tamano(7);
-    ImprimirTextoCentradoAncho(64, 17, 72, QStringLiteral("Arbendiako Foru Aldundia / Diputación Foral de Arbendia"));
+    ImprimirAjustado(Marco, FinMarco, 17, Alinear::Centro,
+                     QStringLiteral("Arbendiako Foru Aldundia / Diputación Foral de Arbendia"));
     Cursiva(false);
     DibujarCajaBlanca(68, 21.5f, 133, 30);
     const auto [primero, segundo] = NombresDepartamento();
-    ImprimirTextoCentradoAncho(68, 22.5f, 65, primero);
-    ImprimirTextoCentradoAncho(68, 26, 65, segundo);
+    ImprimirAjustado(Banda + 0.5f, FinBanda - 0.5f, 22.5f, Alinear::Centro, primero);
+    ImprimirAjustado(Banda + 0.5f, FinBanda - 0.5f, 26, Alinear::Centro, segundo);
     Tamano(8);
     ImprimirTextoCentradoAncho(64, 31, 72, QStringLiteral("MODELO 347 EREDUA"));
     Tamano(7);
     Negrita(true);
-    ImprimirTextoCentradoAncho(64, 35, 72,
-                               run.IndCol == 1   ? QStringLiteral("Taldeko aurkezpena / Presentación colectiva")
-                               : run.IndCol == 0 ? QStringLiteral("Bakarko aurkezpena / Presentación individual")
-                                                 : QString());
+    ImprimirAjustado(Marco, FinMarco, 35, Alinear::Centro,
+                     run.IndCol == 1   ? QStringLiteral("Taldeko aurkezpena / Presentación colectiva")
+                     : run.IndCol == 0 ? QStringLiteral("Bakarko aurkezpena / Presentación individual")
+                                       : QString());
     Tamano(6);
     Negrita(false);
     DibujarCajaBlanca(66, 39, 134, 58);
@@ -392,21 +403,21 @@ void ImprimirEtiquetaSoporte()
     ImprimirTexto(68, 43, QStringLiteral("Ejercicio"));
     ImprimirTexto(100, 43, QStringLiteral("DNI/CIF"));
     Negrita(true);
-    ImprimirTexto(78, 41.5f, anio);
-    ImprimirTexto(111, 41.5f, nif);
-    ImprimirTextoCentradoAncho(68, 47, 65, nombre);
-    ImprimirTextoCentradoAncho(68, 51, 65, direccion);
-    ImprimirTextoCentradoAncho(68, 54, 65, lineaPostal);
+    ImprimirAjustado(78, antes(100), 41.5f, Alinear::Izquierda, anio);
+    ImprimirAjustado(111, FinBanda, 41.5f, Alinear::Izquierda, nif);
+    ImprimirAjustado(Banda, FinBanda, 47, Alinear::Centro, nombre);
+    ImprimirAjustado(Banda, FinBanda, 51, Alinear::Centro, direccion);
+    ImprimirAjustado(Banda, FinBanda, 54, Alinear::Centro, lineaPostal);
     Negrita(false);
-    ImprimirTexto(66, 60, QStringLiteral("Harremanetarako pertsona / Persona de contacto"));
-    ImprimirTexto(120, 60, QStringLiteral("Tfnoa. / Tfno."));
-    ImprimirTexto(66, 68, QStringLiteral("Euskarriaren dentsitatea / Densidad del soporte:"));
+    ImprimirAjustado(66, antes(120), 60, Alinear::Izquierda, QStringLiteral("Harremanetarako pertsona / Persona de contacto"));
+    ImprimirAjustado(120, FinMarco, 60, Alinear::Izquierda, QStringLiteral("Tfnoa. / Tfno."));
+    ImprimirAjustado(66, antes(115), 68, Alinear::Izquierda, QStringLiteral("Euskarriaren dentsitatea / Densidad del soporte:"));
     ImprimirTexto(126, 68, QStringLiteral("Mon.:"));
     Negrita(true);
-    ImprimirTexto(66, 64, contacto);
-    ImprimirTexto(120, 64, lineaTelefono);
+    ImprimirAjustado(66, antes(120), 64, Alinear::Izquierda, contacto);
+    ImprimirAjustado(120, FinMarco, 64, Alinear::Izquierda, lineaTelefono);
     ImprimirTexto(115, 68, QStringLiteral("D"));
-    ImprimirTexto(132, 68, run.Moneda);
+    ImprimirAjustado(132, FinMarco, 68, Alinear::Izquierda, run.Moneda);
     Negrita(false);
     DibujarLinea(64, 71, 136, 71);
     DibujarLinea(64, 74, 136, 74);
@@ -420,8 +431,8 @@ void ImprimirEtiquetaSoporte()
     ImprimirTexto(67, 84, QStringLiteral("Ejercicio"));
     ImprimirTexto(100, 84, QStringLiteral("DNI/CIF"));
     Negrita(true);
-    ImprimirTexto(76, 82.5f, anio);
-    ImprimirTexto(111, 82.5f, nif);
+    ImprimirAjustado(76, antes(100), 82.5f, Alinear::Izquierda, anio);
+    ImprimirAjustado(111, FinMarco, 82.5f, Alinear::Izquierda, nif);
     Negrita(false);
     s.endDoc();
 }

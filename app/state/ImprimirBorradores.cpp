@@ -2,6 +2,7 @@
 #include "state/ImprimirPiezas.h"
 #include "state/PlanRanuraDeclarado.h"
 
+#include "data/ColumnasListaCompleta.h"
 #include "data/Importes.h"
 #include "kit/Globales.h"
 #include "state/ImprimirGeneral.h"
@@ -14,6 +15,7 @@
 #include "platform/printer/Printer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 namespace ulmora::Imprimir {
@@ -178,29 +180,36 @@ void RejillaDeclarado(float t)
         DibujarLinea(x, t + 21.5f, x, t + 35.5f);
 }
 
+// Positions in the library's all-columns list of parties.
+consteval int D(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kListaCompletaDeclarado, columna);
+}
+
 void ValoresDeclarado(const PlanRanuraDeclarado& plan, const Variant& b, int c, float t)
 {
     using V = ValorDeclarado;
     const auto col = [&](int k) { return texto(b.at(k, c)); };
     const auto valor = [&](V v, const QString& texto) { ImprimirValorEnLugar(plan.lugar(v), t, texto); };
-    valor(V::Nombre, col(5));
-    valor(V::Nif, col(4));
-    valor(V::Representante, col(8));
+    valor(V::Nombre, col(D("razon")));
+    valor(V::Nif, col(D("nifo")));
+    valor(V::Representante, col(D("claverep")));
     // A province in two digits, as its box shows it: a narrower one would
     // print beside the caption, away from the others.
     bool esNumero = false;
-    const int provincia = col(2).toInt(&esNumero);
+    const int provincia = col(D("provo")).toInt(&esNumero);
     if (!esNumero) {
-        valor(V::Provincia, col(2));
+        valor(V::Provincia, col(D("provo")));
     } else if (provincia != 99) {
         valor(V::Provincia, QStringLiteral("%1").arg(provincia, 2, 10, QLatin1Char('0')));
     } else {
         bool paisNumerico = false;
-        const int pais = col(3).toInt(&paisNumerico);
-        valor(V::Provincia, QStringLiteral("99") + (paisNumerico ? QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')) : col(3)));
+        const int pais = col(D("paiso")).toInt(&paisNumerico);
+        valor(V::Provincia, QStringLiteral("99")
+                                + (paisNumerico ? QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')) : col(D("paiso"))));
         valor(V::NoResidente, QStringLiteral("X"));
     }
-    const QString clave = col(6).toUpper();
+    const QString clave = col(D("claveopo")).toUpper();
     if (clave.size() == 1 && clave[0] >= QLatin1Char('A') && clave[0] <= QLatin1Char('G')) {
         Negrita(true);
         Cursiva(false);
@@ -209,27 +218,31 @@ void ValoresDeclarado(const PlanRanuraDeclarado& plan, const Variant& b, int c, 
             ImprimirTexto(linea.x, t + linea.y, linea.texto);
         }
     }
-    valor(V::Seguro, col(9));
-    valor(V::Local, col(10));
-    valor(V::Caja, col(24));
-    valor(V::InversionSujetoPasivo, col(25));
-    valor(V::RegimenAduanero, col(26));
-    valor(V::Metalico, importe(b.at(11, c)));
+    valor(V::Seguro, col(D("opeseg")));
+    valor(V::Local, col(D("opearr")));
+    valor(V::Caja, col(D("opeivacaja")));
+    valor(V::InversionSujetoPasivo, col(D("opeinvsujpas")));
+    valor(V::RegimenAduanero, col(D("operegposadu")));
+    valor(V::Metalico, importe(b.at(D("impmet"), c)));
     // No cash year (stored as 0) leaves its box empty.
-    if (col(21).toInt() != 0)
-        valor(V::EjercicioMetalico, col(21));
-    valor(V::DevengoCaja, importe(b.at(27, c)));
+    if (col(D("ejerimpmet")).toInt() != 0)
+        valor(V::EjercicioMetalico, col(D("ejerimpmet")));
+    valor(V::DevengoCaja, importe(b.at(D("impanudevopecaj"), c)));
+    constexpr int trimestres[4] = {D("impopeT1"), D("impopeT2"), D("impopeT3"), D("impopeT4")};
+    constexpr int inmuebles[4] = {D("impmobT1"), D("impmobT2"), D("impmobT3"), D("impmobT4")};
     for (int i = 0; i < 4; ++i) {
-        valor(V(int(V::Trimestre1) + i), importe(b.at(13 + i, c)));
-        valor(V(int(V::Inmueble1) + i), importe(b.at(17 + i, c)));
+        valor(V(int(V::Trimestre1) + i), importe(b.at(trimestres[i], c)));
+        valor(V(int(V::Inmueble1) + i), importe(b.at(inmuebles[i], c)));
     }
-    valor(V::Importe, importe(b.at(7, c)));
-    valor(V::Inmuebles, importe(b.at(12, c)));
+    valor(V::Importe, importe(b.at(D("importe"), c)));
+    valor(V::Inmuebles, importe(b.at(D("impinm"), c)));
     Tamano(9);
 }
 
-void ImprimirHojaBorradorDeclarados(const Cabecera& cabecera, const PlanRanuraDeclarado& plan, const Variant& b, int n,
-                                     int& q, int r)
+// Page q of r. The page's parties are rows of `tramo`, the part of the list
+// read for it, whose row 1 is the party numbered `antes` + 1.
+void ImprimirHojaBorradorDeclarados(const Cabecera& cabecera, const PlanRanuraDeclarado& plan, const Variant& tramo,
+                                     int antes, int n, int& q, int r)
 {
     auto& s = Superficie();
     const EstadoGuardado guardado;
@@ -239,12 +252,14 @@ void ImprimirHojaBorradorDeclarados(const Cabecera& cabecera, const PlanRanuraDe
     CabeceraBorrador(cabecera, 6, 30, "DECLARADOS", "AITORTUAK", q, r);
     double suma = 0;
     int ranura = 1;
-    for (int c = 6 * (q - 1) + 1; c <= n; ++c, ++ranura) {
+    // A party deleted since the count leaves its slot empty.
+    const int hasta = std::min(n, antes + ultimaFila(tramo));
+    for (int c = 6 * (q - 1) + 1; c <= hasta; ++c, ++ranura) {
         const float t = float(18 + 35.5 * ranura);
         DibujarCajaDeclarado(plan, t, QString::number(c));
-        ValoresDeclarado(plan, b, c, t);
+        ValoresDeclarado(plan, tramo, c - antes, t);
         RejillaDeclarado(t);
-        suma += numero(b.at(7, c));
+        suma += numero(tramo.at(D("importe"), c - antes));
         if (c == 6 * q) {
             ++ranura;
             break;
@@ -298,30 +313,47 @@ void DibujarCajaArrendamiento(float y1, const QString& numeroFila)
     t(185, 24.5f, "Prta.");
 }
 
+// Positions in the library's all-columns list of leases.
+consteval int A(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kListaCompletaArrendamiento, columna);
+}
+
+// Between a value and the caption or value that follows it on its line.
+constexpr float EntreValores = 0.5f;
+// The slot's right edge, inside its frame.
+constexpr float FinRanura = 192 - 9 * float(printer::dotMm) / 2 - EntreValores;
+
 void ValoresArrendamiento(const Variant& b, int c, float t)
 {
     const auto col = [&](int k) { return texto(b.at(k, c)); };
+    const auto hasta = [](float x) { return x - EntreValores; };
+    // Each at 9 points, smaller when it would reach what follows it.
     Tamano(9);
     Cursiva(false);
     Negrita(true);
-    ImprimirTexto(27, t + 7, col(4));
-    ImprimirTexto(65, t + 7, col(5));
+    ImprimirAjustado(27, hasta(65), t + 7, Alinear::Izquierda, col(A("nifa")));
+    ImprimirAjustado(65, FinRanura, t + 7, Alinear::Izquierda, col(A("razon")));
     const double factor = cImprGrabar::instancia().Moneda == QLatin1String("E") ? 1.0 : tesmarn::kPesetasPorEuro;
-    ImprimirTextoDerecha(75, t + 17, FormatoImporteConCero(numero(b.at(6, c)) / 100.0 / factor));
-    ImprimirTexto(80, t + 17, col(8));
-    // No premises province (blank, or stored as 0) leaves its box empty.
+    ImprimirAjustado(27, 75, t + 17, Alinear::Derecha,
+                       FormatoImporteConCero(numero(b.at(A("importe"), c)) / 100.0 / factor));
+    ImprimirAjustado(80, hasta(160), t + 17, Alinear::Izquierda, col(A("refcat")));
+    // The premises province in two digits, as the party draft prints it;
+    // none (blank, or stored as 0) leaves its box empty.
     bool esNumero = false;
-    const int provincia = col(2).toInt(&esNumero);
-    if (!col(2).isEmpty() && !(esNumero && provincia == 0))
-        ImprimirTextoCentradoAncho(160, t + 17, 30, col(2));
-    ImprimirTexto(27, t + 28, col(7));
-    ImprimirTexto(85, t + 28, col(9));
-    ImprimirTexto(100, t + 28, col(10));
-    if (numero(b.at(11, c)) > 0)
-        ImprimirTexto(161, t + 28, col(11));
-    ImprimirTexto(171, t + 28, col(12));
-    ImprimirTexto(178, t + 28, col(13));
-    ImprimirTexto(185, t + 28, col(14));
+    const int provincia = col(A("provi")).toInt(&esNumero);
+    if (!esNumero)
+        ImprimirAjustado(160, 190, t + 17, Alinear::Centro, col(A("provi")));
+    else if (provincia != 0)
+        ImprimirAjustado(160, 190, t + 17, Alinear::Centro, QStringLiteral("%1").arg(provincia, 2, 10, QLatin1Char('0')));
+    ImprimirAjustado(27, hasta(80), t + 28, Alinear::Izquierda, col(A("municipioa")));
+    ImprimirAjustado(85, hasta(100), t + 28, Alinear::Izquierda, col(A("viaa")));
+    ImprimirAjustado(100, hasta(161), t + 28, Alinear::Izquierda, col(A("domicilioa")));
+    if (numero(b.at(A("numeroa"), c)) > 0)
+        ImprimirAjustado(161, hasta(171), t + 28, Alinear::Izquierda, col(A("numeroa")));
+    ImprimirAjustado(171, hasta(178), t + 28, Alinear::Izquierda, col(A("escaleraa")));
+    ImprimirAjustado(178, hasta(185), t + 28, Alinear::Izquierda, col(A("pisoa")));
+    ImprimirAjustado(185, FinRanura, t + 28, Alinear::Izquierda, col(A("puertaa")));
 }
 
 void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant& b, int n, int& q, int r)
@@ -358,12 +390,15 @@ void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant&
 
 } // namespace
 
+// Parties asked of the library at a time, whole pages of them: the run holds
+// one part of the declaration's parties, never the whole list.
+constexpr std::int32_t DeclaradosPorTramo = 6 * 100;
+static_assert(DeclaradosPorTramo % 6 == 0, "a page's parties come from one part");
+
 void ImprimirBorradorDeclarados()
 {
     auto& declarado = cDeclarado::instancia();
-    declarado.ObtenerDeclaradosOpe();
-    const Variant b = declarado.BufferDeclaradosOpe;
-    const int n = ultimaFila(b);
+    const int n = declarado.ContarDeclaradosOpe();
     if (n == 0)
         return;
     TrabajoImpresion trabajo(nombrePdf("BorradorDeclarados"));
@@ -372,8 +407,17 @@ void ImprimirBorradorDeclarados()
     const PlanRanuraDeclarado plan = PlanearRanuraDeclarado();
     const int r = paginas(n);
     int q = 1;
-    for (int i = 0; i < r; ++i)
-        ImprimirHojaBorradorDeclarados(cabecera, plan, b, n, q, r);
+    Variant tramo;
+    int antes = 0; // parties of the parts before `tramo`
+    std::int32_t desde = 0;
+    for (int i = 0; i < r; ++i) {
+        if (6 * i >= antes + ultimaFila(tramo)) {
+            antes += ultimaFila(tramo);
+            tramo = Variant();
+            tramo = declarado.ObtenerDeclaradosOpeTramo(desde, DeclaradosPorTramo);
+        }
+        ImprimirHojaBorradorDeclarados(cabecera, plan, tramo, antes, n, q, r);
+    }
     trabajo.Terminar();
 }
 

@@ -137,6 +137,7 @@ bool ElegirImpresora(QWidget* padre, const QString& nombrePdf)
 void OlvidarImpresora()
 {
     elegida().reset();
+    ultimoPdf().clear();
 }
 
 QString UltimoPdf()

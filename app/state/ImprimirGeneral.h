@@ -44,7 +44,8 @@ private:
 // working folder offered first) and keeps the choice for the next runs;
 // false when the user cancels it.
 bool ElegirImpresora(QWidget* padre, const QString& nombrePdf);
-// Forgets the printer chosen: runs go to a PDF file in the working folder.
+// Forgets the printer chosen and the PDF of the last run, as at start-up:
+// runs go to a PDF file in the working folder.
 void OlvidarImpresora();
 // The PDF file of the last run that wrote one.
 QString UltimoPdf();

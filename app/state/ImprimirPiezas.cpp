@@ -1,6 +1,7 @@
 #include "state/ImprimirPiezas.h"
 
 #include "state/ImprimirGeneral.h"
+#include "state/PlanRanuraDeclarado.h"
 #include "state/cImprGrabar.h"
 
 #include "platform/printer/Printer.h"
@@ -35,6 +36,20 @@ double numero(const Variant& v)
 QString importe(const Variant& v)
 {
     return FormatoImporte(numero(v) / 100.0);
+}
+
+void ImprimirAjustado(float desde, float hasta, float y, Alinear alinear, const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    auto& s = Superficie();
+    const double tamano = s.fontSize;
+    const double linea = s.textHeight(texto);
+    s.fontSize = TamanoQueCabe({{0, 0, tamano, s.fontItalic, texto}}, tamano, hasta - desde, s.fontBold);
+    const double w = s.textWidth(texto);
+    const double x = alinear == Alinear::Izquierda ? desde : alinear == Alinear::Derecha ? hasta - w : (desde + hasta - w) / 2;
+    ImprimirTexto(float(x), float(y + linea - s.textHeight(texto)), texto);
+    s.fontSize = tamano;
 }
 
 QString nombrePdf(const char* clase)

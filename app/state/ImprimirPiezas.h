@@ -21,6 +21,14 @@ double numero(const automation::Variant& v);
 // A stored amount in hundredths, as "1.234,56".
 QString importe(const automation::Variant& v);
 
+enum class Alinear { Izquierda, Derecha, Centro };
+
+// A text between `desde` and `hasta` (mm), from the left, to the right or
+// centred: in the surface's typeface and weight, from its current size down
+// by half points until it fits, standing on the line a text of the current
+// size at y stands on. The surface keeps its size.
+void ImprimirAjustado(float desde, float hasta, float y, Alinear alinear, const QString& texto);
+
 // "347_<clase>_<year>.pdf", the file a run prints into.
 QString nombrePdf(const char* clase);
 

@@ -347,6 +347,29 @@ void cDeclarado::ObtenerDeclaradosOpe()
     }
 }
 
+Variant cDeclarado::ObtenerDeclaradosOpeTramo(std::int32_t& desde, std::int32_t cuantos)
+{
+    try {
+        automation::Arguments args{Variant(cListaDeclaraciones::instancia().CodDecla), Variant(desde), Variant(cuantos)};
+        Variant tramo = Biblioteca().call(QStringLiteral("ObtenerDeclaradosOpeTramo"), args);
+        desde = args[1].toLong();
+        return tramo;
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cDeclarado.ObtenerDeclaradosOpeTramo"));
+    }
+}
+
+std::int32_t cDeclarado::ContarDeclaradosOpe()
+{
+    try {
+        return Biblioteca()
+            .call(QStringLiteral("ContarDeclarados"), {Variant(cListaDeclaraciones::instancia().CodDecla)})
+            .toLong();
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cDeclarado.ContarDeclaradosOpe"));
+    }
+}
+
 void cDeclarado::CargarDeclarado()
 {
     try {

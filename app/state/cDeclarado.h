@@ -96,6 +96,12 @@ public:
     // All declared parties of cListaDeclaraciones.CodDecla, as the store
     // returns them (28 columns, codope first), or Null.
     void ObtenerDeclaradosOpe();
+    // The same rows in parts, for a reader that streams them: at most
+    // `cuantos` parties whose key follows `desde` (rows 1 to n), Null when none
+    // is left; `desde` comes back as the key of the last one. Start from 0.
+    automation::Variant ObtenerDeclaradosOpeTramo(std::int32_t& desde, std::int32_t cuantos);
+    // How many parties cListaDeclaraciones.CodDecla has.
+    std::int32_t ContarDeclaradosOpe();
     void CargarDeclarado();
     void EliminarDeclarado();
     bool SeImportanTodos(std::int32_t lngDeclaracion);

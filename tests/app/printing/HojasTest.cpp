@@ -2,6 +2,8 @@
 // millimetres and sheets per run.
 #include "PrintingFixture.h"
 
+#include "data/ColumnasArrendamiento.h"
+#include "data/ColumnasDeclarado.h"
 #include "state/Imprimir.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cArrendamiento.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 using namespace ulmora;
 using automation::Variant;
@@ -214,8 +217,6 @@ protected:
         l.CodDecla = dcion;
         l.Ejercicio = ejercicio;
         cImprGrabar::instancia().Ejercicio = ejercicio;
-        cDeclarado::instancia().BufferDeclaradosOpe = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpe"), {dcion});
-        cArrendamiento::instancia().BufferTodosLosArr = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {dcion});
     }
     // The 2015 party draft of the declaration printed on one sheet in each
     // language; `comprobar` reads each language's recording.
@@ -487,31 +488,69 @@ TEST_F(Hojas, PartyDraftCaptionsFitTheirBoxes)
     });
 }
 
-// Every caption and value of the drafts and of the official form stays in
-// its own cell, by the glyphs' measured rectangles, in both languages, with
-// the widest values a party or a lease can hold.
+// Every caption and value of the drafts, of the official form and of the
+// media label stays in its own cell, by the glyphs' measured rectangles, in
+// both languages, with the widest values a party, a lease or a person can
+// hold.
 TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
 {
-    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QString(40, QLatin1Char('W')));
+    const auto D = [](std::string_view columna) consteval { return tesmarn::kTablaTDeclarados.Posicion(columna); };
+    const auto A = [](std::string_view columna) consteval { return tesmarn::kTablaTArrendamientos.Posicion(columna); };
+    const auto w = [](int n) { return QString(n, QLatin1Char('W')); };
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), w(40));
+    Base().execute(QStringLiteral("UPDATE TDeclarante SET viad = 'WW', domiciliod = ?, numerod = 99999, letrad = 'WW', "
+                                  "escalerad = 'WW', pisod = 'WW', manod = 'WWW', codpostald = '99999', municipiod = ?, "
+                                  "nombrepd = ?, prefijopd = 944, telefonopd = '1234567' WHERE coddec = ?"),
+                   {w(20), w(12), w(40), dte});
     const qint32 dcion = NuevaDeclaracion(dte, 2015);
     const char* claves = "ABCDEFG";
     for (int i = 0; i < 7; ++i) {
         Variant r = RegistroDeclarado(0, dcion, QStringLiteral("2000000%1X").arg(i), QString(QLatin1Char(claves[i])),
                                       -99999999999.0);
-        r.at(5) = QString(40, QLatin1Char(i % 2 ? 'M' : 'W'));
-        for (int k : {8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 27})
+        r.at(D("razon")) = QString(40, QLatin1Char(i % 2 ? 'M' : 'W'));
+        for (int k : {D("impmet"), D("impinm"), D("impopeT1"), D("impopeT2"), D("impopeT3"), D("impopeT4"),
+                      D("impmobT1"), D("impmobT2"), D("impmobT3"), D("impmobT4"), D("impanudevopecaj")})
             r.at(k) = -99999999999.0;
-        r.at(21) = qint32(2014);
-        for (int k : {10, 11, 12, 24, 25, 26}) // the flags
-            r.at(k) = QStringLiteral("X");
+        r.at(D("ejerimpmet")) = qint32(2014);
+        for (int k : {D("claverep"), D("opeseg"), D("opearr"), D("opeivacaja"), D("opeinvsujpas"), D("operegposadu")})
+            r.at(k) = QStringLiteral("X"); // the flags
         if (i == 2) {
-            r.at(2) = QStringLiteral("99");
-            r.at(3) = QStringLiteral("FR");
+            r.at(D("provo")) = QStringLiteral("99");
+            r.at(D("paiso")) = QStringLiteral("FR");
         }
         Fachada("cDeclarado").call(QStringLiteral("GuardarDeclarado"), {r});
     }
-    for (int i = 0; i < 7; ++i)
-        Arrendamiento(dcion, QStringLiteral("3000000%1X").arg(i), QString(40, QLatin1Char('W')), 99999999999.0);
+    for (int i = 0; i < 7; ++i) {
+        Variant r = RegistroArrendamiento(0, dcion, QStringLiteral("3000000%1X").arg(i), w(40), 99999999999.0);
+        r.at(A("municipioa")) = w(24);
+        r.at(A("refcat")) = w(25);
+        r.at(A("viaa")) = w(2);
+        r.at(A("domicilioa")) = w(25);
+        r.at(A("numeroa")) = qint32(99999);
+        for (int k : {A("escaleraa"), A("pisoa"), A("puertaa")})
+            r.at(k) = w(2);
+        Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {r});
+    }
+    // The presenter of a collective label, with the contact whose last
+    // letter once fell on the phone.
+    auto& pres = cPresentador::instancia();
+    pres.NIF = QStringLiteral("B12345674");
+    pres.nombre = w(40);
+    pres.Siglas = w(2);
+    pres.Domicilio = w(20);
+    pres.Numero = 99999;
+    pres.Letra = pres.Escal = pres.Piso = w(2);
+    pres.Mano = w(3);
+    pres.CPost = 99999;
+    pres.Municipio = w(12);
+    pres.NombreP = QStringLiteral("MAKAZAGA MUGARZA, MAXIMO MANUEL MARTINEZ");
+    pres.PrefijoP = 944;
+    pres.TelefonoP = QStringLiteral("1234567");
+    const auto etiqueta = [&](int indCol) {
+        cImprGrabar::instancia().IndCol = indCol;
+        Ejecutar(0, {dte}, 2015);
+        cImprGrabar::instancia().IndCol = 0;
+    };
 
     struct Case { const char* name; int offset; };
     const Case cases[] = {{"Spanish", 0}, {"Basque", 10000}};
@@ -522,6 +561,8 @@ TEST_F(Hojas, EveryTextOfTheSheetsStaysInItsCell)
             {"party draft", [&] { PrepararBorrador(dte, dcion, 2015); Imprimir::ImprimirBorradorDeclarados(); }},
             {"lease draft", [&] { PrepararBorrador(dte, dcion, 2015); Imprimir::ImprimirBorradorArrendamientos(); }},
             {"official form", [&] { Ejecutar(2, {dte}, 2015); }},
+            {"collective label", [&] { etiqueta(1); }},
+            {"individual label", [&] { etiqueta(0); }},
         };
         for (const auto& [nombre, imprimir] : impresos) {
             SCOPED_TRACE(nombre);
@@ -570,35 +611,76 @@ TEST_F(Hojas, DraftHeadersPrintTheNamesBesideTheLogo)
     }
 }
 
-// The lease draft leaves the province box empty for a lease without a
-// premises province.
-TEST_F(Hojas, LeaseDraftLeavesNoProvinceEmpty)
+// The lease draft prints the premises province in two digits, as the party
+// draft does, and leaves its box empty for a lease without one.
+TEST_F(Hojas, LeaseDraftPrintsTheProvinceInTwoDigits)
 {
     const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
-    struct Case { const char* name; Variant provincia; bool impresa; };
+    struct Case { const char* name; qint32 provincia; const char* impresa; };
     const Case cases[] = {
-        {"province 48", Variant(qint32(48)), true},
-        {"no province", Variant(qint32(0)), false},
+        {"province 48", 48, "48"},
+        {"province 1", 1, "01"},
+        {"no province", 0, nullptr},
     };
+    qint32 ejercicio = 2015;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const qint32 dcion = NuevaDeclaracion(dte, c.impresa ? 2015 : 2016);
+        const qint32 dcion = NuevaDeclaracion(dte, ejercicio);
         Variant r = RegistroArrendamiento(0, dcion, QStringLiteral("10000004H"), QStringLiteral("INQUILINO"), 10000);
-        r.at(15) = c.provincia; // the premises province
+        r.at(tesmarn::kTablaTArrendamientos.Posicion("provi")) = Variant(c.provincia);
         Fachada("cArrendamiento").call(QStringLiteral("GuardarArrendamiento"), {r});
         Vaciar();
-        PrepararBorrador(dte, dcion, c.impresa ? 2015 : 2016);
+        PrepararBorrador(dte, dcion, ejercicio++);
         Imprimir::ImprimirBorradorArrendamientos();
         ASSERT_EQ(grabacion->sheetsEnded, 1);
-        int enCaja = 0;
-        for (const Drawing& d : grabacion->drawings) {
-            if (d.kind == Drawing::Text && std::abs(d.y - (62 + 17)) < 0.001 && d.x >= 160 && d.x < 190) {
-                ++enCaja;
-                EXPECT_EQ(d.text, QStringLiteral("48"));
-            }
-        }
-        EXPECT_EQ(enCaja, c.impresa ? 1 : 0);
+        QStringList enCaja;
+        for (const Drawing& d : grabacion->drawings)
+            if (d.kind == Drawing::Text && std::abs(d.y - (62 + 17)) < 0.001 && d.x >= 160 && d.x < 190)
+                enCaja << d.text;
+        EXPECT_EQ(enCaja, c.impresa ? QStringList{QString::fromLatin1(c.impresa)} : QStringList());
     }
+}
+
+// A declaration with more parties than the draft reads at a time prints
+// each of them once, numbered in key order, six to a page; the draft keeps
+// no list of all of them.
+TEST_F(Hojas, PartyDraftReadsTheDeclarationInParts)
+{
+    constexpr int Partes = 6 * 100 * 2 + 7;
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    {
+        dao::Database db = Base();
+        dao::Transaction t(db);
+        for (int i = 1; i <= Partes; ++i)
+            db.execute(QStringLiteral("INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, "
+                                      "impmet, impinm, claverep, opeseg, opearr, ejerimpmet, impopet1, impopet2, "
+                                      "impopet3, impopet4, siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, "
+                                      "operegposadu, impanudevopecaj) VALUES (?, 48, ' ', '10000001S', ?, 'B', 100, 0, "
+                                      "0, ' ', ' ', ' ', 0, 100, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', 0)"),
+                       {dcion, QStringLiteral("PARTE %1").arg(i)});
+        t.commit();
+    }
+    PrepararBorrador(dte, dcion, 2015);
+    cDeclarado::instancia().BufferDeclaradosOpe = Variant::null();
+    Imprimir::ImprimirBorradorDeclarados();
+
+    const int paginas = (Partes + 5) / 6;
+    ASSERT_EQ(grabacion->sheetsEnded, paginas);
+    std::vector<int> hojaDe(Partes + 1, -1);
+    for (const Drawing& d : grabacion->drawings) {
+        if (d.kind != Drawing::Text || !d.text.startsWith(QLatin1String("PARTE ")))
+            continue;
+        const int i = d.text.mid(6).toInt();
+        ASSERT_TRUE(i >= 1 && i <= Partes) << d.text.toStdString();
+        EXPECT_EQ(hojaDe[std::size_t(i)], -1) << d.text.toStdString() << " printed twice";
+        hojaDe[std::size_t(i)] = d.sheet;
+        EXPECT_NE(grabacion->find(QString::number(i), d.sheet), nullptr) << "numbered " << i;
+    }
+    for (int i = 1; i <= Partes; ++i)
+        EXPECT_EQ(hojaDe[std::size_t(i)], (i - 1) / 6) << "party " << i;
+    EXPECT_NE(grabacion->find(QStringLiteral("%1/%1").arg(paginas), paginas - 1), nullptr);
+    EXPECT_TRUE(cDeclarado::instancia().BufferDeclaradosOpe.isNull());
 }
 
 TEST_F(Hojas, PrimitivesPlaceTextAsTheDocumentsExpect)

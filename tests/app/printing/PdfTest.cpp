@@ -3,8 +3,6 @@
 
 #include "state/Imprimir.h"
 #include "state/ImprimirGeneral.h"
-#include "state/cArrendamiento.h"
-#include "state/cDeclarado.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cListaDeclaraciones.h"
@@ -44,7 +42,6 @@ protected:
     void SetUp() override
     {
         PrintingFixture::SetUp();
-        ImprimirGeneral::OlvidarImpresora();
         TotalProgreso = 0;
         PasoProgreso = 0;
         auto& run = cImprGrabar::instancia();
@@ -70,8 +67,6 @@ protected:
         cDeclarante::instancia().CargarDeclarante(dte);
         cListaDeclaraciones::instancia().CodDecla = dcion;
         cListaDeclaraciones::instancia().Ejercicio = 2015;
-        cDeclarado::instancia().BufferDeclaradosOpe = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpe"), {dcion});
-        cArrendamiento::instancia().BufferTodosLosArr = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {dcion});
     }
 
     qint32 dte = 0;

@@ -1,9 +1,11 @@
 // What the printing tests share: a fresh working database that the program's
-// requests use; a test answers the program's message boxes with
+// requests use, and the printing as at start-up (no printer chosen, no PDF
+// written); a test answers the program's message boxes with
 // `Modales respuesta(Modales::Aceptar)`.
 #pragma once
 
 #include "kit/Globales.h"
+#include "state/ImprimirGeneral.h"
 
 #include "support/Modales.h"
 #include "support/ShellkitApp.h"
@@ -22,6 +24,8 @@ protected:
         ulmora::RutaMdbLec = m_bases.lec();
         ulmora::RutaTelematica = m_bases.folder().chopped(1);
         ulmora::OffsetIdioma = 0;
+        ulmora::ImprimirGeneral::OlvidarImpresora();
+        ulmora::ImprimirGeneral::FijarFabricaSuperficie({});
     }
     void TearDown() override { ulmora::OffsetIdioma = 0; }
 
