@@ -42,7 +42,8 @@ BufferValores CargarBufferArrendamiento_2014(const QString& linea, bool)
 BufferValores CargarBufferArrendamiento_2008(const QString& linea, bool convertir)
 {
     BufferValores buffer = cargar(linea, disenos::Arrendamiento2008, "", "OP");
-    buffer.Poner(filaImporte, ImporteEnPesetas(buffer.Texto(filaImporte), convertir), buffer.Nombre(filaImporte));
+    buffer.Poner(filaImporte, ImporteEnPesetas(linea, disenos::Arrendamiento2008, "Importe", convertir),
+                 buffer.Nombre(filaImporte));
     return buffer;
 }
 
@@ -50,7 +51,8 @@ BufferValores CargarBufferArrendamiento_2007(const QString& linea, bool converti
 {
     // "958" is the number the country table pairs with "OP".
     BufferValores buffer = cargar(linea, disenos::Arrendamiento2007, "000", "958");
-    buffer.Poner(filaImporte, ImporteEnPesetas(buffer.Texto(filaImporte), convertir), buffer.Nombre(filaImporte));
+    buffer.Poner(filaImporte, ImporteEnPesetas(linea, disenos::Arrendamiento2007, "Importe", convertir),
+                 buffer.Nombre(filaImporte));
     return buffer;
 }
 

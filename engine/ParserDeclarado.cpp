@@ -64,7 +64,8 @@ BufferValores CargarBufferDeclarado_2008(const QString& linea, bool convertir)
 {
     BufferValores buffer(15);
     LlenarBuffer(linea, disenos::Declarado2008, filas2008, buffer);
-    buffer.Poner(filaImporte, ImporteEnPesetas(buffer.Texto(filaImporte), convertir), buffer.Nombre(filaImporte));
+    buffer.Poner(filaImporte, ImporteEnPesetas(linea, disenos::Declarado2008, "Importe", convertir),
+                 buffer.Nombre(filaImporte));
     return buffer;
 }
 
@@ -72,7 +73,8 @@ BufferValores CargarBufferDeclarado_2007(const QString& linea, bool convertir)
 {
     BufferValores buffer(13);
     LlenarBuffer(linea, disenos::Declarado2007, std::span(filas2008).first(13), buffer);
-    buffer.Poner(filaImporte, ImporteEnPesetas(buffer.Texto(filaImporte), convertir), buffer.Nombre(filaImporte));
+    buffer.Poner(filaImporte, ImporteEnPesetas(linea, disenos::Declarado2007, "Importe", convertir),
+                 buffer.Nombre(filaImporte));
     if (Importacion::EsBlanco(buffer.Texto(filaPais)))
         buffer.Poner(filaPais, QStringLiteral("000"), buffer.Nombre(filaPais));
     return buffer;
