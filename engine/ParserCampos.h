@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FilasBuffer.h"
 #include "engine/layouts/DisenoRegistro.h"
 #include "engine/validators/BufferValores.h"
 
@@ -8,14 +9,6 @@
 #include <span>
 
 namespace tesmarn {
-
-// One row a parser fills: the name the validators know it by and the field
-// of the record layout whose columns it reads.
-struct FilaParser
-{
-    const char* nombre;
-    std::string_view campoDiseno;
-};
 
 // The characters of a layout field as the line holds them: shorter, or
 // empty, where the line ends early.

@@ -1,6 +1,7 @@
 #include "engine/validators/ReglasArrendamiento.h"
 
 #include "data/CodigoError.h"
+#include "engine/FilasBuffer.h"
 #include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ValidacionPorReglas.h"
@@ -16,9 +17,9 @@ namespace {
 
 enum Fila
 {
-    NifPre = 5,
-    Pais = 9,
-    Municipio = 10,
+    NifPre = kFilasArrendamiento.Fila("NIFPRE"),
+    Pais = kFilasArrendamiento.Fila("Pais"),
+    Municipio = kFilasArrendamiento.Fila("Municipio"),
 };
 
 struct Estado : EstadoValidacion

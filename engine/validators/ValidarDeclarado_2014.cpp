@@ -18,12 +18,12 @@ namespace {
 // Rows only the 2014 declared-party buffer holds, read by position.
 enum Fila
 {
-    NifDeclarante = 4,
-    SigIntra = 25,
-    NifIntra = 26,
-    OpeCaja = 27,
-    OpeInve = 28,
-    OpeRegm = 29,
+    NifDeclarante = kFilasDeclarado2014.Fila("NIFDeclarante"),
+    SigIntra = kFilasDeclarado2014.Fila("SigIntra"),
+    NifIntra = kFilasDeclarado2014.Fila("NifIntra"),
+    OpeCaja = kFilasDeclarado2014.Fila("OpeCaja"),
+    OpeInve = kFilasDeclarado2014.Fila("OpeInve"),
+    OpeRegm = kFilasDeclarado2014.Fila("OpeRegm"),
 };
 
 struct Estado : EstadoValidacion
