@@ -1,6 +1,8 @@
 // Writes the submission-file records of one declarant with 100,000 declared
 // parties and 1,000 leases (2015 layout) through the export facade, as the
-// program calls it, to a file; prints records per second and peak memory.
+// program calls it, to a file; prints records per second, peak memory, and
+// the ratio of a raw read plus buffered write of the same rows (the bare
+// cost of the data) to the export's time: 1 would be no work of its own.
 #include "Medidas.h"
 
 #include "platform/automation/CreateObject.h"
@@ -13,10 +15,27 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 using automation::Variant;
 
 namespace {
+
+// Processor seconds of this process: on a shared machine the figure that
+// other work does not inflate.
+double cpuSegundos()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+struct Tiempo
+{
+    double pared;
+    double cpu;
+};
 
 constexpr int Declarados = 100000;
 constexpr int Arrendamientos = 1000;
@@ -67,13 +86,70 @@ void escribir(QFile& fichero, const QString& linea)
     fichero.write(bytes);
 }
 
-qint64 escribirLista(QFile& fichero, const Variant& lineas)
+// The same rows read straight from SQLite and written as they come, each
+// column's text after the other, through one buffered file: what any export
+// of them costs at the least. Answers the seconds taken.
+Tiempo lecturaCruda(const QString& ruta, qint32 dte, const QString& salida)
 {
-    if (!lineas.isArray())
-        return 0;
-    for (int i = 1; i <= lineas.ubound(); ++i)
-        escribir(fichero, lineas.at(i).toString());
-    return lineas.ubound();
+    dao::Database db = dao::Database::open(ruta);
+    QElapsedTimer reloj;
+    reloj.start();
+    const double cpu = cpuSegundos();
+    std::FILE* f = std::fopen(salida.toLocal8Bit().constData(), "wb");
+    if (!f)
+        throw std::runtime_error("cannot create the raw output file");
+    static char buffer[1 << 16];
+    std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
+    const char* consultas[] = {
+        "SELECT d.coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
+        "impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, siglaspaisintra, "
+        "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope FROM tOperadores d "
+        "JOIN TDeclaraciones c ON c.coddecla = d.coddeclar WHERE c.coddecr = ? ORDER BY codope",
+        "SELECT a.coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
+        "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos a "
+        "JOIN TDeclaraciones c ON c.coddecla = a.coddeclar WHERE c.coddecr = ? ORDER BY codarr"};
+    std::string linea;
+    for (const char* sql : consultas) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db.handle(), sql, -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db.handle()));
+        sqlite3_bind_int(st, 1, dte);
+        const int columnas = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            linea.clear();
+            for (int c = 0; c < columnas; ++c) {
+                if (const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, c)))
+                    linea.append(texto, std::size_t(sqlite3_column_bytes(st, c)));
+            }
+            linea.append("\r\n");
+            std::fwrite(linea.data(), 1, linea.size(), f);
+        }
+        sqlite3_finalize(st);
+    }
+    std::fclose(f);
+    return {double(reloj.nsecsElapsed()) / 1e9, cpuSegundos() - cpu};
+}
+
+// The lines of kind 2 or 3 asked for in parts, as the program's recording
+// asks for them, and written as they come.
+qint64 escribirTramos(QFile& fichero, automation::Object& e, const QString& miembro, const Variant& claves)
+{
+    constexpr qint32 LineasPorTramo = 2000;
+    qint64 escritas = 0;
+    qint32 desde = 0;
+    for (;;) {
+        automation::Arguments args{claves, Variant(0), Variant(desde), Variant(LineasPorTramo)};
+        const Variant lineas = e.call(miembro, args);
+        if (!lineas.isArray())
+            return escritas;
+        for (int i = 1; i <= lineas.ubound(); ++i)
+            escribir(fichero, lineas.at(i).toString());
+        escritas += lineas.ubound();
+        const qint32 siguiente = args[2].toLong();
+        if (lineas.ubound() < LineasPorTramo || siguiente <= desde)
+            return escritas;
+        desde = siguiente;
+    }
 }
 
 } // namespace
@@ -94,6 +170,7 @@ int main(int argc, char** argv)
 
         QElapsedTimer reloj;
         reloj.start();
+        const double cpu = cpuSegundos();
         automation::Object e = automation::CreateObject(QStringLiteral("Tesmarn.cExportacion"));
         e.put(QStringLiteral("mdbmod"), ruta);
         e.put(QStringLiteral("Ejercicio"), Variant(Ejercicio));
@@ -109,10 +186,12 @@ int main(int argc, char** argv)
         escribir(fichero, e.call(QStringLiteral("ExportarReg0"), {Variant::array(0, 17), Variant(1), Variant(total), Variant(Ejercicio)}).toString());
         escribir(fichero, e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)}).toString());
         qint64 registros = 2;
-        registros += escribirLista(fichero, e.call(QStringLiteral("ExportarReg2"), {claves, Variant(0)}));
-        registros += escribirLista(fichero, e.call(QStringLiteral("ExportarReg3"), {claves, Variant(0)}));
+        registros += escribirTramos(fichero, e, QStringLiteral("ExportarReg2Tramo"), claves);
+        registros += escribirTramos(fichero, e, QStringLiteral("ExportarReg3Tramo"), claves);
         fichero.close();
         const double segundos = double(reloj.nsecsElapsed()) / 1e9;
+        const double segundosCpu = cpuSegundos() - cpu;
+        const Tiempo crudo = lecturaCruda(ruta, dte, dir.filePath(QStringLiteral("crudo.txt")));
 
         std::printf("records written:          %lld (count reported %d)\n", registros,
                     e.get(QStringLiteral("NoTotalDeclArren")).toLong());
@@ -121,6 +200,10 @@ int main(int argc, char** argv)
         std::printf("records per second:       %.0f\n", double(registros) / segundos);
         std::printf("peak memory before export: %ld KB\n", antes);
         std::printf("peak memory after export:  %ld KB\n", picoMemoriaKb());
+        std::printf("processor time:           %.3f s\n", segundosCpu);
+        std::printf("raw read and write:       %.3f s (processor %.3f s)\n", crudo.pared, crudo.cpu);
+        std::printf("ratio raw / export:       %.2f, by processor time %.2f (aim: 0.5 or more)\n",
+                    crudo.pared / segundos, crudo.cpu / segundosCpu);
     } catch (const std::exception& err) { // the library's errors included
         std::fprintf(stderr, "%s\n", err.what());
         return 1;

@@ -37,7 +37,7 @@ qint32 buscarDeclarante(const QString& nif)
         return 0;
     dao::Recordset rs = Conexion().openRecordset(
         QStringLiteral("SELECT coddec FROM TDeclarante WHERE dni_cifd = ? ORDER BY coddec LIMIT 1"), {nif});
-    return rs.eof() ? qint32(0) : rs.field(0).toLong();
+    return rs.eof() ? qint32(0) : rs.field(QStringLiteral("coddec")).toLong();
 }
 
 qint32 declaracionDelEjercicio(qint32 declarante, qint32 ejercicio)
@@ -93,7 +93,9 @@ std::optional<AlmacenImportacion::Declaracion> AlmacenImportacion::LeerDeclaraci
             QStringLiteral("SELECT ejercicio, moneda FROM TDeclaraciones WHERE coddecla = ?"), {clave});
         if (rs.eof())
             return std::nullopt;
-        return Declaracion{rs.field(0).toLong(), rs.field(1).isNull() ? QString() : rs.field(1).toString().trimmed()};
+        const automation::Variant& moneda = rs.field(QStringLiteral("moneda"));
+        return Declaracion{rs.field(QStringLiteral("ejercicio")).toLong(),
+                           moneda.isNull() ? QString() : moneda.toString().trimmed()};
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace tesmarn {
@@ -33,6 +34,15 @@ double numero(const QString& linea, int a, int b)
     return BC(automation::Variant(Trim(columnas(linea, a, b))));
 }
 
+// A number of the state columns: a whole number with an optional minus
+// sign, blanks around.
+bool legible(const QString& texto)
+{
+    const QString t = Trim(texto);
+    const qsizetype inicio = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    return t.size() > inicio && Importacion::SoloDigitos(t.mid(inicio));
+}
+
 // A whole number in exactly `ancho` columns. A negative number keeps its
 // minus sign inside the field, so the record keeps its columns and the
 // validators report it.
@@ -46,6 +56,14 @@ QString digitos(double valor, int ancho)
 }
 
 enum class Tipo { Literal, T, N, F, S, Provincia, Funcion };
+
+// What a piece makes of the line: its columns, or the end of the converted
+// line (the state line ends inside a number).
+struct Salida
+{
+    QString texto;
+    bool corte = false;
+};
 
 struct Pieza
 {
@@ -63,36 +81,64 @@ constexpr Pieza Lit(const char* texto)
 }
 constexpr Pieza T(int n, int a, int b) { return {Tipo::T, n, a, b}; }
 constexpr Pieza T(int n, int a) { return {Tipo::T, n, a, a}; }
-constexpr Pieza N(int n, int a, int b) { return {Tipo::N, n, a, b}; }
+// A number keeps the width of its state columns.
+constexpr Pieza N(int a, int b) { return {Tipo::N, b - a + 1, a, b}; }
 constexpr Pieza F(int c) { return {Tipo::F, 1, c, c}; }
 constexpr Pieza S(int c) { return {Tipo::S, 1, c, c}; }
 constexpr Pieza Prov() { return {Tipo::Provincia, 2}; }
 constexpr Pieza Fn(int n, QString (*f)(const QString&)) { return {Tipo::Funcion, n, 0, 0, nullptr, f}; }
 
-QString pieza(const Pieza& p, const QString& linea)
+// A state number the conversion cannot read is no zero: its columns go into
+// the record as the line holds them, so that the record's rules report the
+// field with its code and that text. Where the line ends inside the number,
+// the record ends there too, the field cut as in the state line. A blank
+// field, or one after the end of the line, is zero.
+Salida numerica(const Pieza& p, const QString& linea)
+{
+    const QString texto = columnas(linea, p.a, p.b);
+    if (Importacion::EsBlanco(texto))
+        return {digitos(0, p.ancho)};
+    if (texto.size() < p.ancho)
+        return {texto, true};
+    if (!legible(texto))
+        return {texto};
+    return {digitos(numero(linea, p.a, p.b), p.ancho)};
+}
+
+Salida pieza(const Pieza& p, const QString& linea)
 {
     switch (p.tipo) {
-    case Tipo::Literal: return QString::fromLatin1(p.literal);
-    case Tipo::T: return RellenarDerecha(Trim(columnas(linea, p.a, p.b)), p.ancho, QStringLiteral(" "));
-    case Tipo::N: return digitos(numero(linea, p.a, p.b), p.ancho);
-    case Tipo::F: return tieneAlgo(linea, p.a, p.a) ? QStringLiteral("X") : QStringLiteral(" ");
+    case Tipo::Literal: return {QString::fromLatin1(p.literal)};
+    case Tipo::T: return {RellenarDerecha(Trim(columnas(linea, p.a, p.b)), p.ancho, QStringLiteral(" "))};
+    case Tipo::N: return numerica(p, linea);
+    case Tipo::F: return {tieneAlgo(linea, p.a, p.a) ? QStringLiteral("X") : QStringLiteral(" ")};
     case Tipo::S: {
         const QString c = columnas(linea, p.a, p.a);
-        return c.isEmpty() ? QStringLiteral(" ") : c;
+        return {c.isEmpty() ? QStringLiteral(" ") : c};
     }
-    case Tipo::Provincia: return QString::fromLatin1(CodigoProvinciaPropia);
+    case Tipo::Provincia: return {QString::fromLatin1(CodigoProvinciaPropia)};
     case Tipo::Funcion: break;
     }
     // Whatever a mapping answers takes exactly its field's columns.
-    return RellenarDerecha(p.funcion(linea), p.ancho, QStringLiteral(" "));
+    return {RellenarDerecha(p.funcion(linea), p.ancho, QStringLiteral(" "))};
 }
 
-QString construir(std::span<const Pieza> piezas, const QString& linea)
+// The pieces of each stretch in order, up to a number that the end of the
+// line cuts.
+Salida construir(std::initializer_list<std::span<const Pieza>> tramos, const QString& linea)
 {
-    QString salida;
-    salida.reserve(500);
-    for (const Pieza& p : piezas)
-        salida += pieza(p, linea);
+    Salida salida;
+    salida.texto.reserve(500);
+    for (const std::span<const Pieza> tramo : tramos) {
+        for (const Pieza& p : tramo) {
+            const Salida s = pieza(p, linea);
+            salida.texto += s.texto;
+            if (s.corte) {
+                salida.corte = true;
+                return salida;
+            }
+        }
+    }
     return salida;
 }
 
@@ -129,12 +175,6 @@ QString provPaisHasta2007(const QString& l)
 }
 
 template <int A, int B>
-QString provinciaInmueble(const QString& l)
-{
-    return digitos(numero(l, A, B), 2);
-}
-
-template <int A, int B>
 QString nifArrendatario(const QString& l)
 {
     if (numero(l, A, B) == 0)
@@ -144,53 +184,59 @@ QString nifArrendatario(const QString& l)
 
 // Layouts ---------------------------------------------------------------
 
-constexpr Pieza cabeceraDeclarante[] = {Lit("1"), N(3, 2, 4), N(4, 5, 8), Prov(), T(9, 9, 17), T(40, 18, 57),
+constexpr Pieza cabeceraDeclarante[] = {Lit("1"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17), T(40, 18, 57),
                                         Lit("000000000000000000000000000000000000000000000000000000000000"
                                             "000000000000000000000000000000000000000000000000000000000000")};
 
 constexpr Pieza declarado2007[] = {
-    Lit("2"), N(3, 2, 4), N(4, 5, 8), Prov(), T(9, 9, 17), Fn(1, claveHasta2007), Fn(9, nifHasta2010),
-    T(40, 36, 75), Fn(1, marcaRepresentante), Fn(5, provPaisHasta2007), N(15, 83, 97), F(98), F(99)};
+    Lit("2"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17), Fn(1, claveHasta2007), Fn(9, nifHasta2010),
+    T(40, 36, 75), Fn(1, marcaRepresentante), Fn(5, provPaisHasta2007), N(83, 97), F(98), F(99)};
 
 // The cash amount follows at state columns 100 to 114 and the property
 // transfers right after it, at 115 to 129.
 constexpr Pieza declarado2008[] = {
-    Lit("2"), N(3, 2, 4), N(4, 5, 8), Prov(), T(9, 9, 17), T(1, 82), Fn(9, nifHasta2010), T(40, 36, 75),
-    Fn(1, marcaRepresentante), T(5, 77, 81), N(15, 83, 97), F(98), F(99), N(15, 100, 114), N(15, 115, 129)};
+    Lit("2"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17), T(1, 82), Fn(9, nifHasta2010), T(40, 36, 75),
+    Fn(1, marcaRepresentante), T(5, 77, 81), N(83, 97), F(98), F(99), N(100, 114), N(115, 129)};
 
 constexpr Pieza declarado2011[] = {
-    Lit("2"), N(3, 2, 4), N(4, 5, 8), Prov(), T(9, 9, 17), T(1, 82), T(9, 18, 26), T(40, 36, 75),
-    Fn(1, marcaRepresentante), T(5, 77, 81), S(83), N(15, 84, 98), F(99), F(100), N(15, 101, 115),
-    S(116), N(15, 117, 131), N(4, 132, 135),
-    S(136), N(15, 137, 151), S(152), N(15, 153, 167), S(168), N(15, 169, 183), S(184), N(15, 185, 199),
-    S(200), N(15, 201, 215), S(216), N(15, 217, 231), S(232), N(15, 233, 247), S(248), N(15, 249, 263)};
+    Lit("2"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17), T(1, 82), T(9, 18, 26), T(40, 36, 75),
+    Fn(1, marcaRepresentante), T(5, 77, 81), S(83), N(84, 98), F(99), F(100), N(101, 115),
+    S(116), N(117, 131), N(132, 135),
+    S(136), N(137, 151), S(152), N(153, 167), S(168), N(169, 183), S(184), N(185, 199),
+    S(200), N(201, 215), S(216), N(217, 231), S(232), N(233, 247), S(248), N(249, 263)};
 
 constexpr Pieza declarado2014Extra[] = {T(2, 264, 265), T(15, 266, 280), T(1, 281), T(1, 282), T(1, 283),
-                                        S(284), N(15, 285, 299)};
+                                        S(284), N(285, 299)};
 
 constexpr Pieza inmueble2007[] = {
-    Lit("3"), N(3, 2, 4), N(4, 5, 8), Prov(), T(9, 9, 17), Fn(9, nifArrendatario<140, 141>), T(40, 36, 75),
-    N(15, 100, 114), Fn(2, provinciaInmueble<140, 141>), Lit("000"), T(24, 142, 165), T(25, 115, 139),
-    T(2, 166, 167), T(25, 168, 187), N(5, 188, 192), T(2, 193, 194), T(2, 195, 196), T(2, 197, 198)};
+    Lit("3"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17), Fn(9, nifArrendatario<140, 141>), T(40, 36, 75),
+    N(100, 114), N(140, 141), Lit("000"), T(24, 142, 165), T(25, 115, 139),
+    T(2, 166, 167), T(25, 168, 187), N(188, 192), T(2, 193, 194), T(2, 195, 196), T(2, 197, 198)};
 
-constexpr Pieza inmuebleCabecera2008[] = {Lit("3"), N(3, 2, 4), N(4, 5, 8), Prov(), T(9, 9, 17),
+constexpr Pieza inmuebleCabecera2008[] = {Lit("3"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17),
                                           Fn(9, nifArrendatario<327, 328>), T(40, 36, 75)};
-constexpr Pieza inmuebleResto2008[] = {Fn(2, provinciaInmueble<327, 328>), Lit("   "), T(24, 292, 315),
-                                       T(25, 116, 140), T(2, 141, 142), T(25, 146, 165), N(5, 199, 203),
+// From 2014 the amount carries its sign.
+constexpr Pieza inmuebleImporte2008[] = {N(100, 114)};
+constexpr Pieza inmuebleImporte2014[] = {S(99), N(100, 114)};
+constexpr Pieza inmuebleResto2008[] = {N(327, 328), Lit("   "), T(24, 292, 315),
+                                       T(25, 116, 140), T(2, 141, 142), T(25, 146, 165), N(199, 203),
                                        T(2, 213, 214), T(2, 216, 217), T(2, 219, 220)};
 
 QString declarante(const QString& l, bool hasta2007)
 {
-    return construir(cabeceraDeclarante, l) + (hasta2007 ? monedaHasta2007(l) : QStringLiteral("E"));
+    const Salida salida = construir({cabeceraDeclarante}, l);
+    if (salida.corte)
+        return salida.texto;
+    return salida.texto + (hasta2007 ? monedaHasta2007(l) : QStringLiteral("E"));
 }
 
 QString inmueble2008(const QString& l, bool conSigno)
 {
-    QString salida = construir(inmuebleCabecera2008, l);
-    if (conSigno)
-        salida += pieza(S(99), l);
-    salida += pieza(N(15, 100, 114), l);
-    return salida + construir(inmuebleResto2008, l);
+    return construir({inmuebleCabecera2008, conSigno ? std::span<const Pieza>(inmuebleImporte2014)
+                                                     : std::span<const Pieza>(inmuebleImporte2008),
+                      inmuebleResto2008},
+                     l)
+        .texto;
 }
 
 using Conversor = QString (*)(const QString&);
@@ -219,15 +265,15 @@ QString ConvertirDeclarante_2008(const QString& linea) { return declarante(linea
 QString ConvertirDeclarante_2011(const QString& linea) { return declarante(linea, false); }
 QString ConvertirDeclarante_2014(const QString& linea) { return declarante(linea, false); }
 
-QString ConvertirDeclarado_2007(const QString& linea) { return construir(declarado2007, linea); }
-QString ConvertirDeclarado_2008(const QString& linea) { return construir(declarado2008, linea); }
-QString ConvertirDeclarado_2011(const QString& linea) { return construir(declarado2011, linea); }
+QString ConvertirDeclarado_2007(const QString& linea) { return construir({declarado2007}, linea).texto; }
+QString ConvertirDeclarado_2008(const QString& linea) { return construir({declarado2008}, linea).texto; }
+QString ConvertirDeclarado_2011(const QString& linea) { return construir({declarado2011}, linea).texto; }
 QString ConvertirDeclarado_2014(const QString& linea)
 {
-    return construir(declarado2011, linea) + construir(declarado2014Extra, linea);
+    return construir({declarado2011, declarado2014Extra}, linea).texto;
 }
 
-QString ConvertirInmueble_2007(const QString& linea) { return construir(inmueble2007, linea); }
+QString ConvertirInmueble_2007(const QString& linea) { return construir({inmueble2007}, linea).texto; }
 QString ConvertirInmueble_2008(const QString& linea) { return inmueble2008(linea, false); }
 QString ConvertirInmueble_2011(const QString& linea) { return inmueble2008(linea, false); }
 QString ConvertirInmueble_2014(const QString& linea) { return inmueble2008(linea, true); }

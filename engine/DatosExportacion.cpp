@@ -1,6 +1,7 @@
 #include "engine/DatosExportacion.h"
 
 #include "data/CargarBuffer.h"
+#include "engine/RanurasCarga.h"
 #include "platform/dao/DaoError.h"
 
 namespace tesmarn {
@@ -16,6 +17,7 @@ const QString SqlDeclarante = QStringLiteral(
 const QString SqlDeclaracion = QStringLiteral(
     "SELECT coddecla FROM TDeclaraciones WHERE coddecr = ? AND ejercicio = ? ORDER BY coddecla LIMIT 1");
 
+// In the order of ColumnasTotalesClave.
 const QString SqlTotales = QStringLiteral(
     "SELECT claveopo, COALESCE(SUM(importe), 0), COUNT(*) FROM tOperadores WHERE coddeclar = ? "
     "GROUP BY claveopo ORDER BY claveopo");
@@ -73,7 +75,7 @@ std::vector<Variant> DatosExportacion::CargarDeclarante(qint32 coddec)
     }
     // The store keeps the postal code's last digits as a number; the load
     // form holds the last three characters of its text.
-    Variant& cp = fila[11];
+    Variant& cp = fila[std::size_t(ranuras::Declarante::CodPostal)];
     cp = cp.isNull() ? Variant(QString()) : Variant(cp.toString().right(3));
     return fila;
 }
@@ -88,7 +90,9 @@ GruposClave DatosExportacion::Totales(qint32 coddecla)
 {
     GruposClave grupos;
     m_db.forEachRow(SqlTotales, {coddecla}, [&](const std::vector<Variant>& r) {
-        grupos.Anotar(TextoDe(r[0]), NumeroEstricto(r[2], "NumClave"), NumeroOCero(r[1], "ImporteClave"));
+        using C = ColumnasTotalesClave;
+        grupos.Anotar(TextoDe(r[C::Clave]), NumeroEstricto(r[C::Numero], "NumClave"),
+                      NumeroOCero(r[C::Importe], "ImporteClave"));
     });
     return grupos;
 }

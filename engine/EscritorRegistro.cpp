@@ -131,8 +131,19 @@ void EscritorRegistro::EscribirDigitos(const CampoRegistro& campo, int desplazam
                                                .arg(valor)
                                                .arg(nombreDe(campo.nombre)));
     }
+    // Two digits a division: the amounts of every record pass through here.
+    static constexpr char pares[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     QChar* destino = m_linea.data() + desplazamiento;
-    for (int i = ancho - 1; i >= 0; --i) {
+    int i = ancho - 1;
+    for (; i > 0 && valor > 0; i -= 2) {
+        const int dos = int(valor % 100);
+        valor /= 100;
+        destino[i] = QLatin1Char(pares[2 * dos + 1]);
+        destino[i - 1] = QLatin1Char(pares[2 * dos]);
+    }
+    for (; i >= 0; --i) {
         destino[i] = QLatin1Char(char('0' + valor % 10));
         valor /= 10;
     }

@@ -31,8 +31,6 @@ public:
     // The finished line; a value field left unset is a fault of the caller.
     QString Linea() const;
 
-    const DisenoRegistro& Diseno() const { return m_diseno; }
-
 private:
     const CampoRegistro& Buscar(std::string_view campo, FormaCampo forma, FormaCampo otraForma);
     void EscribirDigitos(const CampoRegistro& campo, int desplazamiento, int ancho, qint64 valor);

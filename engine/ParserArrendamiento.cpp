@@ -4,29 +4,19 @@
 #include "engine/layouts/DisenoArrendamiento.h"
 #include "engine/validators/ComprobacionesCampo.h"
 
-#include <array>
-
 namespace tesmarn {
 
 namespace {
 
-constexpr std::array<FilaParser, 17> filas{{
-    {"Modelo", "Modelo"},       {"Ejercicio", "Ejercicio"}, {"CodProv", "CodProv"}, {"NIF", "NIFDeclarante"},
-    {"NIFPRE", "NIFPRE"},       {"Nombre", "Nombre"},       {"Importe", "Importe"}, {"Prov", "Prov"},
-    {"Pais", "Pais"},           {"Municipio", "Municipio"}, {"RefCat", "RefCat"},   {"Via", "Via"},
-    {"Domicilio", "Domicilio"}, {"Numero", "Numero"},       {"Escalera", "Escalera"}, {"Piso", "Piso"},
-    {"Puerta", "Puerta"},
-}};
-
-constexpr int filaNif = 5;
-constexpr int filaImporte = 7;
-constexpr int filaPais = 9;
+constexpr int filaNif = kFilasArrendamiento.Fila("NIFPRE");
+constexpr int filaImporte = kFilasArrendamiento.Fila("Importe");
+constexpr int filaPais = kFilasArrendamiento.Fila("Pais");
 
 BufferValores cargar(const QString& linea, const DisenoRegistro& diseno, const char* paisConNif,
                      const char* paisSinNif)
 {
-    BufferValores buffer(17);
-    LlenarBuffer(linea, diseno, filas, buffer);
+    BufferValores buffer(kFilasArrendamiento.Cuenta);
+    LlenarBuffer(linea, diseno, kFilasArrendamiento.filas, buffer);
     const bool conNif = !Importacion::EsBlanco(buffer.Texto(filaNif));
     buffer.Poner(filaPais, QString::fromLatin1(conNif ? paisConNif : paisSinNif), buffer.Nombre(filaPais));
     return buffer;
@@ -42,7 +32,8 @@ BufferValores CargarBufferArrendamiento_2014(const QString& linea, bool)
 BufferValores CargarBufferArrendamiento_2008(const QString& linea, bool convertir)
 {
     BufferValores buffer = cargar(linea, disenos::Arrendamiento2008, "", "OP");
-    buffer.Poner(filaImporte, ImporteEnPesetas(buffer.Texto(filaImporte), convertir), buffer.Nombre(filaImporte));
+    buffer.Poner(filaImporte, ImporteEnPesetas(linea, disenos::Arrendamiento2008, "Importe", convertir),
+                 buffer.Nombre(filaImporte));
     return buffer;
 }
 
@@ -50,7 +41,8 @@ BufferValores CargarBufferArrendamiento_2007(const QString& linea, bool converti
 {
     // "958" is the number the country table pairs with "OP".
     BufferValores buffer = cargar(linea, disenos::Arrendamiento2007, "000", "958");
-    buffer.Poner(filaImporte, ImporteEnPesetas(buffer.Texto(filaImporte), convertir), buffer.Nombre(filaImporte));
+    buffer.Poner(filaImporte, ImporteEnPesetas(linea, disenos::Arrendamiento2007, "Importe", convertir),
+                 buffer.Nombre(filaImporte));
     return buffer;
 }
 

@@ -22,9 +22,11 @@ void LlenarBuffer(const QString& linea, const DisenoRegistro& diseno, std::span<
         buffer.Poner(fila++, LeerCampo(linea, diseno, f.campoDiseno), QString::fromLatin1(f.nombre));
 }
 
-automation::Variant ImporteEnPesetas(const QString& texto, bool convertir)
+automation::Variant ImporteEnPesetas(const QString& linea, const DisenoRegistro& diseno, std::string_view campo,
+                                     bool convertir)
 {
-    if (convertir) {
+    const QString texto = LeerCampo(linea, diseno, campo);
+    if (convertir && texto.size() == diseno.campo(campo).ancho) {
         if (const std::optional<double> pesetas = Importacion::LeerNumero(texto))
             return automation::Variant(std::nearbyint(*pesetas / 166.386));
     }

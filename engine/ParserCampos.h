@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FilasBuffer.h"
 #include "engine/layouts/DisenoRegistro.h"
 #include "engine/validators/BufferValores.h"
 
@@ -9,14 +10,6 @@
 
 namespace tesmarn {
 
-// One row a parser fills: the name the validators know it by and the field
-// of the record layout whose columns it reads.
-struct FilaParser
-{
-    const char* nombre;
-    std::string_view campoDiseno;
-};
-
 // The characters of a layout field as the line holds them: shorter, or
 // empty, where the line ends early.
 QString LeerCampo(const QString& linea, const DisenoRegistro& diseno, std::string_view campo);
@@ -25,9 +18,11 @@ QString LeerCampo(const QString& linea, const DisenoRegistro& diseno, std::strin
 void LlenarBuffer(const QString& linea, const DisenoRegistro& diseno, std::span<const FilaParser> filas,
                   BufferValores& buffer);
 
-// A peseta amount of the old layouts: when converting and the text reads as
-// a number, that number in euros rounded to a whole number (halves to even);
-// otherwise the text unchanged.
-automation::Variant ImporteEnPesetas(const QString& texto, bool convertir);
+// A peseta amount of the old layouts, the text of the layout field `campo`:
+// when converting and the line holds the whole field and it reads as a
+// number, that number in euros rounded to a whole number (halves to even);
+// otherwise the text unchanged, for the validators to judge.
+automation::Variant ImporteEnPesetas(const QString& linea, const DisenoRegistro& diseno, std::string_view campo,
+                                     bool convertir);
 
 } // namespace tesmarn

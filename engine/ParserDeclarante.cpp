@@ -6,33 +6,30 @@
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 
-#include <array>
-
 namespace tesmarn {
 
 namespace {
 
-constexpr std::array<const char*, 17> nombres{"NIF",       "Nombre",   "Siglas",    "Domicilio", "Numero",
-                                              "Letra",     "Escalera", "Piso",      "Mano",      "Provincia",
-                                              "CP",        "Municipio", "Prefijo",  "Telefono",  "NombrePD",
-                                              "PrefijoPD", "TelefonoPD"};
+QString nombre(int fila)
+{
+    return QString::fromLatin1(kFilasDeclarante.filas[std::size_t(fila - 1)].nombre);
+}
 
 } // namespace
 
 BufferValores CargarBufferDeclarante(const QString& linea)
 {
     const DisenoRegistro& diseno = disenos::FicheroDeclarantes;
-    BufferValores buffer(17);
-    for (int i = 0; i < int(nombres.size()); ++i) {
-        const std::string_view nombre = nombres[size_t(i)];
+    BufferValores buffer(kFilasDeclaranteFichero);
+    for (int fila = 1; fila <= kFilasDeclaranteFichero; ++fila) {
         QString valor;
-        if (nombre == "CP") {
+        if (fila == kFilasDeclarante.Fila("CP")) {
             valor = Importacion::FormatearCeros(text::Trim(LeerCampo(linea, diseno, "Provincia")), 2) +
                     Importacion::FormatearCeros(text::Trim(LeerCampo(linea, diseno, "CPFinal")), 3);
         } else {
-            valor = text::Trim(LeerCampo(linea, diseno, nombre));
+            valor = text::Trim(LeerCampo(linea, diseno, kFilasDeclarante.filas[std::size_t(fila - 1)].campoDiseno));
         }
-        buffer.Poner(i + 1, valor, QString::fromLatin1(nombres[size_t(i)]));
+        buffer.Poner(fila, valor, nombre(fila));
     }
     return buffer;
 }
@@ -40,16 +37,22 @@ BufferValores CargarBufferDeclarante(const QString& linea)
 BufferValores CargarBufferDeclaranteSoporte(const QString& linea)
 {
     const DisenoRegistro& diseno = disenos::Declarante2007;
-    BufferValores buffer(18);
-    for (int i = 0; i < int(nombres.size()); ++i)
-        buffer.Poner(i + 1, QString(), QString::fromLatin1(nombres[size_t(i)]));
-    buffer.Poner(1, LeerCampo(linea, diseno, "NIF"), QStringLiteral("NIF"));
-    buffer.Poner(2, LeerCampo(linea, diseno, "Nombre"), QStringLiteral("Nombre"));
-    for (int fila : {5, 13, 14, 16, 17})
-        buffer.Poner(fila, qint32(0), buffer.Nombre(fila));
-    for (int fila : {10, 11})
-        buffer.Poner(fila, QStringLiteral("0"), buffer.Nombre(fila));
-    buffer.Poner(18, LeerCampo(linea, diseno, "Ejercicio"), QStringLiteral("Ejercicio"));
+    constexpr int nif = kFilasDeclarante.Fila("NIF");
+    constexpr int nombreDte = kFilasDeclarante.Fila("Nombre");
+    constexpr int ejercicio = kFilasDeclarante.Fila("Ejercicio");
+    BufferValores buffer(kFilasDeclarante.Cuenta);
+    for (int fila = 1; fila < ejercicio; ++fila)
+        buffer.Poner(fila, QString(), nombre(fila));
+    buffer.Poner(nif, LeerCampo(linea, diseno, "NIF"), nombre(nif));
+    buffer.Poner(nombreDte, LeerCampo(linea, diseno, "Nombre"), nombre(nombreDte));
+    // The address the line lacks, as its blank markers.
+    for (int fila : {kFilasDeclarante.Fila("Numero"), kFilasDeclarante.Fila("Prefijo"),
+                     kFilasDeclarante.Fila("Telefono"), kFilasDeclarante.Fila("PrefijoPD"),
+                     kFilasDeclarante.Fila("TelefonoPD")})
+        buffer.Poner(fila, qint32(0), nombre(fila));
+    for (int fila : {kFilasDeclarante.Fila("Provincia"), kFilasDeclarante.Fila("CP")})
+        buffer.Poner(fila, QStringLiteral("0"), nombre(fila));
+    buffer.Poner(ejercicio, LeerCampo(linea, diseno, "Ejercicio"), nombre(ejercicio));
     return buffer;
 }
 

@@ -64,8 +64,10 @@ GruposClave GruposClave::DeTotales(const automation::Variant& totalesClave)
     if (!totalesClave.isArray())
         return grupos;
     for (int fila = 1; fila <= totalesClave.ubound(2); ++fila) {
-        grupos.Anotar(TextoDe(totalesClave.at(0, fila)), NumeroEstricto(totalesClave.at(2, fila), "NumClave"),
-                      NumeroEstricto(totalesClave.at(1, fila), "ImporteClave"));
+        using C = ColumnasTotalesClave;
+        grupos.Anotar(TextoDe(totalesClave.at(C::Clave, fila)),
+                      NumeroEstricto(totalesClave.at(C::Numero, fila), "NumClave"),
+                      NumeroEstricto(totalesClave.at(C::Importe, fila), "ImporteClave"));
     }
     return grupos;
 }

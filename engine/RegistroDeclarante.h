@@ -17,8 +17,14 @@ struct GruposClave
     // A key given twice keeps the later values.
     void Anotar(const QString& clave, qint64 numeroDeClave, qint64 importeDeClave);
 
-    // From a TotalesClave table (key, sum, count; rows from 1), or Null.
+    // From a TotalesClave table (its columns below; rows from 1), or Null.
     static GruposClave DeTotales(const automation::Variant& totalesClave);
+};
+
+// The columns of a TotalesClave table, and of every query of the key totals.
+struct ColumnasTotalesClave
+{
+    enum : int { Clave, Importe, Numero };
 };
 
 // The declarant record (kind 1) from the declarant (DatosDeclarante: slots 1,

@@ -1,5 +1,9 @@
 #include "engine/RegistrosImportacion.h"
 
+#include "data/ColumnasArrendamiento.h"
+#include "data/ColumnasDeclarado.h"
+#include "data/cTDeclarante.h"
+#include "engine/FilasBuffer.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasImportacion.h"
 #include "platform/text/BasicStrings.h"
@@ -76,71 +80,105 @@ bool desde(FormatoEjercicio formato, FormatoEjercicio minimo)
 
 Variant RegistroDeclarante(const BufferValores& buffer)
 {
-    Variant registro = Variant::array(0, 17);
-    registro.at(0) = Variant(qint32(0));
-    for (int slot = 1; slot <= 17; ++slot)
+    constexpr auto& T = kTablaTDeclarante;
+    constexpr auto& F = kFilasDeclarante;
+    static_assert(T.Cuenta == kFilasDeclaranteFichero + 1, "each row of the buffer is the slot of its value");
+    Variant registro = Variant::array(0, T.Cuenta - 1);
+    registro.at(T.Posicion("coddec")) = Variant(qint32(0));
+    for (int slot = 1; slot < T.Cuenta; ++slot)
         registro.at(slot) = Variant(recortado(buffer, slot));
     // The postal code stays the five-character text the parser rebuilt
     // ("01050"): as a number it would lose the province's leading zero.
-    for (int slot : {5, 10, 13, 16})
+    for (int slot : {T.Posicion("numerod"), T.Posicion("cod"), T.Posicion("prefijod"), T.Posicion("prefijopd")})
         registro.at(slot) = entero(buffer, slot);
     // A declarant without an address leaves the postal code blank; it is
     // stored as "no code", as the declarant screen stores it.
-    if (recortado(buffer, 11).isEmpty())
-        registro.at(11) = Variant(qint32(0));
+    if (recortado(buffer, F.Fila("CP")).isEmpty())
+        registro.at(T.Posicion("codpostald")) = Variant(qint32(0));
     return registro;
 }
 
 Variant RegistroDeclarado(const BufferValores& b, FormatoEjercicio formato, qint32 declaracion)
 {
     using F = FormatoEjercicio;
+    constexpr auto& T = kTablaTDeclarados;
+    // The rows both buffers hold are at the same place (FilasBuffer.h).
+    constexpr auto& F08 = kFilasDeclarado2008;
+    constexpr auto& F14 = kFilasDeclarado2014;
     const bool de2008 = desde(formato, F::De2008a2010);
     const bool de2011 = desde(formato, F::De2011a2013);
     const bool de2014 = desde(formato, F::Desde2014);
-    Variant r = Variant::array(0, 27);
-    r.at(0) = Variant(qint32(0));
-    r.at(1) = Variant(declaracion);
-    r.at(2) = entero(b, 9);
-    r.at(3) = Variant(de2008 ? paisLetras(b.Texto(10)) : paisNumerico(b.Texto(10)));
-    r.at(4) = Variant(recortado(b, 6));
-    r.at(5) = Variant(recortado(b, 7));
-    r.at(6) = Variant(recortado(b, 5));
-    r.at(7) = de2011 ? importeConSigno(b, 11) : importe(b, 11);
-    r.at(8) = de2008 ? importe(b, 14) : Variant(0.0);
-    r.at(9) = de2011 ? importeConSigno(b, 15) : de2008 ? importe(b, 15) : Variant(0.0);
-    r.at(10) = Variant(UCase(recortado(b, 8)));
-    r.at(11) = Variant(UCase(recortado(b, 12)));
-    r.at(12) = Variant(UCase(recortado(b, 13)));
-    for (int t = 0; t < 4; ++t) {
-        r.at(13 + t) = de2011 ? importeConSigno(b, 17 + 2 * t) : Variant(0.0);
-        r.at(17 + t) = de2011 ? importeConSigno(b, 18 + 2 * t) : Variant(0.0);
+    Variant r = Variant::array(0, T.Cuenta - 1);
+    r.at(T.Posicion("codope")) = Variant(qint32(0));
+    r.at(T.Posicion("coddeclar")) = Variant(declaracion);
+    r.at(T.Posicion("provo")) = entero(b, F08.Fila("Prov"));
+    const QString pais = b.Texto(F08.Fila("Pais"));
+    r.at(T.Posicion("paiso")) = Variant(de2008 ? paisLetras(pais) : paisNumerico(pais));
+    r.at(T.Posicion("nifo")) = Variant(recortado(b, F08.Fila("NIF")));
+    r.at(T.Posicion("razon")) = Variant(recortado(b, F08.Fila("Nombre")));
+    r.at(T.Posicion("claveopo")) = Variant(recortado(b, F08.Fila("ClaveOpe")));
+    r.at(T.Posicion("importe")) = de2011 ? importeConSigno(b, F14.Fila("ImpOpe")) : importe(b, F08.Fila("Importe"));
+    r.at(T.Posicion("impmet")) = de2008 ? importe(b, F08.Fila("ImpMet")) : Variant(0.0);
+    r.at(T.Posicion("impinm")) = de2011   ? importeConSigno(b, F14.Fila("ImpTra"))
+                                 : de2008 ? importe(b, F08.Fila("ImpInm"))
+                                          : Variant(0.0);
+    r.at(T.Posicion("claverep")) = Variant(UCase(recortado(b, F08.Fila("ClaveRep"))));
+    r.at(T.Posicion("opeseg")) = Variant(UCase(recortado(b, F08.Fila("ClaveSeg"))));
+    r.at(T.Posicion("opearr")) = Variant(UCase(recortado(b, F08.Fila("ClaveArr"))));
+    struct Trimestre
+    {
+        int operaciones, transmisiones, filaOperaciones, filaTransmisiones;
+    };
+    const Trimestre trimestres[] = {
+        {T.Posicion("impopeT1"), T.Posicion("impmobT1"), F14.Fila("ImpOpe1t"), F14.Fila("ImpTra1t")},
+        {T.Posicion("impopeT2"), T.Posicion("impmobT2"), F14.Fila("ImpOpe2t"), F14.Fila("ImpTra2t")},
+        {T.Posicion("impopeT3"), T.Posicion("impmobT3"), F14.Fila("ImpOpe3t"), F14.Fila("ImpTra3t")},
+        {T.Posicion("impopeT4"), T.Posicion("impmobT4"), F14.Fila("ImpOpe4t"), F14.Fila("ImpTra4t")},
+    };
+    for (const Trimestre& t : trimestres) {
+        r.at(t.operaciones) = de2011 ? importeConSigno(b, t.filaOperaciones) : Variant(0.0);
+        r.at(t.transmisiones) = de2011 ? importeConSigno(b, t.filaTransmisiones) : Variant(0.0);
     }
-    r.at(21) = de2011 ? entero(b, 16) : Variant(qint32(0));
-    for (int slot = 22; slot <= 26; ++slot)
-        r.at(slot) = Variant(de2014 ? recortado(b, slot + 3) : QString());
-    r.at(27) = de2014 ? importeConSigno(b, 30) : Variant(0.0);
+    r.at(T.Posicion("ejerimpmet")) = de2011 ? entero(b, F14.Fila("EjerMet")) : Variant(qint32(0));
+    const std::pair<int, int> textos2014[] = {
+        {T.Posicion("siglaspaisintra"), F14.Fila("SigIntra")}, {T.Posicion("nifpaisintra"), F14.Fila("NifIntra")},
+        {T.Posicion("opeivacaja"), F14.Fila("OpeCaja")},       {T.Posicion("opeinvsujpas"), F14.Fila("OpeInve")},
+        {T.Posicion("operegposadu"), F14.Fila("OpeRegm")},
+    };
+    for (const auto& [slot, fila] : textos2014)
+        r.at(slot) = Variant(de2014 ? recortado(b, fila) : QString());
+    r.at(T.Posicion("impanudevopecaj")) = de2014 ? importeConSigno(b, F14.Fila("ImpOpeCaja")) : Variant(0.0);
     return r;
 }
 
 Variant RegistroArrendamiento(const BufferValores& b, FormatoEjercicio formato, qint32 declaracion)
 {
+    constexpr auto& T = kTablaTArrendamientos;
+    constexpr auto& F = kFilasArrendamiento;
     const bool hasta2007 = formato == FormatoEjercicio::Hasta2007;
-    const QString pais = b.Texto(9);
+    const QString pais = b.Texto(F.Fila("Pais"));
     const bool provinciaPropia = hasta2007 ? pais == QLatin1String("000") : Trim(pais).isEmpty();
-    Variant r = Variant::array(0, 15);
-    r.at(0) = Variant(qint32(0));
-    r.at(1) = Variant(declaracion);
-    r.at(2) = provinciaPropia ? entero(b, 8) : Variant(qint32(0));
+    Variant r = Variant::array(0, T.Cuenta - 1);
+    r.at(T.Posicion("codarr")) = Variant(qint32(0));
+    r.at(T.Posicion("coddeclar")) = Variant(declaracion);
+    r.at(T.Posicion("prova")) = provinciaPropia ? entero(b, F.Fila("Prov")) : Variant(qint32(0));
     // The record carries no country: a lessee with a NIF is resident and
     // has none, one without keeps the parser's "another country".
-    r.at(3) = Variant(provinciaPropia ? SinPais : Trim(pais));
-    r.at(4) = Variant(recortado(b, 5));
-    r.at(5) = Variant(recortado(b, 6));
-    r.at(6) = formato == FormatoEjercicio::Desde2014 ? importeConSigno(b, 7) : importe(b, 7);
-    for (int slot = 7; slot <= 14; ++slot)
-        r.at(slot) = Variant(recortado(b, slot + 3));
-    r.at(11) = entero(b, 14);
-    r.at(15) = entero(b, 8);
+    r.at(T.Posicion("paiso")) = Variant(provinciaPropia ? SinPais : Trim(pais));
+    r.at(T.Posicion("nifa")) = Variant(recortado(b, F.Fila("NIFPRE")));
+    r.at(T.Posicion("razon")) = Variant(recortado(b, F.Fila("Nombre")));
+    r.at(T.Posicion("importe")) =
+        formato == FormatoEjercicio::Desde2014 ? importeConSigno(b, F.Fila("Importe")) : importe(b, F.Fila("Importe"));
+    const std::pair<int, int> textos[] = {
+        {T.Posicion("municipioa"), F.Fila("Municipio")}, {T.Posicion("refcat"), F.Fila("RefCat")},
+        {T.Posicion("viaa"), F.Fila("Via")},             {T.Posicion("domicilioa"), F.Fila("Domicilio")},
+        {T.Posicion("escaleraa"), F.Fila("Escalera")},   {T.Posicion("pisoa"), F.Fila("Piso")},
+        {T.Posicion("puertaa"), F.Fila("Puerta")},
+    };
+    for (const auto& [slot, fila] : textos)
+        r.at(slot) = Variant(recortado(b, fila));
+    r.at(T.Posicion("numeroa")) = entero(b, F.Fila("Numero"));
+    r.at(T.Posicion("provi")) = entero(b, F.Fila("Prov"));
     return r;
 }
 

@@ -3,7 +3,9 @@
 #include "data/CodigoError.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
+#include "data/cTDeclarante.h"
 #include "engine/ConversorEstatal.h"
+#include "engine/FilasBuffer.h"
 #include "engine/ParserDeclarante.h"
 #include "engine/RegistrosImportacion.h"
 #include "engine/TablaImportacion.h"
@@ -216,8 +218,10 @@ Variant cImpExp::ObtenerDeclarantes(Variant& lngEjercicio, Variant& strMoneda)
             // declaration at all there is no latest one to ask for.
             if (ultima.isNull() || ultima.isEmpty())
                 throw automation::runtimeError(automation::ErrorNumber::InvalidUseOfNull);
-            ejercicio = ultima.at(0, 1).toLong();
-            moneda = ultima.at(1, 1).toString();
+            enum : int { ColumnaEjercicio, ColumnaMoneda };
+            constexpr int primeraFila = 1;
+            ejercicio = ultima.at(ColumnaEjercicio, primeraFila).toLong();
+            moneda = ultima.at(ColumnaMoneda, primeraFila).toString();
             lngEjercicio = Variant(ejercicio);
             strMoneda = Variant(moneda);
         }
@@ -240,7 +244,7 @@ quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant
         Variant registro = RegistroDeclarante(buffer);
         const qint32 existente = AlmacenImportacion(mdbmod).AltaDeclaranteNuevo(registro);
         if (existente > 0)
-            registro.at(0) = Variant(existente);
+            registro.at(kTablaTDeclarante.Posicion("coddec")) = Variant(existente);
         vBufferValores = registro;
         return existente > 0 ? 1 : 0;
     });
@@ -257,14 +261,14 @@ bool cImpExp::ComprobarDeclaracion(const Variant& vBufferValores, Variant& vBuff
 
 bool cImpExp::ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImportacion& errores)
 {
-    const QString textoEjercicio = buffer.Texto(18);
+    const QString textoEjercicio = buffer.Texto(kFilasDeclarante.Fila("Ejercicio"));
     const std::optional<qint64> ejercicio = Importacion::LeerDigitos(textoEjercicio);
     if (!ejercicio || *ejercicio < EjercicioMin || *ejercicio > EjercicioMax) {
         errores = unaEntrada(codigo::EjercicioDelRegistroFueraDeRango, textoEjercicio);
         return false;
     }
     AlmacenImportacion almacen(mdbmod);
-    const qint32 declarante = almacen.BuscarDeclarante(Trim(buffer.Texto(1)));
+    const qint32 declarante = almacen.BuscarDeclarante(Trim(buffer.Texto(kFilasDeclarante.Fila("NIF"))));
     if (declarante > 0 && almacen.DeclaracionDelEjercicio(declarante, qint32(*ejercicio)) > 0) {
         errores = unaEntrada(codigo::DeclaracionYaExiste, textoEjercicio);
         return false;
@@ -298,10 +302,12 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
             // no declaration: a failed store must not leave them the previous one.
             Declaracion = 0;
             RechazarDeclaracion = true;
-            const qint32 ejercicio = qint32(Importacion::LeerDigitos(buffer.Texto(18)).value_or(0));
+            const QString textoEjercicio = buffer.Texto(kFilasDeclarante.Fila("Ejercicio"));
+            const qint32 ejercicio = qint32(Importacion::LeerDigitos(textoEjercicio).value_or(0));
+            // The declarant record, and after it the year of its declaration.
             Variant registro = RegistroDeclarante(buffer);
-            registro.redimPreserve(18);
-            registro.at(18) = Variant(ejercicio);
+            registro.redimPreserve(kTablaTDeclarante.Cuenta);
+            registro.at(kTablaTDeclarante.Cuenta) = Variant(ejercicio);
             vBufferValores = registro;
 
             // Checked again where it is stored: another import may have stored a
@@ -309,11 +315,11 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
             const AlmacenImportacion::DeclaracionNueva nueva =
                 AlmacenImportacion(mdbmod).AltaDeclaracionImportada(registro, ejercicio);
             if (nueva.caso == AlmacenImportacion::DeclaracionNueva::YaDeclarado) {
-                vBufferErrores = unaEntrada(codigo::DeclaracionYaExiste, buffer.Texto(18)).ComoVariant();
+                vBufferErrores = unaEntrada(codigo::DeclaracionYaExiste, textoEjercicio).ComoVariant();
                 return 4;
             }
             if (nueva.caso != AlmacenImportacion::DeclaracionNueva::DeclaranteNuevo) {
-                registro.at(0) = Variant(nueva.declarante);
+                registro.at(kTablaTDeclarante.Posicion("coddec")) = Variant(nueva.declarante);
                 vBufferValores = registro;
             }
             Declaracion = nueva.declaracion;

@@ -12,10 +12,10 @@ void ListaErroresImportacion::Agregar(qint32 codigo, const Variant& valor)
 Variant ListaErroresImportacion::ComoVariant() const
 {
     const int ultima = m_entradas.empty() ? 0 : int(m_entradas.size()) - 1;
-    Variant lista = Variant::array(0, 1, 0, ultima);
+    Variant lista = Variant::array(FilaCodigo, FilaValor, 0, ultima);
     for (int i = 0; i < int(m_entradas.size()); ++i) {
-        lista.at(0, i) = Variant(m_entradas[size_t(i)].codigo);
-        lista.at(1, i) = m_entradas[size_t(i)].valor;
+        lista.at(FilaCodigo, i) = Variant(m_entradas[size_t(i)].codigo);
+        lista.at(FilaValor, i) = m_entradas[size_t(i)].valor;
     }
     return lista;
 }
@@ -23,13 +23,13 @@ Variant ListaErroresImportacion::ComoVariant() const
 ListaErroresImportacion ListaErroresImportacion::DesdeVariant(const Variant& lista)
 {
     ListaErroresImportacion resultado;
-    if (!lista.isArray() || lista.dimensions() != 2 || lista.lbound(1) != 0 || lista.ubound(1) < 1)
+    if (!lista.isArray() || lista.dimensions() != 2 || lista.lbound(1) != FilaCodigo || lista.ubound(1) < FilaValor)
         return resultado;
     for (int i = lista.lbound(2); i <= lista.ubound(2); ++i) {
-        const Variant& codigo = lista.at(0, i);
+        const Variant& codigo = lista.at(FilaCodigo, i);
         if (codigo.isEmpty())
             break;
-        resultado.Agregar(codigo.toLong(), lista.at(1, i));
+        resultado.Agregar(codigo.toLong(), lista.at(FilaValor, i));
     }
     return resultado;
 }

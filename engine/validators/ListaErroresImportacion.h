@@ -28,9 +28,10 @@ public:
     const std::vector<Entrada>& Entradas() const { return m_entradas; }
     void Vaciar() { m_entradas.clear(); }
 
-    // The list as the program receives it: (0 To 1, 0 To n - 1), row 0 the
-    // code as a Long, row 1 the value; a list without faults is one entry of
-    // two Empty cells.
+    // The list as the program receives it: (0 To 1, 0 To n - 1), row
+    // `FilaCodigo` the code as a Long, row `FilaValor` the value; a list
+    // without faults is one entry of two Empty cells.
+    enum : int { FilaCodigo, FilaValor };
     automation::Variant ComoVariant() const;
     // Reads that shape back; anything else gives an empty list.
     static ListaErroresImportacion DesdeVariant(const automation::Variant& lista);

@@ -1,6 +1,8 @@
 #include "engine/validators/ReglasArrendamiento.h"
 
 #include "data/CodigoError.h"
+#include "engine/FilasBuffer.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ValidacionPorReglas.h"
 #include "platform/text/BasicStrings.h"
@@ -15,9 +17,9 @@ namespace {
 
 enum Fila
 {
-    NifPre = 5,
-    Pais = 9,
-    Municipio = 10,
+    NifPre = kFilasArrendamiento.Fila("NIFPRE"),
+    Pais = kFilasArrendamiento.Fila("Pais"),
+    Municipio = kFilasArrendamiento.Fila("Municipio"),
 };
 
 struct Estado : EstadoValidacion
@@ -73,13 +75,14 @@ void reglaImporte(Estado& e, int fila)
 const std::array<ReglaFila<Estado>, 8> reglas{{
     {"Modelo", FilaModelo<Estado>},
     {"Ejercicio", FilaEjercicio<Estado>},
-    {"Prov", reglasProvincia},
+    {"Prov", reglasProvincia, codigo::ProvinciaNoAdmisible},
     {"Nombre", FilaNombre<Estado>},
     {"Importe", reglaImporte},
     {"Via",
      [](Estado& e, int f) { ComprobarObligatorioSinValor(e.servicios.ObtenerDescriVia(e.t(f)), e.lista, codigo::FaltaTipoVia); }},
     {"Domicilio", [](Estado& e, int f) { ComprobarObligatorioSinValor(e.t(f), e.lista, codigo::FaltaVia); }},
-    {"Numero", [](Estado& e, int f) { ComprobarNumerico(e.t(f), e.lista, codigo::NumeroNoNumerico); }},
+    {"Numero", [](Estado& e, int f) { ComprobarNumerico(e.t(f), e.lista, codigo::NumeroNoNumerico); },
+     codigo::NumeroNoNumerico},
 }};
 
 } // namespace
@@ -88,7 +91,8 @@ ListaErroresImportacion ValidarArrendamiento(const char* validador, const Buffer
                                              const ParametrosValidacion& p, ServiciosValidacion& servicios,
                                              FormatoEjercicio formato)
 {
-    return ValidarPorReglas<Estado>(validador, buffer, p, servicios, reglas, nullptr, formato);
+    return ValidarPorReglas<Estado>(validador, buffer, p, servicios, DisenoDe(TipoRegistro::Arrendamiento, formato),
+                                    reglas, nullptr, formato);
 }
 
 } // namespace tesmarn::Importacion::detalle

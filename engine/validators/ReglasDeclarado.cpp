@@ -38,10 +38,9 @@ void ReglaImporteConSigno(EstadoValidacion& e, int fila, qint64& destino, FormaF
     }
     if (!signoBien || !digitosBien)
         return;
+    // A field the line holds whole (the rows check that first) reads.
     if (const std::optional<qint64> importe = LeerImporteConSigno(v))
         destino = *importe;
-    else // the line ends before the digits
-        e.lista.Agregar(codigo::ImporteNoNumerico, valor(digitos));
 }
 
 void ReglaImporteMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma)
@@ -66,8 +65,6 @@ void ReglaImporteMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaF
         return;
     if (const std::optional<qint64> metalico = LeerDigitos(v))
         destino = *metalico;
-    else // the line ends before the cash amount
-        e.lista.Agregar(codigo::ImporteNoNumerico, enLista);
 }
 
 void ReglaEjercicioMetalico(EstadoValidacion& e, int fila, qint64& destino, FormaFaltas forma)

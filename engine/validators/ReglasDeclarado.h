@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FilasBuffer.h"
 #include "engine/validators/ServiciosValidacion.h"
 #include "engine/validators/ValidacionPorReglas.h"
 
@@ -10,13 +11,13 @@ namespace tesmarn::Importacion {
 // Rows every declared-party buffer holds at the same place.
 enum FilaDeclarado
 {
-    FilaClaveOpe = 5,
-    FilaNifDeclarado = 6,
-    FilaClaveRep = 8,
-    FilaProv = 9,
-    FilaPais = 10,
-    FilaClaveSeg = 12,
-    FilaClaveArr = 13,
+    FilaClaveOpe = kFilasDeclarado2008.Fila("ClaveOpe"),
+    FilaNifDeclarado = kFilasDeclarado2008.Fila("NIF"),
+    FilaClaveRep = kFilasDeclarado2008.Fila("ClaveRep"),
+    FilaProv = kFilasDeclarado2008.Fila("Prov"),
+    FilaPais = kFilasDeclarado2008.Fila("Pais"),
+    FilaClaveSeg = kFilasDeclarado2008.Fila("ClaveSeg"),
+    FilaClaveArr = kFilasDeclarado2008.Fila("ClaveArr"),
 };
 
 template <class Estado>

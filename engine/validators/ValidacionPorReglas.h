@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CodigoError.h"
+#include "engine/layouts/DisenoRegistro.h"
 #include "engine/validators/BufferValores.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ListaErroresImportacion.h"
@@ -90,24 +91,42 @@ struct ReglaFila
 {
     const char* nombre;
     void (*aplicar)(Estado&, int fila); // none: the field has no rule
+    // The code of a digits field that is missing, for a line that does not
+    // hold it whole; none: its own rule judges a short value.
+    qint32 incompleto = -1;
 };
 
-// One validator of a declared-party or lease record: the summed length,
-// the rule of each row, then `alFinal` (the rules across rows, may be
-// none). `datos` initialise what the state adds after the shared part.
-// A failure is raised with the validator's name as its source.
+// A numeric field of the layout that the line does not hold whole (it ends
+// inside or before it) is no shorter number: it gets one entry, the code of
+// the field missing with the text the line has of it, and no other rule of
+// its row. An amount missing is 41; a digits field takes `incompleto`. A
+// number the parser made of the field (pesetas turned into euros) was read
+// whole.
+bool CampoIncompleto(const BufferValores& buffer, int fila, const CampoRegistro* campo, qint32 incompleto,
+                     ListaErroresImportacion& lista);
+
+// One validator of a declared-party or lease record of the layout `diseno`:
+// the summed length, the rule of each row, then `alFinal` (the rules across
+// rows, may be none). `datos` initialise what the state adds after the
+// shared part. A failure is raised with the validator's name as its source.
 template <class Estado, std::size_t N, class... Datos>
 ListaErroresImportacion ValidarPorReglas(const char* validador, const BufferValores& buffer,
                                          const ParametrosValidacion& p, ServiciosValidacion& servicios,
-                                         const std::array<ReglaFila<Estado>, N>& reglas, void (*alFinal)(Estado&),
-                                         Datos... datos)
+                                         const DisenoRegistro& diseno, const std::array<ReglaFila<Estado>, N>& reglas,
+                                         void (*alFinal)(Estado&), Datos... datos)
 {
     return ConFuente(validador, [&] {
         ListaErroresImportacion lista;
         if (!ComprobarLongitudRegistro(buffer, lista, p.limite, codigo::LongitudRegistro))
             return lista;
         Estado e{{buffer, p, lista, servicios}, datos...};
+        std::array<const CampoRegistro*, N> campos{};
+        for (std::size_t r = 0; r < N; ++r)
+            campos[r] = diseno.buscar(reglas[r].nombre);
         AplicarPorNombre(buffer, reglas, [&](const ReglaFila<Estado>& regla, int fila) {
+            const std::size_t r = std::size_t(&regla - reglas.data());
+            if (CampoIncompleto(buffer, fila, campos[r], regla.incompleto, lista))
+                return;
             if (regla.aplicar)
                 regla.aplicar(e, fila);
         });

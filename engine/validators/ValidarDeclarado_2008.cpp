@@ -2,6 +2,7 @@
 
 #include "data/CodigoError.h"
 #include "data/TablaPaises.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"
 #include "platform/text/BasicStrings.h"
@@ -73,7 +74,7 @@ void reglaImporteDesde2008(Estado& e, int fila)
 const std::array<ReglaFila<Estado>, 11> reglas{{
     {"Modelo", FilaModelo<Estado>},
     {"Ejercicio", FilaEjercicio<Estado>},
-    {"Prov", reglasProvincia},
+    {"Prov", reglasProvincia, codigo::ProvinciaNoAdmisible},
     {"Nombre", FilaNombre<Estado>},
     {"ClaveOpe", FilaReglaClaveOpe<Estado>},
     {"ClaveRep",
@@ -109,7 +110,9 @@ ListaErroresImportacion ValidarDeclarado180(const char* validador, const BufferV
                                             const ParametrosValidacion& p, ServiciosValidacion& servicios,
                                             bool antesDe2008)
 {
-    return ValidarPorReglas(validador, buffer, p, servicios, reglas, alFinal, antesDe2008);
+    const FormatoEjercicio formato = antesDe2008 ? FormatoEjercicio::Hasta2007 : FormatoEjercicio::De2008a2010;
+    return ValidarPorReglas(validador, buffer, p, servicios, DisenoDe(TipoRegistro::Declarado, formato), reglas,
+                            alFinal, antesDe2008);
 }
 
 } // namespace detalle

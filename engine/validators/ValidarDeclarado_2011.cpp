@@ -1,5 +1,6 @@
 #include "engine/validators/ValidarDeclarado_2011.h"
 
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ReglasDeclarado.h"
 
 #include <array>
@@ -21,13 +22,14 @@ void reglaImporte(Estado& e, int fila, qint64& destino)
 const std::array<ReglaFila<Estado>, 20> reglas{{
     {"Modelo", FilaModelo<Estado>},
     {"Ejercicio", FilaEjercicio<Estado>},
-    {"Prov", [](Estado& e, int f) { ReglasProvinciaDeclarado(e, f); }},
+    {"Prov", [](Estado& e, int f) { ReglasProvinciaDeclarado(e, f); }, codigo::ProvinciaNoAdmisible},
     {"Nombre", FilaNombre<Estado>},
     {"ClaveOpe", FilaReglaClaveOpe<Estado>},
     {"ClaveRep", FilaReglaClaveRep<Estado>},
     {"ImpOpe", [](Estado& e, int f) { reglaImporte(e, f, e.importes.totalOperaciones); }},
     {"ImpMet", [](Estado& e, int f) { ReglaImporteMetalico(e, f, e.importes.metalico, kFaltas2011); }},
-    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejerimp, kFaltas2011); }},
+    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejerimp, kFaltas2011); },
+     codigo::EjercicioMetalicoNoNumerico},
     {"ImpTra", [](Estado& e, int f) { reglaImporte(e, f, e.importes.totalTransmisiones); }},
     {"ImpOpe1t", [](Estado& e, int f) { reglaImporte(e, f, e.importes.trimestreOperaciones[0]); }},
     {"ImpOpe2t", [](Estado& e, int f) { reglaImporte(e, f, e.importes.trimestreOperaciones[1]); }},
@@ -54,7 +56,8 @@ void reglasCruzadas(Estado& e)
 ListaErroresImportacion ValidarDeclarado_2011(const BufferValores& buffer, const ParametrosValidacion& p,
                                               ServiciosValidacion& servicios)
 {
-    return ValidarPorReglas("ValidarDeclarado_2011", buffer, p, servicios, reglas, reglasCruzadas);
+    return ValidarPorReglas("ValidarDeclarado_2011", buffer, p, servicios,
+                            DisenoDe(TipoRegistro::Declarado, FormatoEjercicio::De2011a2013), reglas, reglasCruzadas);
 }
 
 } // namespace tesmarn::Importacion

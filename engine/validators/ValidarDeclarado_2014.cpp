@@ -1,6 +1,7 @@
 #include "engine/validators/ValidarDeclarado_2014.h"
 
 #include "data/CodigoError.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasDeclarado.h"
 #include "platform/text/BasicStrings.h"
@@ -17,12 +18,12 @@ namespace {
 // Rows only the 2014 declared-party buffer holds, read by position.
 enum Fila
 {
-    NifDeclarante = 4,
-    SigIntra = 25,
-    NifIntra = 26,
-    OpeCaja = 27,
-    OpeInve = 28,
-    OpeRegm = 29,
+    NifDeclarante = kFilasDeclarado2014.Fila("NIFDeclarante"),
+    SigIntra = kFilasDeclarado2014.Fila("SigIntra"),
+    NifIntra = kFilasDeclarado2014.Fila("NifIntra"),
+    OpeCaja = kFilasDeclarado2014.Fila("OpeCaja"),
+    OpeInve = kFilasDeclarado2014.Fila("OpeInve"),
+    OpeRegm = kFilasDeclarado2014.Fila("OpeRegm"),
 };
 
 struct Estado : EstadoValidacion
@@ -71,13 +72,14 @@ const std::array<ReglaFila<Estado>, 27> reglas{{
     {"ClaveOpe", FilaReglaClaveOpe<Estado>},
     {"Nombre", FilaNombre<Estado>},
     {"ClaveRep", FilaReglaClaveRep<Estado>},
-    {"Prov", reglasProvincia},
+    {"Prov", reglasProvincia, codigo::ProvinciaNoAdmisible},
     {"ImpOpe", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalOperaciones); }},
     {"ClaveSeg", FilaReglaClaveSeg<Estado>},
     {"ClaveArr", FilaReglaClaveArr<Estado>},
     {"ImpMet", [](Estado& e, int f) { ReglaImporteMetalico(e, f, e.importes.metalico, kFaltas2014); }},
     {"ImpTra", [](Estado& e, int f) { reglaImporteConSigno(e, f, e.importes.totalTransmisiones); }},
-    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejerimp, kFaltas2014); }},
+    {"EjerMet", [](Estado& e, int f) { ReglaEjercicioMetalico(e, f, e.importes.ejerimp, kFaltas2014); },
+     codigo::EjercicioMetalicoNoNumerico},
     {"ImpOpe1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[0]); }},
     {"ImpTra1t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreTransmisiones[0]); }},
     {"ImpOpe2t", [](Estado& e, int f) { reglaTrimestre(e, f, e.importes.trimestreOperaciones[1]); }},
@@ -118,7 +120,8 @@ void reglasCruzadas(Estado& e)
 ListaErroresImportacion ValidarDeclarado_2014(const BufferValores& buffer, const ParametrosValidacion& p,
                                               ServiciosValidacion& servicios)
 {
-    return ValidarPorReglas("ValidarDeclarado_2014", buffer, p, servicios, reglas, reglasCruzadas);
+    return ValidarPorReglas("ValidarDeclarado_2014", buffer, p, servicios,
+                            DisenoDe(TipoRegistro::Declarado, FormatoEjercicio::Desde2014), reglas, reglasCruzadas);
 }
 
 } // namespace tesmarn::Importacion

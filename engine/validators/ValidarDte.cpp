@@ -1,6 +1,7 @@
 #include "engine/validators/ValidarDte.h"
 
 #include "data/CodigoError.h"
+#include "engine/FilasBuffer.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ReglasImportacion.h"
 
@@ -33,10 +34,12 @@ bool numeroEnBlanco(const QString& texto)
 // allows, reads back from the program's own declarants file.
 bool hayDomicilio(const BufferValores& b)
 {
-    for (int fila : {3, 4, 6, 7, 8, 9, 12})
+    constexpr auto& F = kFilasDeclarante;
+    for (int fila : {F.Fila("Siglas"), F.Fila("Domicilio"), F.Fila("Letra"), F.Fila("Escalera"), F.Fila("Piso"),
+                     F.Fila("Mano"), F.Fila("Municipio")})
         if (!b.Texto(fila).isEmpty())
             return true;
-    for (int fila : {5, 10, 11, 13, 14})
+    for (int fila : {F.Fila("Numero"), F.Fila("Provincia"), F.Fila("CP"), F.Fila("Prefijo"), F.Fila("Telefono")})
         if (!numeroEnBlanco(b.Texto(fila)))
             return true;
     return false;

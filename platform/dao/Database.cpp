@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace dao {
 
@@ -127,10 +129,26 @@ void Database::forEachRow(const QString& sql, const automation::Arguments& param
     const int columns = sqlite3_column_count(statement);
     std::vector<Variant> values;
     values.resize(std::size_t(columns));
+    // A text column that holds what it held in the row before (a blank flag,
+    // a key, a town) keeps its value: only a changed text is decoded anew.
+    std::vector<std::string> lastText(static_cast<std::size_t>(columns));
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c)
-            values[std::size_t(c)] = columnValue(statement, c);
+        for (int c = 0; c < columns; ++c) {
+            Variant& value = values[std::size_t(c)];
+            if (sqlite3_column_type(statement, c) == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                const std::string_view bytes(text, std::size_t(sqlite3_column_bytes(statement, c)));
+                std::string& last = lastText[std::size_t(c)];
+                if (value.type() == VarType::String && last == bytes)
+                    continue;
+                last.assign(bytes);
+                value = Variant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+            } else {
+                lastText[std::size_t(c)].clear();
+                value = columnValue(statement, c);
+            }
+        }
         row(values);
     }
     if (rc != SQLITE_DONE)

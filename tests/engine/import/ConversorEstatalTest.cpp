@@ -148,7 +148,7 @@ TEST(ConvertirDeclarado, From2011KeepsOwnNifAndSignsRoundTrip)
     EXPECT_EQ(b.Texto(12), QStringLiteral("X"));
     EXPECT_EQ(b.Texto(16), QStringLiteral("2012"));
     EXPECT_EQ(b.Texto(17), QStringLiteral("N000000000012345"));
-    EXPECT_EQ(b.Texto(24), QStringLiteral(" 000000000000000")) << "letters convert to zeros";
+    EXPECT_EQ(b.Texto(24), QStringLiteral(" 00000000000ABCD")) << "letters stay for the rules to report";
 
     QString nr = l;
     nr.replace(76, 5, QStringLiteral("99FR "));

@@ -75,7 +75,7 @@ TEST(ValidarDeclarado_2011, Faults)
         {"fifteen nines are held", buffer2011({{15, importe(" ", 999999999999999LL)},
                                                {18, importe(" ", 999999999999999LL)}}),
          {}},
-        {"line ends before the last quarter", buffer2011({{24, QString()}}), {{36, QString()}}},
+        {"line ends before the last quarter", buffer2011({{24, QString()}}), {{41, QString()}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);

@@ -85,8 +85,9 @@ TEST(ValidarDeclarado_2014, FaultsInRowOrder)
         {"negative cash-basis amount without the flag", buffer2014({{30, importe("N", 5)}}), {{69, QString()}}},
         {"amount above 32 bits is held", buffer2014({{15, importe(" ", 2147483648LL)}, {18, importe(" ", 2147483648LL)}}),
          {}},
-        {"line ends before the cash-basis amount", buffer2014({{30, QString()}}), {{36, QString()}}},
-        {"line ends inside the cash-basis amount", buffer2014({{30, QStringLiteral(" 0000000")}}), {}},
+        {"line ends before the cash-basis amount", buffer2014({{30, QString()}}), {{41, QString()}}},
+        {"line ends inside the cash-basis amount", buffer2014({{30, QStringLiteral(" 0000650")}}),
+         {{41, QStringLiteral(" 0000650")}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);

@@ -95,7 +95,7 @@ TYPED_TEST(DeclaradoDeAmbasGeneraciones, SharedRulesGiveTheSameFaults)
         {"cash year with a letter", G::Buffer({{16, QStringLiteral("20A1")}}), {{57, QStringLiteral("20A1")}}},
         {"everything zero", G::Buffer({{11, cero}, {17, cero}, {19, cero}, {21, cero}, {23, cero}}), {{55, QString()}}},
         {"sign X", G::Buffer({{17, importe("X", 0)}}), {{56, importe("X", 0)}, {53, QString()}}},
-        {"line ends before the last quarter", G::Buffer({{24, QString()}}), {{36, QString()}}},
+        {"line ends before the last quarter", G::Buffer({{24, QString()}}), {{41, QString()}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
