@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ColumnasTotales.h"
 #include "engine/ValoresRegistro.h"
 
 #include <array>
@@ -24,7 +25,9 @@ struct GruposClave
 // The columns of a TotalesClave table, and of every query of the key totals.
 struct ColumnasTotalesClave
 {
-    enum : int { Clave, Importe, Numero };
+    static constexpr int Clave = PosicionEn(kTotalesPorClave, "claveopo");
+    static constexpr int Importe = PosicionEn(kTotalesPorClave, "importe");
+    static constexpr int Numero = PosicionEn(kTotalesPorClave, "cuenta");
 };
 
 // The declarant record (kind 1) from the declarant (DatosDeclarante: slots 1,
