@@ -209,8 +209,7 @@ int grabacionColectiva()
     run.vBufferDeclarantes = claves;
     cSelFichero::instancia().RutaFichero = dir.filePath(QStringLiteral("347_OP15.txt"));
     reloj.restart();
-    bool completo = false;
-    run.GrabarDeclaraciones(completo);
+    const bool completo = run.GrabarDeclaraciones();
     const double tGrabar = double(reloj.nsecsElapsed()) / 1e9;
     const qint64 tamano = QFile(cSelFichero::instancia().RutaFichero).size();
     std::printf("export facade alone:      %lld records in %.2f s, %.0f records/s\n", lineas, tFachada, lineas / tFachada);

@@ -82,8 +82,7 @@ int grabar(int partes)
     cSelFichero::instancia().RutaFichero = dir.filePath(QStringLiteral("347_OP15.txt"));
     QElapsedTimer reloj;
     reloj.start();
-    bool completo = false;
-    run.GrabarDeclaraciones(completo);
+    const bool completo = run.GrabarDeclaraciones();
     const double segundos = double(reloj.nsecsElapsed()) / 1e9;
     std::printf("%7d parties  %s  %10lld bytes  %6.2f s  peak memory %ld KB (%ld KB before the run)\n", partes,
                 completo ? "complete  " : "INCOMPLETE", static_cast<long long>(QFile(cSelFichero::instancia().RutaFichero).size()),

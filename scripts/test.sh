@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (screens offscreen):
 # a short fuzzing run of the import parsers and validators (a fixed seed,
-# so that a run can be repeated), then the suite.
+# so that a run can be repeated), then the suite: each test on its own, then
+# each test program whole in a shuffled order, so that a test that leans on
+# what another left fails. The shuffle's seed is printed; TEST_SEED=<seed>
+# repeats that order. The suite writes its temporary files to a folder of the
+# run's own, which it must leave empty.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -10,4 +14,29 @@ FUZZ_DIR="${BUILD_DIR:-$root/build}/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_S
     || { tail -n 40 "${BUILD_DIR:-$root/build}/fuzz.log"; exit 1; }
 echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "${BUILD_DIR:-$root/build}/fuzz.log" || echo 'no summary')"
 cd "${BUILD_DIR:-$root/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+temporal="$(mktemp -d)"
+trap 'rm -rf "$temporal"' EXIT
+export TMPDIR="$temporal"
+export QT_QPA_PLATFORM=offscreen
+ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+# Seeds 1 to 99999 (0 would make each program take its own from the clock).
+export TEST_SEED="${TEST_SEED:-$(((RANDOM * 32768 + RANDOM) % 99999 + 1))}"
+echo "test programs whole, shuffled: --gtest_shuffle --gtest_random_seed=$TEST_SEED (TEST_SEED=$TEST_SEED repeats it)"
+mkdir -p shuffled
+find . -maxdepth 1 -type f -name 'test_*' -perm -u+x -printf '%f\n' | sort \
+    | xargs -P "$(nproc)" -I{} sh -c '
+        if ! timeout 900 ./{} --gtest_shuffle --gtest_random_seed="$TEST_SEED" >"shuffled/{}.log" 2>&1; then
+            echo "{} failed in the shuffled order of seed $TEST_SEED; its last lines:"
+            tail -n 30 "shuffled/{}.log"
+            exit 1
+        fi' \
+    || { echo "A test program failed in a shuffled order (seed $TEST_SEED); the logs are in $PWD/shuffled"; exit 1; }
+
+left="$(find "$temporal" -mindepth 1 -maxdepth 1 -printf '  %f\n')"
+if [[ -n "$left" ]]; then
+    echo "The tests left these in their temporary folder:"
+    echo "$left"
+    exit 1
+fi

@@ -723,9 +723,7 @@ void frmDeclaraciones_347::EnviarConCertificado()
     if (cSelFichero::instancia().cancelar)
         return;
     InicializarBarraDeProgreso();
-    bool completo = false;
-    run.GrabarDeclaraciones(completo);
-    if (completo)
+    if (run.GrabarDeclaraciones())
         General::EnviarDatosWeb(this);
 }
 

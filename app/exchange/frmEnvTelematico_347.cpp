@@ -192,7 +192,7 @@ void frmEnvTelematico_347::cmdEnviar_Click()
             ~Fin() { b = false; }
         } fin{m_enviando};
         InicializarBarraDeProgreso();
-        run.GrabarDeclaraciones(completo);
+        completo = run.GrabarDeclaraciones();
     }
     if (!completo)
         return;

@@ -129,7 +129,7 @@ void frmSelFichero_347::cmdAceptar_Click()
             ~Normal() { ui::setBusyCursor(false); }
         } normal;
         Intercambio::PrincipalDeshabilitado deshabilitado;
-        cImprGrabar::instancia().GrabarDeclaraciones(completo);
+        completo = cImprGrabar::instancia().GrabarDeclaraciones();
     }
     if (completo) {
         m_grabado = true;

@@ -2,13 +2,13 @@
 
 #include "kit/Idioma.h"
 #include "kit/TablaEnlace.h"
-#include "kit/TeclasPrograma.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +19,14 @@
 #include <vector>
 
 namespace ulmora::General {
+
+QWidget* PantallaDe(QWidget* control)
+{
+    QWidget* w = control;
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
 
 QChar Mnemonico(const QString& texto)
 {

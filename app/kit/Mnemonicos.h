@@ -10,6 +10,10 @@ class QWidget;
 
 namespace ulmora::General {
 
+// The screen or dialog that holds `control`: its window, or the working
+// screen inside the main window's area. What one screen answers to Alt.
+QWidget* PantallaDe(QWidget* control);
+
 // The letter after a single "&" of a caption, lower-cased; null without one.
 QChar Mnemonico(const QString& texto);
 

@@ -167,14 +167,6 @@ void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton)
     pantalla->setProperty(propiedadCancelar, QVariant::fromValue(static_cast<QObject*>(boton)));
 }
 
-QWidget* PantallaDe(QWidget* control)
-{
-    QWidget* w = control;
-    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        w = w->parentWidget();
-    return w;
-}
-
 QAbstractButton* BotonCancelar(QWidget* control)
 {
     // The nearest registered screen first: a screen may sit inside another

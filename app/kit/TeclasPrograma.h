@@ -42,10 +42,6 @@ void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton);
 // nullptr when there is none.
 QAbstractButton* BotonCancelar(QWidget* control);
 
-// The screen or dialog that holds `control`: its window, or the working
-// screen inside the main window's area.
-QWidget* PantallaDe(QWidget* control);
-
 } // namespace General
 
 } // namespace ulmora

@@ -28,7 +28,6 @@ public:
     ui::ListView* lista() const { return m_lista; }
 
     // The column the list is sorted by, -1 for none (the order of filling).
-    int ColumnaOrden() const { return m_columnaOrden; }
     void FijarColumnaOrden(int columna) { m_columnaOrden = columna; }
     // Sorts the list by the sort column (text, ascending) and keeps the
     // selected row in view; without a sort column, leaves the order alone.

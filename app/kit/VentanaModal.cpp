@@ -1,9 +1,5 @@
 #include "kit/VentanaModal.h"
 
-#include "kit/frmMsgBox_347.h"
-
-#include "platform/ui/BusyCursor.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -101,13 +97,6 @@ QWidget* VentanaPropietaria()
             return w;
     }
     return nullptr;
-}
-
-void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
-{
-    ui::setBusyCursor(false);
-    frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : VentanaPropietaria());
-    MostrarModal(caja);
 }
 
 void InformacionSistema(QWidget* padre, const QString& titulo, const QString& texto)

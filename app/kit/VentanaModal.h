@@ -26,10 +26,6 @@ PresentadorModal FijarPresentadorModal(PresentadorModal presentador);
 // about to be deleted) would take the message down with it.
 QWidget* VentanaPropietaria();
 
-// The program's message box with only the OK button, shown through
-// MostrarModal.
-void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre = nullptr);
-
 // The width a window needs to show its whole title on its frame's title
 // bar (the title bar's font, the frame's icon and buttons), bounded by the
 // window's screen.

@@ -1,5 +1,9 @@
 #include "kit/VentanaPrincipal.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
 namespace ulmora {
 
 namespace {
@@ -28,6 +32,14 @@ QWidget* Principal()
 {
     VentanaPrincipal* principal = VentanaPrincipal::actual();
     return principal ? principal->ventana() : nullptr;
+}
+
+void AvisarCambioIdioma()
+{
+    if (QWidget* principal = Principal()) {
+        QEvent cambio(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(principal, &cambio);
+    }
 }
 
 } // namespace General

@@ -47,6 +47,10 @@ namespace General {
 // The main window as a widget, or nullptr while there is none.
 QWidget* Principal();
 
+// Tells the main window, when there is one, that the program's language has
+// changed: it takes the new language's captions.
+void AvisarCambioIdioma();
+
 } // namespace General
 
 } // namespace ulmora

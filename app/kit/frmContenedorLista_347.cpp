@@ -94,7 +94,6 @@ void frmContenedorLista_347::Descargar()
     unica->hide();
     unica->frmFormulario = nullptr;
     unica->m_regAct.clear();
-    unica->m_oldValue.clear();
     // A hidden window still counts among the program's windows for a screen
     // reader, with its list cell marked focused: its system window goes (the
     // next list makes a new one), unless a window opened over it, such as

@@ -30,9 +30,6 @@ public:
     void RedimensionarLista(const QString& strNombreColumna, std::int16_t intAnchoColumna,
                             std::int16_t intAnchoLista, std::int16_t intAltoLista, const QString& strRegAct);
 
-    QString OldValue() const { return m_oldValue; }
-    void setOldValue(const QString& valor) { m_oldValue = valor; }
-
     QPointer<QObject> frmFormulario;
     ui::ListView* lsvLista;
 
@@ -45,7 +42,6 @@ private:
     void devolverSeleccion();
 
     QString m_regAct;
-    QString m_oldValue;
 };
 
 namespace General {

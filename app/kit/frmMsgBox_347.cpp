@@ -194,6 +194,13 @@ std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool 
     return RespuestaMensaje;
 }
 
+void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
+{
+    ui::setBusyCursor(false);
+    frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : VentanaPropietaria());
+    MostrarModal(caja);
+}
+
 } // namespace General
 
 } // namespace ulmora

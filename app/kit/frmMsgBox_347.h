@@ -43,6 +43,10 @@ private:
 namespace General {
 // Shows the box modally and answers RespuestaMensaje.
 std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar);
+
+// The box with only the OK button, shown modally over `padre` (or the
+// window the user is in).
+void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre = nullptr);
 } // namespace General
 
 } // namespace ulmora

@@ -123,8 +123,6 @@ public:
     QPushButton* cmdGuardar;
     QPushButton* cmdCancelar;
 
-    bool EnEdicion() const { return m_enEdicion; }
-
     // Commands and procedures, public for the screen tests.
     void cmdCrearArrendamiento_Click();
     void cmdEditar_Click();

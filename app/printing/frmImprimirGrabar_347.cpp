@@ -446,8 +446,7 @@ void frmImprimirGrabar_347::ImprimirSeleccion()
 
 void frmImprimirGrabar_347::Grabar()
 {
-    bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(completo);
+    cImprGrabar::instancia().GrabarDeclaraciones();
 }
 
 void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool grabando)

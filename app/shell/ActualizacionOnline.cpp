@@ -4,6 +4,7 @@
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
+#include "kit/frmMsgBox_347.h"
 #include "shell/FrmVersionCheck_347.h"
 #include "shell/cActOnline.h"
 #include "shell/frmSinConexion_347.h"
@@ -21,8 +22,6 @@
 #include <QStringDecoder>
 #include <QUrl>
 #include <QWidget>
-
-#include <cstdlib>
 
 namespace ulmora {
 
@@ -59,12 +58,6 @@ FuenteVersion& fuenteVersion()
 {
     static FuenteVersion fuente;
     return fuente;
-}
-
-Terminador& terminador()
-{
-    static Terminador t;
-    return t;
 }
 
 // Set when the last download was stopped for its size: the file came, but
@@ -185,23 +178,6 @@ std::optional<std::array<int, 4>> VersionCompilada()
     if (const FuenteVersion& f = fuenteVersion())
         return f();
     return versionDelProyecto();
-}
-
-Terminador FijarTerminador(Terminador nuevo)
-{
-    Terminador anterior = std::move(terminador());
-    terminador() = std::move(nuevo);
-    return anterior;
-}
-
-void TerminarPrograma()
-{
-    if (const Terminador& t = terminador()) {
-        t();
-        return;
-    }
-    // At once: every record and setting is already stored.
-    std::_Exit(0);
 }
 
 QString FicheroVersion()

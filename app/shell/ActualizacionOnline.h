@@ -71,12 +71,6 @@ using FuenteVersion = std::function<std::optional<std::array<int, 4>>()>;
 FuenteVersion FijarFuenteVersion(FuenteVersion fuente);
 std::optional<std::array<int, 4>> VersionCompilada();
 
-// Ends the program at once, with no window's closing handling. Replaceable
-// for tests.
-using Terminador = std::function<void()>;
-Terminador FijarTerminador(Terminador terminador);
-void TerminarPrograma();
-
 } // namespace General
 
 } // namespace ulmora

@@ -5,13 +5,12 @@
 #include "leases/Registrar.h"
 #include "parties/Registrar.h"
 #include "printing/Registrar.h"
-#include "shell/MDI347.h"
 
 namespace ulmora {
 
 // Each area exports one `Registrar(VentanaPrincipal&)` in its own namespace and adds
 // one line here.
-void RegistrarAreas(MDI347& principal)
+void RegistrarAreas(VentanaPrincipal& principal)
 {
     declarantes::Registrar(principal);
     declarados::Registrar(principal);

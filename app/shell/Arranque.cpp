@@ -9,9 +9,7 @@
 #include "kit/cGeneral.h"
 #include "kit/VentanaModal.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/MDI347.h"
 #include "shell/cActOnline.h"
-#include "shell/frmInicio_347.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/DatabaseCopy.h"
@@ -25,7 +23,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QMessageBox>
 
@@ -358,10 +355,7 @@ bool seguirConOtraCopia()
 
 } // namespace
 
-namespace {
-
-// A failed start-up: the user is told what to do, the details go to the log.
-void informarFallo(const Error& e, int offset)
+void InformarFallo(const Error& e, int offset)
 {
     QApplication::restoreOverrideCursor();
     const QString texto =
@@ -372,6 +366,8 @@ void informarFallo(const Error& e, int offset)
                                                           : QStringLiteral("Ados / Aceptar"));
     MostrarModal(caja);
 }
+
+namespace {
 
 // The whole previous file a restore keeps aside until it is confirmed: one
 // that outlived its restore (the program was ended midway) goes once the
@@ -417,31 +413,10 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
             return false;
         return true;
     } catch (const Error& e) {
-        informarFallo(e, offset);
+        InformarFallo(e, offset);
         salida = 1;
         return false;
     }
-}
-
-int Main()
-{
-    int salida = 0;
-    if (!PrepararDatos(automation::programFolder(), QDir::homePath(),
-                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), salida))
-        return salida;
-    try {
-        {
-            frmInicio_347 inicio;
-            inicio.Cargar();
-        }
-        auto* principal = new MDI347;
-        principal->setAttribute(Qt::WA_DeleteOnClose);
-        principal->show();
-    } catch (const Error& e) {
-        informarFallo(e, OffsetIdioma);
-        return 1;
-    }
-    return QApplication::exec();
 }
 
 } // namespace General

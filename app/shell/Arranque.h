@@ -4,10 +4,14 @@
 
 #include <functional>
 
+namespace automation {
+class Error;
+}
+
 namespace ulmora {
 
-// The program's start-up (module General): folders, settings, schema upgrade,
-// splash and main window, in that order.
+// The program's start-up (module General): folders, settings, schema
+// upgrade; the program's main() then shows the splash and the main window.
 namespace General {
 
 // What the start must tell the user about where the working data are.
@@ -92,9 +96,9 @@ bool Traspaso();
 bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersonal, const QString& carpetaDatos,
                    int& salida);
 
-// The whole start-up; answers the program's exit code once the main window
-// closes.
-int Main();
+// A start-up that failed: the user is told what to do, in the language of
+// `offset` (both while it is -1), and the details go to the error log.
+void InformarFallo(const automation::Error& e, int offset);
 
 } // namespace General
 

@@ -3,8 +3,7 @@
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
-#include "kit/VentanaModal.h"
-#include "shell/ActualizacionOnline.h"
+#include "kit/frmMsgBox_347.h"
 #include "shell/cActOnline.h"
 
 #include "platform/net/HttpRequest.h"
@@ -22,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace ulmora {
 
 namespace {
@@ -30,6 +31,12 @@ QUrl direccionSegura(const QString& url)
 {
     const QUrl direccion(url.trimmed(), QUrl::StrictMode);
     return net::isWebAddress(direccion, true) ? direccion : QUrl();
+}
+
+General::Terminador& terminador()
+{
+    static General::Terminador t;
+    return t;
 }
 
 } // namespace
@@ -149,5 +156,26 @@ bool FrmVersionCheck_347::eventFilter(QObject* objeto, QEvent* event)
     }
     return QDialog::eventFilter(objeto, event);
 }
+
+namespace General {
+
+Terminador FijarTerminador(Terminador nuevo)
+{
+    Terminador anterior = std::move(terminador());
+    terminador() = std::move(nuevo);
+    return anterior;
+}
+
+void TerminarPrograma()
+{
+    if (const Terminador& t = terminador()) {
+        t();
+        return;
+    }
+    // At once: every record and setting is already stored.
+    std::_Exit(0);
+}
+
+} // namespace General
 
 } // namespace ulmora

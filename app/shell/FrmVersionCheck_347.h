@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,5 +40,15 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* event) override;
 };
+
+namespace General {
+
+// Ends the program at once, with no window's closing handling: the version
+// window's address was followed. Replaceable for tests.
+using Terminador = std::function<void()>;
+Terminador FijarTerminador(Terminador terminador);
+void TerminarPrograma();
+
+} // namespace General
 
 } // namespace ulmora

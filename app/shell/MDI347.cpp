@@ -496,6 +496,8 @@ bool MDI347::event(QEvent* e)
     }
     if (e->type() == QEvent::EnabledChange && isEnabled())
         devolverFoco();
+    if (e->type() == QEvent::LanguageChange)
+        AnadirCaptions();
     if (e->type() == QEvent::WindowActivate && m_primeraActivacion)
         primeraActivacion();
     else if (e->type() == QEvent::Show && m_primeraActivacion)

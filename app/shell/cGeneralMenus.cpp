@@ -1,7 +1,7 @@
 #include "shell/cGeneralMenus.h"
 
 #include "kit/Globales.h"
-#include "shell/MDI347.h"
+#include "kit/VentanaPrincipal.h"
 
 #include "platform/automation/CreateObject.h"
 
@@ -21,10 +21,10 @@ bool esElementoDeMenu(const QString& nombre)
            && !nombre.startsWith(QLatin1String("mnusep"), Qt::CaseInsensitive);
 }
 
-QList<QAction*> elementosDeMenu(MDI347& ventana)
+QList<QAction*> elementosDeMenu(VentanaPrincipal& principal)
 {
     QList<QAction*> elementos;
-    for (QAction* a : ventana.findChildren<QAction*>()) {
+    for (QAction* a : principal.ventana()->findChildren<QAction*>()) {
         if (esElementoDeMenu(a->objectName()))
             elementos << a;
     }
@@ -32,10 +32,10 @@ QList<QAction*> elementosDeMenu(MDI347& ventana)
 }
 
 // The toolbar's buttons, 1 to the count, as the sweeps address them.
-QList<QAction*> botones(MDI347& ventana)
+QList<QAction*> botones(VentanaPrincipal& principal)
 {
     QList<QAction*> lista;
-    for (QToolBar* barra : ventana.findChildren<QToolBar*>()) {
+    for (QToolBar* barra : principal.ventana()->findChildren<QToolBar*>()) {
         if (!barra->objectName().startsWith(QLatin1String("tlb"), Qt::CaseInsensitive))
             continue;
         for (QAction* a : barra->actions()) {
@@ -58,7 +58,7 @@ void habilitar(QAction* a, bool habilitado)
 
 void habilitarTodo(bool habilitado)
 {
-    MDI347* ventana = MDI347::actual();
+    VentanaPrincipal* ventana = VentanaPrincipal::actual();
     if (!ventana)
         return;
     for (QAction* a : elementosDeMenu(*ventana))
@@ -104,7 +104,7 @@ namespace {
 
 void deshabilitarMenus()
 {
-    MDI347* ventana = MDI347::actual();
+    VentanaPrincipal* ventana = VentanaPrincipal::actual();
     if (!ventana)
         return;
     for (QAction* a : elementosDeMenu(*ventana)) {
@@ -156,7 +156,7 @@ EstadoMenus LeerEstado()
     return estado;
 }
 
-void Aplicar(MDI347& ventana, const EstadoMenus& estado)
+void Aplicar(VentanaPrincipal& ventana, const EstadoMenus& estado)
 {
     General::HabilitarTodosLosMenus();
     for (const char* nombre : {"mnuD1", "mnuD2", "mnuD3", "mnuD4", "mnuSep3"}) {
@@ -210,7 +210,7 @@ namespace {
 void habilitarMenu()
 {
     InicializarContadores();
-    MDI347* ventana = MDI347::actual();
+    VentanaPrincipal* ventana = VentanaPrincipal::actual();
     const EstadoMenus estado = LeerEstado();
     if (ventana)
         Aplicar(*ventana, estado);

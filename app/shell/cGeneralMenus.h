@@ -5,7 +5,7 @@
 
 namespace ulmora {
 
-class MDI347;
+class VentanaPrincipal;
 
 // The menu state of the main window, worked out from the stored data.
 namespace General {
@@ -39,7 +39,7 @@ void InicializarContadores();
 EstadoMenus LeerEstado();
 
 // Enables and fills the main window's menus for `estado`.
-void Aplicar(MDI347& ventana, const EstadoMenus& estado);
+void Aplicar(VentanaPrincipal& ventana, const EstadoMenus& estado);
 
 // HabilitarMenu (kit/Menus.h), cGeneral.HabilitarMenu, is this file's too:
 // it counts, reads the state and applies it to the main window.

@@ -5,8 +5,8 @@
 #include "kit/Idioma.h"
 #include "kit/InformacionDesplegable.h"
 #include "kit/LogoAutoridad.h"
+#include "kit/VentanaPrincipal.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/MDI347.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Shape.h"
@@ -124,7 +124,7 @@ void frmAbout_347::cmdVerInf_Click()
 void frmAbout_347::cmdAceptar_Click()
 {
     close();
-    if (MDI347* principal = MDI347::actual()) {
+    if (QWidget* principal = General::Principal()) {
         principal->raise();
         principal->activateWindow();
     }

@@ -5,9 +5,9 @@
 #include "kit/InformacionDesplegable.h"
 #include "kit/InformarError.h"
 #include "kit/LogoAutoridad.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/MDI347.h"
 #include "shell/cActOnline.h"
 #include "shell/cGeneralMenus.h"
 
@@ -153,8 +153,7 @@ void frmIdioma_347::elegirIdioma(const QString& idioma, const QString& manejador
         // The operation-key descriptions follow the language chosen.
         general.ObtenerDescripciones();
         accept();
-        if (MDI347* principal = MDI347::actual())
-            principal->AnadirCaptions();
+        General::AvisarCambioIdioma();
     });
 }
 

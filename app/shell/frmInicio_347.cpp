@@ -4,7 +4,6 @@
 #include "kit/LogoAutoridad.h"
 #include "kit/TablaCadenas.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/Arranque.h"
 #include "shell/cActOnline.h"
 
 #include <QCoreApplication>

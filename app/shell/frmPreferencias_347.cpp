@@ -4,9 +4,9 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
+#include "kit/VentanaPrincipal.h"
 #include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
-#include "shell/MDI347.h"
 #include "shell/cActOnline.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -145,8 +145,7 @@ void frmPreferencias_347::cmdAceptar_Click()
         cGeneral& general = cGeneral::instancia();
         general.setIDI(m_idioma);
         general.ObtenerDescripciones();
-        if (MDI347* principal = MDI347::actual())
-            principal->AnadirCaptions();
+        General::AvisarCambioIdioma();
         accept();
     });
 }

@@ -188,9 +188,8 @@ void cImprGrabar::TotalDeclarados()
                             .toLong();
 }
 
-void cImprGrabar::GrabarDeclaraciones(bool& completo)
+bool cImprGrabar::GrabarDeclaraciones()
 {
-    completo = false;
     const int ultimo = vBufferDeclarantes.isArray() ? vBufferDeclarantes.ubound() : -1;
     if (ultimo < 0)
         fallo(cSelFichero::instancia().RutaFichero,
@@ -207,7 +206,7 @@ void cImprGrabar::GrabarDeclaraciones(bool& completo)
             const QString titulo = euskera() ? mensaje.section(QLatin1Char(','), 0, 0) : mensaje.left(20);
             General::MostrarMensaje(mensaje, titulo, false);
             cerrarProgreso();
-            return;
+            return false;
         }
     }
 
@@ -236,13 +235,13 @@ void cImprGrabar::GrabarDeclaraciones(bool& completo)
             General::MostrarMensaje(
                 (euskera() ? QStringLiteral("Grabaketa bertan behera utzi da. ") : QStringLiteral("Grabación cancelada. ")) + sinFichero(),
                 texto(190), true);
-            return;
+            return false;
         }
         ui::pumpMessages();
     }
     exportacion.release();
     fichero.Terminar();
-    completo = true;
+    return true;
 }
 
 void cImprGrabar::ExportarDte()

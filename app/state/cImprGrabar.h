@@ -44,11 +44,11 @@ public:
     void InicializarDatos();
     // Parties plus leases of the run's declarants into NoTotalDeclarados.
     void TotalDeclarados();
-    // Writes the run's submission file to cSelFichero.RutaFichero; `completo`
-    // is true when every declarant was written. The file appears under its
-    // name only when complete: a stopped or failed run leaves any earlier
-    // file of that name as it was.
-    void GrabarDeclaraciones(bool& completo);
+    // Writes the run's submission file to cSelFichero.RutaFichero; true when
+    // every declarant was written. The file appears under its name only when
+    // complete: a stopped or failed run leaves any earlier file of that name
+    // as it was.
+    bool GrabarDeclaraciones();
     // Writes the declarants file of the run's declarants.
     void ExportarDte();
 

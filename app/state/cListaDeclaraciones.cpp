@@ -5,7 +5,7 @@
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
-#include "kit/VentanaModal.h"
+#include "kit/frmMsgBox_347.h"
 #include "kit/cGeneral.h"
 #include "state/DatosPersona.h"
 #include "state/cDeclarante.h"

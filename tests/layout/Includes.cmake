@@ -17,20 +17,30 @@ function(fuentes_de carpeta salida)
 endfunction()
 
 # Lines of FICHERO that include something, and for each the normalized paths
-# it could name: sets <salida>_lineas and, per line i, <salida>_<i>, and the
-# file the compiler takes (the first of them that exists, or "") in
-# <salida>_<i>_fichero.
+# it could name: sets <salida>_lineas (each as "#include <name>" or with
+# quotes, as written) and, per line i, <salida>_<i>, and the file the
+# compiler takes (the first of them that exists, or "") in
+# <salida>_<i>_fichero. The file is read whole and split here: read as a
+# CMake list, a "[", ";" or line-ending "\" anywhere (a comment's "see [1")
+# would join the lines after it into one and hide their includes.
 function(includes_de fichero salida)
-    file(STRINGS "${fichero}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    file(READ "${fichero}" texto)
+    string(REPLACE "\\" "/" texto "${texto}")
+    string(REGEX REPLACE "[][;]" "_" texto "${texto}")
+    string(REPLACE "\n" ";" lineas "${texto}")
     get_filename_component(junto "${fichero}" DIRECTORY)
     set(i 0)
     set(vistas "")
     foreach(l IN LISTS lineas)
-        if(NOT l MATCHES "include[ \t]*[<\"]([^>\"]+)[>\"]")
+        if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
             continue()
         endif()
-        set(nombre "${CMAKE_MATCH_1}")
-        list(APPEND vistas "${l}")
+        set(nombre "${CMAKE_MATCH_2}")
+        if(CMAKE_MATCH_1 STREQUAL "<")
+            list(APPEND vistas "#include <${nombre}>")
+        else()
+            list(APPEND vistas "#include \"${nombre}\"")
+        endif()
         set(rutas "")
         set(existe "")
         foreach(base IN ITEMS "${junto}" "${ROOT}" "${APP}")

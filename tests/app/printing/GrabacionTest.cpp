@@ -91,9 +91,7 @@ TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
     Presentador();
     Declarantes({4, 0, 2});
     cImprGrabar::instancia().IndCol = 1;
-    bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(completo);
-    EXPECT_TRUE(completo);
+    EXPECT_TRUE(cImprGrabar::instancia().GrabarDeclaraciones());
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 1 + 3 + 6);
     EXPECT_TRUE(layoutcheck::matchesLayout(l[0], tesmarn::disenos::Presentador2011));
@@ -117,9 +115,7 @@ TEST_F(Grabacion, IndividualFileHasNoPresenterRecord)
 {
     Presentador();
     Declarantes({0});
-    bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(completo);
-    EXPECT_TRUE(completo);
+    EXPECT_TRUE(cImprGrabar::instancia().GrabarDeclaraciones());
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].at(0), QLatin1Char('1'));
@@ -131,9 +127,7 @@ TEST_F(Grabacion, CollectiveRunWithoutPresenterWritesNothing)
     Anterior();
     cImprGrabar::instancia().IndCol = 1;
     Modales respuesta(Modales::Aceptar);
-    bool completo = true;
-    cImprGrabar::instancia().GrabarDeclaraciones(completo);
-    EXPECT_FALSE(completo);
+    EXPECT_FALSE(cImprGrabar::instancia().GrabarDeclaraciones());
     ASSERT_EQ(respuesta.mensajes.size(), 1);
     EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("falta el presentador al ser la presentación colectiva"));
     EXPECT_EQ(respuesta.titulos[0], QStringLiteral("falta el presentador"));
@@ -178,10 +172,10 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
                 barra->cmdCancelar->click();
         });
         Modales respuesta(Modales::Aceptar);
-        bool completo = true;
+        bool completo = false;
         bool error = false;
         try {
-            run.GrabarDeclaraciones(completo);
+            completo = run.GrabarDeclaraciones();
         } catch (const automation::Error& e) {
             error = true;
             EXPECT_TRUE(e.description().contains(QStringLiteral("No se ha grabado ningún fichero"))) << e.description().toStdString();
@@ -208,14 +202,12 @@ TEST_F(Grabacion, TargetFolderThatIsMissingIsReported)
 {
     Declarantes({0});
     cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("no/existe/347_OP15.txt"));
-    bool completo = true;
     try {
-        cImprGrabar::instancia().GrabarDeclaraciones(completo);
+        cImprGrabar::instancia().GrabarDeclaraciones();
         ADD_FAILURE() << "no error";
     } catch (const automation::Error& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("la carpeta no existe")));
     }
-    EXPECT_FALSE(completo);
 }
 
 TEST_F(Grabacion, TotalsAndListOfKeys)

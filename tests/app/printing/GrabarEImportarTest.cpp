@@ -468,9 +468,7 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
         run.vBufferDeclarantes = Registro({dte});
         const QString fichero = origen.path(QStringLiteral("347_OP%1.txt").arg(c.ejercicio % 100, 2, 10, QLatin1Char('0')));
         cSelFichero::instancia().RutaFichero = fichero;
-        bool completo = false;
-        run.GrabarDeclaraciones(completo);
-        ASSERT_TRUE(completo);
+        ASSERT_TRUE(run.GrabarDeclaraciones());
 
         // The declarant's address travels in the declarants file, imported
         // first.

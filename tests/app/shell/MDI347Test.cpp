@@ -9,6 +9,7 @@
 #include "kit/cGeneral.h"
 #include "kit/frmMsgBox_347.h"
 #include "shell/MDI347.h"
+#include "shell/cActOnline.h"
 #include "shell/cGeneralMenus.h"
 
 #include "platform/automation/CreateObject.h"
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         cGeneral::instancia().setIDI(QStringLiteral("C"));
+        // Not a first start: no language window when the window shows.
+        cActOnline::instancia().ActOnline = 0;
         ventana = std::make_unique<MDI347>();
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
 #include "shell/ActualizacionOnline.h"
+#include "shell/FrmVersionCheck_347.h"
 #include "shell/cActOnline.h"
 
 #include "platform/system/OpenWithProgram.h"

@@ -1,24 +1,30 @@
-# Fails when the shared state objects include each other in a loop: a unit
-# (a header and its source, by name) that reaches itself again through the
-# includes of app/state, whichever way they are written.
-# Run by ctest: cmake -DAPP=<source>/app [-DROOT=<source>] -P CiclosEstado.cmake
+# Fails when files of the program include each other in a loop: a unit (a
+# header and its source, by name) that reaches itself again through the
+# includes of app/, whichever way they are written.
+# Run by ctest: cmake -DAPP=<source>/app [-DROOT=<source>] -P CiclosApp.cmake
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/Includes.cmake")
 
-fuentes_de(state ficheros)
+# Units are named by their path under app/ without the extension.
+function(unidad_de ruta salida)
+    file(RELATIVE_PATH u "${APP}" "${ruta}")
+    string(REGEX REPLACE "\\.[^./]*$" "" u "${u}")
+    set(${salida} "${u}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE ficheros "${APP}/*.h" "${APP}/*.hpp" "${APP}/*.inl" "${APP}/*.cpp")
+list(SORT ficheros)
 set(unidades "")
 foreach(f IN LISTS ficheros)
-    file(RELATIVE_PATH u "${APP}/state" "${f}")
-    string(REGEX REPLACE "\\.[^./]*$" "" u "${u}")
+    unidad_de("${f}" u)
     list(APPEND unidades "${u}")
     includes_de("${f}" inc)
     set(i 0)
     foreach(l IN LISTS inc_lineas)
         set(r "${inc_${i}_fichero}")
         carpeta_de("${r}" c)
-        if(c STREQUAL "state")
-            file(RELATIVE_PATH d "${APP}/state" "${r}")
-            string(REGEX REPLACE "\\.[^./]*$" "" d "${d}")
+        if(c)
+            unidad_de("${r}" d)
             if(NOT d STREQUAL u)
                 list(APPEND usa_${u} "${d}")
             endif()
@@ -58,5 +64,5 @@ foreach(u IN LISTS unidades)
     endif()
 endforeach()
 if(bucles)
-    message(FATAL_ERROR "Include loops among the state objects:${bucles}")
+    message(FATAL_ERROR "Include loops in the program:${bucles}")
 endif()
