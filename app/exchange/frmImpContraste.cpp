@@ -8,6 +8,7 @@
 #include "kit/Mnemonicos.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/VentanaModal.h"
+#include "kit/frmMsgBox_347.h"
 #include "state/EnvioWeb.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
