@@ -142,6 +142,15 @@ protected:
         }
     }
 
+    // A stored lease of 5,00, edited in a declaration of `ejercicio`; its key.
+    qint32 EditarArrendamiento(int ejercicio)
+    {
+        cListaDeclaraciones::instancia().Ejercicio = ejercicio;
+        const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
+        Pulsar(Abrir()->cmdEditar);
+        return clave;
+    }
+
     Variant Columna(const char* columna, qint32 clave)
     {
         return Escalar(QStringLiteral("SELECT %1 FROM TArrendamientos WHERE codarr = ?").arg(QLatin1String(columna)),
@@ -305,10 +314,8 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
-        const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
-        auto* p = Abrir();
-        Pulsar(p->cmdEditar);
+        const qint32 clave = EditarArrendamiento(c.ejercicio);
+        auto* p = m_pantalla.data();
         Enfocar(p->cnuImporte);
         p->cnuImporte->selectAll();
         QTest::keyClick(p->cnuImporte, Qt::Key_Delete);
@@ -378,10 +385,8 @@ TEST_F(PantallaArrendamientos, GuardarOrACloseRightAfterARefusedAmountSaysWhyAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
-        const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
-        auto* p = Abrir();
-        Pulsar(p->cmdEditar);
+        const qint32 clave = EditarArrendamiento(c.ejercicio);
+        auto* p = m_pantalla.data();
         // A change a save would store.
         C::instancia().AsignarTexto(C::razon, QStringLiteral("OTRO"));
         C::instancia().Modificado = true;

@@ -38,6 +38,12 @@ cDeclarado& D()
     return cDeclarado::instancia();
 }
 
+// The refusal of a minus in the box named `caja`.
+QString Negativo(const char* caja)
+{
+    return QStringLiteral("El importe de «%1» no puede ser negativo.").arg(QString::fromUtf8(caja));
+}
+
 } // namespace
 
 class PantallaDeclarados : public DeclaradosFixture
@@ -200,10 +206,8 @@ TEST_F(PantallaDeclarados, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStor
         {"Alt+G after a decimal point", 2015, "cnuImpOpeT2", "300.25", PorLetra, noNumerico},
         {"a click on Guardar after a decimal point", 2015, "cnuImpOpeT2", "300.25", PorClic, noNumerico},
         {"closing after a decimal point", 2015, "cnuImpOpeT2", "300.25", Cerrando, noNumerico},
-        {"Alt+G after a minus before 2011", 2009, "cnuImporte", "-5", PorLetra,
-         QStringLiteral("El importe de «Importe» no puede ser negativo.")},
-        {"closing after a minus before 2011", 2009, "cnuImporte", "-5", Cerrando,
-         QStringLiteral("El importe de «Importe» no puede ser negativo.")},
+        {"Alt+G after a minus before 2011", 2009, "cnuImporte", "-5", PorLetra, Negativo("Importe")},
+        {"closing after a minus before 2011", 2009, "cnuImporte", "-5", Cerrando, Negativo("Importe")},
     };
     qint32 abierto = 2015;
     for (const Caso& c : casos) {
@@ -274,12 +278,10 @@ TEST_F(PantallaDeclarados, ARefusedAmountKeepsItsTextAndItsBoxWhileAndAfterTheMe
     const Caso casos[] = {
         {"a decimal point in a quarter", 2015, "cnuImpOpeT2", "300.25", false, noNumerico},
         {"a decimal point, answered by Esc", 2015, "cnuImpOpeT3", "1.5", true, noNumerico},
-        {"a minus where the cash amount takes none", 2015, "cnuImpMet", "-5", false,
-         QStringLiteral("El importe de «Importe Metálico» no puede ser negativo.")},
-        {"a minus before 2011", 2010, "cnuImporte", "-5", true,
-         QStringLiteral("El importe de «Importe» no puede ser negativo.")},
+        {"a minus where the cash amount takes none", 2015, "cnuImpMet", "-5", false, Negativo("Importe Metálico")},
+        {"a minus before 2011", 2010, "cnuImporte", "-5", true, Negativo("Importe")},
         {"a minus in the cash-criterion amount, in a year of negative amounts", 2017, "cnuImpDev", "-5", false,
-         QStringLiteral("El importe de «Imp iva caja» no puede ser negativo."), true},
+         Negativo("Imp iva caja"), true},
     };
     qint32 abierto = 2015;
     for (const Caso& c : casos) {
