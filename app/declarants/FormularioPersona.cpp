@@ -13,6 +13,7 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
+#include "kit/frmMsgBox_347.h"
 #include "state/DatosPersona.h"
 
 #include "platform/ui/ListView.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -553,6 +555,32 @@ bool FormularioPersona::eventFilter(QObject* objeto, QEvent* evento)
         break;
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FormularioPersona::closeEvent(QCloseEvent* evento)
+{
+    // Closed from outside (Ctrl+Q, the main window's close box or Salir;
+    // the screen's own commands unload it without a close): a changed record
+    // is dropped only when the user says so, asked as Cancelar asks. The box
+    // being typed in hands its value over first, as leaving it would.
+    const QPointer<QWidget> caja = focusWidget();
+    if (caja && caja->hasFocus())
+        caja->clearFocus();
+    bool cerrar = false;
+    General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [this, &cerrar] {
+        bool& modificado = m_config.modificado();
+        const QString pregunta = Idioma::Texto(m_config.preguntaSalida);
+        if (modificado && General::MostrarMensaje(pregunta, Idioma::Texto(194), false) != 1)
+            return;
+        modificado = false;
+        cerrar = true;
+    });
+    if (!cerrar) {
+        evento->ignore();
+        RecuperarFoco(caja ? caja.data() : txtNIF);
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 void FormularioPersona::showEvent(QShowEvent* evento)

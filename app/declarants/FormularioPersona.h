@@ -43,6 +43,8 @@ public:
         const char* propiedadPrefijoContacto;
         const char* propiedadTelefonoContacto;
         bool prefijoTresDigitos; // prefixes shown with leading zeros
+        int preguntaSalida;      // string of Cancelar's question after a change
+        bool& (*modificado)();   // the record's changed flag
     };
 
     FormularioPersona(const Config& config, QWidget* parent);
@@ -96,6 +98,7 @@ protected:
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QLineEdit* caja(const char* nombre, int maximo, const char* etiqueta);

@@ -19,7 +19,7 @@ namespace ulmora {
 namespace {
 const declarantes::FormularioPersona::Config configuracion{
     "frmDeclarante_347", General::EntidadDeclarante, 122, "NOMPDC", "PREPDC", "TELPDC", "NombrePd", "PrefijoPd",
-    "TelefonoPd", true};
+    "TelefonoPd", true, 195, []() -> bool& { return cDeclarante::instancia().Modificado; }};
 } // namespace
 
 frmDeclarante_347::frmDeclarante_347(QWidget* parent) : FormularioPersona(configuracion, parent)

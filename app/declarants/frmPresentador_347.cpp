@@ -18,7 +18,7 @@ namespace ulmora {
 namespace {
 const declarantes::FormularioPersona::Config configuracion{
     "frmPresentador_347", General::EntidadPresentador, 123, "NOMPC", "PREPC", "TELPC", "NombreP", "PrefijoP",
-    "TelefonoP", false};
+    "TelefonoP", false, 196, []() -> bool& { return cPresentador::instancia().Modificado; }};
 } // namespace
 
 frmPresentador_347::frmPresentador_347(QWidget* parent) : FormularioPersona(configuracion, parent)

@@ -55,11 +55,11 @@ RechazoImporte LeerImporte(const QString& texto, bool admiteNegativo, std::int64
     return RechazoImporte::Ninguno;
 }
 
-QString TextoRechazo(RechazoImporte rechazo)
+QString TextoRechazo(RechazoImporte rechazo, const QString& caja)
 {
     switch (rechazo) {
     case RechazoImporte::NoNumerico: return Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
-    case RechazoImporte::Negativo: return Idioma::Texto(435);
+    case RechazoImporte::Negativo: return Idioma::Texto(510).arg(caja);
     case RechazoImporte::Ninguno: break;
     }
     return QString();

@@ -27,9 +27,10 @@ enum class RechazoImporte { Ninguno, NoNumerico, Negativo };
 RechazoImporte LeerImporte(const QString& texto, bool admiteNegativo, std::int64_t* centesimas);
 
 // What the user is told of a refusal, in the language in force: the message
-// and, on its own line, how amounts are written; or that the declaration's
-// year takes no negative amounts here.
-QString TextoRechazo(RechazoImporte rechazo);
+// and, on its own line, how amounts are written; or that the amount of the
+// box named `caja` cannot be negative (some boxes take no minus in any
+// year, so the box is named, not the year).
+QString TextoRechazo(RechazoImporte rechazo, const QString& caja);
 
 // A whole number (a year): digits with an optional leading minus sign, no
 // grouping, no decimals. Empty text is 0. False when the text is no such number.

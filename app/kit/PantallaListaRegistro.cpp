@@ -8,12 +8,14 @@
 #include "kit/ImagenSelector.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TablaEnlace.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -185,6 +187,18 @@ QPointer<QWidget> PantallaListaRegistro::EntregarCajaEnCurso()
         return nullptr;
     caja->clearFocus();
     return caja;
+}
+
+void PantallaListaRegistro::AvisarCodigoFueraDeLista(QWidget* caja, const QString& codigo)
+{
+    QWidget* nuevo = QApplication::focusWidget();
+    if (nuevo && nuevo == General::BotonCancelar(caja))
+        return;
+    const QString texto = Idioma::Texto(511).arg(codigo);
+    QTimer::singleShot(0, this, [this, texto] {
+        if (isVisible())
+            General::MostrarMensaje(texto, windowTitle(), true);
+    });
 }
 
 bool PantallaListaRegistro::PreguntarSalida(int texto)

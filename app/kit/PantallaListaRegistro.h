@@ -96,6 +96,12 @@ protected:
     // control still open (and shown, with `soloVisible`).
     void MoverFoco(QWidget* destino, bool soloVisible);
 
+    // A country code typed in `caja` that is not in its list (the box shows
+    // the one held again): the user is told, once the focus change under
+    // way has ended; not when the box was left for Cancelar, which drops the
+    // record anyway, nor once the screen has closed.
+    void AvisarCodigoFueraDeLista(QWidget* caja, const QString& codigo);
+
     // The question before a record being created or edited is dropped by
     // closing the screen; true when the user lets it go.
     bool PreguntarSalida(int texto);

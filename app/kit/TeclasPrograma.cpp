@@ -34,22 +34,43 @@ bool EsImporte(const QObject* objeto)
     return caja && caja->decimales() > 0 && !caja->isReadOnly() && caja->isEnabled();
 }
 
-// Refused: the typed text stays, selected, with the focus in its box, and
-// the message says why.
+// Why the box refuses its text; Ninguno when it holds an amount.
+General::RechazoImporte RechazoDe(const CajaNum* caja)
+{
+    std::int64_t centesimas = 0;
+    return General::LeerImporte(caja->text(), caja->signo(), &centesimas);
+}
+
+// Refused: the message says why, then the typed text stays, selected, with
+// the focus in its box.
+void DecirRechazo(CajaNum* caja, General::RechazoImporte rechazo)
+{
+    const QPointer<CajaNum> guardia(caja);
+    QWidget* pantalla = General::PantallaDe(caja);
+    const QString titulo =
+        pantalla && !pantalla->windowTitle().isEmpty() ? pantalla->windowTitle() : Idioma::Texto(206);
+    const QString nombre = caja->accessibleName().isEmpty() ? Idioma::Texto(206) : caja->accessibleName();
+    General::MostrarMensaje(General::TextoRechazo(rechazo, nombre), titulo, true);
+    if (guardia && guardia->isVisible()) {
+        guardia->activateWindow();
+        guardia->setFocus(Qt::OtherFocusReason);
+        guardia->selectAll();
+    }
+}
+
+// Said once the focus change under way has ended, unless a command said it
+// first (ImporteRechazado).
+constexpr const char* propiedadPendiente = "RechazoPendiente";
+
 void RechazarImporte(CajaNum* caja, General::RechazoImporte rechazo)
 {
+    caja->setProperty(propiedadPendiente, true);
     QTimer::singleShot(0, caja, [caja = QPointer<CajaNum>(caja), rechazo] {
-        if (!caja || !caja->isVisible())
+        if (!caja || !caja->property(propiedadPendiente).toBool())
             return;
-        QWidget* pantalla = General::PantallaDe(caja);
-        const QString titulo =
-            pantalla && !pantalla->windowTitle().isEmpty() ? pantalla->windowTitle() : Idioma::Texto(206);
-        General::MostrarMensaje(General::TextoRechazo(rechazo), titulo, true);
-        if (caja && caja->isVisible()) {
-            caja->activateWindow();
-            caja->setFocus(Qt::OtherFocusReason);
-            caja->selectAll();
-        }
+        caja->setProperty(propiedadPendiente, QVariant());
+        if (caja->isVisible())
+            DecirRechazo(caja, rechazo);
     });
 }
 
@@ -116,16 +137,16 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
         QWidget* nuevo = QApplication::focusWidget();
         if (!caja->isVisible() || (nuevo && nuevo == General::BotonCancelar(caja)))
             break;
-        std::int64_t centesimas = 0;
-        const auto rechazo = General::LeerImporte(caja->text(), caja->signo(), &centesimas);
+        const auto rechazo = RechazoDe(caja);
         if (rechazo == General::RechazoImporte::Ninguno)
             break;
         if (SaleConMotivo(static_cast<QFocusEvent*>(evento)->reason()))
             RechazarImporte(caja, rechazo);
         // Neither the box nor its screen see it left, whatever the reason (a
-        // message, another window): the box would read "300.25" as 30025
-        // and the screen would take that, or put the held amount back.
-        // "-5" where amounts take no sign is refused alike.
+        // message, another window, a command's own move): the box would read
+        // "300.25" as 30025 and the screen would take that. "-5" where
+        // amounts take no sign is refused alike. A command that goes on from
+        // here (a save, a close) asks ImporteRechazado first.
         return true;
     }
     case QEvent::ActionAdded:
@@ -165,6 +186,25 @@ namespace General {
 void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton)
 {
     pantalla->setProperty(propiedadCancelar, QVariant::fromValue(static_cast<QObject*>(boton)));
+}
+
+bool ImporteRechazado(QWidget* pantalla)
+{
+    // The box being typed in first, then the others.
+    QList<CajaNum*> cajas = pantalla->findChildren<CajaNum*>();
+    if (auto* enCurso = qobject_cast<CajaNum*>(pantalla->focusWidget()))
+        cajas.prepend(enCurso);
+    for (CajaNum* caja : cajas) {
+        if (!EsImporte(caja) || !caja->isVisible())
+            continue;
+        const auto rechazo = RechazoDe(caja);
+        if (rechazo == RechazoImporte::Ninguno)
+            continue;
+        caja->setProperty(propiedadPendiente, QVariant());
+        DecirRechazo(caja, rechazo);
+        return true;
+    }
+    return false;
 }
 
 QAbstractButton* BotonCancelar(QWidget* control)

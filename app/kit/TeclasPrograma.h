@@ -15,7 +15,8 @@ namespace ulmora {
 // - an amount box left with text that is no amount (a decimal point typed
 //   as in "300.25") keeps the text, selected, and the focus, and says that
 //   the decimal separator is the comma; a minus sign where the box takes
-//   no negative amount is refused alike;
+//   no negative amount is refused alike (ImporteRechazado below stops a
+//   save or a close at such a box however it was left);
 // - the command buttons of a window get Alt-letter mnemonics when it shows.
 // Installed once on the application.
 class TeclasPrograma : public QObject
@@ -41,6 +42,12 @@ void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton);
 // registered one, else a shown and enabled cmdCancelar, else cmdCerrar;
 // nullptr when there is none.
 QAbstractButton* BotonCancelar(QWidget* control);
+
+// True when an amount box of `pantalla` holds a text it refuses, still being
+// typed or left without a word (the focus taken by a command's letter or
+// own move, another window): the refusal is said now, as leaving the box by
+// Tab says it, and the command that asked (a save, a close) stops.
+bool ImporteRechazado(QWidget* pantalla);
 
 } // namespace General
 

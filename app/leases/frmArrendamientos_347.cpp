@@ -13,6 +13,7 @@
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/cGeneral.h"
@@ -208,7 +209,11 @@ void frmArrendamientos_347::closeEvent(QCloseEvent* evento)
 {
     // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
     // while a lease is being created or edited: the typed lease is lost only
-    // when the user says so.
+    // when the user says so; an amount box that refuses its text stops it.
+    if (!m_descargada && General::ImporteRechazado(this)) {
+        evento->ignore();
+        return;
+    }
     const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
     if (!m_descargada && m_enEdicion && arr().Modificado) {
         if (!PreguntarSalida(412)) {
@@ -570,7 +575,11 @@ void frmArrendamientos_347::cmdEliminar_Click()
 
 void frmArrendamientos_347::cmdGuardar_Click()
 {
-    // A button pressed by its key leaves the box being typed in: take it first.
+    // An amount box that refuses its text stops the save, however Guardar was
+    // reached. A button pressed by its key leaves the box being typed in:
+    // take it first.
+    if (General::ImporteRechazado(this))
+        return;
     if (QWidget* foco = QApplication::focusWidget(); foco && fraDeclarado->isAncestorOf(foco))
         cmdGuardar->setFocus(Qt::OtherFocusReason);
     if (!cmdGuardar->isEnabled())

@@ -17,8 +17,8 @@
 #include "platform/ui/Tag.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -139,14 +139,12 @@ void frmArrendamientos_347::CopiarNumero()
 void frmArrendamientos_347::CopiarImporte()
 {
     std::int64_t centesimas = 0;
+    // Not an amount ("-", ","), or a negative one where the year takes none:
+    // the program's key filter answers it (it keeps the text and says why);
+    // nothing is taken.
     if (General::LeerImporte(cnuImporte->text(), cnuImporte->signo(), &centesimas)
-        != General::RechazoImporte::Ninguno) {
-        // Not an amount ("-", ","), or a negative one where the year takes
-        // none: refused, the box shows the held amount again.
-        QApplication::beep();
-        cnuImporte->setText(General::TextoCentesimas(arr().ImporteCentimos()));
+        != General::RechazoImporte::Ninguno)
         return;
-    }
     if (centesimas != arr().ImporteCentimos()) {
         arr().Modificado = true;
         arr().setImporteCentimos(centesimas);
@@ -200,9 +198,12 @@ void frmArrendamientos_347::ComprobarPais()
             a.AsignarTexto(C::paiso, codigo);
             txtPais->setText(codigo);
         } else {
+            const QString tecleado = General::TextoTecleado(txtPais->text()).trimmed();
             const QString actual = a.Texto(C::paiso).trimmed();
             const bool sinPais = actual.isEmpty() || (actual.front().isDigit() && numeroDe(actual) == 0);
             txtPais->setText(sinPais ? QString() : a.Texto(C::paiso));
+            if (!tecleado.isEmpty())
+                AvisarCodigoFueraDeLista(txtPais, tecleado);
         }
         HabilitarBotones();
         MoverFoco(txtNombre, true);

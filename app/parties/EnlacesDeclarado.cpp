@@ -1,5 +1,6 @@
 #include "parties/EnlacesDeclarado.h"
 
+#include "data/CodigoError.h"
 #include "state/cDeclarado.h"
 
 namespace ulmora {
@@ -74,11 +75,25 @@ constexpr FilaEnlace filas[] = {
 };
 
 // (group, code) of each fault and the box that holds what it names.
+using D = cDeclarado;
+namespace codigo = tesmarn::codigo;
 constexpr General::CajaDeFalta faltas[] = {
-    {3, 0, "txtNif"},       {5, 58, "txtNifIntra"}, {4, 1, "txtNombre"},    {1, 11, "txtCodProv"},
-    {1, 11, "txtPais"},     {1, 27, "txtPais"},     {2, 11, "txtCodProv"},  {5, 12, "txtClave"},
-    {7, 14, "txtNif"},      {6, 70, "cnuImporte"},  {6, 60, "cnuImporte"},  {6, 61, "cnuImporte"},
-    {6, 53, "cnuImporte"},  {6, 54, "cnuImpInm"},   {7, 52, "cnuImpMet"},   {7, 51, "cnuEjerImp"},
+    {D::GrupoNif, codigo::NifErroneo, "txtNif"},
+    {D::GrupoClave, codigo::NifIntracomunitarioErroneo, "txtNifIntra"},
+    {D::GrupoNombre, codigo::FaltaNombre, "txtNombre"},
+    {D::GrupoPais, codigo::FaltaProvinciaOPais, "txtCodProv"},
+    {D::GrupoPais, codigo::FaltaProvinciaOPais, "txtPais"},
+    {D::GrupoPais, codigo::FaltaPais, "txtPais"},
+    {D::GrupoProvincia, codigo::FaltaProvinciaOPais, "txtCodProv"},
+    {D::GrupoClave, codigo::FaltaClaveOperativa, "txtClave"},
+    {D::GrupoRepetido, codigo::DeclaradoConEsaOperacion, "txtNif"},
+    {D::GrupoImportes, codigo::AlgunImporteDistintoDeCero, "cnuImporte"},
+    {D::GrupoImportes, codigo::OperacionesACero, "cnuImporte"},
+    {D::GrupoImportes, codigo::OperacionesNegativas, "cnuImporte"},
+    {D::GrupoImportes, codigo::TrimestresDeOperacionesNoSuman, "cnuImporte"},
+    {D::GrupoImportes, codigo::TrimestresDeInmueblesNoSuman, "cnuImpInm"},
+    {D::GrupoRepetido, codigo::MetalicoSinEjercicio, "cnuImpMet"},
+    {D::GrupoRepetido, codigo::EjercicioMetalicoFueraDeRango, "cnuEjerImp"},
 };
 
 } // namespace

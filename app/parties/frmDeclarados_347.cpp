@@ -15,6 +15,7 @@
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/SenalesFoco.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
 #include "kit/VentanaModal.h"
 #include "kit/VentanaPrincipal.h"
@@ -197,7 +198,11 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
 {
     // Closed from outside (the main window's Salir, Ctrl+Q, its close box)
     // while a party is being created or edited: the typed party is lost only
-    // when the user says so.
+    // when the user says so; an amount box that refuses its text stops it.
+    if (!m_descargada && General::ImporteRechazado(this)) {
+        evento->ignore();
+        return;
+    }
     const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
     if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
         if (!PreguntarSalida(411)) {
@@ -544,7 +549,10 @@ void frmDeclarados_347::cmdEliminar_Click()
 
 void frmDeclarados_347::cmdGuardar_Click()
 {
-    // A box still being edited hands its value over first.
+    // An amount box that refuses its text stops the save, however Guardar
+    // was reached; any other box still being edited hands its value over.
+    if (General::ImporteRechazado(this))
+        return;
     if (QWidget* foco = focusWidget()) {
         if (fraDeclarado->isAncestorOf(foco))
             cmdGuardar->setFocus();

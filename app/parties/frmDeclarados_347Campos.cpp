@@ -226,15 +226,10 @@ void frmDeclarados_347::cnu_LostFocus(CajaNum* caja)
     }
     const I campo = CampoDe(cual);
     std::int64_t centesimas = 0;
-    const auto rechazo = General::LeerImporte(caja->text(), caja->signo(), &centesimas);
-    if (rechazo != General::RechazoImporte::Ninguno) {
-        // Refused: the box shows the held amount again, nothing changes.
-        caja->setText(General::TextoCentesimas(d.centesimas(campo)));
-        QTimer::singleShot(0, this, [rechazo] {
-            General::MostrarMensaje(General::TextoRechazo(rechazo), Idioma::Texto(292), true);
-        });
+    // A text the box refuses is the program's key filter's to answer (it
+    // keeps the text and says why); nothing is taken.
+    if (General::LeerImporte(caja->text(), caja->signo(), &centesimas) != General::RechazoImporte::Ninguno)
         return;
-    }
     if (centesimas != d.centesimas(campo)) {
         d.Modificado = true;
         d.setCentesimas(campo, centesimas);
@@ -351,6 +346,8 @@ void frmDeclarados_347::txtPais_LostFocus()
         } else {
             const QString anterior = d.texto(T::paiso).trimmed();
             txtPais->setText(anterior == QLatin1String("0") ? QString() : anterior);
+            if (!texto.isEmpty())
+                AvisarCodigoFueraDeLista(txtPais, texto);
             MoverFoco(txtNombre, false);
         }
         HabilitarBotones();

@@ -1,5 +1,6 @@
 #include "state/cDeclarado.h"
 
+#include "data/CodigoError.h"
 #include "data/ColumnasDeclarado.h"
 #include "data/Ejercicios.h"
 #include "kit/Automatizacion.h"
@@ -18,6 +19,7 @@
 namespace ulmora {
 
 using automation::Variant;
+namespace codigo = tesmarn::codigo;
 
 namespace {
 
@@ -192,7 +194,9 @@ void cDeclarado::InicializarDeclarado()
 Variant cDeclarado::ErroresValidacion()
 {
     std::vector<std::pair<std::int16_t, std::int16_t>> faltas;
-    auto anadir = [&](int grupo, int codigo) { faltas.emplace_back(std::int16_t(grupo), std::int16_t(codigo)); };
+    auto anadir = [&](GrupoFalta grupo, codigo::CodigoError falta) {
+        faltas.emplace_back(std::int16_t(grupo), std::int16_t(falta));
+    };
     const std::int32_t ejercicio = cListaDeclaraciones::instancia().Ejercicio;
     const bool residente = NoRes != QLatin1String("X");
     cGeneral& general = cGeneral::instancia();
@@ -204,66 +208,70 @@ Variant cDeclarado::ErroresValidacion()
         const bool sinLetra = !nif.isEmpty() && !letras.contains(nif.front()) && nif.back().isDigit()
                               && nif.back().unicode() < 128;
         if (EnBlanco(nif) || !general.ValidaNifCif(nif, sinLetra))
-            anadir(3, 0);
+            anadir(GrupoNif, codigo::NifErroneo);
     }
     // 2. EU VAT number: a valid number of its country, no longer than that
-    // country's numbers (a longer one is kept whole on screen and refused here).
+    // country's numbers (a longer one is kept whole on screen and refused
+    // here); a number without its EU country is refused alike, as the file's
+    // import refuses it.
     const QString siglas = texto(T::siglaspaisintra);
+    const QString nifIntra = texto(T::nifpaisintra);
     if (!EnBlanco(siglas)) {
-        const QString nifIntra = texto(T::nifpaisintra);
         const int maximo = LongitudNifIntra(siglas);
         const bool largo = maximo > 0 && nifIntra.trimmed().size() > maximo;
         if (largo || !general.ValidarNIFExtranjero(nifIntra, siglas))
-            anadir(5, 58);
+            anadir(GrupoClave, codigo::NifIntracomunitarioErroneo);
+    } else if (!EnBlanco(nifIntra)) {
+        anadir(GrupoClave, codigo::NifIntracomunitarioErroneo);
     }
     // 3. Name never written.
     if (texto(T::razon).isEmpty())
-        anadir(4, 1);
+        anadir(GrupoNombre, codigo::FaltaNombre);
     // 4. No province and neither a country nor an EU country; a
     // non-resident with only an EU country still needs the country, as the
     // file's import refuses the record without one.
     const bool sinProvincia = m_provo == 99 || (!residente && m_provo == 0);
     const bool sinProvinciaNiPais = SinPais(texto(T::paiso)) && sinProvincia && EnBlanco(siglas);
     if (sinProvinciaNiPais)
-        anadir(1, 11);
+        anadir(GrupoPais, codigo::FaltaProvinciaOPais);
     else if (!residente && SinPais(texto(T::paiso)))
-        anadir(1, 27);
+        anadir(GrupoPais, codigo::FaltaPais);
     // 5. A resident party needs a province: 0 (never chosen) or 99 (none).
     if (residente && (m_provo == 0 || (m_provo == 99 && !sinProvinciaNiPais)))
-        anadir(2, 11);
+        anadir(GrupoProvincia, codigo::FaltaProvinciaOPais);
     // 6. No operation key: never chosen, or left blank by an unknown code.
     if (EnBlanco(texto(T::claveopo)))
-        anadir(5, 12);
+        anadir(GrupoClave, codigo::FaltaClaveOperativa);
     // 7. The same party twice.
     if (residente && DeclaradosCoincidentes())
-        anadir(7, 14);
+        anadir(GrupoRepetido, codigo::DeclaradoConEsaOperacion);
     // 8, 9. Amounts.
     const std::int64_t importe = centesimas(I::importe);
     const std::int64_t impmet = centesimas(I::impmet);
     if (tesmarn::TieneCriterioCaja(ejercicio)) {
         if (importe == 0 && impmet == 0 && centesimas(I::impanudevopecaj) == 0)
-            anadir(6, 70);
+            anadir(GrupoImportes, codigo::AlgunImporteDistintoDeCero);
     } else {
         if (importe == 0)
-            anadir(6, 60);
+            anadir(GrupoImportes, codigo::OperacionesACero);
         if (importe < 0)
-            anadir(6, 61);
+            anadir(GrupoImportes, codigo::OperacionesNegativas);
     }
     // 9b. Where the rules make the annual amounts the sums of their quarters,
     // an annual amount left from before (typed while its box was open) that
     // differs from them is refused, as the file's import refuses it.
     if (ImportesSonSumaDeTrimestres(ejercicio, texto(T::opeivacaja), cDeclarante::instancia().EsH())) {
         if (importe != SumaTrimestres(I::impopeT1))
-            anadir(6, 53);
+            anadir(GrupoImportes, codigo::TrimestresDeOperacionesNoSuman);
         if (centesimas(I::impinm) != SumaTrimestres(I::impmobT1))
-            anadir(6, 54);
+            anadir(GrupoImportes, codigo::TrimestresDeInmueblesNoSuman);
     }
     // 10. Cash amount and its year go together; the year lies in 1900 to the
     // declaration's year.
     if ((impmet == 0 && ejerimp > 0) || (tesmarn::TieneEjercicioMetalico(ejercicio) && impmet > 0 && ejerimp == 0))
-        anadir(7, 52);
+        anadir(GrupoRepetido, codigo::MetalicoSinEjercicio);
     else if (tesmarn::TieneEjercicioMetalico(ejercicio) && ejerimp > 0 && (ejerimp < tesmarn::PrimerEjercicioMetalico || ejerimp > ejercicio))
-        anadir(7, 51);
+        anadir(GrupoRepetido, codigo::EjercicioMetalicoFueraDeRango);
 
     Variant lista = Variant::array(0, 1, 0, faltas.empty() ? 0 : int(faltas.size()) - 1);
     for (std::size_t i = 0; i < faltas.size(); ++i) {

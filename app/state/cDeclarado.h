@@ -85,8 +85,18 @@ public:
     // answers false.
     bool ValidarDeclarado();
     // The faults of the party as the error list takes them: (0, i) group,
-    // (1, i) code; an empty (0, 0) means none.
+    // (1, i) code (tesmarn::codigo); an empty (0, 0) means none.
     automation::Variant ErroresValidacion();
+    // The groups the error list shows the party's faults in, in this order.
+    enum GrupoFalta : int {
+        GrupoPais = 1, // a party without province has no country
+        GrupoProvincia = 2,
+        GrupoNif = 3,
+        GrupoNombre = 4,
+        GrupoClave = 5, // the operation key and the EU VAT number
+        GrupoImportes = 6,
+        GrupoRepetido = 7, // the same party twice, and the cash amount's year
+    };
     // Saves the party; answers its key (not copied into codope).
     std::int32_t GuardarDeclarado();
     // True when another party of the open declaration has the same NIF, key,

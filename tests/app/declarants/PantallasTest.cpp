@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -182,6 +183,54 @@ TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
     EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
     EXPECT_TRUE(listas.empty());
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante"), "0");
+}
+
+// The program closed (Ctrl+Q, the main window's close box, Salir) while a
+// declarant or the presenter is typed: asked as its Cancelar asks; declined,
+// the program stays with what was typed, accepted, it ends. Nothing typed
+// asks nothing.
+TEST_F(Pantallas, ClosingTheProgramOverATypedPersonAsksAsItsCancelarDoes)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* menu;
+        const char* tecleado;
+        int pregunta; // 0: none
+    };
+    const Caso casos[] = {
+        {"declarant typed", "mnuNueDec", "acme", 195},
+        {"presenter typed", "mnuPresentador", "gestoria", 196},
+        {"declarant untouched", "mnuNueDec", "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ventana = std::make_unique<MDI347>();
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        asentar();
+        ventana->ejecutar(QString::fromLatin1(c.menu));
+        auto* p = pantalla<declarantes::FormularioPersona>();
+        ASSERT_NE(p, nullptr);
+        p->txtNombre->setFocus();
+        QTest::keyClicks(p->txtNombre, QString::fromLatin1(c.tecleado));
+        auto salir = [this] { emit ventana->findChild<QShortcut*>(QStringLiteral("teclaSalir"))->activated(); };
+        modales->mensajes.clear();
+        if (c.pregunta) {
+            modales->ResponderMensaje(false, &mensaje);
+            salir();
+            EXPECT_EQ(mensaje, Idioma::Texto(c.pregunta));
+            EXPECT_TRUE(ventana->isVisible()) << "declined: the program stays";
+            ASSERT_EQ(pantalla<declarantes::FormularioPersona>(), p);
+            EXPECT_EQ(p->txtNombre->text(), QString::fromLatin1(c.tecleado).toUpper());
+            EXPECT_EQ(p->window()->focusWidget(), p->txtNombre) << "back in the box being typed in";
+            modales->ResponderMensaje(true);
+        }
+        salir();
+        EXPECT_EQ(modales->mensajes.size(), c.pregunta ? 2 : 0);
+        EXPECT_FALSE(ventana->isVisible());
+        asentar();
+    }
 }
 
 TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)

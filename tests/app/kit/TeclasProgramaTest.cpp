@@ -39,6 +39,7 @@ public:
         cnuImporte->setObjectName(QStringLiteral("cnuImporte"));
         cnuImporte->setEnteros(12);
         cnuImporte->setDecimales(2);
+        cnuImporte->setAccessibleName(QStringLiteral("Imp iva caja"));
         txtNombre = new QLineEdit(this);
         txtNombre->setObjectName(QStringLiteral("txtNombre"));
         cmdCrear = new QPushButton(QStringLiteral("Crear"), this);
@@ -200,7 +201,9 @@ TEST_F(TeclasProgramaTest, AmountThatIsNoAmountHereIsRefusedKeepingTextAndFocus)
     };
     const Caso casos[] = {
         {"a decimal point", true, "300.25", Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407)},
-        {"a minus where the box takes none", false, "-5", Idioma::Texto(435)},
+        // Named by its box: some boxes take no minus in any year.
+        {"a minus where the box takes none", false, "-5",
+         QStringLiteral("El importe de «Imp iva caja» no puede ser negativo.")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);

@@ -142,6 +142,15 @@ protected:
         }
     }
 
+    // A stored lease of 5,00, edited in a declaration of `ejercicio`; its key.
+    qint32 EditarArrendamiento(int ejercicio)
+    {
+        cListaDeclaraciones::instancia().Ejercicio = ejercicio;
+        const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
+        Pulsar(Abrir()->cmdEditar);
+        return clave;
+    }
+
     Variant Columna(const char* columna, qint32 clave)
     {
         return Escalar(QStringLiteral("SELECT %1 FROM TArrendamientos WHERE codarr = ?").arg(QLatin1String(columna)),
@@ -281,6 +290,9 @@ TEST_F(PantallaArrendamientos, InvalidLeaseShowsItsFaultsAndStoresNothing)
 
 TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
 {
+    TeclasDelPrograma teclas;
+    const QString negativo = QStringLiteral("El importe de «Importe» no puede ser negativo.");
+    const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
     struct Case
     {
         const char* name;
@@ -288,29 +300,33 @@ TEST_F(PantallaArrendamientos, AmountBoxRefusesWhatIsNoAmount)
         const char* tecleado;
         qint64 centesimas;
         const char* caja;
+        QString mensaje; // a refusal keeps the typed text, selected, and says why
     };
     const Case cases[] = {
-        {"minus refused before 2014, not taken as +12", 2013, "-12", 500, "5,00"},
-        {"minus taken from 2014", 2014, "-12", -1200, "-12,00"},
-        {"letters never reach the box", 2015, "1a2", 1200, "12,00"},
-        {"foreign grouping stops at the decimals", 2015, "1,234.56", 123, "1,23"},
-        {"a lone minus is no amount", 2015, "-", 500, "5,00"},
-        {"zero leaves the box empty", 2015, "0", 0, ""},
-        {"the largest amount", 2015, "9999999999999,99", 999999999999999, "9.999.999.999.999,99"},
-        {"a fourteenth digit is refused", 2015, "12345678901234", 1234567890123 * 100LL, "1.234.567.890.123,00"},
+        {"minus refused before 2014, not taken as +12", 2013, "-12", 500, "-12", negativo},
+        {"minus taken from 2014", 2014, "-12", -1200, "-12,00", {}},
+        {"letters never reach the box", 2015, "1a2", 1200, "12,00", {}},
+        {"foreign grouping stops at the decimals", 2015, "1,234.56", 123, "1,23", {}},
+        {"a lone minus is no amount", 2015, "-", 500, "-", noNumerico},
+        {"zero leaves the box empty", 2015, "0", 0, "", {}},
+        {"the largest amount", 2015, "9999999999999,99", 999999999999999, "9.999.999.999.999,99", {}},
+        {"a fourteenth digit is refused", 2015, "12345678901234", 1234567890123 * 100LL, "1.234.567.890.123,00", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cListaDeclaraciones::instancia().Ejercicio = c.ejercicio;
-        const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("UNO"), 500);
-        auto* p = Abrir();
-        Pulsar(p->cmdEditar);
+        const qint32 clave = EditarArrendamiento(c.ejercicio);
+        auto* p = m_pantalla.data();
         Enfocar(p->cnuImporte);
         p->cnuImporte->selectAll();
         QTest::keyClick(p->cnuImporte, Qt::Key_Delete);
         QTest::keyClicks(p->cnuImporte, QString::fromLatin1(c.tecleado));
+        QString mensaje;
+        if (!c.mensaje.isEmpty())
+            m_modales->ResponderMensaje(true, &mensaje);
         QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
+        EXPECT_TRUE(Esperar([this] { return m_modales->pendientes() == 0; })) << "no message";
         EXPECT_TRUE(EsperarPendientes());
+        EXPECT_EQ(mensaje, c.mensaje);
         EXPECT_EQ(C::instancia().ImporteCentimos(), c.centesimas);
         EXPECT_EQ(p->cnuImporte->text(), QString::fromLatin1(c.caja));
         Pulsar(p->cmdCancelar);
@@ -335,12 +351,78 @@ TEST_F(PantallaArrendamientos, AMinusBefore2014IsRefusedKeepingTheText)
     m_modales->ResponderMensaje(true, &mensaje);
     QTest::keyClick(p->cnuImporte, Qt::Key_Tab);
     ASSERT_TRUE(Esperar([this] { return m_modales->pendientes() == 0; })) << "no message";
-    EXPECT_EQ(mensaje, TablaCadenas::instancia().texto(435));
+    EXPECT_EQ(mensaje, QStringLiteral("El importe de «Importe» no puede ser negativo."));
     EXPECT_TRUE(Esperar([p] { return QApplication::focusWidget() == p->cnuImporte; }));
     EXPECT_EQ(p->cnuImporte->text(), QStringLiteral("-12"));
     EXPECT_EQ(C::instancia().ImporteCentimos(), 500) << "nothing taken";
     Pulsar(p->cmdCancelar);
     EXPECT_EQ(Columna("importe", clave).toDouble(), 500.0);
+}
+
+// Guardar reached by its letter or a click, or the screen closed from
+// outside (as Ctrl+Q and the main window's close box close it), right after
+// a text the amount box refuses: the refusal is said, once, before anything
+// else, the text stays selected in its box and nothing is stored.
+TEST_F(PantallaArrendamientos, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStoresNothing)
+{
+    TeclasDelPrograma teclas;
+    enum Como { PorLetra, PorClic, Cerrando };
+    struct Case
+    {
+        const char* name;
+        int ejercicio;
+        const char* tecleado;
+        Como como;
+        QString mensaje;
+    };
+    const QString negativo = QStringLiteral("El importe de «Importe» no puede ser negativo.");
+    const Case cases[] = {
+        {"Alt+G after a minus in 2010", 2010, "-5", PorLetra, negativo},
+        {"a click on Guardar after a minus in 2010", 2010, "-5", PorClic, negativo},
+        {"closing after a minus in 2010", 2010, "-5", Cerrando, negativo},
+        {"Alt+G after a decimal point", 2015, "300.25", PorLetra,
+         Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 clave = EditarArrendamiento(c.ejercicio);
+        auto* p = m_pantalla.data();
+        // A change a save would store.
+        C::instancia().AsignarTexto(C::razon, QStringLiteral("OTRO"));
+        C::instancia().Modificado = true;
+        Enfocar(p->cnuImporte);
+        p->cnuImporte->selectAll();
+        QTest::keyClicks(p->cnuImporte, QString::fromLatin1(c.tecleado));
+        QString mensaje;
+        m_modales->ResponderMensaje(true, &mensaje);
+        m_modales->mensajes.clear();
+        switch (c.como) {
+        case PorLetra:
+            ASSERT_FALSE(p->cmdGuardar->shortcut().isEmpty());
+            QTest::keySequence(p, p->cmdGuardar->shortcut());
+            break;
+        case PorClic:
+            QTest::mouseClick(p->cmdGuardar, Qt::LeftButton);
+            break;
+        case Cerrando:
+            EXPECT_FALSE(p->close());
+            break;
+        }
+        ASSERT_TRUE(Esperar([this] { return m_modales->pendientes() == 0; })) << "no message";
+        EXPECT_TRUE(Esperar([p] { return QApplication::focusWidget() == p->cnuImporte; }))
+            << "the focus goes back to the box";
+        ASSERT_TRUE(EsperarPendientes());
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_EQ(m_modales->mensajes.size(), 1) << "said once";
+        EXPECT_EQ(p->cnuImporte->text(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(p->cnuImporte->selectedText(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 3) << "still editing";
+        EXPECT_EQ(Columna("razon", clave).toString(), QStringLiteral("UNO")) << "nothing stored";
+        C::instancia().Modificado = false;
+        Pulsar(p->cmdCancelar);
+        Cerrar(p);
+        Fachada("cArrendamiento").call(QStringLiteral("EliminarArrendamiento"), {clave});
+    }
 }
 
 TEST_F(PantallaArrendamientos, NonResidentLessee)
@@ -396,13 +478,14 @@ TEST_F(PantallaArrendamientos, ATypedCountryTakesTheCodesOfItsYear)
         const char* tecleado;
         const char* caja;     // after Tab
         const char* guardado; // paiso
+        const char* fuera;    // a code the list lacks, which is said so
     };
     const Case cases[] = {
-        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
-        {"an unknown letter code is not stored", 2015, "QQ", "", ""},
-        {"digits are no code from 2008", 2015, "4", "", ""},
-        {"digits up to 2007", 2007, "4", "004", "4"},
-        {"letters are no code up to 2007", 2007, "FR", "", ""},
+        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR", ""},
+        {"an unknown letter code is not stored", 2015, "QQ", "", "", "QQ"},
+        {"digits are no code from 2008", 2015, "4", "", "", ""},
+        {"digits up to 2007", 2007, "4", "004", "4", ""},
+        {"letters are no code up to 2007", 2007, "FR", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -411,7 +494,12 @@ TEST_F(PantallaArrendamientos, ATypedCountryTakesTheCodesOfItsYear)
         auto* p = Abrir();
         Pulsar(p->cmdCrearArrendamiento);
         Teclear("chkNoResidente", QStringLiteral(" "), Qt::Key_Tab);
+        m_modales->mensajes.clear();
         Teclear("txtPais", QString::fromLatin1(c.tecleado), Qt::Key_Tab);
+        const QString aviso = *c.fuera ? QStringLiteral("El código de país «%1» no está en la lista.")
+                                             .arg(QLatin1String(c.fuera))
+                                       : QString();
+        EXPECT_EQ(m_modales->mensajes.join(QLatin1Char('\n')).toStdString(), aviso.toStdString());
         EXPECT_EQ(p->txtPais->text(), QString::fromLatin1(c.caja));
         EXPECT_EQ(C::instancia().Texto(C::paiso).trimmed(), QString::fromLatin1(c.guardado));
         if (*c.caja) {

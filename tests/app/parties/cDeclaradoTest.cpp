@@ -138,6 +138,8 @@ TEST_F(Declarado, ValidationListsEveryFaultWithItsGroupAndCode)
         {"non-resident with country", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("FR")); }, {}},
         {"resident with province 99 and a country", 2015, [this] { PartidaValida(); D().setProvo(99); D().setTexto(T::paiso, QStringLiteral("FR")); }, {{2, 11}}},
         {"resident with no province nor country", 2015, [this] { PartidaValida(); D().setProvo(99); }, {{1, 11}}},
+        // The file's import refuses an EU VAT number without its EU country.
+        {"EU VAT number without its EU country", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("FR")); D().setTexto(T::nifpaisintra, QStringLiteral("10000053")); }, {{5, 58}}},
         {"EU VAT number longer than its country's", 2015, [&] { PartidaValida(); noResidente(); D().setTexto(T::paiso, QStringLiteral("FR")); D().setTexto(T::siglaspaisintra, QStringLiteral("DK")); D().setTexto(T::nifpaisintra, QStringLiteral("123456789")); }, {{5, 58}}},
         {"2013 negative amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, -5.0); D().setImporte(I::impopeT1, -5.0); }, {{6, 61}}},
         {"2013 zero amount", 2013, [this] { PartidaValida(); D().setImporte(I::importe, 0); D().setImporte(I::impopeT1, 0); D().setTexto(T::claveopo, QStringLiteral("B")); D().setImporte(I::impmet, 10); D().ejerimp = 2012; }, {{6, 60}}},

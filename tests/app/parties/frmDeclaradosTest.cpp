@@ -38,6 +38,12 @@ cDeclarado& D()
     return cDeclarado::instancia();
 }
 
+// The refusal of a minus in the box named `caja`.
+QString Negativo(const char* caja)
+{
+    return QStringLiteral("El importe de «%1» no puede ser negativo.").arg(QString::fromUtf8(caja));
+}
+
 } // namespace
 
 class PantallaDeclarados : public DeclaradosFixture
@@ -178,31 +184,86 @@ TEST_F(PantallaDeclarados, EntersAWholePartyByKeysOnly)
     EXPECT_EQ(Claves(), QStringList{QString::number(D().codope)});
 }
 
-TEST_F(PantallaDeclarados, AnAmountThatIsNoNumberIsRefusedAndNothingChanges)
+// Guardar reached by its letter or a click, or the screen closed from
+// outside (as Ctrl+Q and the main window's close box close it), right after
+// a text an amount box refuses: the refusal is said, once, before anything
+// else, the text stays selected in its box and nothing is stored.
+TEST_F(PantallaDeclarados, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStoresNothing)
 {
-    const qint32 clave = Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"));
-    Abrir();
-    pantalla->cmdEditar_Click();
-    auto* t1 = C<CajaNum>("cnuImpOpeT1");
-    t1->setFocus();
-    QString mensaje;
-    modales->ResponderMensaje(true, &mensaje);
-    t1->setText(QStringLiteral("12.5"));
-    C<CajaNum>("cnuImpOpeT2")->setFocus();
-    ASSERT_TRUE(Esperar([this] { return modales->pendientes() == 0; })) << "no message";
-    EXPECT_EQ(mensaje, QStringLiteral("El importe debe ser numérico\nEl separador decimal es la coma."));
-    EXPECT_EQ(D().centesimas(I::impopeT1), 10000);
-    EXPECT_EQ(t1->text(), QStringLiteral("100,00"));
-    EXPECT_FALSE(D().Modificado);
-    pantalla->cmdCancelar_Click();
-    EXPECT_EQ(Escalar(QStringLiteral("SELECT impopeT1 FROM tOperadores WHERE codope = ?"), {clave}).toDouble(), 10000.0);
+    TeclasDelPrograma teclas;
+    const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
+    enum Como { PorLetra, PorClic, Cerrando };
+    struct Caso
+    {
+        const char* name;
+        qint32 ejercicio;
+        const char* caja;
+        const char* tecleado;
+        Como como;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"Alt+G after a decimal point", 2015, "cnuImpOpeT2", "300.25", PorLetra, noNumerico},
+        {"a click on Guardar after a decimal point", 2015, "cnuImpOpeT2", "300.25", PorClic, noNumerico},
+        {"closing after a decimal point", 2015, "cnuImpOpeT2", "300.25", Cerrando, noNumerico},
+        {"Alt+G after a minus before 2011", 2009, "cnuImporte", "-5", PorLetra, Negativo("Importe")},
+        {"closing after a minus before 2011", 2009, "cnuImporte", "-5", Cerrando, Negativo("Importe")},
+    };
+    qint32 abierto = 2015;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.ejercicio != abierto)
+            DeclaradosFixture::Abrir(abierto = c.ejercicio);
+        const qint32 clave = Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+        Abrir();
+        pantalla->cmdEditar_Click();
+        // A change a save would store.
+        D().setTexto(T::razon, QStringLiteral("OTRO"));
+        D().Modificado = true;
+        auto* caja = C<CajaNum>(c.caja);
+        ASSERT_TRUE(caja->isEnabled());
+        Enfocar(c.caja);
+        caja->selectAll();
+        Teclear(QString::fromLatin1(c.tecleado));
+        QString mensaje;
+        modales->ResponderMensaje(true, &mensaje);
+        modales->mensajes.clear();
+        auto* guardar = C<QPushButton>("cmdGuardar");
+        switch (c.como) {
+        case PorLetra:
+            ASSERT_FALSE(guardar->shortcut().isEmpty());
+            QTest::keySequence(pantalla, guardar->shortcut());
+            break;
+        case PorClic:
+            QTest::mouseClick(guardar, Qt::LeftButton);
+            break;
+        case Cerrando:
+            EXPECT_FALSE(pantalla->close());
+            break;
+        }
+        ASSERT_TRUE(Esperar([&] { return modales->pendientes() == 0; })) << "no message";
+        EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == caja; })) << "the focus goes back to the box";
+        ASSERT_TRUE(EsperarPendientes());
+        EXPECT_EQ(mensaje, c.mensaje);
+        EXPECT_EQ(modales->mensajes.size(), 1) << "said once";
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(caja->selectedText(), QString::fromLatin1(c.tecleado));
+        EXPECT_TRUE(pantalla->isVisible());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 2) << "still editing";
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT razon FROM tOperadores WHERE codope = ?"), {clave}).toString(),
+                  QStringLiteral("UNO"))
+            << "nothing stored";
+        D().Modificado = false;
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(PantallaDeclarados, ARefusedAmountKeepsItsTextAndItsBoxWhileAndAfterTheMessage)
 {
     TeclasDelPrograma teclas;
     const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
-    const QString negativo = Idioma::Texto(435);
     struct Caso
     {
         const char* name;
@@ -211,19 +272,27 @@ TEST_F(PantallaDeclarados, ARefusedAmountKeepsItsTextAndItsBoxWhileAndAfterTheMe
         const char* tecleado;
         bool esc; // the message answered by Esc, else by Aceptar
         QString mensaje;
+        bool criterioCaja = false; // the party's cash-criterion flag
     };
+    // A minus is refused by the box, named, whatever the year takes elsewhere.
     const Caso casos[] = {
         {"a decimal point in a quarter", 2015, "cnuImpOpeT2", "300.25", false, noNumerico},
         {"a decimal point, answered by Esc", 2015, "cnuImpOpeT3", "1.5", true, noNumerico},
-        {"a minus where the cash amount takes none", 2015, "cnuImpMet", "-5", false, negativo},
-        {"a minus before 2011", 2010, "cnuImporte", "-5", true, negativo},
+        {"a minus where the cash amount takes none", 2015, "cnuImpMet", "-5", false, Negativo("Importe Metálico")},
+        {"a minus before 2011", 2010, "cnuImporte", "-5", true, Negativo("Importe")},
+        {"a minus in the cash-criterion amount, in a year of negative amounts", 2017, "cnuImpDev", "-5", false,
+         Negativo("Imp iva caja"), true},
     };
     qint32 abierto = 2015;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         if (c.ejercicio != abierto)
             DeclaradosFixture::Abrir(abierto = c.ejercicio);
-        Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+        PartidaValida(QStringLiteral("11111111H"), QStringLiteral("UNO"));
+        D().setTexto(T::claveopo, QStringLiteral("B"));
+        if (c.criterioCaja)
+            D().setTexto(T::opeivacaja, QStringLiteral("X"));
+        Guardar();
         Abrir();
         pantalla->cmdEditar_Click();
         auto* caja = C<CajaNum>(c.caja);
@@ -531,14 +600,15 @@ TEST_F(PantallaDeclarados, ATypedCountryTakesTheCodesOfItsYear)
         const char* tecleado;
         const char* caja;     // after Tab
         const char* guardado; // paiso
+        const char* fuera;    // a code the list lacks, which is said so
     };
     const Caso casos[] = {
-        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR"},
-        {"an unknown letter code is not stored", 2015, "QQ", "", " "},
-        {"digits are no code from 2008", 2015, "4", "", " "},
-        {"letters in 2008", 2008, "DK", "DK", "DK"},
-        {"digits up to 2007", 2007, "4", "004", "4"},
-        {"letters are no code up to 2007", 2007, "FR", "", " "},
+        {"letters from 2008, in capitals", 2015, "fr", "FR", "FR", ""},
+        {"an unknown letter code is not stored", 2015, "QQ", "", " ", "QQ"},
+        {"digits are no code from 2008", 2015, "4", "", " ", ""},
+        {"letters in 2008", 2008, "DK", "DK", "DK", ""},
+        {"digits up to 2007", 2007, "4", "004", "4", ""},
+        {"letters are no code up to 2007", 2007, "FR", "", " ", ""},
     };
     // Enter opens the list at the code typed (the fixture's 2015).
     Abrir();
@@ -570,7 +640,13 @@ TEST_F(PantallaDeclarados, ATypedCountryTakesTheCodesOfItsYear)
         Pulsar(Qt::Key_Space);
         Enfocar("txtPais");
         Teclear(QString::fromLatin1(c.tecleado));
+        modales->mensajes.clear();
         Pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(EsperarPendientes());
+        const QString aviso = *c.fuera ? QStringLiteral("El código de país «%1» no está en la lista.")
+                                             .arg(QLatin1String(c.fuera))
+                                       : QString();
+        EXPECT_EQ(modales->mensajes.join(QLatin1Char('\n')).toStdString(), aviso.toStdString());
         EXPECT_EQ(C<QLineEdit>("txtPais")->text(), QString::fromLatin1(c.caja));
         EXPECT_EQ(D().texto(T::paiso), QString::fromLatin1(c.guardado));
         EXPECT_EQ(Foco()->objectName(), QStringLiteral("txtNombre"));

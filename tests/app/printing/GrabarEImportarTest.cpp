@@ -369,6 +369,9 @@ TEST_F(GrabarEImportar, EveryRecordTheScreensStoreIsImportedBackAsItWas)
              Trimestres(d, I::impopeT1, {500, 0, 0, 0});
          },
          {}, nullptr, {1, 27}},
+        {"2014 EU VAT number without its EU country", 2014, false,
+         con(con(noResidente("B"), trimestral(500, 0, 0, 0)), texto(T::nifpaisintra, "10000053")), {}, nullptr,
+         {5, 58}},
         {"2014 lease without premises province", 2014, false, {},
          [](cArrendamiento& a) {
              Arrendatario(a);
