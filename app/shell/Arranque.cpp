@@ -132,20 +132,14 @@ Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribi
                 c.aviso = AvisoDatos::SoloLectura;
             return c;
         }
-        if (QFileInfo::exists(c.mdbMod)) {
-            QDir().mkpath(tablas);
-            // Through a temporary name: a half-made copy is never taken for
-            // the user's data at the next start.
-            const QString temporal = mdbMod + QStringLiteral(".nuevo");
-            QFile::remove(temporal);
-            if (QFile::copy(c.mdbMod, temporal)) {
-                QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
-                if (QFile::rename(temporal, mdbMod))
-                    c.aviso = AvisoDatos::CopiaNueva;
-                else
-                    QFile::remove(temporal);
-            }
-        }
+        // Through the database, write-ahead log included: the last save of
+        // a run that ended without closing the file is only there.
+        if (QFileInfo::exists(c.mdbMod) && QDir().mkpath(tablas) && dao::copyDatabase(c.mdbMod, mdbMod))
+            c.aviso = AvisoDatos::CopiaNueva;
+    } else if (!escribible(mdbMod) || !escribible(sinSeparadorFinal(tablas))) {
+        // The copy is the data: a copy that cannot be written (nor its log
+        // beside it) is told as such, never replaced.
+        c.aviso = AvisoDatos::SoloLectura;
     }
     c.tablas = tablas;
     c.mdbMod = mdbMod;
@@ -375,14 +369,17 @@ void informarFallo(const Error& e, int offset)
 
 // The whole previous file a restore keeps aside until it is confirmed: one
 // that outlived its restore (the program was ended midway) goes once the
-// working file is whole. Only after the data are marked in use: a restore
-// running in another copy holds them for itself until it is confirmed.
-void quitarAnteriorSobrante()
+// working file is whole, and so do the temporary copies that a backup, a
+// restore or the first copy to the user's folder ended midway left beside
+// the data. Only after the data are marked in use: a restore running in
+// another copy holds them for itself until it is confirmed.
+void quitarSobrantes()
 {
-    const QString anterior = RutaMdbMod + QStringLiteral(".anterior");
-    if (!QFileInfo::exists(anterior) || dao::markInUse(RutaMdbMod) == dao::UseState::Unknown)
+    if (dao::markInUse(RutaMdbMod) == dao::UseState::Unknown)
         return;
-    if (dao::isWholeDatabase(RutaMdbMod)) {
+    dao::removeUnfinishedCopies(sinSeparadorFinal(RutaTablas));
+    const QString anterior = RutaMdbMod + QStringLiteral(".anterior");
+    if (QFileInfo::exists(anterior) && dao::isWholeDatabase(RutaMdbMod)) {
         QFile::remove(anterior);
         dao::removeDatabaseCompanions(anterior);
     }
@@ -412,7 +409,7 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         salida = 0;
         if (!seguirConOtraCopia())
             return false;
-        quitarAnteriorSobrante();
+        quitarSobrantes();
         if (Traspaso())
             return false;
         return true;

@@ -11,7 +11,10 @@ namespace dao {
 // Copies the database `source` (its committed content, write-ahead log
 // included, as every other connection sees it) to `target` through a
 // temporary file beside `target` that is renamed over it only when complete:
-// `target` is either the old file or the whole copy, never half of one.
+// `target` is either the old file or the whole copy, never half of one. A
+// file whose log holds its last changes is copied whole also from a folder
+// the user cannot write. What earlier copies ended midway left in the
+// target's folder goes first.
 bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
 
 // Writes the content of the database `source` into the existing database
@@ -25,6 +28,12 @@ bool copyInto(const QString& source, const QString& target, QString* problem = n
 // another kind of file, no page missing or damaged. Reads every page: for
 // checks after a failure, not on every open.
 bool isWholeDatabase(const QString& path);
+
+// Removes the temporary files that copies ended midway (the program killed
+// while writing one) left in `folder`: named after their target followed by
+// a dot and six letters or digits, empty or a database, with their logs.
+// One that a connection is writing now stays.
+void removeUnfinishedCopies(const QString& folder);
 
 // Removes the write-ahead log and shared-memory files of `path`, which must
 // not outlive the database file they belong to. Only for a file that no

@@ -6,6 +6,7 @@
 #include "shell/Arranque.h"
 
 #include "platform/dao/UseMark.h"
+#include "platform/drellwick/gui/SafeDatabaseCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <sqlite3.h>
 
 using namespace ulmora;
 
@@ -265,15 +268,84 @@ TEST_F(Arranque, OnAReadOnlyFolderWorksOnTheUsersCopyFromThenOn)
     EXPECT_EQ(l.valor(enPrograma, "SELECT count(*) FROM TDeclarante"), "0");
 }
 
+// A portable install whose last run ended without closing the data (the
+// program killed after a save), installed afterwards where the user cannot
+// write: the copy made for the user holds that save, which was only in the
+// write-ahead log.
+TEST_F(Arranque, TheUsersCopyHoldsTheLastSaveLeftInTheLog)
+{
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    dao::unmarkInUse(RutaMdbMod);
+    drellwick::closeAllDatabaseHandles();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(enPrograma).constData(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const int rc = sqlite3_exec(db,
+                                    "PRAGMA journal_mode = WAL;"
+                                    "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'GUARDADO')",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK);
+    }
+    ASSERT_GT(QFileInfo(enPrograma + QStringLiteral("-wal")).size(), 0);
+
+    soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
+    dichos.clear();
+    ASSERT_TRUE(arrancar(salida));
+    EXPECT_EQ(RutaMdbMod, copia);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(copia))) << dichos.at(0).toStdString();
+    EXPECT_EQ(l.valor(copia, "SELECT nombred FROM TDeclarante"), "GUARDADO");
+}
+
+// The user's copy is the data: when it, or its folder, cannot be written,
+// the start says so naming the copy, and ends.
+TEST_F(Arranque, AReadOnlyCopyOfTheUserIsNamed)
+{
+    soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    dao::unmarkInUse(RutaMdbMod);
+    const QStringList sinEscritura = soloLectura;
+    for (const QString& caso : {copia, QFileInfo(copia).absolutePath()}) {
+        SCOPED_TRACE(caso.toStdString());
+        soloLectura = sinEscritura;
+        soloLectura << QDir::cleanPath(caso);
+        dichos.clear();
+        EXPECT_FALSE(arrancar(salida));
+        EXPECT_EQ(salida, 1);
+        ASSERT_EQ(dichos.size(), 1);
+        EXPECT_TRUE(dichos.at(0).contains(QStringLiteral("solo lectura"))) << dichos.at(0).toStdString();
+        EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(copia))) << dichos.at(0).toStdString();
+    }
+}
+
 // The previous file a restore ended midway left beside the data goes at the
 // next start once the working file is whole; beside a damaged one it stays.
+// Temporary copies left half-written go in any case.
 TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
 {
     const QString anterior = enPrograma + QStringLiteral(".anterior");
     ASSERT_TRUE(QFile::copy(enPrograma, anterior));
+    // The temporary copies of a restore ended while writing them, logs
+    // included.
+    const QStringList temporales = {enPrograma + QStringLiteral(".anterior.XyZ789"),
+                                    enPrograma + QStringLiteral(".Ab12Cd")};
+    for (const QString& t : temporales) {
+        ASSERT_TRUE(QFile::copy(enPrograma, t));
+        QFile diario(t + QStringLiteral("-journal"));
+        ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
+        diario.write(QByteArray(512, '\0'));
+    }
     int salida = 0;
     ASSERT_TRUE(arrancar(salida));
     EXPECT_FALSE(QFileInfo::exists(anterior));
+    for (const QString& t : temporales) {
+        EXPECT_FALSE(QFileInfo::exists(t)) << t.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(t + QStringLiteral("-journal"))) << t.toStdString();
+    }
     dao::unmarkInUse(RutaMdbMod);
 
     ASSERT_TRUE(QFile::copy(enPrograma, anterior));
