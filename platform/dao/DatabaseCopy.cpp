@@ -196,17 +196,49 @@ void removeUnfinishedCopies(const QString& folder)
     }
 }
 
+namespace {
+
+// The first column of the one row `sql` answers is "ok".
+bool answersOk(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW
+        && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == QLatin1String("ok");
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+} // namespace
+
 bool isWholeDatabase(const QString& path)
 {
+    SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+    return db.get() && answersOk(db.get(), "PRAGMA quick_check(1)");
+}
+
+bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo)
+{
+    // SQLite takes an empty file for an empty database.
+    if (QFileInfo(path).size() == 0)
+        return false;
     SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (!db.get())
         return false;
     sqlite3_stmt* statement = nullptr;
-    bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW
-        && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == QLatin1String("ok");
+    if (sqlite3_prepare_v2(db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                           -1, &statement, nullptr)
+        != SQLITE_OK)
+        return false;
+    bool holds = true;
+    for (const QString& table : tables) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        holds = holds && sqlite3_step(statement) == SQLITE_ROW;
+    }
     sqlite3_finalize(statement);
-    return whole;
+    return holds && (QFileInfo(path).size() > wholeUpTo || answersOk(db.get(), "PRAGMA quick_check(1)"));
 }
 
 bool copyInto(const QString& source, const QString& target, QString* problem)

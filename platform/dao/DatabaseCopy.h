@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace dao {
 
@@ -28,6 +29,12 @@ bool copyInto(const QString& source, const QString& target, QString* problem = n
 // another kind of file, no page missing or damaged. Reads every page: for
 // checks after a failure, not on every open.
 bool isWholeDatabase(const QString& path);
+
+// True when `path` is a database file SQLite reads (not a link, not empty)
+// that holds every table of `tables` (names compared without case), none of
+// its pages damaged. Only the tables are looked for in a file larger than
+// `wholeUpTo` bytes: reading every page of it would take seconds.
+bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo);
 
 // Removes the temporary files that copies ended midway (the program killed
 // while writing one) left in `folder`: named after their target followed by

@@ -4,7 +4,9 @@
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
 #include "shell/Arranque.h"
+#include "shell/cActOnline.h"
 
+#include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
 
@@ -188,11 +190,18 @@ TEST(UbicarDatos, WorkingDataMovesToTheUsersFolderOnlyWhenTheTablesCannotBeWritt
 class Arranque : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_anterior = General::FijarEscribible([this](const QString& r) { return escribible(r); }); }
+    void SetUp() override
+    {
+        m_anterior = General::FijarEscribible([this](const QString& r) { return escribible(r); });
+        m_actOnline = cActOnline::instancia().ActOnline;
+    }
     void TearDown() override
     {
         dao::unmarkInUse(RutaMdbMod);
         General::FijarEscribible(std::move(m_anterior));
+        // A start reads the fresh database's "first start" setting: the main
+        // window of a later test would wait on the language window.
+        cActOnline::instancia().ActOnline = m_actOnline;
     }
 
     bool escribible(const QString& ruta) const
@@ -224,6 +233,7 @@ protected:
 
 private:
     General::Escribible m_anterior;
+    decltype(cActOnline::instancia().ActOnline) m_actOnline{};
 };
 
 TEST_F(Arranque, OnAReadOnlyWorkingFileSaysWhichFileAndEnds)
@@ -360,8 +370,10 @@ TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
 }
 
 // A damaged catalogue is named, with reinstalling as the advice: restoring a
-// backup over the user's intact data would lose them. A linked working file
-// is refused as a link.
+// backup over the user's intact data would lose them. Damaged working data
+// are named with a backup as the advice. A linked working file is refused as
+// a link. Each file is checked before it is used, whatever the first use
+// would have said.
 TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
 {
     const QString catalogo = l.tablas + QStringLiteral("347Lec.mdb");
@@ -377,7 +389,30 @@ TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
         const char* dice;
         const char* noDice;
     };
+    const auto vaciar = [](const QString& ruta) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    };
     const Caso casos[] = {
+        {"catalogue empty", [&] { vaciar(catalogo); }, catalogo, "Vuelva a instalar el programa",
+         "copia de seguridad"},
+        {"catalogue replaced by another database", [&] {
+             QFile::remove(catalogo);
+             ASSERT_TRUE(QFile::copy(mod, catalogo));
+         },
+         catalogo, "Vuelva a instalar el programa", "copia de seguridad"},
+        {"working file empty", [&] { vaciar(enPrograma); }, enPrograma, "copia de seguridad",
+         "base de datos del programa"},
+        {"working file with a damaged page",
+         [&] {
+             const int pagina = std::stoi(l.valor(enPrograma, "SELECT rootpage FROM sqlite_master "
+                                                               "WHERE name = 'TDeclarante'"));
+             QFile f(enPrograma);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(qint64(pagina - 1) * 4096));
+             f.write(QByteArray(64, '\xff'));
+         },
+         enPrograma, "copia de seguridad", "base de datos del programa"},
         {"catalogue truncated",
          [&] {
              QFile f(catalogo);
@@ -403,6 +438,13 @@ TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
+        // Each case on the two files as they were installed.
+        drellwick::closeAllDatabaseHandles();
+        for (const auto& [instalado, guardado] : {std::pair{catalogo, apartado}, std::pair{enPrograma, mod}}) {
+            QFile::remove(instalado);
+            dao::removeDatabaseCompanions(instalado);
+            ASSERT_TRUE(QFile::copy(guardado, instalado));
+        }
         c.preparar();
         dichos.clear();
         int salida = 0;
@@ -434,25 +476,23 @@ TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
-        const QString m = General::MensajeArranque(3024, QStringLiteral("General.Main\nfile not found"), RutaMdbMod,
-                                                   RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
+        const QString m =
+            General::MensajeArranque(3024, RutaMdbMod, RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
         EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbLec)));
         EXPECT_EQ(m.contains(QStringLiteral("Vuelva a instalar el programa")), c.castellano);
         EXPECT_EQ(m.contains(QStringLiteral("Instalatu berriro programa")), c.euskera);
-        EXPECT_FALSE(m.contains(QStringLiteral("General.Main")));
-        EXPECT_FALSE(m.contains(QStringLiteral("not found")));
+        EXPECT_FALSE(m.contains(QStringLiteral("x.log")));
     }
     // A working database missing: restoring a copy is offered too.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb"), RutaMdbLec));
     QFile::remove(RutaMdbMod);
-    const QString m = General::MensajeArranque(3024, QString(), RutaMdbMod, RutaMdbLec, 0, QString());
+    const QString m = General::MensajeArranque(3024, RutaMdbMod, RutaMdbLec, 0, QString());
     EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbMod)));
     EXPECT_TRUE(m.contains(QStringLiteral("copia de seguridad")));
-    // Anything else: no engine text, the log's place.
+    // Anything else: the error's number and the log's place.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), RutaMdbMod));
-    const QString otro = General::MensajeArranque(5, QStringLiteral("disk I/O error"), RutaMdbMod, RutaMdbLec, 0,
-                                                  QStringLiteral("/tmp/Error.log"));
-    EXPECT_FALSE(otro.contains(QStringLiteral("disk I/O")));
+    const QString otro = General::MensajeArranque(5, RutaMdbMod, RutaMdbLec, 0, QStringLiteral("/tmp/Error.log"));
+    EXPECT_TRUE(otro.contains(QStringLiteral("(error 5)"))) << otro.toStdString();
     EXPECT_TRUE(otro.contains(QStringLiteral("/tmp/Error.log")));
 }
 
