@@ -5,6 +5,7 @@
 #include "kit/TablaCadenas.h"
 #include "parties/frmDeclarados_347.h"
 
+#include "support/CarpetaTemporalPropia.h"
 #include "support/DiscoLleno.h"
 
 #include "platform/automation/AutomationError.h"
@@ -32,6 +33,7 @@ protected:
         DeclaradosFixture::TearDown();
     }
     frmDeclarados_347* pantalla = nullptr;
+    CarpetaTemporalPropia temporal; // each failure writes its log there
 };
 
 // A save the disk refuses (files kept from growing, as on a full disk) says
