@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace ulmora;
 
@@ -25,14 +26,6 @@ namespace {
 class GuardarSinEspacio : public DeclaradosFixture
 {
 protected:
-    void TearDown() override
-    {
-        cDeclarado::instancia().Modificado = false;
-        delete pantalla;
-        QCoreApplication::processEvents();
-        DeclaradosFixture::TearDown();
-    }
-    frmDeclarados_347* pantalla = nullptr;
     CarpetaTemporalPropia temporal; // each failure writes its log there
 };
 
@@ -47,7 +40,7 @@ TEST_F(GuardarSinEspacio, SaysWhatWasNotSavedAndWhyInTheProgramsLanguage)
     for (const int offset : {0, 10000}) {
         SCOPED_TRACE(offset);
         OffsetIdioma = offset;
-        pantalla = new frmDeclarados_347;
+        auto pantalla = std::make_unique<frmDeclarados_347>();
         pantalla->show();
         pantalla->cmdEditar->click();
         cDeclarado::instancia().setTexto(cDeclarado::Texto::razon, QStringLiteral("CAMBIADA"));
@@ -75,8 +68,6 @@ TEST_F(GuardarSinEspacio, SaysWhatWasNotSavedAndWhyInTheProgramsLanguage)
                   QStringLiteral("GUARDADA"));
         EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 2) << "still editing";
         cDeclarado::instancia().Modificado = false;
-        delete pantalla;
-        pantalla = nullptr;
     }
     OffsetIdioma = 0;
 }
