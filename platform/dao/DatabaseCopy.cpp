@@ -134,13 +134,19 @@ bool isTemporaryCopyName(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-bool isDatabaseOrEmpty(const QString& path)
+// A copy whose writing was cut short: empty, or a database with the journal
+// or log of its unfinished write beside it. A whole database without one
+// may be a file the user named so, and stays.
+bool isCutShort(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(16);
-    return header.isEmpty() || header == QByteArray("SQLite format 3\0", 16);
+    if (header.isEmpty())
+        return true;
+    return header == QByteArray("SQLite format 3\0", 16)
+           && (QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal")));
 }
 
 // True when a connection, of this program or another, writes `path` now.
@@ -189,7 +195,7 @@ void removeUnfinishedCopies(const QString& folder)
         if (!isTemporaryCopyName(name))
             continue;
         const QString path = dir.filePath(name);
-        if (QFileInfo(path).isSymLink() || !isDatabaseOrEmpty(path) || isBeingWritten(path))
+        if (QFileInfo(path).isSymLink() || !isCutShort(path) || isBeingWritten(path))
             continue;
         if (QFile::remove(path))
             removeDatabaseCompanions(path);

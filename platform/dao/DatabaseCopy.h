@@ -38,8 +38,9 @@ bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64
 
 // Removes the temporary files that copies ended midway (the program killed
 // while writing one) left in `folder`: named after their target followed by
-// a dot and six letters or digits, empty or a database, with their logs.
-// One that a connection is writing now stays.
+// a dot and six letters or digits, empty or a database with the journal or
+// log of its unfinished write beside it, which go too. One that a
+// connection is writing now stays.
 void removeUnfinishedCopies(const QString& folder);
 
 // Removes the write-ahead log and shared-memory files of `path`, which must

@@ -128,6 +128,7 @@ TEST(CopyDatabase, RemovesWhatCopiesEndedMidwayLeft)
         {"a finished backup", "copia_2024-01-31_1200.mdb", Database, nullptr, true},
         {"a text file of that name", "notas.txt.Ab12Cd", Text, nullptr, true},
         {"a database without an extension before the six letters", "informe.backup", Database, nullptr, true},
+        {"a whole database without a journal: a name the user chose", "347Mod.mdb.backup", Database, nullptr, true},
     };
     for (const Case& c : cases) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
