@@ -23,7 +23,7 @@ constexpr int desplazamientoEuskera = 10000;
 // could not be sent.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
                               426, 427, 428, 429, 435, 445, 446, 447, 448, 449,
-                              465, 466, 467};
+                              465, 466, 467, 520, 521};
 
 const TablaCadenas& tabla()
 {
