@@ -217,6 +217,9 @@ void frmImportacion::ejecutar()
     // The line a run-stopping error came from (a database another program
     // keeps locked, say), so the message can name it: 0 before the first.
     std::int32_t lineaEnCurso = 0;
+    // What the lines before it did: they stay stored when a line stops the
+    // run (a full disk), and the counters show them.
+    ContadoresImportacion hechos;
     // Between blocks of the file too, so that Cancelar is answered inside a
     // long line and while the lines are counted.
     QElapsedTimer reloj;
@@ -231,6 +234,7 @@ void frmImportacion::ejecutar()
         fijarMaximos(ContarLineas(ruta, imp.Estatal, seguir));
         RecorridoImportacion recorrido(m_tipo, ruta, arrOpe(), declaracion(), seguir);
         const auto siguiente = [&] {
+            hechos = recorrido.contadores();
             lineaEnCurso = recorrido.lineas() + 1;
             return recorrido.Paso();
         };
@@ -242,6 +246,7 @@ void frmImportacion::ejecutar()
                 reloj.restart();
             }
         }
+        hechos = recorrido.contadores();
         recorrido.Terminar();
         mostrar(recorrido.contadores());
         if (recorrido.hayErrores())
@@ -258,8 +263,10 @@ void frmImportacion::ejecutar()
     } catch (const std::exception& e) {
         fallo = Idioma::Texto(268) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what());
     }
-    if (!terminada && lineaEnCurso > 0)
+    if (!terminada && lineaEnCurso > 0) {
         fallo = PalabraLinea() + QLatin1Char(' ') + QString::number(lineaEnCurso) + QStringLiteral(": ") + fallo;
+        mostrar(hechos);
+    }
 
     MostrarAviso = false;
     m_corriendo = false;

@@ -1,22 +1,68 @@
 #include "kit/InformarError.h"
 
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
+#include "kit/RegistroErrores.h"
 #include "kit/frmGestErrores_347.h"
+#include "kit/frmMsgBox_347.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <sqlite3.h>
 
 namespace ulmora {
 
 namespace General {
 
 namespace {
-void informar(const QString& ventana, const QString& manejador, const QString& descripcion)
+
+void devolverCursor()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void informar(const QString& ventana, const QString& manejador, const QString& descripcion)
+{
+    devolverCursor();
     MostrarError(ventana, ventana + QLatin1Char('.') + manejador, descripcion);
 }
+
+// A database engine's error that the system caused under a write (a full
+// disk, a read-only or forbidden file, a failed write): the user is told,
+// in the program's language, that the changes were not saved in the data
+// file and why; the technical side goes to the error log. Empty for any
+// other error.
+QString cambiosNoGuardados(const automation::Error& e)
+{
+    const bool motorDatos = e.number() >= 3000 && e.number() < 4000;
+    const bool escritura = !MotivoSistemaReconocido(e.description()).isEmpty()
+                           || e.description().contains(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
+    if (!motorDatos || !escritura)
+        return QString();
+    return Idioma::Texto(520).replace(QStringLiteral("%1"), QDir::toNativeSeparators(RutaMdbMod))
+           + QStringLiteral("\n\n") + MotivoSistema(e.description());
+}
+
+void registrar(const QString& ventana, const QString& manejador, const automation::Error& e)
+{
+    RegistroErrores::Informe informe;
+    informe.formulario = ventana;
+    informe.evento = ventana + QLatin1Char('.') + manejador;
+    informe.descripcion = QStringLiteral("%1: %2").arg(e.number()).arg(e.description());
+    informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    informe.maquina = QSysInfo::machineHostName();
+    informe.momento = QDateTime::currentDateTime();
+    RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+}
+
 } // namespace
 
 bool Protegido(const QString& ventana, const QString& manejador, const std::function<void()>& accion)
@@ -25,6 +71,13 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
         accion();
         return true;
     } catch (const automation::Error& e) {
+        if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty()) {
+            devolverCursor();
+            ui::setBusyCursor(false);
+            registrar(ventana, manejador, e);
+            MostrarMensaje(aviso, Idioma::Texto(521), true);
+            return false;
+        }
         informar(ventana, manejador, QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
     } catch (const std::exception& e) {
         informar(ventana, manejador, QString::fromUtf8(e.what()));

@@ -129,20 +129,14 @@ Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribi
                 c.aviso = AvisoDatos::SoloLectura;
             return c;
         }
-        if (QFileInfo::exists(c.mdbMod)) {
-            QDir().mkpath(tablas);
-            // Through a temporary name: a half-made copy is never taken for
-            // the user's data at the next start.
-            const QString temporal = mdbMod + QStringLiteral(".nuevo");
-            QFile::remove(temporal);
-            if (QFile::copy(c.mdbMod, temporal)) {
-                QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
-                if (QFile::rename(temporal, mdbMod))
-                    c.aviso = AvisoDatos::CopiaNueva;
-                else
-                    QFile::remove(temporal);
-            }
-        }
+        // Through the database, write-ahead log included: the last save of
+        // a run that ended without closing the file is only there.
+        if (QFileInfo::exists(c.mdbMod) && QDir().mkpath(tablas) && dao::copyDatabase(c.mdbMod, mdbMod))
+            c.aviso = AvisoDatos::CopiaNueva;
+    } else if (!escribible(mdbMod) || !escribible(sinSeparadorFinal(tablas))) {
+        // The copy is the data: a copy that cannot be written (nor its log
+        // beside it) is told as such, never replaced.
+        c.aviso = AvisoDatos::SoloLectura;
     }
     c.tablas = tablas;
     c.mdbMod = mdbMod;
@@ -208,8 +202,26 @@ bool legible(const QString& ruta)
 
 } // namespace
 
-QString MensajeArranque(int numero, const QString& descripcion, const QString& mdbMod, const QString& mdbLec,
-                        int offset, const QString& registro)
+namespace {
+
+// The tables each database must hold: those of every version the schema
+// upgrade takes.
+const QStringList kTablasCatalogo = {QStringLiteral("TOperaciones"), QStringLiteral("TPROVINCIAS"),
+                                     QStringLiteral("TSIGLASVIA"),   QStringLiteral("TPaises"),
+                                     QStringLiteral("TPaisesa"),     QStringLiteral("TSiglasPais"),
+                                     QStringLiteral("tgeneral")};
+const QStringList kTablasDatos = {QStringLiteral("TDeclarante"),    QStringLiteral("TPresentador"),
+                                  QStringLiteral("TDeclaraciones"), QStringLiteral("tOperadores"),
+                                  QStringLiteral("TArrendamientos"), QStringLiteral("tGeneral")};
+
+// Every page is read of a file up to this size (a quarter of a second on a
+// warm disk, two on a cold one); a larger one has only its tables looked
+// for, and a damaged page in it is named when it is met.
+constexpr qint64 kLecturaCompleta = 32 * 1024 * 1024;
+
+} // namespace
+
+QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int offset)
 {
     const auto con = [offset](const auto& t, const QString& ruta) {
         // The path is the same in both languages.
@@ -228,19 +240,23 @@ QString MensajeArranque(int numero, const QString& descripcion, const QString& m
         return con(kFaltaDatos, mdbMod);
     if (!legible(mdbMod))
         return con(kDatosIlegibles, mdbMod);
-    if (numero == ErrorDatosSoloLectura)
-        return con(kSoloLectura, mdbMod);
-    // Files that are there but are no whole database: the damaged one is
-    // named, and only the user's data are to be restored from a backup.
-    if (!dao::isWholeDatabase(mdbLec))
+    // Files that are there but are no whole database with its tables (empty,
+    // another database, a damaged page): the faulty one is named, and only
+    // the user's data are to be restored from a backup.
+    if (!dao::isDatabaseWithTables(mdbLec, kTablasCatalogo, kLecturaCompleta))
         return con(kCatalogoIlegible, mdbLec);
-    if (!dao::isWholeDatabase(mdbMod))
+    if (!dao::isDatabaseWithTables(mdbMod, kTablasDatos, kLecturaCompleta))
         return con(kDatosIlegibles, mdbMod);
-    // Whole files that lack their tables.
-    if (numero == 3343 || numero == 3078 || numero == 3024) {
-        const bool catalogo = descripcion.contains(QFileInfo(mdbLec).fileName(), Qt::CaseInsensitive);
-        return catalogo ? con(kCatalogoIlegible, mdbLec) : con(kDatosIlegibles, mdbMod);
-    }
+    return QString();
+}
+
+QString MensajeArranque(int numero, const QString& mdbMod, const QString& mdbLec, int offset,
+                        const QString& registro)
+{
+    if (const QString fallo = FalloDeBasesDeDatos(mdbMod, mdbLec, offset); !fallo.isEmpty())
+        return fallo;
+    if (numero == ErrorDatosSoloLectura)
+        return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
     return enIdioma(kNoArranca, offset)
         .replace(QStringLiteral("%1"), QString::number(numero))
         .replace(QStringLiteral("%2"), QDir::toNativeSeparators(registro));
@@ -358,8 +374,7 @@ bool seguirConOtraCopia()
 void InformarFallo(const Error& e, int offset)
 {
     QApplication::restoreOverrideCursor();
-    const QString texto =
-        MensajeArranque(e.number(), e.description(), RutaMdbMod, RutaMdbLec, offset, registrarArranque(e));
+    const QString texto = MensajeArranque(e.number(), RutaMdbMod, RutaMdbLec, offset, registrarArranque(e));
     QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
     caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
                                           : offset == 0   ? QStringLiteral("Aceptar")
@@ -371,14 +386,17 @@ namespace {
 
 // The whole previous file a restore keeps aside until it is confirmed: one
 // that outlived its restore (the program was ended midway) goes once the
-// working file is whole. Only after the data are marked in use: a restore
-// running in another copy holds them for itself until it is confirmed.
-void quitarAnteriorSobrante()
+// working file is whole, and so do the temporary copies that a backup, a
+// restore or the first copy to the user's folder ended midway left beside
+// the data. Only after the data are marked in use: a restore running in
+// another copy holds them for itself until it is confirmed.
+void quitarSobrantes()
 {
-    const QString anterior = RutaMdbMod + QStringLiteral(".anterior");
-    if (!QFileInfo::exists(anterior) || dao::markInUse(RutaMdbMod) == dao::UseState::Unknown)
+    if (dao::markInUse(RutaMdbMod) == dao::UseState::Unknown)
         return;
-    if (dao::isWholeDatabase(RutaMdbMod)) {
+    dao::removeUnfinishedCopies(sinSeparadorFinal(RutaTablas));
+    const QString anterior = RutaMdbMod + QStringLiteral(".anterior");
+    if (QFileInfo::exists(anterior) && dao::isWholeDatabase(RutaMdbMod)) {
         QFile::remove(anterior);
         dao::removeDatabaseCompanions(anterior);
     }
@@ -396,6 +414,13 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         InstalarGanchosBiblioteca();
         ObtenerVersionPrograma();
         const Carpetas c = InicializarTodo(carpetaPrograma, carpetaPersonal, carpetaDatos);
+        // Each file is checked before it is used, so that the faulty one is
+        // named; the message itself is made where every failure is told.
+        if (!FalloDeBasesDeDatos(RutaMdbMod, RutaMdbLec, 0).isEmpty())
+            throw Error(ErrorBaseDeDatos, QStringLiteral("ulmora"),
+                        QStringLiteral("a database is missing, damaged or lacks its tables: ")
+                            + QDir::toNativeSeparators(RutaMdbLec) + QStringLiteral(", ")
+                            + QDir::toNativeSeparators(RutaMdbMod));
         CargarPreferencias();
         offset = OffsetIdioma;
         // Told once, as the copy is made: from then on the About window
@@ -408,7 +433,7 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         salida = 0;
         if (!seguirConOtraCopia())
             return false;
-        quitarAnteriorSobrante();
+        quitarSobrantes();
         if (Traspaso())
             return false;
         return true;

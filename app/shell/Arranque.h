@@ -34,6 +34,8 @@ struct Carpetas
 
 // The error number of a start on a read-only working file.
 constexpr int ErrorDatosSoloLectura = 70;
+// The error number of a start on a missing, damaged or linked database.
+constexpr int ErrorBaseDeDatos = 3343;
 
 // Whether the user can write a file or folder. Tests put their own answer
 // (the superuser writes everywhere); answers the one it replaces.
@@ -62,12 +64,19 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
 Carpetas UbicarDatos(Carpetas carpetas, const QString& carpetaDatos, bool tablasEscribibles,
                      bool mdbModEscribible = true);
 
-// The message of a start-up that failed, for the user: which file is missing
-// or unreadable and what to do, else that the program could not start (the
-// details are in the error log `registro`). `offset` is the language's
-// string offset, or -1 when no language has been read yet (both languages).
-QString MensajeArranque(int numero, const QString& descripcion, const QString& mdbMod, const QString& mdbLec,
-                        int offset, const QString& registro);
+// What is wrong with the two databases, checked file by file before any
+// use (there, readable, not a link, a whole database holding its tables),
+// for the user: which file and what to do (reinstall for the catalogue, a
+// backup for the data). Empty when both are fine. `offset` is the
+// language's string offset, or -1 when no language has been read yet (both
+// languages).
+QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int offset);
+
+// The message of a start-up that failed, for the user: the fault of a
+// database file, else a read-only working file, else that the program could
+// not start (the details are in the error log `registro`).
+QString MensajeArranque(int numero, const QString& mdbMod, const QString& mdbLec, int offset,
+                        const QString& registro);
 
 // The language a marker file in the program folder asks for: "C" for
 // "esp.txt" (looked at first), "E" for "eus.txt", empty when there is none.

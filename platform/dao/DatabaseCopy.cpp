@@ -2,7 +2,10 @@
 
 #include "platform/dao/SqliteHandle.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -42,13 +45,128 @@ bool backup(sqlite3* to, sqlite3* from, QString* problem)
     return true;
 }
 
-} // namespace
-
-bool copyDatabase(const QString& source, const QString& target, QString* problem)
+// Copies `source` into the empty database file `to` page by page, as every
+// connection sees it.
+bool copyThroughBackup(const QString& source, const QString& to, QString* problem)
 {
     SqliteHandle from(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (!from.get())
         return setProblem(problem, from.error());
+    SqliteHandle copy(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    if (!copy.get())
+        return setProblem(problem, copy.error());
+    if (!backup(copy.get(), from.get(), problem))
+        return false;
+    // The copy leaves no log behind: its whole content is in the file.
+    sqlite3_exec(copy.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    return true;
+}
+
+// Appends the bytes of the file `from` to `to`.
+bool appendFile(const QString& from, QFile& to, QString* problem)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return setProblem(problem, from + QStringLiteral(": ") + in.errorString());
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            return setProblem(problem, from + QStringLiteral(": ") + in.errorString());
+        if (to.write(block) != block.size())
+            return setProblem(problem, to.fileName() + QStringLiteral(": ") + to.errorString());
+    }
+    if (!to.flush())
+        return setProblem(problem, to.fileName() + QStringLiteral(": ") + to.errorString());
+    return true;
+}
+
+// A database in write-ahead mode in a folder the user cannot write: SQLite
+// cannot make there the shared memory through which it reads the log, nor
+// open the file without it. Nobody has it open then (whoever did would have
+// made that memory), so its two files are taken as they are, and the log is
+// played into the copy where it can be written.
+bool copyFilesWithTheirLog(const QString& source, const QString& to, QString* problem)
+{
+    // No connection has `to` open: closing these descriptors drops no lock.
+    removeDatabaseCompanions(to);
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        if (!suffix.isEmpty() && !QFileInfo::exists(source + suffix))
+            continue;
+        QFile file(to + suffix);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return setProblem(problem, file.fileName() + QStringLiteral(": ") + file.errorString());
+        if (!appendFile(source + suffix, file, problem))
+            return false;
+    }
+    SqliteHandle copy(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    if (!copy.get())
+        return setProblem(problem, copy.error());
+    // Reading plays the log; the checkpoint writes it into the file.
+    for (const char* sql : {"SELECT count(*) FROM sqlite_master", "PRAGMA wal_checkpoint(TRUNCATE)"}) {
+        if (sqlite3_exec(copy.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return setProblem(problem, failure(copy.get(), QString::fromUtf8(sqlite3_errmsg(copy.get()))));
+    }
+    return true;
+}
+
+// A file in write-ahead mode that SQLite cannot open read-only because its
+// folder cannot be written: no shared memory beside it, nor a rollback
+// journal to be played first.
+bool isUnopenableLog(const QString& source)
+{
+    const QFileInfo info(source);
+    if (!info.isFile() || info.isSymLink() || QFileInfo(info.absolutePath()).isWritable()
+        || QFileInfo::exists(source + QStringLiteral("-shm")) || QFileInfo::exists(source + QStringLiteral("-journal")))
+        return false;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith(QByteArray("SQLite format 3\0", 16)) && header.at(18) == 2
+           && header.at(19) == 2;
+}
+
+// A temporary copy that a copy ended midway left: the name of its target, a
+// dot and six letters or digits (the target's own name has an extension).
+bool isTemporaryCopyName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[^.].*\\.[^.]+\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+// A copy whose writing was cut short: empty, or a database with the journal
+// or log of its unfinished write beside it. A whole database without one
+// may be a file the user named so, and stays.
+bool isCutShort(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(16);
+    if (header.isEmpty())
+        return true;
+    return header == QByteArray("SQLite format 3\0", 16)
+           && (QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal")));
+}
+
+// True when a connection, of this program or another, writes `path` now.
+bool isBeingWritten(const QString& path)
+{
+    SqliteHandle db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    if (!db.get())
+        return false;
+    sqlite3_busy_timeout(db.get(), 0);
+    if (sqlite3_exec(db.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return (sqlite3_errcode(db.get()) & 0xff) == SQLITE_BUSY;
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+} // namespace
+
+bool copyDatabase(const QString& source, const QString& target, QString* problem)
+{
+    removeUnfinishedCopies(QFileInfo(target).absolutePath());
 
     QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
     temporary.setAutoRemove(false);
@@ -57,17 +175,9 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
     const QString temporaryPath = temporary.fileName();
     temporary.close();
 
-    bool copied = false;
-    {
-        SqliteHandle to(temporaryPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
-        if (!to.get())
-            setProblem(problem, to.error());
-        else
-            copied = backup(to.get(), from.get(), problem);
-        // The copy leaves no log behind: its whole content is in the file.
-        if (copied)
-            sqlite3_exec(to.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    }
+    bool copied = copyThroughBackup(source, temporaryPath, problem);
+    if (!copied && isUnopenableLog(source))
+        copied = copyFilesWithTheirLog(source, temporaryPath, problem);
     // Nobody else knows the temporary file: its companions can go.
     removeDatabaseCompanions(temporaryPath);
     if (copied && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0)
@@ -77,17 +187,64 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
     return copied;
 }
 
+void removeUnfinishedCopies(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!isTemporaryCopyName(name))
+            continue;
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).isSymLink() || !isCutShort(path) || isBeingWritten(path))
+            continue;
+        if (QFile::remove(path))
+            removeDatabaseCompanions(path);
+    }
+}
+
+namespace {
+
+// The first column of the one row `sql` answers is "ok".
+bool answersOk(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW
+        && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == QLatin1String("ok");
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+} // namespace
+
 bool isWholeDatabase(const QString& path)
 {
+    SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+    return db.get() && answersOk(db.get(), "PRAGMA quick_check(1)");
+}
+
+bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo)
+{
+    // SQLite takes an empty file for an empty database.
+    if (QFileInfo(path).size() == 0)
+        return false;
     SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (!db.get())
         return false;
     sqlite3_stmt* statement = nullptr;
-    bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW
-        && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == QLatin1String("ok");
+    if (sqlite3_prepare_v2(db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                           -1, &statement, nullptr)
+        != SQLITE_OK)
+        return false;
+    bool holds = true;
+    for (const QString& table : tables) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        holds = holds && sqlite3_step(statement) == SQLITE_ROW;
+    }
     sqlite3_finalize(statement);
-    return whole;
+    return holds && (QFileInfo(path).size() > wholeUpTo || answersOk(db.get(), "PRAGMA quick_check(1)"));
 }
 
 bool copyInto(const QString& source, const QString& target, QString* problem)

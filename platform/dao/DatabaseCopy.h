@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace dao {
 
@@ -11,7 +12,10 @@ namespace dao {
 // Copies the database `source` (its committed content, write-ahead log
 // included, as every other connection sees it) to `target` through a
 // temporary file beside `target` that is renamed over it only when complete:
-// `target` is either the old file or the whole copy, never half of one.
+// `target` is either the old file or the whole copy, never half of one. A
+// file whose log holds its last changes is copied whole also from a folder
+// the user cannot write. What earlier copies ended midway left in the
+// target's folder goes first.
 bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
 
 // Writes the content of the database `source` into the existing database
@@ -25,6 +29,19 @@ bool copyInto(const QString& source, const QString& target, QString* problem = n
 // another kind of file, no page missing or damaged. Reads every page: for
 // checks after a failure, not on every open.
 bool isWholeDatabase(const QString& path);
+
+// True when `path` is a database file SQLite reads (not a link, not empty)
+// that holds every table of `tables` (names compared without case), none of
+// its pages damaged. Only the tables are looked for in a file larger than
+// `wholeUpTo` bytes: reading every page of it would take seconds.
+bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo);
+
+// Removes the temporary files that copies ended midway (the program killed
+// while writing one) left in `folder`: named after their target followed by
+// a dot and six letters or digits, empty or a database with the journal or
+// log of its unfinished write beside it, which go too. One that a
+// connection is writing now stays.
+void removeUnfinishedCopies(const QString& folder);
 
 // Removes the write-ahead log and shared-memory files of `path`, which must
 // not outlive the database file they belong to. Only for a file that no

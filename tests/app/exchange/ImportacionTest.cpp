@@ -4,6 +4,7 @@
 #include "exchange/LectorLineas.h"
 #include "exchange/RecorridoImportacion.h"
 #include "exchange/cImportacion.h"
+#include "exchange/frmImpSoporte_347.h"
 #include "kit/CodigoError.h"
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
@@ -12,10 +13,13 @@
 
 #include "support/DiscoLleno.h"
 #include "support/Importar.h"
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -554,6 +558,35 @@ TEST_F(Importacion, PartiesAndLeasesGoIntoTheChosenDeclarationByKind)
                   c.guardados);
         EXPECT_TRUE(r.hayErrores()); // the line that is not a record
     }
+}
+
+// A run that a full disk stops midway (files kept from growing) shows in its
+// counters the lines it stored before the failing one, which stay stored,
+// and the message names that line.
+TEST_F(Importacion, ARunStoppedByAFullDiskCountsWhatItStored)
+{
+    QStringList lineasFichero{lineas::declarante()};
+    for (int i = 1; i <= 300; ++i)
+        lineasFichero << lineas::declarado(i);
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"), lineasFichero);
+    Modales modales(Modales::Aceptar);
+    auto f = std::make_unique<frmImpSoporte_347>();
+    f->show();
+    {
+        DiscoLleno lleno(64 * 1024);
+        ASSERT_TRUE(lleno.puesto());
+        f->cmdImportar->click();
+    }
+    const auto texto = [&](const char* nombre) { return f->findChild<QLabel*>(QLatin1String(nombre))->text(); };
+    const int guardados = cuenta("SELECT COUNT(*) FROM tOperadores");
+    ASSERT_GT(guardados, 0);
+    ASSERT_LT(guardados, 300) << "the limit never stopped the run";
+    EXPECT_EQ(texto("labelDteNoImp"), QStringLiteral("1"));
+    EXPECT_EQ(texto("labelOpeNoImp"), QString::number(guardados));
+    EXPECT_EQ(texto("labelNoTotal"), QString::number(guardados + 1));
+    ASSERT_EQ(modales.mensajes.size(), 1);
+    EXPECT_TRUE(modales.mensajes.at(0).startsWith(QStringLiteral("Linea %1: ").arg(guardados + 2)))
+        << modales.mensajes.at(0).toStdString();
 }
 
 } // namespace

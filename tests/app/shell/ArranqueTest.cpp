@@ -1,11 +1,15 @@
+#include "support/CarpetaTemporalPropia.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/Idioma.h"
 #include "kit/cGeneral.h"
 #include "shell/Arranque.h"
+#include "shell/cActOnline.h"
 
+#include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
+#include "platform/drellwick/gui/SafeDatabaseCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <sqlite3.h>
 
 using namespace ulmora;
 
@@ -185,11 +191,18 @@ TEST(UbicarDatos, WorkingDataMovesToTheUsersFolderOnlyWhenTheTablesCannotBeWritt
 class Arranque : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_anterior = General::FijarEscribible([this](const QString& r) { return escribible(r); }); }
+    void SetUp() override
+    {
+        m_anterior = General::FijarEscribible([this](const QString& r) { return escribible(r); });
+        m_actOnline = cActOnline::instancia().ActOnline;
+    }
     void TearDown() override
     {
         dao::unmarkInUse(RutaMdbMod);
         General::FijarEscribible(std::move(m_anterior));
+        // A start reads the fresh database's "first start" setting: the main
+        // window of a later test would wait on the language window.
+        cActOnline::instancia().ActOnline = m_actOnline;
     }
 
     bool escribible(const QString& ruta) const
@@ -212,6 +225,7 @@ protected:
         return sigue;
     }
 
+    CarpetaTemporalPropia temporal; // a failed start writes its log there
     ShellmainLayout l;
     const QString datos = l.dir.filePath(QStringLiteral("datos"));
     const QString copia = datos + QStringLiteral("/Tablas/347Mod.mdb");
@@ -221,6 +235,7 @@ protected:
 
 private:
     General::Escribible m_anterior;
+    decltype(cActOnline::instancia().ActOnline) m_actOnline{};
 };
 
 TEST_F(Arranque, OnAReadOnlyWorkingFileSaysWhichFileAndEnds)
@@ -265,15 +280,84 @@ TEST_F(Arranque, OnAReadOnlyFolderWorksOnTheUsersCopyFromThenOn)
     EXPECT_EQ(l.valor(enPrograma, "SELECT count(*) FROM TDeclarante"), "0");
 }
 
+// A portable install whose last run ended without closing the data (the
+// program killed after a save), installed afterwards where the user cannot
+// write: the copy made for the user holds that save, which was only in the
+// write-ahead log.
+TEST_F(Arranque, TheUsersCopyHoldsTheLastSaveLeftInTheLog)
+{
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    dao::unmarkInUse(RutaMdbMod);
+    drellwick::closeAllDatabaseHandles();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(enPrograma).constData(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const int rc = sqlite3_exec(db,
+                                    "PRAGMA journal_mode = WAL;"
+                                    "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'GUARDADO')",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK);
+    }
+    ASSERT_GT(QFileInfo(enPrograma + QStringLiteral("-wal")).size(), 0);
+
+    soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
+    dichos.clear();
+    ASSERT_TRUE(arrancar(salida));
+    EXPECT_EQ(RutaMdbMod, copia);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(copia))) << dichos.at(0).toStdString();
+    EXPECT_EQ(l.valor(copia, "SELECT nombred FROM TDeclarante"), "GUARDADO");
+}
+
+// The user's copy is the data: when it, or its folder, cannot be written,
+// the start says so naming the copy, and ends.
+TEST_F(Arranque, AReadOnlyCopyOfTheUserIsNamed)
+{
+    soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    dao::unmarkInUse(RutaMdbMod);
+    const QStringList sinEscritura = soloLectura;
+    for (const QString& caso : {copia, QFileInfo(copia).absolutePath()}) {
+        SCOPED_TRACE(caso.toStdString());
+        soloLectura = sinEscritura;
+        soloLectura << QDir::cleanPath(caso);
+        dichos.clear();
+        EXPECT_FALSE(arrancar(salida));
+        EXPECT_EQ(salida, 1);
+        ASSERT_EQ(dichos.size(), 1);
+        EXPECT_TRUE(dichos.at(0).contains(QStringLiteral("solo lectura"))) << dichos.at(0).toStdString();
+        EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(copia))) << dichos.at(0).toStdString();
+    }
+}
+
 // The previous file a restore ended midway left beside the data goes at the
 // next start once the working file is whole; beside a damaged one it stays.
+// Temporary copies left half-written go in any case.
 TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
 {
     const QString anterior = enPrograma + QStringLiteral(".anterior");
     ASSERT_TRUE(QFile::copy(enPrograma, anterior));
+    // The temporary copies of a restore ended while writing them, logs
+    // included.
+    const QStringList temporales = {enPrograma + QStringLiteral(".anterior.XyZ789"),
+                                    enPrograma + QStringLiteral(".Ab12Cd")};
+    for (const QString& t : temporales) {
+        ASSERT_TRUE(QFile::copy(enPrograma, t));
+        QFile diario(t + QStringLiteral("-journal"));
+        ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
+        diario.write(QByteArray(512, '\0'));
+    }
     int salida = 0;
     ASSERT_TRUE(arrancar(salida));
     EXPECT_FALSE(QFileInfo::exists(anterior));
+    for (const QString& t : temporales) {
+        EXPECT_FALSE(QFileInfo::exists(t)) << t.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(t + QStringLiteral("-journal"))) << t.toStdString();
+    }
     dao::unmarkInUse(RutaMdbMod);
 
     ASSERT_TRUE(QFile::copy(enPrograma, anterior));
@@ -288,8 +372,10 @@ TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
 }
 
 // A damaged catalogue is named, with reinstalling as the advice: restoring a
-// backup over the user's intact data would lose them. A linked working file
-// is refused as a link.
+// backup over the user's intact data would lose them. Damaged working data
+// are named with a backup as the advice. A linked working file is refused as
+// a link. Each file is checked before it is used, whatever the first use
+// would have said.
 TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
 {
     const QString catalogo = l.tablas + QStringLiteral("347Lec.mdb");
@@ -305,7 +391,30 @@ TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
         const char* dice;
         const char* noDice;
     };
+    const auto vaciar = [](const QString& ruta) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    };
     const Caso casos[] = {
+        {"catalogue empty", [&] { vaciar(catalogo); }, catalogo, "Vuelva a instalar el programa",
+         "copia de seguridad"},
+        {"catalogue replaced by another database", [&] {
+             QFile::remove(catalogo);
+             ASSERT_TRUE(QFile::copy(mod, catalogo));
+         },
+         catalogo, "Vuelva a instalar el programa", "copia de seguridad"},
+        {"working file empty", [&] { vaciar(enPrograma); }, enPrograma, "copia de seguridad",
+         "base de datos del programa"},
+        {"working file with a damaged page",
+         [&] {
+             const int pagina = std::stoi(l.valor(enPrograma, "SELECT rootpage FROM sqlite_master "
+                                                               "WHERE name = 'TDeclarante'"));
+             QFile f(enPrograma);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(qint64(pagina - 1) * 4096));
+             f.write(QByteArray(64, '\xff'));
+         },
+         enPrograma, "copia de seguridad", "base de datos del programa"},
         {"catalogue truncated",
          [&] {
              QFile f(catalogo);
@@ -331,6 +440,13 @@ TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
+        // Each case on the two files as they were installed.
+        drellwick::closeAllDatabaseHandles();
+        for (const auto& [instalado, guardado] : {std::pair{catalogo, apartado}, std::pair{enPrograma, mod}}) {
+            QFile::remove(instalado);
+            dao::removeDatabaseCompanions(instalado);
+            ASSERT_TRUE(QFile::copy(guardado, instalado));
+        }
         c.preparar();
         dichos.clear();
         int salida = 0;
@@ -362,25 +478,23 @@ TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
-        const QString m = General::MensajeArranque(3024, QStringLiteral("General.Main\nfile not found"), RutaMdbMod,
-                                                   RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
+        const QString m =
+            General::MensajeArranque(3024, RutaMdbMod, RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
         EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbLec)));
         EXPECT_EQ(m.contains(QStringLiteral("Vuelva a instalar el programa")), c.castellano);
         EXPECT_EQ(m.contains(QStringLiteral("Instalatu berriro programa")), c.euskera);
-        EXPECT_FALSE(m.contains(QStringLiteral("General.Main")));
-        EXPECT_FALSE(m.contains(QStringLiteral("not found")));
+        EXPECT_FALSE(m.contains(QStringLiteral("x.log")));
     }
     // A working database missing: restoring a copy is offered too.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb"), RutaMdbLec));
     QFile::remove(RutaMdbMod);
-    const QString m = General::MensajeArranque(3024, QString(), RutaMdbMod, RutaMdbLec, 0, QString());
+    const QString m = General::MensajeArranque(3024, RutaMdbMod, RutaMdbLec, 0, QString());
     EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbMod)));
     EXPECT_TRUE(m.contains(QStringLiteral("copia de seguridad")));
-    // Anything else: no engine text, the log's place.
+    // Anything else: the error's number and the log's place.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), RutaMdbMod));
-    const QString otro = General::MensajeArranque(5, QStringLiteral("disk I/O error"), RutaMdbMod, RutaMdbLec, 0,
-                                                  QStringLiteral("/tmp/Error.log"));
-    EXPECT_FALSE(otro.contains(QStringLiteral("disk I/O")));
+    const QString otro = General::MensajeArranque(5, RutaMdbMod, RutaMdbLec, 0, QStringLiteral("/tmp/Error.log"));
+    EXPECT_TRUE(otro.contains(QStringLiteral("(error 5)"))) << otro.toStdString();
     EXPECT_TRUE(otro.contains(QStringLiteral("/tmp/Error.log")));
 }
 

@@ -1,3 +1,4 @@
+#include "support/CarpetaTemporalPropia.h"
 #include "support/DiscoLleno.h"
 #include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
@@ -97,6 +98,7 @@ protected:
         return ruta;
     }
 
+    CarpetaTemporalPropia temporal; // a failed backup or restore writes its log there
     ShellmainLayout l;
     std::unique_ptr<MDI347> ventana;
 };

@@ -1,0 +1,168 @@
+#include "platform/dao/DatabaseCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void run(const QString& path, const char* sql, bool keepLog = false)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    // As a program killed after saving leaves it: the save in the log.
+    if (keepLog)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql;
+}
+
+int rows(const QString& path)
+{
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM t", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+// Runs `work` as a user without privileges, for whom a read-only folder is
+// read-only: in a child process when the test runs as the superuser.
+bool asOrdinaryUser(const std::function<bool()>& work)
+{
+    if (geteuid() != 0)
+        return work();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && work();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr auto kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr auto kFolderReadOnly = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+constexpr auto kFolderOpen = kFolderReadOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+// The installed working database of a program whose folder the user cannot
+// write, left by a run that ended without closing it.
+TEST(CopyDatabase, TakesTheLastSaveInTheLogFromAFolderNobodyMayWrite)
+{
+    struct Case
+    {
+        const char* name;
+        bool log;
+        bool sharedMemory;
+    };
+    const Case cases[] = {
+        {"log and its shared memory", true, true},
+        {"log alone", true, false},
+        {"no log, the file in write-ahead mode", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), kFolderReadOnly | QFile::WriteOwner);
+        const QString installed = dir.filePath(QStringLiteral("Tablas"));
+        const QString user = dir.filePath(QStringLiteral("usuario"));
+        ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(user));
+        const QString source = installed + QStringLiteral("/347Mod.mdb");
+        run(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+        run(source, "INSERT INTO t VALUES (2)", c.log);
+        if (!c.sharedMemory)
+            QFile::remove(source + QStringLiteral("-shm"));
+        const QStringList before = QDir(installed).entryList(QDir::Files);
+        for (const QString& name : before)
+            QFile::setPermissions(installed + QLatin1Char('/') + name, kReadOnly);
+        QFile::setPermissions(installed, kFolderReadOnly);
+        QFile::setPermissions(user, kFolderOpen);
+
+        const QString copy = user + QStringLiteral("/347Mod.mdb");
+        EXPECT_TRUE(asOrdinaryUser([&] { return dao::copyDatabase(source, copy); }));
+        QFile::setPermissions(installed, kFolderOpen);
+        EXPECT_EQ(QDir(user).entryList(QDir::Files).join(u' '), QStringLiteral("347Mod.mdb"));
+        EXPECT_EQ(QDir(installed).entryList(QDir::Files), before);
+        EXPECT_EQ(rows(copy), 2);
+    }
+}
+
+// A backup or restore ended midway leaves its temporary copy beside the
+// target; the next copy into that folder removes it, logs included, and
+// leaves every other file, and a copy being written now, as they are.
+TEST(CopyDatabase, RemovesWhatCopiesEndedMidwayLeft)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+    run(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    const QString folder = dir.filePath(QStringLiteral("copias"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    enum Content { Database, Empty, Text };
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        Content content;
+        const char* companion;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"backup with its journal", "copia_2024-01-31_1200.mdb.Ab12Cd", Database, "-journal", false},
+        {"previous file of a restore with its log", "347Mod.mdb.anterior.XyZ789", Database, "-wal", false},
+        {"restore's copy not yet written", "347Mod.mdb.Qq11Ww", Empty, nullptr, false},
+        {"a finished backup", "copia_2024-01-31_1200.mdb", Database, nullptr, true},
+        {"a text file of that name", "notas.txt.Ab12Cd", Text, nullptr, true},
+        {"a database without an extension before the six letters", "informe.backup", Database, nullptr, true},
+        {"a whole database without a journal: a name the user chose", "347Mod.mdb.backup", Database, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
+        if (c.content == Database)
+            run(path, "CREATE TABLE t (x)");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        if (c.content == Text)
+            f.write("texto\n");
+        if (c.companion) {
+            QFile companion(path + QLatin1String(c.companion));
+            ASSERT_TRUE(companion.open(QIODevice::WriteOnly));
+            companion.write(QByteArray(4096, '\0'));
+        }
+    }
+    // Another copy of the program writing its backup now.
+    const QString live = folder + QStringLiteral("/otra.mdb.Zz99Yy");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(live).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; CREATE TABLE t (x);", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_TRUE(dao::copyDatabase(source, folder + QStringLiteral("/nueva.mdb")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
+        EXPECT_EQ(QFileInfo::exists(path), c.stays);
+        if (c.companion) {
+            EXPECT_EQ(QFileInfo::exists(path + QLatin1String(c.companion)), c.stays);
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(live));
+    EXPECT_EQ(rows(folder + QStringLiteral("/nueva.mdb")), 1);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+}
+
+} // namespace
