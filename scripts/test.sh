@@ -16,6 +16,7 @@ echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "${BUILD_DIR:-$root/build}/fuzz.log
 cd "${BUILD_DIR:-$root/build}"
 
 temporal="$(mktemp -d)"
+chmod 711 "$temporal" # tests that step down to an unprivileged user pass through it
 trap 'rm -rf "$temporal"' EXIT
 export TMPDIR="$temporal"
 export QT_QPA_PLATFORM=offscreen

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +23,9 @@ public:
                                 + program_invocation_short_name + "-XXXXXX";
         if (!::mkdtemp(plantilla.data()))
             return;
+        // Others may pass through it, not list it: a test that runs a step
+        // as a user without privileges reaches its own folders inside.
+        ::chmod(plantilla.c_str(), 0711);
         m_ruta = plantilla;
         m_proceso = ::getpid();
         ::setenv("TMPDIR", m_ruta.c_str(), 1);

@@ -5,7 +5,6 @@
 #include "kit/TablaCadenas.h"
 #include "parties/frmDeclarados_347.h"
 
-#include "support/CarpetaTemporalPropia.h"
 #include "support/DiscoLleno.h"
 
 #include "platform/automation/AutomationError.h"
@@ -26,7 +25,6 @@ namespace {
 class GuardarSinEspacio : public DeclaradosFixture
 {
 protected:
-    CarpetaTemporalPropia temporal; // each failure writes its log there
 };
 
 // A save the disk refuses (files kept from growing, as on a full disk) says

@@ -1,4 +1,3 @@
-#include "support/CarpetaTemporalPropia.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
@@ -225,7 +224,6 @@ protected:
         return sigue;
     }
 
-    CarpetaTemporalPropia temporal; // a failed start writes its log there
     ShellmainLayout l;
     const QString datos = l.dir.filePath(QStringLiteral("datos"));
     const QString copia = datos + QStringLiteral("/Tablas/347Mod.mdb");

@@ -1,4 +1,3 @@
-#include "support/CarpetaTemporalPropia.h"
 #include "support/DiscoLleno.h"
 #include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
@@ -98,7 +97,6 @@ protected:
         return ruta;
     }
 
-    CarpetaTemporalPropia temporal; // a failed backup or restore writes its log there
     ShellmainLayout l;
     std::unique_ptr<MDI347> ventana;
 };
