@@ -75,16 +75,38 @@ qint32 llenar(const QString& ruta)
     return dte;
 }
 
-// The program's side: each line in Windows-1252 with CR LF.
-void escribir(QFile& fichero, const QString& linea)
+// The program's side: each line in Windows-1252 with CR LF, encoded straight
+// into one reused block that goes to the file every 64 KB.
+class Salida
 {
-    bool ok = true;
-    QByteArray bytes = text::encodeWindows1252(linea, &ok);
-    if (!ok)
-        throw std::runtime_error("character outside Windows-1252");
-    bytes.append("\r\n", 2);
-    fichero.write(bytes);
-}
+public:
+    explicit Salida(QFile& fichero) : m_fichero(fichero) {}
+
+    void Linea(const QString& linea)
+    {
+        const qsizetype inicio = m_bloque.size();
+        m_bloque.resize(inicio + linea.size() + 2);
+        char* destino = m_bloque.data() + inicio;
+        if (!text::encodeWindows1252(QStringView(linea), destino))
+            throw std::runtime_error("character outside Windows-1252");
+        destino[linea.size()] = '\r';
+        destino[linea.size() + 1] = '\n';
+        if (m_bloque.size() >= Bloque)
+            Vaciar();
+    }
+
+    void Vaciar()
+    {
+        if (m_fichero.write(m_bloque) != m_bloque.size())
+            throw std::runtime_error("cannot write the output file");
+        m_bloque.resize(0);
+    }
+
+private:
+    static constexpr qsizetype Bloque = 64 * 1024;
+    QFile& m_fichero;
+    QByteArray m_bloque;
+};
 
 // The same rows read straight from SQLite and written as they come, each
 // column's text after the other, through one buffered file: what any export
@@ -132,7 +154,7 @@ Tiempo lecturaCruda(const QString& ruta, qint32 dte, const QString& salida)
 
 // The lines of kind 2 or 3 asked for in parts, as the program's recording
 // asks for them, and written as they come.
-qint64 escribirTramos(QFile& fichero, automation::Object& e, const QString& miembro, const Variant& claves)
+qint64 escribirTramos(Salida& fichero, automation::Object& e, const QString& miembro, const Variant& claves)
 {
     constexpr qint32 LineasPorTramo = 2000;
     qint64 escritas = 0;
@@ -143,7 +165,7 @@ qint64 escribirTramos(QFile& fichero, automation::Object& e, const QString& miem
         if (!lineas.isArray())
             return escritas;
         for (int i = 1; i <= lineas.ubound(); ++i)
-            escribir(fichero, lineas.at(i).toString());
+            fichero.Linea(lineas.at(i).toString());
         escritas += lineas.ubound();
         const qint32 siguiente = args[2].toLong();
         if (lineas.ubound() < LineasPorTramo || siguiente <= desde)
@@ -183,11 +205,13 @@ int main(int argc, char** argv)
 
         const qint32 total = e.call(QStringLiteral("TotalDeclarados"), {Variant(Ejercicio), "E", QString::number(dte)}).toLong();
         e.put(QStringLiteral("NoTotalDeclArren"), Variant(0));
-        escribir(fichero, e.call(QStringLiteral("ExportarReg0"), {Variant::array(0, 17), Variant(1), Variant(total), Variant(Ejercicio)}).toString());
-        escribir(fichero, e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)}).toString());
+        Salida salida(fichero);
+        salida.Linea(e.call(QStringLiteral("ExportarReg0"), {Variant::array(0, 17), Variant(1), Variant(total), Variant(Ejercicio)}).toString());
+        salida.Linea(e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)}).toString());
         qint64 registros = 2;
-        registros += escribirTramos(fichero, e, QStringLiteral("ExportarReg2Tramo"), claves);
-        registros += escribirTramos(fichero, e, QStringLiteral("ExportarReg3Tramo"), claves);
+        registros += escribirTramos(salida, e, QStringLiteral("ExportarReg2Tramo"), claves);
+        registros += escribirTramos(salida, e, QStringLiteral("ExportarReg3Tramo"), claves);
+        salida.Vaciar();
         fichero.close();
         const double segundos = double(reloj.nsecsElapsed()) / 1e9;
         const double segundosCpu = cpuSegundos() - cpu;

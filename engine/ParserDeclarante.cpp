@@ -34,6 +34,29 @@ BufferValores CargarBufferDeclarante(const QString& linea)
     return buffer;
 }
 
+std::vector<Importacion::CampoCortado> CamposCortadosDeclarante(const QString& linea)
+{
+    struct Numero
+    {
+        std::string_view campo;
+        int fila;
+    };
+    constexpr auto& F = kFilasDeclarante;
+    static constexpr Numero numeros[] = {
+        {"Numero", F.Fila("Numero")},       {"Provincia", F.Fila("Provincia")}, {"CPFinal", F.Fila("CP")},
+        {"Prefijo", F.Fila("Prefijo")},     {"Telefono", F.Fila("Telefono")},   {"PrefijoPD", F.Fila("PrefijoPD")},
+        {"TelefonoPD", F.Fila("TelefonoPD")},
+    };
+    const DisenoRegistro& diseno = disenos::FicheroDeclarantes;
+    std::vector<Importacion::CampoCortado> cortados;
+    for (const Numero& n : numeros) {
+        const CampoRegistro& c = diseno.campo(n.campo);
+        if (linea.size() > c.desplazamiento() && linea.size() < c.desplazamiento() + c.ancho)
+            cortados.push_back({n.fila, LeerCampo(linea, diseno, n.campo)});
+    }
+    return cortados;
+}
+
 BufferValores CargarBufferDeclaranteSoporte(const QString& linea)
 {
     const DisenoRegistro& diseno = disenos::Declarante2007;

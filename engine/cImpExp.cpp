@@ -237,7 +237,8 @@ quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant
         const BufferValores buffer = CargarBufferDeclarante(linea);
         vBufferValores = buffer.ComoVariant();
         ServiciosBiblioteca servicios(mdblec, mdbmod);
-        const ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
+        const ListaErroresImportacion errores =
+            Importacion::ValidarDte(buffer, LimiteDeclarante, servicios, CamposCortadosDeclarante(linea));
         vBufferErrores = errores.ComoVariant();
         if (errores.TieneErrores())
             return 3;

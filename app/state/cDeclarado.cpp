@@ -345,16 +345,6 @@ void cDeclarado::ObtenerDeclarados(std::int32_t lngDeclaracion)
     }
 }
 
-void cDeclarado::ObtenerDeclaradosOpe()
-{
-    try {
-        BufferDeclaradosOpe = Biblioteca().call(QStringLiteral("ObtenerDeclaradosOpe"),
-                                                {Variant(cListaDeclaraciones::instancia().CodDecla)});
-    } catch (const automation::Error& e) {
-        General::Relanzar(e, QStringLiteral("cDeclarado.ObtenerDeclaradosOpe"));
-    }
-}
-
 Variant cDeclarado::ObtenerDeclaradosOpeTramo(std::int32_t& desde, std::int32_t cuantos)
 {
     try {

@@ -76,7 +76,6 @@ public:
     void setCentesimas(Importe campo, std::int64_t valor) { m_centesimas[std::size_t(campo)] = valor; }
 
     automation::Variant BufferDeclarados;   // list rows of the open declaration, or Null
-    automation::Variant BufferDeclaradosOpe; // every column of its parties, or Null
     automation::Variant BufferDeclarado;    // the row last loaded, or Null
 
     // Clears the party in the modes 4, 6 and 8 of cDeclaracion.ModoDeclaracion.
@@ -103,12 +102,10 @@ public:
     // flags and cash year.
     bool DeclaradosCoincidentes();
     void ObtenerDeclarados(std::int32_t lngDeclaracion);
-    // All declared parties of cListaDeclaraciones.CodDecla, as the store
-    // returns them (28 columns, codope first), or Null.
-    void ObtenerDeclaradosOpe();
-    // The same rows in parts, for a reader that streams them: at most
-    // `cuantos` parties whose key follows `desde` (rows 1 to n), Null when none
-    // is left; `desde` comes back as the key of the last one. Start from 0.
+    // The declared parties of cListaDeclaraciones.CodDecla in parts, as the
+    // store returns them (28 columns, codope first): at most `cuantos` parties
+    // whose key follows `desde` (rows 1 to n), Null when none is left; `desde`
+    // comes back as the key of the last one. Start from 0.
     automation::Variant ObtenerDeclaradosOpeTramo(std::int32_t& desde, std::int32_t cuantos);
     // How many parties cListaDeclaraciones.CodDecla has.
     std::int32_t ContarDeclaradosOpe();

@@ -80,23 +80,16 @@ public:
 
     void Linea(const QString& linea)
     {
-        bool valido = true;
-        QByteArray bytes = text::encodeWindows1252(linea, &valido);
+        const bool valido = encolar(linea);
         if (!valido)
             fallo(m_ruta, euskera() ? QStringLiteral("Windows-1252 kanpoko karakterea") : QStringLiteral("carácter fuera de Windows-1252"));
-        bytes.append("\r\n", 2);
-        errno = 0;
-        const bool escrito = m_escribir ? m_escribir(m_fichero, bytes) : m_fichero.write(bytes) == bytes.size();
-        if (!escrito) {
-            const int codigo = errno;
-            const QString causa = m_fichero.errorString();
-            m_fichero.cancelWriting();
-            falloSistema(m_ruta, causa, codigo);
-        }
+        if (m_bloque.size() >= Bloque)
+            vaciar();
     }
 
     void Terminar()
     {
+        vaciar();
         errno = 0;
         if (!m_fichero.commit()) {
             const int codigo = errno;
@@ -108,9 +101,42 @@ public:
     void Abandonar() { m_fichero.cancelWriting(); }
 
 private:
+    // Lines are encoded straight into one block, reused from line to line,
+    // that goes to the file once it holds this many bytes.
+    static constexpr qsizetype Bloque = 64 * 1024;
+
+    // Appends the line's bytes and CR LF to the block; false when a
+    // character is outside the code page.
+    bool encolar(const QString& linea)
+    {
+        const qsizetype inicio = m_bloque.size();
+        m_bloque.resize(inicio + linea.size() + 2);
+        char* destino = m_bloque.data() + inicio;
+        const bool valido = text::encodeWindows1252(QStringView(linea), destino);
+        destino[linea.size()] = '\r';
+        destino[linea.size() + 1] = '\n';
+        return valido;
+    }
+
+    void vaciar()
+    {
+        if (m_bloque.isEmpty())
+            return;
+        errno = 0;
+        const bool escrito = m_escribir ? m_escribir(m_fichero, m_bloque) : m_fichero.write(m_bloque) == m_bloque.size();
+        if (!escrito) {
+            const int codigo = errno;
+            const QString causa = m_fichero.errorString();
+            m_fichero.cancelWriting();
+            falloSistema(m_ruta, causa, codigo);
+        }
+        m_bloque.resize(0); // keeps its room for the next lines
+    }
+
     QString m_ruta;
     QSaveFile m_fichero;
     const cImprGrabar::EscribirBytes& m_escribir;
+    QByteArray m_bloque;
 };
 
 // Lines asked of the library at a time: the run holds one part of a

@@ -55,8 +55,8 @@ public:
     // The comma-joined keys of vBufferDeclarantes, as the library counts them.
     QString ListaClaves() const;
 
-    // Writes one line's bytes to the recording's temporary file; tests put a
-    // writer here that fails as a full disk does.
+    // Writes a block of whole lines' bytes to the recording's temporary file;
+    // tests put a writer here that fails as a full disk does.
     using EscribirBytes = std::function<bool(QIODevice& destino, const QByteArray& bytes)>;
     EscribirBytes escribirBytes;
 

@@ -49,10 +49,12 @@ struct Regla
 {
     const char* nombre;
     bool soloConDomicilio;
-    void (*aplicar)(Estado&, const QString& valor);
+    void (*aplicar)(Estado&, const QString& valor); // none: the field has no rule
+    // The code of the field missing, for a number the line ends inside.
+    qint32 incompleto = -1;
 };
 
-const std::array<Regla, 8> reglas{{
+const std::array<Regla, 12> reglas{{
     {"NIF", false,
      [](Estado& e, const QString& v) {
          if (!e.servicios.ValidaNifCif(v, false))
@@ -60,25 +62,42 @@ const std::array<Regla, 8> reglas{{
      }},
     {"Nombre", false, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaNombre); }},
     {"Siglas", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaTipoVia); }},
-    {"Numero", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::NumeroNoNumerico); }},
+    {"Numero", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::NumeroNoNumerico); },
+     codigo::NumeroNoNumerico},
     {"Provincia", true,
      [](Estado& e, const QString& v) {
          ComprobarNumerico(v, e.lista, codigo::ProvinciaNoNumerica);
          ComprobarObligatorio(v, e.lista, codigo::ProvinciaNoAdmisible);
-         ComprobarLongitudMinima(FormatearCeros(v, codigo::FaltaTipoVia), e.lista, 2, codigo::CodigoPostalDeOtraProvincia);
-     }},
+         ComprobarLongitudMinima(FormatearCeros(v, 2), e.lista, 2, codigo::CodigoPostalDeOtraProvincia);
+     },
+     codigo::ProvinciaNoAdmisible},
+    // Too few postal digits is the code a short or empty postal code gets.
     {"CP", true,
      [](Estado& e, const QString& v) {
          ComprobarNumerico(v, e.lista, codigo::CodigoPostalNoNumerico);
-         ComprobarLongitudMinima(FormatearCeros(v, codigo::FaltaVia), e.lista, 3, codigo::CodigoPostalDeOtraProvincia);
-     }},
+         ComprobarLongitudMinima(FormatearCeros(v, 3), e.lista, 3, codigo::CodigoPostalDeOtraProvincia);
+     },
+     codigo::CodigoPostalDeOtraProvincia},
     {"Municipio", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaMunicipio); }},
+    {"Prefijo", true, nullptr, codigo::PrefijoNoNumerico},
+    {"Telefono", true, nullptr, codigo::TelefonoNoNumerico},
+    {"PrefijoPD", true, nullptr, codigo::PrefijoNoNumerico},
+    {"TelefonoPD", true, nullptr, codigo::TelefonoNoNumerico},
     {"Ejercicio", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::EjercicioNoNumerico); }},
 }};
 
+const CampoCortado* cortadoEn(std::span<const CampoCortado> cortados, int fila)
+{
+    for (const CampoCortado& c : cortados)
+        if (c.fila == fila)
+            return &c;
+    return nullptr;
+}
+
 } // namespace
 
-ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, ServiciosValidacion& servicios)
+ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, ServiciosValidacion& servicios,
+                                   std::span<const CampoCortado> cortados)
 {
     return ConFuente("ValidarDte", [&] {
         ListaErroresImportacion lista;
@@ -89,7 +108,9 @@ ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, Serv
             for (const Regla& regla : reglas) {
                 if (buffer.Nombre(fila) != QLatin1String(regla.nombre))
                     continue;
-                if (!regla.soloConDomicilio || estado.domicilio)
+                if (const CampoCortado* cortado = cortadoEn(cortados, fila); cortado && regla.incompleto >= 0)
+                    lista.Agregar(regla.incompleto, cortado->leido);
+                else if (regla.aplicar && (!regla.soloConDomicilio || estado.domicilio))
                     regla.aplicar(estado, buffer.Texto(fila));
                 break;
             }

@@ -4,10 +4,23 @@
 #include "engine/validators/ListaErroresImportacion.h"
 #include "engine/validators/ServiciosValidacion.h"
 
+#include <span>
+
 namespace tesmarn::Importacion {
 
+// A number field that a declarants-file line ends inside: the buffer row it
+// fills and the text the line holds of it.
+struct CampoCortado
+{
+    int fila;
+    QString leido;
+};
+
 // Judges an imported declarant (a declarants-file line or the declarant
-// record of a submission file) before it is stored.
-ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, ServiciosValidacion& servicios);
+// record of a submission file) before it is stored. A row among `cortados`
+// is no shorter number: it gets one entry, the code of its field missing
+// with the text read, in place of its rules, address or not.
+ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, ServiciosValidacion& servicios,
+                                   std::span<const CampoCortado> cortados = {});
 
 } // namespace tesmarn::Importacion

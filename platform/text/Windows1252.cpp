@@ -1,5 +1,7 @@
 #include "platform/text/Windows1252.h"
 
+#include <cstring>
+
 namespace text {
 
 namespace {
@@ -60,23 +62,48 @@ bool isWindows1252(QChar c)
     return byteOf(c) >= 0;
 }
 
-QByteArray encodeWindows1252(const QString& text, bool* ok)
+bool encodeWindows1252(QStringView text, char* out)
 {
+    // Every record of an exported file passes through here, nearly always
+    // plain ASCII: a block of 16 is narrowed at once (the compiler turns the
+    // fixed loop into vector instructions) and only a block that holds some
+    // other character goes through the table.
+    constexpr qsizetype Bloque = 16;
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
     bool allEncoded = true;
-    // Written in place: every record of an exported file passes through here.
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    const QChar* in = text.constData();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t u = in[i].unicode();
-        const int b = u < 0x80 ? int(u) : byteOf(in[i]);
-        if (b < 0) {
-            allEncoded = false;
-            out[i] = '?';
-        } else {
-            out[i] = static_cast<char>(b);
+    qsizetype i = 0;
+    for (; i + Bloque <= n; i += Bloque) {
+        char16_t todos = 0;
+        char16_t trozo[Bloque];
+        std::memcpy(trozo, in + i, sizeof trozo);
+        char bytes[Bloque];
+        for (qsizetype k = 0; k < Bloque; ++k) {
+            todos |= trozo[k];
+            bytes[k] = static_cast<char>(trozo[k]);
+        }
+        if (todos < 0x80) {
+            std::memcpy(out + i, bytes, sizeof bytes);
+            continue;
+        }
+        for (qsizetype k = 0; k < Bloque; ++k) {
+            const int b = byteOf(QChar(trozo[k]));
+            allEncoded = allEncoded && b >= 0;
+            out[i + k] = b < 0 ? '?' : static_cast<char>(b);
         }
     }
+    for (; i < n; ++i) {
+        const int b = byteOf(QChar(in[i]));
+        allEncoded = allEncoded && b >= 0;
+        out[i] = b < 0 ? '?' : static_cast<char>(b);
+    }
+    return allEncoded;
+}
+
+QByteArray encodeWindows1252(const QString& text, bool* ok)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const bool allEncoded = encodeWindows1252(QStringView(text), bytes.data());
     if (ok)
         *ok = allEncoded;
     return bytes;

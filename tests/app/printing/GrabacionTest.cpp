@@ -111,6 +111,26 @@ TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
     EXPECT_FALSE(QFileInfo::exists(ruta + QStringLiteral(".tmp")));
 }
 
+// The lines go to the disk in blocks of 64 KB: a file of several blocks holds
+// every record once, whole and in order.
+TEST_F(Grabacion, AFileOfSeveralWriteBlocksHoldsEveryRecordOnce)
+{
+    Declarantes({140, 2, 135});
+    bool completo = false;
+    cImprGrabar::instancia().GrabarDeclaraciones(completo);
+    EXPECT_TRUE(completo);
+    const QStringList l = Lineas();
+    ASSERT_EQ(l.size(), 3 + 140 + 2 + 135);
+    EXPECT_EQ(QFileInfo(ruta).size(), l.size() * 502);
+    for (int i = 0; i < l.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool declarante = i == 0 || i == 141 || i == 144;
+        EXPECT_EQ(l[i].at(0), QLatin1Char(declarante ? '1' : '2'));
+        EXPECT_TRUE(layoutcheck::matchesLayout(l[i], declarante ? tesmarn::disenos::Declarante2014
+                                                                : tesmarn::disenos::Declarado2014));
+    }
+}
+
 TEST_F(Grabacion, IndividualFileHasNoPresenterRecord)
 {
     Presentador();

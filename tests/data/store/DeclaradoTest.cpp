@@ -1,4 +1,7 @@
+#include "data/ColumnasListaCompleta.h"
 #include "support/StoreFixture.h"
+
+#include <vector>
 
 using automation::Variant;
 
@@ -73,6 +76,54 @@ TEST_F(Declarado, SavesLoadsAndListsBySlot)
     EXPECT_EQ(completa.at(21, 1), Variant(QStringLiteral("2014")));
     EXPECT_EQ(Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosSinValoresEnCamposNuevos2014"), {m_declaracion}),
               completa);
+}
+
+// The parts of a declaration's parties, asked for from key to key, hold each
+// of its parties once, in the whole list's order and columns, and none of
+// another declaration; the count is that of the declaration's own.
+TEST_F(Declarado, PartsByKeyCoverEveryPartyOnceInOrder)
+{
+    for (int i = 0; i < 5; ++i) {
+        Guardar(RegistroDeclarado(0, m_declaracion, QStringLiteral("N%1").arg(i), QStringLiteral("A"), 10 + i));
+        if (i % 2 == 0)
+            Guardar(RegistroDeclarado(0, m_otra, QStringLiteral("M%1").arg(i), QStringLiteral("B"), 1));
+    }
+    const Variant completa = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpe"), {m_declaracion});
+    ASSERT_EQ(completa.ubound(2), 5);
+    const int columnas = completa.ubound(1);
+
+    // Rows 1 to N of each list hold the parties.
+    std::vector<int> tamanos;
+    int fila = 1;
+    Variant desde(qint32(0));
+    for (int vuelta = 0; vuelta < 10; ++vuelta) {
+        automation::Arguments args{Variant(m_declaracion), desde, Variant(qint32(2))};
+        const Variant tramo = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpeTramo"), args);
+        if (!tramo.isArray())
+            break;
+        tamanos.push_back(tramo.ubound(2));
+        for (int t = 1; t <= tramo.ubound(2); ++t, ++fila) {
+            SCOPED_TRACE(fila);
+            ASSERT_LE(fila, completa.ubound(2));
+            for (int c = 0; c <= columnas; ++c)
+                EXPECT_EQ(tramo.at(c, t), completa.at(c, fila));
+        }
+        constexpr int codope = tesmarn::PosicionEn(tesmarn::kListaCompletaDeclarado, "codope");
+        EXPECT_EQ(args[1].toLong(), tramo.at(codope, tramo.ubound(2)).toLong());
+        desde = args[1];
+    }
+    EXPECT_EQ(tamanos, (std::vector<int>{2, 2, 1}));
+    EXPECT_EQ(fila, completa.ubound(2) + 1);
+
+    struct Caso
+    {
+        qint32 declaracion;
+        qint32 partes;
+    };
+    for (const Caso& c : {Caso{m_declaracion, 5}, Caso{m_otra, 3}, Caso{qint32(-4), 0}}) {
+        SCOPED_TRACE(c.declaracion);
+        EXPECT_EQ(Fachada("cDeclarado").call(QStringLiteral("ContarDeclarados"), {c.declaracion}).toLong(), c.partes);
+    }
 }
 
 TEST_F(Declarado, MissingKeysAnswerNullOrFailWithoutChanges)

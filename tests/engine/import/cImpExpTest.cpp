@@ -64,6 +64,18 @@ protected:
         return Pares(ListaErroresImportacion::DesdeVariant(args[2]));
     }
 
+    // One declarants-file line: the facade's answer, the buffer or record it
+    // hands back and the faults.
+    quint8 Dte(const QString& linea, Variant& valores, ListaEsperada& errores) const
+    {
+        automation::Object o = Fachada("cImpExp");
+        automation::Arguments args{Variant(linea), Variant(), Variant()};
+        const quint8 r = o.call(QStringLiteral("importDte"), args).toByte();
+        valores = args[1];
+        errores = Pares(ListaErroresImportacion::DesdeVariant(args[2]));
+        return r;
+    }
+
     Estado m_estado;
     QString m_lineaDevuelta;
 };
@@ -254,43 +266,77 @@ TEST_F(ImportacionTest, DeclarantsFile)
                                               {52, QStringLiteral("MAYOR")}, {72, QStringLiteral("7")}, {86, QStringLiteral("48")},
                                               {88, QStringLiteral("BILBAO")}, {100, QStringLiteral("001")},
                                               {103, QStringLiteral("94")}, {106, QStringLiteral("1234567")}});
-    auto importar = [&](const QString& l, Variant& valores, ListaEsperada& errores) {
-        automation::Object o = Fachada("cImpExp");
-        automation::Arguments args{Variant(l), Variant(), Variant()};
-        const quint8 r = o.call(QStringLiteral("importDte"), args).toByte();
-        valores = args[1];
-        errores = Pares(ListaErroresImportacion::DesdeVariant(args[2]));
-        return r;
-    };
     Variant valores;
     ListaEsperada errores;
-    EXPECT_EQ(importar(linea, valores, errores), 0);
+    EXPECT_EQ(Dte(linea, valores, errores), 0);
     EXPECT_EQ(errores, ListaEsperada{});
     EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante").toLong(), 1);
-    EXPECT_EQ(importar(linea, valores, errores), 1);
+    EXPECT_EQ(Dte(linea, valores, errores), 1);
     EXPECT_EQ(valores.at(0).toLong(), Escalar("SELECT coddec FROM TDeclarante").toLong());
     EXPECT_EQ(valores.at(1).toString(), nifDeclarante);
     EXPECT_EQ(Filas("TDeclarante"), 1);
-    EXPECT_EQ(importar(QString(linea).replace(87, 12, QString(12, QLatin1Char(' '))), valores, errores), 3);
+    EXPECT_EQ(Dte(QString(linea).replace(87, 12, QString(12, QLatin1Char(' '))), valores, errores), 3);
     EXPECT_EQ(errores, (ListaEsperada{{7, QString()}}));
-    EXPECT_EQ(importar(QStringLiteral("\t"), valores, errores), 6);
+    EXPECT_EQ(Dte(QStringLiteral("\t"), valores, errores), 6);
 
     // Province 1 and tail 50 as the export writes them: the record handed
     // back holds the postal code as its five characters.
     const QString alava = QString(linea).replace(0, 9, QStringLiteral("12345678Z")).replace(85, 2, QStringLiteral("1 "))
                               .replace(99, 3, QStringLiteral("50 "));
-    EXPECT_EQ(importar(alava, valores, errores), 0);
+    EXPECT_EQ(Dte(alava, valores, errores), 0);
     EXPECT_EQ(errores, ListaEsperada{});
     EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante WHERE dni_cifd = '12345678Z'").toLong(), 50);
-    EXPECT_EQ(importar(alava, valores, errores), 1);
+    EXPECT_EQ(Dte(alava, valores, errores), 1);
     EXPECT_EQ(valores.at(11), Variant(QStringLiteral("01050")));
     EXPECT_EQ(valores.at(10).toLong(), 1);
 
     // A line of only a key and a name, its number fields blank: a declarant
     // without an address, stored with no postal code.
-    EXPECT_EQ(importar(QStringLiteral("B12345674EMPRESA SIN DOMICILIO"), valores, errores), 0);
+    EXPECT_EQ(Dte(QStringLiteral("B12345674EMPRESA SIN DOMICILIO"), valores, errores), 0);
     EXPECT_EQ(errores, ListaEsperada{});
     EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante WHERE dni_cifd = 'B12345674'").toLong(), 0);
+}
+
+// A declarants-file line that ends inside one of its numbers is refused with
+// that number's code and what the line holds of it, never stored with a
+// shorter number; the missing fields after it are judged as blanks. A line
+// whose blank fields at its end are dropped is stored.
+TEST_F(ImportacionTest, DeclarantsLineEndingInsideANumber)
+{
+    const QString linea = LineaColumnas(
+        162, {{1, nifDeclarante}, {10, QStringLiteral("EMPRESA")}, {50, QStringLiteral("CL")}, {52, QStringLiteral("MAYOR")},
+              {72, QStringLiteral("00012")}, {86, QStringLiteral("31")}, {88, QStringLiteral("PAMPLONA")},
+              {100, QStringLiteral("010")}, {103, QStringLiteral("948")}, {106, QStringLiteral("1234567")},
+              {113, QStringLiteral("CONTACTO")}, {153, QStringLiteral("948")}, {156, QStringLiteral("7654321")}});
+    const QString vacio;
+    struct Caso
+    {
+        const char* campo;
+        int longitud;
+        ListaEsperada esperada;
+    };
+    const Caso casos[] = {
+        {"street number", 75, {{19, QStringLiteral("0001")}, {4, vacio}, {6, vacio}, {6, vacio}, {7, vacio}}},
+        {"province", 86, {{4, QStringLiteral("3")}, {7, vacio}}},
+        {"postal digits", 101, {{6, QStringLiteral("01")}}},
+        {"phone prefix", 104, {{22, QStringLiteral("94")}}},
+        {"phone", 110, {{23, QStringLiteral("12345")}}},
+        {"contact's prefix", 154, {{22, QStringLiteral("94")}}},
+        {"contact's phone", 161, {{23, QStringLiteral("765432")}}},
+    };
+    Variant valores;
+    ListaEsperada errores;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(Dte(linea.left(c.longitud), valores, errores), 3);
+        EXPECT_EQ(errores, c.esperada);
+    }
+    EXPECT_EQ(Filas("TDeclarante"), 0);
+
+    const QString sinContacto = QString(linea).replace(112, 50, QString(50, QLatin1Char(' ')));
+    EXPECT_EQ(Dte(sinContacto.left(112), valores, errores), 0);
+    EXPECT_EQ(errores, ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante").toLong(), 10);
 }
 
 } // namespace

@@ -21,6 +21,11 @@ TEST(Windows1252, EncodesAndDecodesSpanishText)
         {"ascii with accents", QStringLiteral("Peña ÁÜÇ"), QByteArray("Pe\xF1" "a \xC1\xDC\xC7")},
         {"line end", QStringLiteral("a\r\n"), QByteArray("a\r\n")},
         {"last byte", QStringLiteral("ÿ"), QByteArray("\xFF")},
+        // Long texts go 16 characters at a time: an accent inside a later
+        // block, and one in the characters after the last whole block.
+        {"accent in the second block", QString(20, u'A') + QStringLiteral("ñ") + QString(20, u'B'),
+         QByteArray(20, 'A') + "\xF1" + QByteArray(20, 'B')},
+        {"accent after the last block", QString(32, u'A') + QStringLiteral("€"), QByteArray(32, 'A') + "\x80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +87,8 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
         {"greek", QStringLiteral("Ω"), QByteArray("?")},
         // Two UTF-16 units, two bytes: the text keeps its counted length.
         {"outside the basic plane", QStringLiteral("x\U0001F600"), QByteArray("x??")},
+        {"inside a later block", QString(17, u'a') + QStringLiteral("中") + QString(14, u'b'),
+         QByteArray(17, 'a') + "?" + QByteArray(14, 'b')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
