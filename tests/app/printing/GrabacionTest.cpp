@@ -116,9 +116,7 @@ TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
 TEST_F(Grabacion, AFileOfSeveralWriteBlocksHoldsEveryRecordOnce)
 {
     Declarantes({140, 2, 135});
-    bool completo = false;
-    cImprGrabar::instancia().GrabarDeclaraciones(completo);
-    EXPECT_TRUE(completo);
+    EXPECT_TRUE(cImprGrabar::instancia().GrabarDeclaraciones());
     const QStringList l = Lineas();
     ASSERT_EQ(l.size(), 3 + 140 + 2 + 135);
     EXPECT_EQ(QFileInfo(ruta).size(), l.size() * 502);
