@@ -2,6 +2,7 @@
 #include "support/ShellmainLayout.h"
 
 #include "kit/Mnemonicos.h"
+#include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
@@ -160,20 +161,35 @@ TEST_F(Escritorio, DialogsOpenCentredOnTheMainWindowAndEscClosesThem)
     General::InstalarConvencionesEscritorio(app);
     mostrar();
     ventana->move(ventana->screen()->availableGeometry().topLeft());
-    QPoint centroDialogo;
-    bool cerrado = false;
-    Modales modales;
-    modales.AlMostrarse([&](QDialog& modal) {
-        centroDialogo = modal.frameGeometry().center();
-        QTest::keyClick(&modal, Qt::Key_Escape);
-        cerrado = !modal.isVisible();
-    });
-    frmPreferencias_347 preferencias; // no parent: placed by the program
-    General::MostrarModal(preferencias);
-    EXPECT_TRUE(cerrado);
-    EXPECT_LE((centroDialogo - ventana->frameGeometry().center()).manhattanLength(), 4)
-        << centroDialogo.x() << "," << centroDialogo.y() << " vs " << ventana->frameGeometry().center().x() << ","
-        << ventana->frameGeometry().center().y();
+    // The verification window too, which once placed itself at the
+    // screen's top left, over the main window's title bar.
+    const struct
+    {
+        const char* nombre;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"preferences", [] {
+             frmPreferencias_347 preferencias; // no parent: placed by the program
+             General::MostrarModal(preferencias);
+         }},
+        {"verification amount", [] { General::MostrarPantalla(NombrePantalla::frmImpContraste); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QPoint centroDialogo;
+        bool cerrado = false;
+        Modales modales;
+        modales.AlMostrarse([&](QDialog& modal) {
+            centroDialogo = modal.frameGeometry().center();
+            QTest::keyClick(&modal, Qt::Key_Escape);
+            cerrado = !modal.isVisible();
+        });
+        c.abrir();
+        EXPECT_TRUE(cerrado);
+        EXPECT_LE((centroDialogo - ventana->frameGeometry().center()).manhattanLength(), 4)
+            << centroDialogo.x() << "," << centroDialogo.y() << " vs " << ventana->frameGeometry().center().x()
+            << "," << ventana->frameGeometry().center().y();
+    }
 
     // The help window closes with Esc too.
     ventana->mnuConInd_Click();
