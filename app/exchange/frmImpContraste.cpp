@@ -182,8 +182,7 @@ frmImpContraste::frmImpContraste(QWidget* parent)
 void frmImpContraste::Form_Load()
 {
     m_estado.Inicializar();
-    if (QWidget* p = General::Principal())
-        move(p->geometry().left() + ui::twipsToPixels(370), ui::twipsToPixels(1250));
+    // Placed as it shows, centred on the main window as other dialogs are.
     lblTitulo->setText(Idioma::Texto(281));
     lblTitDeclarante->setText(Idioma::Texto(122));
     lblDatosDeclaracion->setText(Idioma::Texto(121));

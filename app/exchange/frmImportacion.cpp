@@ -10,6 +10,7 @@
 #include "kit/Mnemonicos.h"
 #include "kit/TablaEnlace.h"
 #include "kit/MotivoSistema.h"
+#include "kit/Pantallas.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
@@ -321,8 +322,18 @@ void frmImportacion::cmdEditarErrores_Click()
 void frmImportacion::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!m_mostrada)
-        cmdImportar->setFocus();
+    // The keyboard is the screen's from the start: Importar, or while it
+    // waits for a choice, the first control that makes it.
+    if (!m_mostrada) {
+        QWidget* foco = cmdImportar->isEnabled() ? cmdImportar : nullptr;
+        for (QWidget* w : controlesBloqueados())
+            if (!foco)
+                foco = General::PrimerEnfocable(w);
+        if (!foco)
+            foco = General::PrimerEnfocable(this);
+        if (foco)
+            foco->setFocus();
+    }
     m_mostrada = true;
 }
 

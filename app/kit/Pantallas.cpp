@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,19 +21,20 @@ std::array<std::function<void()>, NumPantallas>& pantallas()
     static std::array<std::function<void()>, NumPantallas> registro;
     return registro;
 }
-// The first control of `pantalla` that Tab reaches.
+} // namespace
+
 QWidget* PrimerEnfocable(QWidget* pantalla)
 {
     if (!pantalla)
         return nullptr;
     for (QWidget* w = pantalla->nextInFocusChain(); w && w != pantalla; w = w->nextInFocusChain()) {
-        if (pantalla->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+        // A scroll area that holds the screen's boxes is no control of its own.
+        if (pantalla->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !qobject_cast<QScrollArea*>(w))
             return w;
     }
     return nullptr;
 }
-
-} // namespace
 
 void RegistrarPantalla(NombrePantalla nombre, std::function<void()> mostrar)
 {
@@ -91,7 +93,8 @@ QMdiSubWindow* MostrarEnArea(QWidget* pantalla, const Colocacion& colocacion)
         QTimer::singleShot(0, marco, [marco] {
             QWidget* foco = QApplication::focusWidget();
             const bool enOtraVentana = foco && foco->window() != marco->window();
-            const bool dentro = foco && foco != marco && marco->isAncestorOf(foco);
+            const bool dentro =
+                foco && foco != marco && marco->isAncestorOf(foco) && !qobject_cast<QScrollArea*>(foco);
             if (!marco->isVisible() || enOtraVentana || dentro)
                 return;
             marco->mdiArea()->setActiveSubWindow(marco);

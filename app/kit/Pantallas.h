@@ -23,6 +23,10 @@ bool MostrarPantalla(NombrePantalla nombre);
 // Whether a screen of that name is registered.
 bool HayPantalla(NombrePantalla nombre);
 
+// The first control of `pantalla` that Tab reaches (a scroll area holding
+// its boxes is none), or nullptr.
+QWidget* PrimerEnfocable(QWidget* pantalla);
+
 // How a working screen sits in the main window's working area.
 struct Colocacion
 {

@@ -32,21 +32,25 @@ QRect twips(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-// The height the text box needs to show `mensaje` whole at its width: at
-// least the icon's, at most what leaves the box on the screen (beyond that
-// the text scrolls).
-int AltoTexto(const QPlainTextEdit& caja, const QString& mensaje)
+// The height the text box needs to show `mensaje` whole, wrapped at the
+// width the text gets with no scroll bar beside it: at least the icon's, at
+// most what leaves the box on the screen. Only a text taller than that gets
+// a scroll bar (and scrolls).
+int AltoTexto(QPlainTextEdit& caja, const QString& mensaje)
 {
     QTextDocument documento;
     documento.setDefaultFont(caja.font());
     documento.setDocumentMargin(caja.document()->documentMargin());
     documento.setPlainText(mensaje);
     documento.setTextWidth(caja.width() - 2 * caja.frameWidth());
+    // Laid out first: the line count is known only then.
+    const int altoDocumento = int(std::ceil(documento.size().height()));
     const int lineas = std::max(1, documento.lineCount());
-    const int alto = std::max(int(std::ceil(documento.size().height())),
+    const int alto = std::max(altoDocumento,
                               lineas * caja.fontMetrics().lineSpacing() + 2 * int(documento.documentMargin()))
                      + 2 * caja.frameWidth() + 2;
     const int maximo = General::AltoMaximoEnPantalla(twipsToPixels(3300 - 1440), twipsToPixels(1440));
+    caja.setVerticalScrollBarPolicy(alto > maximo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     return std::clamp(alto, twipsToPixels(600), maximo);
 }
 
@@ -81,7 +85,6 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
     // Reached by Tab too, so that the text can be read again line by line.
     txtMensaje->setFocusPolicy(Qt::StrongFocus);
     txtMensaje->setFrameShape(QFrame::NoFrame);
-    txtMensaje->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtMensaje->setGeometry(twips(780, 600, 5415, 1440));
     // The box grows or shrinks with its text; below it everything moves by
     // as much. Without the tick its band goes too.

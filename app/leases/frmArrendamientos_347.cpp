@@ -332,6 +332,11 @@ void frmArrendamientos_347::InicializarListaArrendamientos()
         auto* lista = lsvArrendamientos;
         lista->clear();
         lista->setColumnCount(int(std::size(anchosColumna)));
+        // For a screen reader: each column by the heading its strip shows (the
+        // list's own header row is hidden), a row by its NIF and name.
+        lista->setHeaderLabels({QString(), QString(), texto(225), texto(235), texto(224), texto(206)});
+        lista->setFocusColumn(columnaNif);
+        lista->setRowNameColumns({columnaNif, columnaNombre});
         lista->setIconSize(ui::smallImages().size());
         // The icon column is narrower than a header's default least width.
         lista->header()->setMinimumSectionSize(0);

@@ -171,6 +171,8 @@ private:
     // Pick lists.
     void AbrirLista(QToolButton* boton);
     void EnterEnCodigo(QLineEdit* caja, QToolButton* boton);
+    // Where the last choice from a pick list moved the focus on to.
+    QWidget* m_trasLista = nullptr;
 
     void FilaElegida(QTreeWidgetItem* actual) override;
     void Colorear(QWidget* control, bool disponible) override;

@@ -266,8 +266,18 @@ void frmArrendamientos_347::AbrirLista(QToolButton* b)
             actual = arr().Texto(C::paiso);
         const QPoint sitio = mapToGlobal(QPoint(b->x() + fraDeclarado->x(),
                                                 b->y() + fraDeclarado->y() + ui::twipsToPixels(950)));
+        // The premises' province list is named as its box is, apart from
+        // the lessee's.
+        const auto nombrar = [this, b](frmContenedorLista_347& lista) {
+            if (b != picProvinciai)
+                return;
+            const QString nombre = txtCodProvi->accessibleName();
+            lista.setAccessibleName(nombre);
+            lista.setWindowTitle(nombre);
+            lista.lsvLista->setAccessibleName(nombre);
+        };
         General::AbrirListaSeleccion(this, {QLatin1String(l.etiqueta), QString(), l.anchoColumna, 250, l.alto, actual},
-                                     sitio);
+                                     sitio, nombrar);
         return;
     }
 }
@@ -281,10 +291,13 @@ void frmArrendamientos_347::EnterEnCodigo(QLineEdit* c, QToolButton* b)
     // opens the list; the focus comes back to the box afterwards.
     b->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    m_trasLista = nullptr;
     AbrirLista(b);
+    // A choice moves on, as on the other screens; Esc comes back to the box.
     // Also once the closing list has given the focus back to where it was.
-    c->setFocus(Qt::OtherFocusReason);
-    MoverFoco(c, true);
+    QWidget* destino = m_trasLista && m_trasLista->isEnabled() ? m_trasLista : c;
+    destino->setFocus(Qt::OtherFocusReason);
+    MoverFoco(destino, true);
 }
 
 void frmArrendamientos_347::SelValorLista(ui::ListView* lsvLista)
@@ -334,6 +347,7 @@ void frmArrendamientos_347::SelValorLista(ui::ListView* lsvLista)
             return;
         }
         frmContenedorLista_347::Descargar();
+        m_trasLista = siguiente;
         if (siguiente->isEnabled())
             siguiente->setFocus(Qt::OtherFocusReason);
     });

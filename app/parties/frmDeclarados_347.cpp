@@ -270,6 +270,12 @@ void frmDeclarados_347::InicializarLista()
     try {
         lsvDeclarados->clear();
         lsvDeclarados->setColumnCount(6);
+        // For a screen reader: each column by the heading its strip shows (the
+        // list's own header row is hidden), a row by its NIF and name.
+        lsvDeclarados->setHeaderLabels({QString(), QString(), Idioma::Texto(225), Idioma::Texto(235),
+                                        Idioma::Texto(110), Idioma::Texto(206)});
+        lsvDeclarados->setFocusColumn(2);
+        lsvDeclarados->setRowNameColumns({2, 3});
         int total = 0;
         for (int i = 0; i < 6; ++i) {
             lsvDeclarados->setColumnWidth(i, ui::twipsToPixels(kColumnas[i]));

@@ -2,6 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
+#include "kit/TablaEnlace.h"
 #include "kit/TeclasPrograma.h"
 #include "shell/MDI347.h"
 
@@ -100,16 +101,25 @@ void AjustarVentana(QDialog& ventana)
 
 void TextosDialogoFichero(QFileDialog& dialogo, int offset)
 {
+    dialogo.setLabelText(QFileDialog::LookIn, texto(545, offset));
+    dialogo.setLabelText(QFileDialog::FileType, texto(546, offset));
     if (offset == 10000) {
-        // Qt has no Basque: the words the string table has; Spanish for the
-        // rest.
+        // Qt has no Basque: the words the string table has.
         dialogo.setLabelText(QFileDialog::FileName, texto(186, offset));
         dialogo.setLabelText(QFileDialog::Accept, dialogo.acceptMode() == QFileDialog::AcceptSave
                                                       ? texto(193, offset)
                                                       : texto(105, offset));
         dialogo.setLabelText(QFileDialog::Reject, texto(111, offset));
-        // Qt's own title ("Abrir", "Guardar como") would stay in Spanish.
-        dialogo.setWindowTitle(texto(315, offset));
+        // Qt's own title ("Abrir", "Guardar como") would stay in Spanish; a
+        // title the caller gave is its own.
+        const QString titulo = dialogo.windowTitle();
+        if (titulo.isEmpty() || titulo == QFileDialog::tr("Open") || titulo == QFileDialog::tr("Save As")
+            || titulo == QFileDialog::tr("Find Directory"))
+            dialogo.setWindowTitle(texto(315, offset));
+    } else {
+        // Qt's "&Abrir" would take the A that Cancelar has everywhere else:
+        // the program gives the letters.
+        dialogo.setLabelText(QFileDialog::Accept, SinMnemonico(dialogo.labelText(QFileDialog::Accept)));
     }
     // The columns whole: name, size, kind and date.
     if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {

@@ -135,7 +135,6 @@ const Boton kBotones[] = {
 
 // The working database's six tables: a file without them is no backup of it.
 const char* const kTablasDeTrabajo = "TDeclarante;TPresentador;TDeclaraciones;tOperadores;TArrendamientos;tGeneral";
-const char* const kFiltro = "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb";
 
 QString carpetaCopias()
 {
@@ -168,7 +167,7 @@ automation::Object copiaDeSeguridad(MDI347& ventana, const QString& origen, cons
     o.put(QStringLiteral("ArchivoDestino"), destino);
     o.put(QStringLiteral("RutaDestino"), rutaDestino);
     o.put(QStringLiteral("RutaOrigen"), rutaOrigen);
-    o.put(QStringLiteral("Filtro"), QString::fromLatin1(kFiltro));
+    o.put(QStringLiteral("Filtro"), Idioma::Texto(547) + QStringLiteral(" (*.mdb)|*.mdb"));
     o.put(QStringLiteral("idioma"), OffsetIdioma);
     o.put(QStringLiteral("Parent"), double(ventana.winId()));
     o.put(QStringLiteral("BDLectura"), RutaMdbLec);

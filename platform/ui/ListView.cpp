@@ -1,6 +1,9 @@
 #include "platform/ui/ListView.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -15,6 +18,15 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnCount(1);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            nameRows(first, last);
+    });
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (!topLeft.parent().isValid())
+                    nameRows(topLeft.row(), bottomRight.row());
+            });
 }
 
 QTreeWidgetItem* ListView::addItem(const QString& key, const QString& text)
@@ -58,17 +70,47 @@ void ListView::setSingleColumn(const QString& key, const QString& heading, int w
     setColumnWidth(0, widthPixels);
 }
 
+void ListView::setRowNameColumns(QList<int> columns)
+{
+    m_rowNameColumns = std::move(columns);
+    nameRows(0, topLevelItemCount() - 1);
+}
+
+void ListView::nameRows(int first, int last)
+{
+    if (m_naming || m_focusColumn < 0 || m_rowNameColumns.isEmpty())
+        return;
+    // Naming a cell changes the model's data again.
+    const QScopedValueRollback<bool> naming(m_naming, true);
+    for (int row = std::max(first, 0); row <= last && row < topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        QStringList texts;
+        for (int column : std::as_const(m_rowNameColumns)) {
+            const QString text = item->text(column).trimmed();
+            if (!text.isEmpty())
+                texts << text;
+        }
+        const QString name = texts.join(QLatin1Char(' '));
+        if (item->data(m_focusColumn, Qt::AccessibleTextRole).toString() != name)
+            item->setData(m_focusColumn, Qt::AccessibleTextRole, name);
+    }
+}
+
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTreeWidget::currentChanged(current, previous);
-    if (!current.isValid() || !isColumnHidden(current.column()))
+    if (!current.isValid())
         return;
-    int column = m_focusColumn;
+    // Rows are chosen whole: a click on any cell of a row, too, leaves the
+    // current cell on the focus column, the one a screen reader reads.
+    int column = m_focusColumn >= 0 && !isColumnHidden(m_focusColumn) ? m_focusColumn : -1;
+    if (column < 0 && !isColumnHidden(current.column()))
+        return;
     for (int c = 0; column < 0 && c < columnCount(); ++c) {
         if (!isColumnHidden(c))
             column = c;
     }
-    if (column >= 0 && !isColumnHidden(column))
+    if (column >= 0 && column != current.column())
         setCurrentIndex(current.siblingAtColumn(column));
 }
 

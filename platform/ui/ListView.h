@@ -30,15 +30,26 @@ public:
     // hidden column (a hidden key column): the view finds the row an arrow
     // key moves to by the current cell's place, and a hidden cell has none,
     // so the highlight would be left behind on another row than the current
-    // one; a screen reader also reads this cell. -1, the default, takes the
-    // first visible column.
+    // one; a screen reader also reads this cell. A column set here keeps the
+    // current cell whatever cell of a row is clicked: rows are chosen whole.
+    // -1, the default, takes the first visible column for a hidden one.
     void setFocusColumn(int column) { m_focusColumn = column; }
+
+    // A row is read by the texts of `columns` (a party by its NIF and name),
+    // joined by a space: they name the row's cell of the focus column, the
+    // one a screen reader reads as the row becomes current. Rows added or
+    // changed later are named alike.
+    void setRowNameColumns(QList<int> columns);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void nameRows(int first, int last);
+
     int m_focusColumn = -1;
+    QList<int> m_rowNameColumns;
+    bool m_naming = false;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "kit/frmBarraDeProgreso_347.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/RegistroErrores.h"
+#include "kit/TablaCadenas.h"
 #include "kit/frmGestErrores_347.h"
 #include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -353,23 +354,37 @@ QString Lineas(int n)
 
 TEST_F(Ventanas, MessageBoxHasATitleBarAndFitsItsText)
 {
+    // Lines that wrap are measured at the width the text gets: two wrapped
+    // lines once cost a scroll bar, which narrowed the text to three.
     const struct
     {
-        int lineas;
+        const char* nombre;
+        QString mensaje;
         bool barra;
-    } casos[] = {{1, false}, {6, false}, {80, true}};
+    } casos[] = {
+        {"one line", Lineas(1), false},
+        {"six lines", Lineas(6), false},
+        {"eighty lines", Lineas(80), true},
+        {"a Spanish notice that wraps", TablaCadenas::instancia().texto(383), false},
+        {"a Basque notice that wraps", TablaCadenas::instancia().texto(10383), false},
+        {"wrapped lines under a short one", Lineas(1) + QLatin1Char('\n') + TablaCadenas::instancia().texto(383)
+                                                + QLatin1Char(' ') + TablaCadenas::instancia().texto(383),
+         false},
+    };
     std::vector<Vista> vistas;
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.lineas);
+        SCOPED_TRACE(c.nombre);
         modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
             QCoreApplication::processEvents();
             auto* texto = caja.txtMensaje;
+            // Every line in view: nothing left to scroll to, no line cut.
             const int necesario = int(texto->document()->lineCount()) * texto->fontMetrics().lineSpacing();
             vistas.push_back({caja.windowFlags(), caja.windowTitle(), caja.height(),
-                              texto->verticalScrollBar()->isVisible(), texto->viewport()->height() >= necesario});
+                              texto->verticalScrollBar()->isVisible(),
+                              texto->viewport()->height() >= necesario && texto->verticalScrollBar()->maximum() == 0});
             caja.cmdAceptar->click();
         });
-        General::MostrarMensaje(Lineas(c.lineas), QStringLiteral("Declarante repetido"), true);
+        General::MostrarMensaje(c.mensaje, QStringLiteral("Declarante repetido"), true);
         ASSERT_EQ(vistas.size(), std::size_t(&c - casos + 1));
         const Vista& v = vistas.back();
         EXPECT_FALSE(v.banderas.testFlag(Qt::FramelessWindowHint));

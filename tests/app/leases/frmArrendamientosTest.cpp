@@ -21,6 +21,7 @@
 #include "platform/ui/Twips.h"
 #include "support/ClicEnFila.h"
 #include "support/Esperar.h"
+#include "support/LecturaLista.h"
 #include "support/Modales.h"
 #include "support/TeclasDelPrograma.h"
 
@@ -450,7 +451,7 @@ TEST_F(PantallaArrendamientos, NonResidentLessee)
     Reactivar();
     EXPECT_EQ(C::instancia().Texto(C::paiso), QStringLiteral("FR"));
     EXPECT_EQ(p->txtPais->text(), QStringLiteral("FR"));
-    EXPECT_EQ(foco(), QStringLiteral("txtPais")) << "Enter in the box brings the focus back to it";
+    EXPECT_EQ(foco(), QStringLiteral("txtNombre")) << "a choice moves on, as on the other screens";
 
     p->cmdGuardar_Click();
     EXPECT_TRUE(EsperarPendientes());
@@ -686,7 +687,46 @@ TEST_F(PantallaArrendamientos, PickListByKeysTakesTheHighlightedRow)
     EXPECT_EQ(C::instancia().prova, primero.toInt());
     EXPECT_TRUE(C::instancia().Modificado);
     EXPECT_TRUE(frmContenedorLista_347::instancia()->isHidden());
-    EXPECT_EQ(foco(), QStringLiteral("txtCodProva"));
+    // On to the next box, as on the other screens.
+    EXPECT_EQ(foco(), QStringLiteral("txtNif"));
+}
+
+// Each province list is named as its box is; a row chosen by Enter moves on
+// to the box after, as Esc comes back to the code box.
+TEST_F(PantallaArrendamientos, EachProvinceListIsNamedAfterItsBoxAndAChoiceMovesOn)
+{
+    auto* p = Abrir();
+    Pulsar(p->cmdCrearArrendamiento);
+    const struct
+    {
+        QLineEdit* caja;
+        bool elegir;
+        const char* despues;
+    } casos[] = {
+        {p->txtCodProva, true, "txtNif"},
+        {p->txtCodProvi, true, "txtVia"},
+        {p->txtCodProvi, false, "txtCodProvi"},
+    };
+    QStringList nombres;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.despues);
+        QStringList vistos;
+        m_modales->AlMostrarse<frmContenedorLista_347>([&vistos, elegir = c.elegir](frmContenedorLista_347& v) {
+            vistos << v.accessibleName() << v.windowTitle() << v.lsvLista->accessibleName();
+            if (elegir)
+                QTest::keyClick(v.lsvLista, Qt::Key_Down);
+            QTest::keyClick(v.lsvLista, elegir ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        Enfocar(c.caja);
+        QTest::keyClick(c.caja, Qt::Key_Return);
+        EXPECT_TRUE(EsperarPendientes());
+        Reactivar();
+        const QString nombre = c.caja->accessibleName();
+        EXPECT_EQ(vistos.join(u'|').toStdString(), QStringList({nombre, nombre, nombre}).join(u'|').toStdString());
+        EXPECT_TRUE(FocoEn(c.despues)) << qPrintable(foco());
+        nombres << nombre;
+    }
+    EXPECT_NE(nombres.front(), nombres.back());
 }
 
 } // namespace
@@ -759,6 +799,30 @@ TEST_F(PantallaArrendamientos, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
     EXPECT_TRUE(Columna("razon", uno).isEmpty() || Columna("razon", uno).isNull())
         << "Eliminar deletes the highlighted row";
     EXPECT_EQ(Filas("TArrendamientos"), 2);
+}
+
+// A screen reader reads a lease by its NIF and name, and each column by the
+// heading its strip shows, in either language.
+TEST_F(PantallaArrendamientos, RowsAreReadByNifAndNameAndColumnsByTheirHeadings)
+{
+    Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    Sembrar(QStringLiteral("00000000T"), QStringLiteral("TWO"), 2);
+    for (std::int32_t offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        auto* p = Abrir();
+        auto* lista = p->lsvArrendamientos;
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), "00000000T TWO");
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Up);
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), "11111111H ONE");
+        EXPECT_EQ(NombresColumnas(lista).join(u'|').toStdString(),
+                  QStringList({QString(), p->lblNifLista->text().trimmed(), p->lblNombreLista->text().trimmed(),
+                               p->lblMunicipioLista->text().trimmed(), p->lblImporteLista->text().trimmed()})
+                      .join(u'|')
+                      .toStdString());
+        Cerrar(p);
+    }
 }
 
 TEST_F(PantallaArrendamientos, LeavingWithATypedLeaseAsksFirst)

@@ -11,6 +11,7 @@
 #include "platform/ui/ListView.h"
 #include "support/ClicEnFila.h"
 #include "support/Esperar.h"
+#include "support/LecturaLista.h"
 #include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
@@ -813,6 +814,35 @@ TEST_F(PantallaDeclarados, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
     pantalla->cmdEliminar_Click();
     EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE codope = ?"), {uno}).toLong(), 0)
         << "Eliminar deletes the highlighted row";
+}
+
+// A screen reader reads a party by its NIF and name, however the row became
+// current, and each column by the heading its strip shows, in either language.
+TEST_F(PantallaDeclarados, RowsAreReadByNifAndNameAndColumnsByTheirHeadings)
+{
+    Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    Partida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    for (std::int32_t offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        Abrir();
+        auto* lista = C<ui::ListView>("lsvDeclarados");
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), "00000000T TWO");
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Up);
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), "11111111H ONE");
+        ClicEnFila(lista, QStringLiteral("TWO"));
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), "00000000T TWO");
+        EXPECT_EQ(NombresColumnas(lista).join(u'|').toStdString(),
+                  QStringList({QString(), pantalla->lblNifLista->text().trimmed(),
+                               pantalla->lblNombreLista->text().trimmed(), pantalla->lblClaveLista->text().trimmed(),
+                               pantalla->lblImporteLista->text().trimmed()})
+                      .join(u'|')
+                      .toStdString());
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+    OffsetIdioma = 0;
 }
 
 TEST_F(PantallaDeclarados, TheKeyChosenBeforeTheProvinceLeavesThePartyResident)

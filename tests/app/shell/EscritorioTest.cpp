@@ -1,6 +1,8 @@
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
+#include "kit/Mnemonicos.h"
+#include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
@@ -27,8 +29,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace ulmora;
@@ -157,20 +161,35 @@ TEST_F(Escritorio, DialogsOpenCentredOnTheMainWindowAndEscClosesThem)
     General::InstalarConvencionesEscritorio(app);
     mostrar();
     ventana->move(ventana->screen()->availableGeometry().topLeft());
-    QPoint centroDialogo;
-    bool cerrado = false;
-    Modales modales;
-    modales.AlMostrarse([&](QDialog& modal) {
-        centroDialogo = modal.frameGeometry().center();
-        QTest::keyClick(&modal, Qt::Key_Escape);
-        cerrado = !modal.isVisible();
-    });
-    frmPreferencias_347 preferencias; // no parent: placed by the program
-    General::MostrarModal(preferencias);
-    EXPECT_TRUE(cerrado);
-    EXPECT_LE((centroDialogo - ventana->frameGeometry().center()).manhattanLength(), 4)
-        << centroDialogo.x() << "," << centroDialogo.y() << " vs " << ventana->frameGeometry().center().x() << ","
-        << ventana->frameGeometry().center().y();
+    // The verification window too, which once placed itself at the
+    // screen's top left, over the main window's title bar.
+    const struct
+    {
+        const char* nombre;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"preferences", [] {
+             frmPreferencias_347 preferencias; // no parent: placed by the program
+             General::MostrarModal(preferencias);
+         }},
+        {"verification amount", [] { General::MostrarPantalla(NombrePantalla::frmImpContraste); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QPoint centroDialogo;
+        bool cerrado = false;
+        Modales modales;
+        modales.AlMostrarse([&](QDialog& modal) {
+            centroDialogo = modal.frameGeometry().center();
+            QTest::keyClick(&modal, Qt::Key_Escape);
+            cerrado = !modal.isVisible();
+        });
+        c.abrir();
+        EXPECT_TRUE(cerrado);
+        EXPECT_LE((centroDialogo - ventana->frameGeometry().center()).manhattanLength(), 4)
+            << centroDialogo.x() << "," << centroDialogo.y() << " vs " << ventana->frameGeometry().center().x()
+            << "," << ventana->frameGeometry().center().y();
+    }
 
     // The help window closes with Esc too.
     ventana->mnuConInd_Click();
@@ -203,6 +222,74 @@ TEST_F(Escritorio, StandardDialogsSpeakTheProgramsLanguage)
     cGeneral::instancia().setIDI(QStringLiteral("E"));
     frmPreferencias_347 preferencias;
     EXPECT_EQ(preferencias.windowTitle(), TablaCadenas::instancia().texto(10338).trimmed());
+}
+
+// The first file dialog that opens from now on runs `accion` once it is up
+// and has its Alt letters, then closes.
+void AlAbrirseUnFichero(std::function<void(QFileDialog&)> accion)
+{
+    auto* vigia = new QTimer;
+    vigia->setInterval(10);
+    QObject::connect(vigia, &QTimer::timeout, [vigia, accion] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        vigia->stop();
+        vigia->deleteLater();
+        // The letters are given once the events under way are done.
+        QTimer::singleShot(0, dialogo, [dialogo, accion] {
+            QTimer::singleShot(0, dialogo, [dialogo, accion] {
+                accion(*dialogo);
+                dialogo->reject();
+            });
+        });
+    });
+    vigia->start();
+}
+
+// Backup and restore keep their own titles in both languages; the labels
+// Qt lets a program set and the filter come from the string table; their
+// Cancelar takes the letter Cancelar has everywhere else.
+TEST_F(Escritorio, BackupAndRestoreDialogsSpeakTheProgramsLanguageUnderTheirOwnTitles)
+{
+    General::InstalarConvencionesEscritorio(*qApp);
+    mostrar();
+    const struct
+    {
+        const char* nombre;
+        const char* idioma;
+        bool copia;
+        int titulo;
+        char letraCancelar;
+    } casos[] = {
+        {"Spanish backup", "C", true, 347, 'a'},
+        {"Spanish restore", "C", false, 348, 'a'},
+        {"Basque backup", "E", true, 10347, 'u'},
+        {"Basque restore", "E", false, 10348, 'u'},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        cGeneral::instancia().setIDI(QLatin1String(c.idioma));
+        const int offset = c.titulo / 10000 * 10000;
+        QStringList visto;
+        QChar letra;
+        AlAbrirseUnFichero([&visto, &letra](QFileDialog& d) {
+            visto << d.windowTitle() << d.labelText(QFileDialog::LookIn) << d.labelText(QFileDialog::FileType)
+                  << d.selectedNameFilter();
+            if (auto* botones = d.findChild<QDialogButtonBox*>())
+                letra = General::Mnemonico(botones->button(QDialogButtonBox::Cancel)->text());
+        });
+        if (c.copia)
+            ventana->mnuBackup_Click();
+        else
+            ventana->mnuRestore_Click();
+        const auto cadena = [offset](int id) { return TablaCadenas::instancia().texto(id + offset).trimmed(); };
+        EXPECT_EQ(visto.join(u'|').toStdString(),
+                  QStringList({cadena(c.titulo - offset), cadena(545), cadena(546), cadena(547) + QStringLiteral(" (*.mdb)")})
+                      .join(u'|')
+                      .toStdString());
+        EXPECT_EQ(letra, QLatin1Char(c.letraCancelar));
+    }
 }
 
 } // namespace

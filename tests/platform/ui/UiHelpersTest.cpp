@@ -5,8 +5,10 @@
 
 #include "support/ShellkitApp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,51 @@ TEST(ListView, ItemsCarryKeysAndCountFromOne)
     EXPECT_EQ(list.selectedItem(), nullptr);
     list.selectItem(list.item(1));
     EXPECT_EQ(list.selectedItem()->text(0), QStringLiteral("ALAVA"));
+}
+
+// A list of people read by a screen reader: each row by its NIF and name,
+// whichever way it got them, never by its hidden key or its icon cell.
+TEST(ListView, RowsAreReadByTheirNamingColumns)
+{
+    shellkitApp();
+    ui::ListView list;
+    list.setColumnCount(4);
+    list.setHeaderLabels({QString(), QString(), QStringLiteral("NIF"), QStringLiteral("Nombre")});
+    list.setColumnHidden(0, true);
+    list.setFocusColumn(2);
+    list.setRowNameColumns({2, 3});
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList{"1", "1", "12345678Z", "UNO"}));
+    list.addTopLevelItems({new QTreeWidgetItem(QStringList{"2", "2", "B1", "DOS"}),
+                           new QTreeWidgetItem(QStringList{"3", "3", "C1", ""})});
+    list.topLevelItem(1)->setText(3, QStringLiteral("DOS BIS"));
+    list.show();
+    QApplication::processEvents();
+
+    QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(accesible, nullptr);
+    const struct
+    {
+        int fila;
+        const char* nombre;
+    } casos[] = {{1, "12345678Z UNO"}, {2, "B1 DOS BIS"}, {3, "C1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        list.selectItem(list.item(c.fila));
+        EXPECT_EQ(list.currentIndex().column(), 2);
+        QAccessibleInterface* celda = accesible->focusChild();
+        ASSERT_NE(celda, nullptr);
+        EXPECT_EQ(celda->text(QAccessible::Name).toStdString(), c.nombre);
+        QAccessibleTableCellInterface* enTabla = celda->tableCellInterface();
+        ASSERT_NE(enTabla, nullptr);
+        const auto cabeceras = enTabla->columnHeaderCells();
+        ASSERT_EQ(cabeceras.size(), 1);
+        EXPECT_EQ(cabeceras.front()->text(QAccessible::Name).toStdString(), "NIF");
+    }
+    // A click on another cell of a row reads the row too.
+    const QRect nombre = list.visualRect(list.model()->index(0, 3));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, nombre.center());
+    EXPECT_EQ(list.currentIndex().row(), 0);
+    EXPECT_EQ(list.currentIndex().column(), 2);
 }
 
 } // namespace
