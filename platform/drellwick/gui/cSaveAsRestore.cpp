@@ -128,7 +128,7 @@ QString textoFijo(int mensaje, qint32 idioma)
     return QString::fromUtf8(idioma == 10000 ? t.euskera : t.castellano);
 }
 
-cSaveAsRestore::Dialogos dialogosDeEscritorio()
+cSaveAsRestore::Dialogos deEscritorio()
 {
     cSaveAsRestore::Dialogos d;
     d.guardarComo = [](QWidget* parent, const QString& title, const QString& folder, const QString& name,
@@ -163,7 +163,7 @@ cSaveAsRestore::Dialogos dialogosDeEscritorio()
 
 cSaveAsRestore::Dialogos& dialogos()
 {
-    static cSaveAsRestore::Dialogos d = dialogosDeEscritorio();
+    static cSaveAsRestore::Dialogos d = deEscritorio();
     return d;
 }
 
@@ -199,6 +199,11 @@ QString filtroQt(const QString& filtro)
             filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+cSaveAsRestore::Dialogos cSaveAsRestore::dialogosDeEscritorio()
+{
+    return deEscritorio();
 }
 
 cSaveAsRestore::Dialogos cSaveAsRestore::instalarDialogos(Dialogos nuevos)

@@ -43,6 +43,8 @@ public:
                            const QString& no)>
             pregunta;
     };
+    // The desktop's own windows, in place until others are installed.
+    static Dialogos dialogosDeEscritorio();
     // Installs `dialogos` and answers the ones that were in place.
     static Dialogos instalarDialogos(Dialogos dialogos);
 

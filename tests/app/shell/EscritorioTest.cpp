@@ -11,6 +11,7 @@
 #include "shell/cActOnline.h"
 #include "shell/frmPreferencias_347.h"
 
+#include "platform/drellwick/gui/cSaveAsRestore.h"
 #include "platform/system/HelpWindow.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,8 @@ void AlAbrirseUnFichero(std::function<void(QFileDialog&)> accion)
 TEST_F(Escritorio, BackupAndRestoreDialogsSpeakTheProgramsLanguageUnderTheirOwnTitles)
 {
     General::InstalarConvencionesEscritorio(*qApp);
+    // The real file dialogs, which the watch below answers.
+    drellwick::cSaveAsRestore::instalarDialogos(drellwick::cSaveAsRestore::dialogosDeEscritorio());
     mostrar();
     const struct
     {

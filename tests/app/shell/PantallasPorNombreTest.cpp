@@ -5,6 +5,7 @@
 #include "kit/Pantallas.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
+#include "shell/cActOnline.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarado.h"
 #include "state/cArrendamiento.h"
@@ -63,6 +64,7 @@ TEST(PantallasPorNombre, EveryScreenOpensWithTheKeyboardOnAControlInside)
     l.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (1, '12345678Z', 'UNO');"
           "INSERT INTO TDeclaraciones (coddecla, coddecr, ejercicio, moneda) VALUES (1, 1, 2015, 'E')");
     cGeneral::instancia().setIDI(QStringLiteral("C"));
+    cActOnline::instancia().ActOnline = 0; // not a first start: no language window
     cPresentador::instancia();
     auto ventana = std::make_unique<MDI347>();
     ventana->show();
