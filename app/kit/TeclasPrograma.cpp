@@ -7,13 +7,18 @@
 
 #include "platform/ui/CajaNum.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -82,6 +87,30 @@ bool SaleConMotivo(Qt::FocusReason motivo)
         || motivo == Qt::ShortcutFocusReason;
 }
 
+// Alt with a key no shortcut or letter took (those are handled before the
+// key reaches the focus) types nothing: a box that takes text would insert
+// the key's character. AltGr is no Alt here: X sends its characters without
+// Alt or as a group switch, and Windows as Control and Alt.
+bool AltSinOrden(const QWidget* control, const QKeyEvent* tecla)
+{
+    if ((tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier)
+        return false;
+    const QString texto = tecla->text();
+    if (texto.isEmpty() || !texto.front().isPrint())
+        return false;
+    if (const auto* linea = qobject_cast<const QLineEdit*>(control))
+        return !linea->isReadOnly();
+    if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(control))
+        return !numero->isReadOnly();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(control))
+        return !area->isReadOnly();
+    if (const auto* area = qobject_cast<const QTextEdit*>(control))
+        return !area->isReadOnly();
+    if (const auto* lista = qobject_cast<const QComboBox*>(control))
+        return lista->isEditable();
+    return false;
+}
+
 } // namespace
 
 void TeclasPrograma::Instalar()
@@ -102,6 +131,8 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
         // Only the first receiver: the same key travels on to the parents.
         if (!control || control != QApplication::focusWidget() || QApplication::activePopupWidget())
             break;
+        if (AltSinOrden(control, tecla))
+            return true;
         const auto modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
         if (modificadores & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             break;

@@ -12,6 +12,7 @@ namespace ulmora {
 // - Esc presses the window's Cancelar or Cerrar button (the screen's own
 //   handler then asks about unsaved changes as a click would);
 // - the keypad's decimal key types the comma in a numeric box;
+// - Alt with a key no command letter takes types nothing in a box;
 // - an amount box left with text that is no amount (a decimal point typed
 //   as in "300.25") keeps the text, selected, and the focus, and says that
 //   the decimal separator is the comma; a minus sign where the box takes

@@ -1,5 +1,6 @@
 #include "VentanaPrincipalFixture.h"
 #include "declarants/frmDeclaraciones_347.h"
+#include "declarants/frmDeclarante_347.h"
 #include "kit/Idioma.h"
 #include "kit/Mnemonicos.h"
 #include "kit/Pantallas.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -40,7 +43,8 @@ protected:
         VentanaPrincipalFixture::TearDown();
     }
 
-    void Preparar(const char* idi)
+    // The main window in that language, with the program's keys.
+    void AbrirVentana(const char* idi)
     {
         cGeneral::instancia().setIDI(QString::fromLatin1(idi));
         cActOnline::instancia().ActOnline = 0;
@@ -49,6 +53,11 @@ protected:
         ventana = std::make_unique<MDI347>();
         ventana->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    }
+
+    void Preparar(const char* idi)
+    {
+        AbrirVentana(idi);
         auto& d = cDeclarante::instancia();
         if (m_declarante == 0) {
             m_declarante = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
@@ -149,6 +158,50 @@ TEST_F(Mnemonicos, EveryButtonHasALetterAndEachCommandTheSameOnEveryScreen)
         ASSERT_TRUE(Alt(cancelar, [&] { return !arrendamientos->cmdGuardar->isVisible(); }));
         ASSERT_TRUE(Alt(porComando[Idioma::Texto(112).toLower()],
                         [&] { return pantalla<frmDeclaraciones_347>() != nullptr; }));
+        ventana.reset();
+        asentar();
+    }
+}
+
+// Alt with a letter no button or menu takes leaves a box as it was; Alt
+// with Aceptar's letter, typed in the same box, still accepts.
+TEST_F(Mnemonicos, AnAltLetterNoCommandTakesTypesNothingInTheDeclarantScreen)
+{
+    for (const char* idi : {"C", "E"}) {
+        SCOPED_TRACE(idi);
+        AbrirVentana(idi);
+        ventana->ejecutar(QStringLiteral("mnuNueDec"));
+        auto* d = pantalla<frmDeclarante_347>();
+        ASSERT_NE(d, nullptr);
+        QSet<QChar> usadas;
+        for (QAction* a : ventana->menuBar()->actions())
+            usadas.insert(General::Mnemonico(a->text()));
+        for (const auto& [caption, letra] : Letras(d))
+            usadas.insert(letra);
+        d->txtNIF->setFocus();
+        QTest::keyClicks(d->txtNIF, QStringLiteral("b1234"));
+        ASSERT_EQ(d->txtNIF->text(), QStringLiteral("B1234"));
+        int libres = 0;
+        for (char c = 'a'; c <= 'z'; ++c) {
+            if (usadas.contains(QChar::fromLatin1(c)))
+                continue;
+            ++libres;
+            d->txtNIF->setFocus();
+            QTest::keyClick(d->txtNIF, c, Qt::AltModifier);
+            asentar();
+            EXPECT_EQ(d->txtNIF->text(), QStringLiteral("B1234")) << "Alt+" << char(std::toupper(c));
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+" << char(std::toupper(c));
+        }
+        EXPECT_GT(libres, 10);
+        EXPECT_EQ(pantalla<frmDeclarante_347>(), d);
+        EXPECT_TRUE(listas.empty());
+
+        d->txtNIF->setFocus();
+        // Accepting an incomplete declarant lists its faults.
+        ASSERT_TRUE(Alt(General::Mnemonico(d->cmdAceptar->text()), [&] { return !listas.empty(); }));
+        EXPECT_EQ(d->txtNIF->text(), QStringLiteral("B1234"));
+        listas.clear();
+        cDeclarante::instancia().Modificado = false;
         ventana.reset();
         asentar();
     }

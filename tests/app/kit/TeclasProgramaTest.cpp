@@ -14,10 +14,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -234,6 +236,67 @@ TEST_F(TeclasProgramaTest, KeypadDecimalTypesTheCommaAndTheAmountPasses)
     QTest::keyClick(p.cnuImporte, Qt::Key_Tab);
     EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == p.txtNombre; }));
     EXPECT_EQ(p.salidas, 1);
+}
+
+// Alt with a key no command takes changes no box: the letter, digit or sign
+// it carries is not typed. What AltGr types arrives without Alt (or with
+// Control too, or as a group switch) and is typed; Alt with a button's letter
+// still presses the button.
+TEST_F(TeclasProgramaTest, AltWithAKeyNoCommandTakesTypesNothingAltGrStillTypes)
+{
+    auto* notas = new QPlainTextEdit(&p);
+    auto* lista = new QComboBox(&p);
+    lista->setEditable(true);
+    auto* cantidad = new QSpinBox(&p);
+    for (QWidget* w : std::initializer_list<QWidget*>{notas, lista, cantidad}) {
+        p.layout()->addWidget(w);
+        w->show();
+    }
+    const auto texto = [&](QWidget* caja) {
+        if (caja == notas)
+            return notas->toPlainText();
+        if (caja == lista)
+            return lista->currentText();
+        if (caja == cantidad)
+            return cantidad->cleanText();
+        return static_cast<QLineEdit*>(caja)->text();
+    };
+    ASSERT_TRUE(Esperar([&] { return p.cmdCrear->text() == QStringLiteral("&Crear"); }));
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    struct Caso {
+        const char* name;
+        QWidget* caja;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* texto; // what the key carries
+        const char* anadido; // what the box gains
+        const char* pulsado;
+    };
+    const Caso casos[] = {
+        {"Alt and a free letter", p.txtNombre, Qt::Key_Z, alt, "z", "", ""},
+        {"Alt, Shift and a free letter", p.txtNombre, Qt::Key_Z, alt | Qt::ShiftModifier, "Z", "", ""},
+        {"Alt and a digit in an amount", p.cnuImporte, Qt::Key_5, alt, "5", "", ""},
+        {"Alt and the comma in an amount", p.cnuImporte, Qt::Key_Comma, alt, ",", "", ""},
+        {"Alt and a letter in a text area", notas, Qt::Key_Z, alt, "z", "", ""},
+        {"Alt and a letter in an editable list", lista, Qt::Key_Z, alt, "z", "", ""},
+        {"Alt and a digit in a number box", cantidad, Qt::Key_5, alt, "5", "", ""},
+        {"AltGr as X sends it", notas, Qt::Key_At, Qt::NoModifier, "@", "@", ""},
+        {"AltGr as a group switch", notas, Qt::Key_At, Qt::GroupSwitchModifier, "@", "@", ""},
+        {"AltGr as Control and Alt", notas, Qt::Key_At, alt | Qt::ControlModifier, "@", "@", ""},
+        {"a button's letter", p.txtNombre, Qt::Key_C, alt, "c", "", "cmdCrear"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        p.pulsados.clear();
+        Enfocar(c.caja);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString antes = texto(c.caja);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.tecla, QString::fromLatin1(c.texto),
+                            c.modificadores);
+        // A button pressed by its letter clicks a moment later.
+        EXPECT_TRUE(Esperar([&] { return p.pulsados.join(u',') == QLatin1String(c.pulsado); }));
+        EXPECT_EQ(texto(c.caja), antes + QString::fromLatin1(c.anadido));
+    }
 }
 
 // The shared commands take their own letters (Cerrar its "r", Cancelar its

@@ -1,6 +1,7 @@
 #include "DeclaradosFixture.h"
 
 #include "kit/Idioma.h"
+#include "kit/Mnemonicos.h"
 #include "kit/Pantallas.h"
 #include "kit/TablaCadenas.h"
 #include "parties/frmDeclarados_347.h"
@@ -27,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace ulmora;
 using T = cDeclarado::Texto;
@@ -259,6 +262,30 @@ TEST_F(PantallaDeclarados, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStor
         pantalla->close();
         QCoreApplication::processEvents();
     }
+}
+
+// Alt with a digit or sign in an amount box types nothing; Alt with
+// Guardar's letter, typed in the same box, stores the amount as it stands.
+TEST_F(PantallaDeclarados, AnAltKeyNoCommandTakesLeavesTheAmountAndGuardarsLetterSavesIt)
+{
+    TeclasDelPrograma teclas;
+    const qint32 clave = Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+    Abrir();
+    pantalla->cmdEditar_Click();
+    auto* caja = C<CajaNum>("cnuImpOpeT1");
+    Enfocar("cnuImpOpeT1");
+    caja->selectAll();
+    Teclear(QStringLiteral("12"));
+    for (const char c : std::string_view("0123456789,-")) {
+        QTest::keyClick(caja, c, Qt::AltModifier);
+        EXPECT_EQ(caja->text(), QStringLiteral("12")) << "Alt+" << c;
+    }
+    const QChar guardar = General::Mnemonico(C<QPushButton>("cmdGuardar")->text());
+    ASSERT_FALSE(guardar.isNull());
+    QTest::keyClick(caja, guardar.toLatin1(), Qt::AltModifier);
+    ASSERT_TRUE(Esperar([] { return cDeclaracion::instancia().ModoDeclaracion == 0; })) << "not saved";
+    EXPECT_TRUE(errores.empty());
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT impopeT1 FROM tOperadores WHERE codope = ?"), {clave}).toDouble(), 1200.0);
 }
 
 TEST_F(PantallaDeclarados, ARefusedAmountKeepsItsTextAndItsBoxWhileAndAfterTheMessage)
