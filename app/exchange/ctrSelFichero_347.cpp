@@ -30,8 +30,9 @@ std::optional<QString> dialogoSistema(QWidget* padre, const QString& inicial)
     QFileDialog d(padre);
     d.setFileMode(QFileDialog::AnyFile); // names of files still to be written are accepted
     d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setNameFilters({QStringLiteral("All Files (*)"), QStringLiteral("Text Document (*.dat *.txt)")});
-    d.selectNameFilter(QStringLiteral("All Files (*)"));
+    const QString todos = Idioma::Texto(590) + QStringLiteral(" (*)");
+    d.setNameFilters({todos, Idioma::Texto(591) + QStringLiteral(" (*.dat *.txt)")});
+    d.selectNameFilter(todos);
     const QFileInfo info(inicial);
     d.setDirectory(info.absolutePath());
     d.selectFile(info.fileName());

@@ -62,10 +62,7 @@ frmImpDtes_347::frmImpDtes_347(QWidget* parent)
     cuerpo->setContentsMargins(12, 10, 12, 10);
     cuerpo->addWidget(lblTitImportar);
     cuerpo->addWidget(ctrSelFichero);
-    terminarDiseno(cuerpo, grid, fila, Idioma::Texto(279));
-    setTabOrder(ctrSelFichero->cmdExplorar, cmdImportar);
-    setTabOrder(cmdImportar, cmdCerrar);
-    setTabOrder(cmdCerrar, cmdEditarErrores);
+    terminarDiseno(cuerpo, grid, fila, Idioma::Texto(279), {ctrSelFichero});
     General::AplicarEstilo(this);
 }
 

@@ -145,7 +145,7 @@ frmImpOpeArr_347::frmImpOpeArr_347(QWidget* parent)
     cuerpo->setContentsMargins(12, 10, 12, 10);
     cuerpo->addWidget(lblTitDeclaradoArr);
     cuerpo->addWidget(shpMarco1_TipoPre);
-    terminarDiseno(cuerpo, grid, 3, Idioma::Texto(279));
+    terminarDiseno(cuerpo, grid, 3, Idioma::Texto(279), {ctrSelFichero, ctrdatos, chkDeclarados, chkArrendamientos});
 
     General::Conectar(chkDeclarados, &QCheckBox::toggled, this, QStringLiteral("chkDeclarados_Click"),
                       [this] { chkDeclarados_Click(); });

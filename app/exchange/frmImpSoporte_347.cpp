@@ -75,12 +75,7 @@ frmImpSoporte_347::frmImpSoporte_347(QWidget* parent)
     cuerpo->addWidget(lblTitSoporte);
     cuerpo->addWidget(ctrSelFichero);
     cuerpo->addWidget(chkEstatal);
-    terminarDiseno(cuerpo, grid, 4, QStringLiteral("TOTAL:"));
-
-    setTabOrder(ctrSelFichero->cmdExplorar, chkEstatal);
-    setTabOrder(chkEstatal, cmdImportar);
-    setTabOrder(cmdImportar, cmdCerrar);
-    setTabOrder(cmdCerrar, cmdEditarErrores);
+    terminarDiseno(cuerpo, grid, 4, QStringLiteral("TOTAL:"), {ctrSelFichero, chkEstatal});
 
     General::Conectar(chkEstatal, &QCheckBox::clicked, this, QStringLiteral("chkEstatal_Click"),
                       [this] { chkEstatal_Click(); });

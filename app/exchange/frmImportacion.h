@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -60,7 +62,10 @@ protected:
                      const QString& nombreEtiqueta, const QString& nombreBarra, ColorBarra color);
     QLabel* titulo(const QString& nombre, const QString& texto);
     // The total line, the buttons and the frame; after the screen's own rows.
-    void terminarDiseno(QVBoxLayout* cuerpo, QGridLayout* grid, int filaTotal, const QString& textoTotal);
+    // Tab walks `controles`, the screen's own ones top to bottom, then the
+    // buttons as they read.
+    void terminarDiseno(QVBoxLayout* cuerpo, QGridLayout* grid, int filaTotal, const QString& textoTotal,
+                        std::initializer_list<QWidget*> controles);
 
     // Before the run: sets cImportacion up; false stops without running.
     virtual bool prepararEjecucion(QString& ruta) = 0;

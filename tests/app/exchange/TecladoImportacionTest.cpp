@@ -1,0 +1,143 @@
+#include "exchange/ctrSelFichero_347.h"
+#include "exchange/frmImpDtes_347.h"
+#include "exchange/frmImpOpeArr_347.h"
+#include "exchange/frmImpSoporte_347.h"
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
+#include "state/cImprGrabar.h"
+#include "state/ctrListaDecl_347.h"
+
+#include "support/Modales.h"
+#include "support/ShellmainLayout.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace ulmora;
+
+namespace {
+
+class TecladoImportacion : public ::testing::Test
+{
+protected:
+    void SetUp() override { QDir().mkpath(RutaTelematica); }
+    void TearDown() override
+    {
+        ctrSelFichero_347::FijarExplorador({});
+        OffsetIdioma = 0;
+    }
+    ShellmainLayout layout;
+};
+
+// The three import screens, each as the user finds it.
+struct Pantalla
+{
+    const char* nombre;
+    std::function<frmImportacion*()> crear;
+};
+
+frmImpOpeArr_347* ConDeclaranteElegido()
+{
+    auto* f = new frmImpOpeArr_347;
+    // The choice offers its buttons once it shows.
+    f->show();
+    f->ctrdatos->cmdUD->click();
+    return f;
+}
+
+// Where Tab goes from the file control, one stop a name, until it comes back:
+// a stop inside a control made of several (the file control, the declarant
+// choice) counts once under that control's name.
+QStringList RecorridoTab(frmImportacion& f)
+{
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    const QList<QWidget*> compuestos = f.findChildren<QWidget*>(QStringLiteral("ctrdatos"))
+                                       << f.ctrSelFichero;
+    const auto parada = [&compuestos](QWidget* w) {
+        for (QWidget* c : compuestos)
+            if (c->isAncestorOf(w))
+                return c->objectName();
+        return w->objectName();
+    };
+    QWidget* inicio = f.ctrSelFichero->cmdExplorar;
+    inicio->setFocus();
+    QStringList paradas{parada(inicio)};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* ahora = QApplication::focusWidget();
+        if (!ahora || ahora == inicio)
+            break;
+        if (parada(ahora) != paradas.last())
+            paradas << parada(ahora);
+    }
+    return paradas;
+}
+
+// Tab walks each import screen as it reads, top to bottom and left to right:
+// the file, what the screen asks besides, then its buttons.
+TEST_F(TecladoImportacion, TabWalksEachImportScreenTopToBottom)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    const struct
+    {
+        Pantalla pantalla;
+        QStringList recorrido;
+    } casos[] = {
+        {{"declarants", [] { return new frmImpDtes_347; }}, {"ctrSelFichero", "cmdImportar", "cmdCerrar"}},
+        {{"submission file", [] { return new frmImpSoporte_347; }},
+         {"ctrSelFichero", "chkEstatal", "cmdImportar", "cmdCerrar"}},
+        {{"parties and leases, nothing chosen", [] { return new frmImpOpeArr_347; }},
+         {"ctrSelFichero", "ctrdatos", "cmdCerrar"}},
+        {{"parties and leases, a declarant chosen", ConDeclaranteElegido},
+         {"ctrSelFichero", "ctrdatos", "chkDeclarados", "chkArrendamientos", "cmdImportar", "cmdCerrar"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pantalla.nombre);
+        std::unique_ptr<frmImportacion> f(c.pantalla.crear());
+        EXPECT_EQ(RecorridoTab(*f).join(u' ').toStdString(), c.recorrido.join(u' ').toStdString());
+    }
+}
+
+// The file dialog of the import screens names its file kinds in the
+// program's language, the first (every file) chosen.
+TEST_F(TecladoImportacion, TheFileDialogNamesItsFileKindsInTheProgramsLanguage)
+{
+    const Pantalla pantallas[] = {
+        {"declarants", [] { return new frmImpDtes_347; }},
+        {"submission file", [] { return new frmImpSoporte_347; }},
+    };
+    for (const int offset : {0, 10000}) {
+        for (const Pantalla& p : pantallas) {
+            SCOPED_TRACE(std::string(p.nombre) + (offset ? ", Basque" : ", Spanish"));
+            OffsetIdioma = offset;
+            std::unique_ptr<frmImportacion> f(p.crear());
+            QStringList visto;
+            Modales dialogos([&visto](QDialog& v) {
+                if (auto* d = qobject_cast<QFileDialog*>(&v))
+                    visto << d->nameFilters() << d->selectedNameFilter();
+                v.reject();
+            });
+            const QString ruta = f->ctrSelFichero->RutaFichero();
+            f->ctrSelFichero->cmdExplorar->click();
+            const auto cadena = [offset](int id) { return TablaCadenas::instancia().texto(id + offset).trimmed(); };
+            EXPECT_EQ(visto.join(u'|').toStdString(),
+                      QStringList({cadena(590) + QStringLiteral(" (*)"), cadena(591) + QStringLiteral(" (*.dat *.txt)"),
+                                   cadena(590) + QStringLiteral(" (*)")})
+                          .join(u'|')
+                          .toStdString());
+            EXPECT_EQ(f->ctrSelFichero->RutaFichero(), ruta) << "a cancelled dialog leaves the path";
+        }
+    }
+}
+
+} // namespace
