@@ -255,13 +255,12 @@ QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int of
 QString MensajeArranque(const Error& e, const QString& mdbMod, const QString& mdbLec, int offset,
                         const QString& registro)
 {
-    if (const QString fallo = FalloDeBasesDeDatos(mdbMod, mdbLec, offset); !fallo.isEmpty())
-        return fallo;
-    if (e.number() == ErrorDatosSoloLectura)
-        return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
     // What the start writes is the working file (its log as it opens, its
     // settings, its upgrade): one the system will not let it write is told
-    // as a read-only one is, and the program ends.
+    // as a read-only one is, and the program ends. Told before the files are
+    // looked at again: a write cut short on a full disk leaves the file
+    // unreadable until there is room, though it is whole, and a backup put
+    // in its place would lose the data.
     if (!MotivoEscrituraDatos(e, 0).isEmpty()) {
         const auto noEscrito = [&](int o) {
             return TablaCadenas::instancia().texto(kNoEscrito + o).arg(QDir::toNativeSeparators(mdbMod),
@@ -269,6 +268,10 @@ QString MensajeArranque(const Error& e, const QString& mdbMod, const QString& md
         };
         return enIdioma(noEscrito(0), noEscrito(10000), offset);
     }
+    if (const QString fallo = FalloDeBasesDeDatos(mdbMod, mdbLec, offset); !fallo.isEmpty())
+        return fallo;
+    if (e.number() == ErrorDatosSoloLectura)
+        return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
     return enIdioma(kNoArranca, offset)
         .replace(QStringLiteral("%1"), QString::number(e.number()))
         .replace(QStringLiteral("%2"), QDir::toNativeSeparators(registro));

@@ -467,23 +467,32 @@ TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
 // language: the message is in both languages.
 TEST_F(Arranque, OnAFullDiskSaysWhichFileCouldNotBeWrittenAndWhyAndEnds)
 {
-    int salida = 0;
-    bool sigue = true;
-    {
-        DiscoLleno lleno(4096);
-        ASSERT_TRUE(lleno.puesto());
-        sigue = arrancar(salida);
+    // With no room at all, and with room for part of the files that open
+    // the data for writing: the part written leaves a file that cannot be
+    // read while the disk is full, and still is no damaged one.
+    for (const rlim_t sitio : {rlim_t(4096), rlim_t(16384)}) {
+        SCOPED_TRACE(sitio);
+        drellwick::closeAllDatabaseHandles();
+        dao::removeDatabaseCompanions(enPrograma);
+        dichos.clear();
+        int salida = 0;
+        bool sigue = true;
+        {
+            DiscoLleno lleno(sitio);
+            ASSERT_TRUE(lleno.puesto());
+            sigue = arrancar(salida);
+        }
+        EXPECT_FALSE(sigue);
+        EXPECT_EQ(salida, 1);
+        ASSERT_EQ(dichos.size(), 1);
+        const QString& m = dichos.at(0);
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(enPrograma))) << m.toStdString();
+        // Past the limit the system answers "file too large", which SQLite
+        // tells as a failed write.
+        for (const int fila : {522, 427, 10522, 10427})
+            EXPECT_TRUE(m.contains(TablaCadenas::instancia().texto(fila).section(u'%', 0, 0)))
+                << fila << ": " << m.toStdString();
     }
-    EXPECT_FALSE(sigue);
-    EXPECT_EQ(salida, 1);
-    ASSERT_EQ(dichos.size(), 1);
-    const QString& m = dichos.at(0);
-    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(enPrograma))) << m.toStdString();
-    // Past the limit the system answers "file too large", which SQLite tells
-    // as a failed write.
-    for (const int fila : {522, 427, 10522, 10427})
-        EXPECT_TRUE(m.contains(TablaCadenas::instancia().texto(fila).section(u'%', 0, 0)))
-            << fila << ": " << m.toStdString();
 }
 
 automation::Error fallo(int numero, const char* descripcion = "")
