@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
-#include <sqlite3.h>
-
 namespace ulmora {
 
 namespace General {
@@ -42,13 +40,11 @@ void informar(const QString& ventana, const QString& manejador, const QString& d
 // other error.
 QString cambiosNoGuardados(const automation::Error& e)
 {
-    const bool motorDatos = e.number() >= 3000 && e.number() < 4000;
-    const bool escritura = !MotivoSistemaReconocido(e.description()).isEmpty()
-                           || e.description().contains(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
-    if (!motorDatos || !escritura)
+    const QString motivo = MotivoEscrituraDatos(e, OffsetIdioma);
+    if (motivo.isEmpty())
         return QString();
     return Idioma::Texto(520).replace(QStringLiteral("%1"), QDir::toNativeSeparators(RutaMdbMod))
-           + QStringLiteral("\n\n") + MotivoSistema(e.description());
+           + QStringLiteral("\n\n") + motivo;
 }
 
 void registrar(const QString& ventana, const QString& manejador, const automation::Error& e)

@@ -1,10 +1,14 @@
 #include "kit/MotivoSistema.h"
 
-#include "kit/Idioma.h"
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
 
+#include "platform/automation/AutomationError.h"
 #include "platform/system/SystemReason.h"
 
 #include <QtGlobal>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -12,33 +16,51 @@ namespace ulmora {
 
 namespace General {
 
-QString MotivoSistema(const QString& textoSistema, int codigo)
+namespace {
+
+QString motivoEn(const QString& textoSistema, int codigo, int offset)
 {
+    const auto texto = [offset](int id) { return TablaCadenas::instancia().texto(id + offset); };
     sys::SystemReason motivo = sys::systemReason(textoSistema);
     if (motivo == sys::SystemReason::Other && codigo != 0)
         motivo = sys::systemReason(codigo);
     switch (motivo) {
     case sys::SystemReason::NoSpace:
-        return Idioma::Texto(424);
+        return texto(424);
     case sys::SystemReason::NoPermission:
-        return Idioma::Texto(425);
+        return texto(425);
     case sys::SystemReason::ReadOnly:
-        return Idioma::Texto(426);
+        return texto(426);
     case sys::SystemReason::Other:
         break;
     }
     // The system's text of a missing file is in the system's language.
     if (codigo == ENOENT || (!textoSistema.trimmed().isEmpty()
                              && textoSistema.contains(qt_error_string(ENOENT), Qt::CaseInsensitive)))
-        return Idioma::Texto(533);
+        return texto(533);
     const QString propio =
         textoSistema.trimmed().isEmpty() && codigo != 0 ? qt_error_string(codigo) : textoSistema.trimmed();
-    return Idioma::Texto(427).replace(QStringLiteral("%1"), propio);
+    return texto(427).replace(QStringLiteral("%1"), propio);
+}
+
+} // namespace
+
+QString MotivoSistema(const QString& textoSistema, int codigo)
+{
+    return motivoEn(textoSistema, codigo, OffsetIdioma);
 }
 
 QString MotivoSistemaReconocido(const QString& texto)
 {
     return sys::systemReason(texto) == sys::SystemReason::Other ? QString() : MotivoSistema(texto);
+}
+
+QString MotivoEscrituraDatos(const automation::Error& e, int offset)
+{
+    const bool motorDatos = e.number() >= 3000 && e.number() < 4000;
+    const bool escritura = sys::systemReason(e.description()) != sys::SystemReason::Other
+                           || e.description().contains(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
+    return motorDatos && escritura ? motivoEn(e.description(), 0, offset) : QString();
 }
 
 } // namespace General

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace automation {
+class Error;
+}
+
 namespace ulmora {
 
 namespace General {
@@ -17,6 +21,11 @@ QString MotivoSistema(const QString& textoSistema, int codigo = 0);
 // (an error raised by the library): empty unless it names a full disk, a
 // permission or a read-only disk.
 QString MotivoSistemaReconocido(const QString& texto);
+
+// Why the data engine could not write, when the system refused the write (a
+// full disk, a read-only or forbidden file, a failed write), in the language
+// of the string offset `offset`; empty for any other error.
+QString MotivoEscrituraDatos(const automation::Error& e, int offset);
 
 } // namespace General
 

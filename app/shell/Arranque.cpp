@@ -3,6 +3,7 @@
 #include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 #include "kit/RegistroErrores.h"
 #include "kit/TablaCadenas.h"
 #include "kit/frmMsgBox_347.h"
@@ -173,6 +174,7 @@ const TextoArranque kNoArranca = {
 constexpr int kSoloLectura = 420;
 constexpr int kCopiaNueva = 421;
 constexpr int kEnlace = 422;
+constexpr int kNoEscrito = 522;
 
 QString enIdioma(const QString& es, const QString& eu, int offset)
 {
@@ -250,15 +252,28 @@ QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int of
     return QString();
 }
 
-QString MensajeArranque(int numero, const QString& mdbMod, const QString& mdbLec, int offset,
+QString MensajeArranque(const Error& e, const QString& mdbMod, const QString& mdbLec, int offset,
                         const QString& registro)
 {
+    // What the start writes is the working file (its log as it opens, its
+    // settings, its upgrade): one the system will not let it write is told
+    // as a read-only one is, and the program ends. Told before the files are
+    // looked at again: a write cut short on a full disk leaves the file
+    // unreadable until there is room, though it is whole, and a backup put
+    // in its place would lose the data.
+    if (!MotivoEscrituraDatos(e, 0).isEmpty()) {
+        const auto noEscrito = [&](int o) {
+            return TablaCadenas::instancia().texto(kNoEscrito + o).arg(QDir::toNativeSeparators(mdbMod),
+                                                                      MotivoEscrituraDatos(e, o));
+        };
+        return enIdioma(noEscrito(0), noEscrito(10000), offset);
+    }
     if (const QString fallo = FalloDeBasesDeDatos(mdbMod, mdbLec, offset); !fallo.isEmpty())
         return fallo;
-    if (numero == ErrorDatosSoloLectura)
+    if (e.number() == ErrorDatosSoloLectura)
         return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
     return enIdioma(kNoArranca, offset)
-        .replace(QStringLiteral("%1"), QString::number(numero))
+        .replace(QStringLiteral("%1"), QString::number(e.number()))
         .replace(QStringLiteral("%2"), QDir::toNativeSeparators(registro));
 }
 
@@ -374,7 +389,7 @@ bool seguirConOtraCopia()
 void InformarFallo(const Error& e, int offset)
 {
     QApplication::restoreOverrideCursor();
-    const QString texto = MensajeArranque(e.number(), RutaMdbMod, RutaMdbLec, offset, registrarArranque(e));
+    const QString texto = MensajeArranque(e, RutaMdbMod, RutaMdbLec, offset, registrarArranque(e));
     QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
     caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
                                           : offset == 0   ? QStringLiteral("Aceptar")

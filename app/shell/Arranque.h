@@ -72,10 +72,11 @@ Carpetas UbicarDatos(Carpetas carpetas, const QString& carpetaDatos, bool tablas
 // languages).
 QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int offset);
 
-// The message of a start-up that failed, for the user: the fault of a
+// The message of a start-up that failed with `e`, for the user: a working
+// file the system would not let it write (and why), else the fault of a
 // database file, else a read-only working file, else that the program could
 // not start (the details are in the error log `registro`).
-QString MensajeArranque(int numero, const QString& mdbMod, const QString& mdbLec, int offset,
+QString MensajeArranque(const automation::Error& e, const QString& mdbMod, const QString& mdbLec, int offset,
                         const QString& registro);
 
 // The language a marker file in the program folder asks for: "C" for

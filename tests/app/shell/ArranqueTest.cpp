@@ -1,11 +1,14 @@
+#include "support/DiscoLleno.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/Idioma.h"
+#include "kit/TablaCadenas.h"
 #include "kit/cGeneral.h"
 #include "shell/Arranque.h"
 #include "shell/cActOnline.h"
 
+#include "platform/automation/AutomationError.h"
 #include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
@@ -458,6 +461,45 @@ TEST_F(Arranque, NamesTheDamagedOrLinkedFile)
     }
 }
 
+// A start whose writes the disk refuses (files kept from growing, as on a
+// full disk) says which file it could not write and why, and ends, as on a
+// read-only file. The working file cannot even be opened to read the
+// language: the message is in both languages.
+TEST_F(Arranque, OnAFullDiskSaysWhichFileCouldNotBeWrittenAndWhyAndEnds)
+{
+    // With no room at all, and with room for part of the files that open
+    // the data for writing: the part written leaves a file that cannot be
+    // read while the disk is full, and still is no damaged one.
+    for (const rlim_t sitio : {rlim_t(4096), rlim_t(16384)}) {
+        SCOPED_TRACE(sitio);
+        drellwick::closeAllDatabaseHandles();
+        dao::removeDatabaseCompanions(enPrograma);
+        dichos.clear();
+        int salida = 0;
+        bool sigue = true;
+        {
+            DiscoLleno lleno(sitio);
+            ASSERT_TRUE(lleno.puesto());
+            sigue = arrancar(salida);
+        }
+        EXPECT_FALSE(sigue);
+        EXPECT_EQ(salida, 1);
+        ASSERT_EQ(dichos.size(), 1);
+        const QString& m = dichos.at(0);
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(enPrograma))) << m.toStdString();
+        // Past the limit the system answers "file too large", which SQLite
+        // tells as a failed write.
+        for (const int fila : {522, 427, 10522, 10427})
+            EXPECT_TRUE(m.contains(TablaCadenas::instancia().texto(fila).section(u'%', 0, 0)))
+                << fila << ": " << m.toStdString();
+    }
+}
+
+automation::Error fallo(int numero, const char* descripcion = "")
+{
+    return automation::Error(numero, QStringLiteral("DAO.Database"), QString::fromUtf8(descripcion));
+}
+
 TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)
 {
     ShellmainLayout l;
@@ -477,7 +519,7 @@ TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         const QString m =
-            General::MensajeArranque(3024, RutaMdbMod, RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
+            General::MensajeArranque(fallo(3024), RutaMdbMod, RutaMdbLec, c.offset, QStringLiteral("/tmp/x.log"));
         EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbLec)));
         EXPECT_EQ(m.contains(QStringLiteral("Vuelva a instalar el programa")), c.castellano);
         EXPECT_EQ(m.contains(QStringLiteral("Instalatu berriro programa")), c.euskera);
@@ -486,14 +528,49 @@ TEST(MensajeArranque, NamesTheMissingFileAndWhatToDoInTheLanguageKnown)
     // A working database missing: restoring a copy is offered too.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb"), RutaMdbLec));
     QFile::remove(RutaMdbMod);
-    const QString m = General::MensajeArranque(3024, RutaMdbMod, RutaMdbLec, 0, QString());
+    const QString m = General::MensajeArranque(fallo(3024), RutaMdbMod, RutaMdbLec, 0, QString());
     EXPECT_TRUE(m.contains(QDir::toNativeSeparators(RutaMdbMod)));
     EXPECT_TRUE(m.contains(QStringLiteral("copia de seguridad")));
     // Anything else: the error's number and the log's place.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Mod.mdb"), RutaMdbMod));
-    const QString otro = General::MensajeArranque(5, RutaMdbMod, RutaMdbLec, 0, QStringLiteral("/tmp/Error.log"));
+    const QString otro = General::MensajeArranque(fallo(5), RutaMdbMod, RutaMdbLec, 0,
+                                                   QStringLiteral("/tmp/Error.log"));
     EXPECT_TRUE(otro.contains(QStringLiteral("(error 5)"))) << otro.toStdString();
     EXPECT_TRUE(otro.contains(QStringLiteral("/tmp/Error.log")));
+}
+
+// A working file the system would not let the start write is named with the
+// system's reason, in the language known (both while none is); an engine
+// error the system did not cause keeps the general message.
+TEST(MensajeArranque, NamesTheFileItCouldNotWriteAndWhy)
+{
+    ShellmainLayout l;
+    struct Caso
+    {
+        const char* name;
+        int numero;
+        const char* descripcion;
+        int offset;
+        QList<int> filas; // rows the message holds (the reason's up to its "%1")
+    };
+    const Caso casos[] = {
+        {"full disk, no language yet", 3000, "database or disk is full", -1, {522, 424, 10522, 10424}},
+        {"full disk", 3000, "database or disk is full", 0, {522, 424}},
+        {"read-only disk", 3260, "Cannot update; database is read-only: attempt to write a readonly database.",
+         10000, {10522, 10426}},
+        {"failed write", 3000, "disk I/O error", 0, {522, 427}},
+        {"not the system's", 3021, "No current record.", 0, {}},
+    };
+    const TablaCadenas& t = TablaCadenas::instancia();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString m = General::MensajeArranque(fallo(c.numero, c.descripcion), RutaMdbMod, RutaMdbLec, c.offset,
+                                                   QStringLiteral("/tmp/Error.log"));
+        for (const int fila : c.filas)
+            EXPECT_TRUE(m.contains(t.texto(fila).section(u'%', 0, 0))) << fila << ": " << m.toStdString();
+        EXPECT_EQ(m.contains(QDir::toNativeSeparators(RutaMdbMod)), !c.filas.isEmpty()) << m.toStdString();
+        EXPECT_EQ(m.contains(QStringLiteral("/tmp/Error.log")), c.filas.isEmpty()) << m.toStdString();
+    }
 }
 
 } // namespace
