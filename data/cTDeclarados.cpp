@@ -24,7 +24,6 @@ consteval int Col(std::string_view nombre)
 }
 
 // The result tables of the members, in the column orders their callers read.
-constexpr auto kCamposListaCorta = ListaColumnas(kTablaTDeclarados, {"codope", "nifo", "razon", "claveopo", "importe"});
 constexpr auto kCamposListaCompleta = ListaColumnas(
     kTablaTDeclarados,
     {"codope", "coddeclar", "provo", "paiso", "nifo", "razon", "claveopo", "importe", "claverep", "opeseg", "opearr",
@@ -34,7 +33,7 @@ constexpr auto kCamposListaCompleta = ListaColumnas(
 
 const QString kCargar =
     QStringLiteral("SELECT ") + UnirColumnas(kCargaDeclarado) + QStringLiteral(" FROM tOperadores WHERE codope = ?");
-const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCorta)
+const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kListaDeclarados)
                             + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 const QString kListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCompleta)
                                + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
@@ -72,6 +71,7 @@ QString PaisCopiado(const QString& paiso, qint32 S, qint32 T)
     return EnFormaNumerica(ultimo) ? ConvertirCodigoPais(paiso, 0) : paiso;
 }
 
+// The totals by operation key; SQL selects the columns of kTotalesClave.
 Variant Totales(const QString& sql, const automation::Arguments& valores)
 {
     dao::Recordset rs = Conexion().openRecordset(sql, valores);

@@ -10,6 +10,7 @@
 #include "kit/ImagenSelector.h"
 #include "kit/InformarError.h"
 #include "kit/Menus.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmListaErrores_347.h"
@@ -123,6 +124,7 @@ FormularioPersona::FormularioPersona(const Config& config, QWidget* parent) : QW
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     for (QPushButton* b : {cmdAceptar, cmdEliminar, cmdCancelar})
         b->installEventFilter(this);
 

@@ -10,6 +10,7 @@
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/Menus.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "state/EnvioWeb.h"
@@ -64,6 +65,7 @@ frmEnvTelematico_347::frmEnvTelematico_347(QWidget* parent) : QWidget(parent)
     cmdEnviar->setDefault(true);
     cmdCerrar = new QPushButton(this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    General::RegistrarBotonCancelar(this, cmdCerrar);
     shpMarco1_TipoPre = new ui::Shape(this);
     shpMarco1_TipoPre->setObjectName(QStringLiteral("shpMarco1_TipoPre"));
 

@@ -6,6 +6,7 @@
 #include "kit/GeneralTeclas.h"
 #include "kit/Idioma.h"
 #include "kit/Mnemonicos.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/VentanaModal.h"
@@ -105,6 +106,7 @@ frmImpContraste::frmImpContraste(QWidget* parent)
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCerrar = new QPushButton(this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

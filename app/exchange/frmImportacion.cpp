@@ -67,6 +67,7 @@ frmImportacion::frmImportacion(const QString& nombre, TipoImportacion tipo, QWid
     cmdImportar->setDefault(true);
     cmdCerrar = new QPushButton(this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    General::RegistrarBotonCancelar(this, cmdCerrar);
     cmdEditarErrores = new QPushButton(this);
     cmdEditarErrores->setObjectName(QStringLiteral("cmdEditarErrores"));
     cmdEditarErrores->setEnabled(false);

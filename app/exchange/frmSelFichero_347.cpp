@@ -6,6 +6,7 @@
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 #include "kit/VentanaPrincipal.h"
 #include "state/cImprGrabar.h"
@@ -56,6 +57,7 @@ frmSelFichero_347::frmSelFichero_347(QWidget* parent)
     cmdAceptar->setDefault(true);
     cmdCancelar = new QPushButton(shpMarco1);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
 
     // Loading: texts, style, the path control, and the collective frame by
     // run kind.

@@ -162,9 +162,12 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
 
 namespace General {
 
-void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton)
+void RegistrarBotonCancelar(QWidget* pantalla, std::initializer_list<QAbstractButton*> botones)
 {
-    pantalla->setProperty(propiedadCancelar, QVariant::fromValue(static_cast<QObject*>(boton)));
+    QVariantList lista;
+    for (QAbstractButton* boton : botones)
+        lista.append(QVariant::fromValue(static_cast<QObject*>(boton)));
+    pantalla->setProperty(propiedadCancelar, lista);
 }
 
 QWidget* PantallaDe(QWidget* control)
@@ -180,19 +183,15 @@ QAbstractButton* BotonCancelar(QWidget* control)
     // The nearest registered screen first: a screen may sit inside another
     // widget of its window.
     for (QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariant registrado = w->property(propiedadCancelar);
-        if (registrado.isValid()) {
+        const QVariant registrados = w->property(propiedadCancelar);
+        if (!registrados.isValid())
+            continue;
+        for (const QVariant& registrado : registrados.toList()) {
             auto* boton = qobject_cast<QAbstractButton*>(registrado.value<QObject*>());
-            return Pulsable(boton) ? boton : nullptr;
-        }
-    }
-    QWidget* pantalla = PantallaDe(control);
-    if (!pantalla)
-        return nullptr;
-    for (const char* nombre : {"cmdCancelar", "cmdCerrar"}) {
-        for (auto* boton : pantalla->findChildren<QAbstractButton*>(QLatin1String(nombre)))
             if (Pulsable(boton))
                 return boton;
+        }
+        return nullptr;
     }
     return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QWidget;
 
@@ -33,12 +35,16 @@ private:
 
 namespace General {
 
-// The button Esc presses in `pantalla`, for a screen whose cancel button has
-// another name than cmdCancelar or cmdCerrar.
-void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton);
+// The buttons Esc presses in `pantalla`, the first of them that is shown and
+// enabled (a screen's Cancelar before its Cerrar). A later call replaces them.
+void RegistrarBotonCancelar(QWidget* pantalla, std::initializer_list<QAbstractButton*> botones);
+inline void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton)
+{
+    RegistrarBotonCancelar(pantalla, {boton});
+}
 
 // The button Esc presses in the screen or dialog that holds `control`: the
-// registered one, else a shown and enabled cmdCancelar, else cmdCerrar;
+// first shown and enabled one of those its nearest screen registered;
 // nullptr when there is none.
 QAbstractButton* BotonCancelar(QWidget* control);
 

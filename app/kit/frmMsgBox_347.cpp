@@ -2,6 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -123,6 +124,7 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
 
     cmdCancelar = new QPushButton(cadena(111), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdCancelar->setGeometry(twips(3285, 2280, 1890, 375).translated(0, crece));
     cmdCancelar->setVisible(!soloAceptar);
 

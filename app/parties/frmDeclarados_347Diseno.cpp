@@ -2,6 +2,7 @@
 
 #include "data/Ejercicios.h"
 #include "kit/ImagenSelector.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
 #include "parties/EnlacesDeclarado.h"
 #include "state/cListaDeclaraciones.h"
@@ -355,6 +356,7 @@ void frmDeclarados_347::construir()
     cmdCerrar = boton("cmdCerrar");
     cmdGuardar = boton("cmdGuardar");
     cmdCancelar = boton("cmdCancelar");
+    General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
     cmdCrearArrendamiento = boton("cmdCrearArrendamiento");
     cmdGuardar->hide();
     cmdCancelar->hide();

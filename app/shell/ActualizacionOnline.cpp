@@ -6,6 +6,7 @@
 #include "kit/VentanaModal.h"
 #include "shell/FrmVersionCheck_347.h"
 #include "shell/cActOnline.h"
+#include "shell/frmPreferencias_347.h"
 #include "shell/frmSinConexion_347.h"
 
 #include "platform/automation/CreateObject.h"
@@ -81,7 +82,7 @@ void esperar(std::chrono::milliseconds tiempo)
 bool preferenciasAbiertas()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("frmPreferencias_347") && w->isVisible())
+        if (qobject_cast<frmPreferencias_347*>(w) && w->isVisible())
             return true;
     }
     return false;
@@ -309,9 +310,9 @@ int CompararVersiones()
     const QStringList partes = v.split(QLatin1Char('.'));
     if (v.isEmpty() || partes.size() < 3)
         return kErrorDatos;
-    act.ActVer1 = partes.at(0);
-    act.ActVer2 = partes.at(1);
-    act.ActVer3 = partes.at(2);
+    act.ActVer1 = partes[0];
+    act.ActVer2 = partes[1];
+    act.ActVer3 = partes[2];
     act.ActDownloadURL = LeerIni(QStringLiteral("informacion"), QStringLiteral("downloadurl"), fichero).trimmed();
     act.ActDescripcion = LeerIni(QStringLiteral("informacion"), QStringLiteral("descripcion"), fichero).trimmed();
     const bool distinta = act.ActVer1.trimmed() != act.ProgVer1.trimmed() || act.ActVer2.trimmed() != act.ProgVer2.trimmed()

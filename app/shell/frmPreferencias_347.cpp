@@ -4,6 +4,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/cGeneral.h"
 #include "shell/ActualizacionOnline.h"
 #include "shell/MDI347.h"
@@ -73,6 +74,7 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     cmdAceptar->setDefault(true);
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(cmdAceptar);

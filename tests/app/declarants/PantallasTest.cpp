@@ -108,7 +108,7 @@ TEST_F(Pantallas, PresenterCaptionsInBasqueAndContactBoxesNamedApart)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);
         OffsetIdioma = c.offset;
-        ventana->ejecutar(QStringLiteral("mnuPresentador"));
+        ventana->ejecutar(ComandoMenu::mnuPresentador);
         auto* p = pantalla<frmPresentador_347>();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->labelAlta->text(), QString::fromUtf8(c.alta));
@@ -123,7 +123,7 @@ TEST_F(Pantallas, PresenterCaptionsInBasqueAndContactBoxesNamedApart)
 
 TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
 {
-    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    ventana->ejecutar(ComandoMenu::mnuPresentador);
     auto* p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->cmdEliminar->isEnabled());
@@ -148,7 +148,7 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT trim(nombre) FROM TPresentador"), "GESTORA X 50%\u00D1");
 
-    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    ventana->ejecutar(ComandoMenu::mnuPresentador);
     p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtCPost->text(), QStringLiteral("48001"));
@@ -162,7 +162,7 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
 
 TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
 {
-    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    ventana->ejecutar(ComandoMenu::mnuPresentador);
     auto* p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     QTest::keyClicks(p->txtNombre, QStringLiteral("x"));
@@ -175,7 +175,7 @@ TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
 
     // Nothing typed: accept closes without validating or saving.
-    ventana->ejecutar(QStringLiteral("mnuNueDec"));
+    ventana->ejecutar(ComandoMenu::mnuNueDec);
     auto* d = pantalla<frmDeclarante_347>();
     ASSERT_NE(d, nullptr);
     QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
@@ -186,7 +186,7 @@ TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
 
 TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
 {
-    ventana->ejecutar(QStringLiteral("mnuNueDec"));
+    ventana->ejecutar(ComandoMenu::mnuNueDec);
     auto* d = pantalla<frmDeclarante_347>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->labelAlta->text(), Idioma::Texto(107));
@@ -224,7 +224,7 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
 
     // A second declarant, so that "open" goes through the list.
     GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
-    ventana->ejecutar(QStringLiteral("mnuAbrDec"));
+    ventana->ejecutar(ComandoMenu::mnuAbrDec);
     auto* lista = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->lsvDeclarantes->topLevelItemCount(), 2);
@@ -258,9 +258,9 @@ TEST_F(Pantallas, PersonBoxesTakeWhatTheirFieldsHold)
         ADD_FAILURE() << nombre;
         return 0;
     };
-    for (const char* menu : {"mnuNueDec", "mnuPresentador"}) {
-        SCOPED_TRACE(menu);
-        ventana->ejecutar(QLatin1String(menu));
+    for (ComandoMenu menu : {ComandoMenu::mnuNueDec, ComandoMenu::mnuPresentador}) {
+        SCOPED_TRACE(NombreComando(menu));
+        ventana->ejecutar(menu);
         declarantes::FormularioPersona* p = pantalla<frmDeclarante_347>();
         if (!p)
             p = pantalla<frmPresentador_347>();
@@ -314,7 +314,7 @@ TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
 {
     GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
-    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    ventana->ejecutar(ComandoMenu::mnuEliDec);
     auto* lista = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->lblTitDeclte->text(), Idioma::Texto(167));
@@ -547,7 +547,7 @@ TEST_F(Pantallas, RecentDeclarantOpensItsDeclarationsAndItIsEditedThere)
     QAction* reciente = ventana->elemento(QStringLiteral("mnuD1"));
     ASSERT_TRUE(reciente->isVisible());
     EXPECT_EQ(reciente->property("Tag").toInt(), clave);
-    ventana->ejecutar(QStringLiteral("mnuD1"));
+    ventana->ejecutar(ComandoMenu::mnuD1);
     auto* s = pantalla<frmDeclaraciones_347>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->txtNIF->text(), QStringLiteral("12345678Z"));
@@ -688,7 +688,7 @@ TEST_F(Pantallas, DeclarantListArrowKeysMoveTheHighlightEnterActsOn)
 {
     for (const char* nif : {"00000000T", "12345678Z", "87654321X"})
         GuardarDeclarante(QLatin1String(nif), QStringLiteral("NOMBRE ") + QLatin1String(nif));
-    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    ventana->ejecutar(ComandoMenu::mnuEliDec);
     auto* s = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(s, nullptr);
     auto* lista = s->lsvDeclarantes;

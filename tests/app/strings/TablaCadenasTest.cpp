@@ -20,10 +20,10 @@ constexpr int desplazamientoEuskera = 10000;
 // the refusal of a minus sign where amounts take none, the names of the
 // declarant move buttons, the reason of a submission the service did not
 // confirm, of a verification it refused without a word and of a file that
-// could not be sent.
+// could not be sent, and why a submission file was not recorded.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
                               426, 427, 428, 429, 435, 445, 446, 447, 448, 449,
-                              465, 466, 467};
+                              465, 466, 467, 560, 561, 562, 563, 564, 565};
 
 const TablaCadenas& tabla()
 {

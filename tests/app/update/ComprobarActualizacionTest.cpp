@@ -4,6 +4,7 @@
 #include "kit/TablaCadenas.h"
 #include "shell/FrmVersionCheck_347.h"
 #include "shell/frmInicio_347.h"
+#include "shell/frmPreferencias_347.h"
 #include "shell/frmSinConexion_347.h"
 
 #include <QCheckBox>
@@ -195,14 +196,26 @@ TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
 
 TEST_F(ComprobarActualizacion, FromThePreferencesEveryReadFileEndsInTheVersionWindow)
 {
-    QWidget preferencias;
-    preferencias.setObjectName(QStringLiteral("frmPreferencias_347"));
+    frmPreferencias_347 preferencias;
     preferencias.show();
     publicar("[informacion]\r\ncurrentversion=2.31.1\r\ndownloadurl=https://example.org/d\r\n");
     General::ComprobarActualizacion();
     ASSERT_EQ(vistas.size(), 1u);
     EXPECT_EQ(vistas[0].nombre, kVersion);
     EXPECT_FALSE(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")));
+    EXPECT_EQ(cActOnline::instancia().SitAct, 3);
+}
+
+// The preferences screen is known by its type: another window that bears its
+// name is no reason to show the version window.
+TEST_F(ComprobarActualizacion, AWindowNamedLikeThePreferencesIsNotThem)
+{
+    QWidget otra;
+    otra.setObjectName(QStringLiteral("frmPreferencias_347"));
+    otra.show();
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\ndownloadurl=https://example.org/d\r\n");
+    General::ComprobarActualizacion();
+    EXPECT_TRUE(vistas.empty());
     EXPECT_EQ(cActOnline::instancia().SitAct, 3);
 }
 
