@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 // The error codes 0 to 70 that the screens' error lists and the library's
 // import error lists share; the program shows each as a message of the
 // string table (its id in the comment).
@@ -80,5 +82,22 @@ enum CodigoError : qint32 {
     DevengadoSinOperacionDeCaja = 69, // 389
     AlgunImporteDistintoDeCero = 70, // 400
 };
+
+// The string table id of each code's message (Spanish; Basque rows follow
+// at the language's offset), by code.
+inline constexpr std::array<int, AlgunImporteDistintoDeCero + 1> kCadenaDeCodigo{
+    158, 183, 125, 181, 142, 144, 145, 182, 286, 265, // 0-9
+    150, 263, 266, 151, 285, 287, 262, 184, 267, 159, // 10-19
+    141, 143, 162, 160, 164, 155, 146, 264, 140, 214, // 20-29
+    284, 232, 226, 215, 211, 161, 152, 154, 217, 216, // 30-39
+    273, 153, 259, 149, 150, 157, 233, 322, 354, 264, // 40-49
+    355, 366, 367, 368, 369, 370, 371, 360, 372, 379, // 50-59
+    381, 380, 382, 383, 384, 385, 386, 387, 388, 389, // 60-69
+    400,                                              // 70
+};
+
+// The list of an imported line's faults that the library hands out, (0 To 1,
+// 0 To n - 1): per entry the code and the offending value.
+inline constexpr std::array<const char*, 2> kListaErroresImportacion{"codigo", "valor"};
 
 } // namespace tesmarn::codigo

@@ -1,7 +1,8 @@
 #pragma once
 
 // The columns of a lease: the table's, in the order of the save record
-// DatosArrendamiento, and those of the load form CargarArrendamiento answers.
+// DatosArrendamiento, those of the load form CargarArrendamiento answers and
+// those of the lease list.
 // The library writes and reads by them and the program builds and reads the
 // same records by them, so both take each position by name from here.
 // Header-only, so the program may include it without linking the library.
@@ -38,5 +39,10 @@ static_assert(kTablaTArrendamientos.Completa());
 inline constexpr auto kCargaArrendamiento = ListaColumnas(
     kTablaTArrendamientos, {"coddeclar", "provi", "paiso", "nifa", "razon", "importe", "municipioa", "refcat", "viaa",
                             "domicilioa", "numeroa", "escaleraa", "pisoa", "puertaa", "prova"});
+
+// The lease list of a declaration (ObtenerArrendamientos): key, NIF, name,
+// town and amount.
+inline constexpr auto kListaArrendamientos =
+    ListaColumnas(kTablaTArrendamientos, {"codarr", "nifa", "razon", "municipioa", "importe"});
 
 } // namespace tesmarn

@@ -1,7 +1,8 @@
 #pragma once
 
 // The columns of a declared party: the table's, in the order of the save
-// record DatosDeclarado, and those of the load form CargarDeclarado answers.
+// record DatosDeclarado, those of the load form CargarDeclarado answers and
+// those of the party list.
 // The library writes and reads by them and the program builds and reads the
 // same records by them, so both take each position by name from here.
 // Header-only, so the program may include it without linking the library.
@@ -52,5 +53,9 @@ inline constexpr auto kCargaDeclarado = ListaColumnas(
      "opearr", "impopeT1", "impopeT2", "impopeT3", "impopeT4", "impmobT1", "impmobT2", "impmobT3", "impmobT4",
      "ejerimpmet", "siglaspaisintra", "nifpaisintra", "opeivacaja", "opeinvsujpas", "operegposadu",
      "impanudevopecaj"});
+
+// The party list of a declaration (ObtenerDeclarados): key, NIF, name,
+// operation key and amount.
+inline constexpr auto kListaDeclarados = ListaColumnas(kTablaTDeclarados, {"codope", "nifo", "razon", "claveopo", "importe"});
 
 } // namespace tesmarn

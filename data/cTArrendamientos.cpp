@@ -20,10 +20,6 @@ consteval int Col(std::string_view nombre)
     return kTablaTArrendamientos.Posicion(nombre);
 }
 
-// The result tables of the members, in the column orders their callers read.
-constexpr auto kCamposLista =
-    ListaColumnas(kTablaTArrendamientos, {"codarr", "nifa", "razon", "municipioa", "importe"});
-
 } // namespace
 
 cTArrendamientos::cTArrendamientos()
@@ -76,7 +72,7 @@ Variant cTArrendamientos::ObtenerArrendamientos()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerArrendamientos ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ") + UnirColumnas(kCamposLista)
+            QStringLiteral("SELECT ") + UnirColumnas(kListaArrendamientos)
                 + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr"),
             {datTArrendamientos_coddeclar()});
         return CargarBuffer(rs, FormaTabla);

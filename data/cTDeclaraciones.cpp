@@ -1,6 +1,7 @@
 #include "data/cTDeclaraciones.h"
 
 #include "data/CargarBuffer.h"
+#include "data/ColumnasDeclaracion.h"
 #include "data/Ejercicios.h"
 #include "data/ErroresAlmacen.h"
 #include "data/Fachada.h"
@@ -13,8 +14,13 @@ using automation::Variant;
 
 namespace {
 
+consteval int Col(std::string_view nombre)
+{
+    return PosicionEn(kListaDeclaraciones, nombre);
+}
+
 // Columns of the declaration list, with the empty last column.
-constexpr int kColumnasLista = 5;
+constexpr int kColumnasLista = int(kListaDeclaraciones.size());
 
 } // namespace
 
@@ -31,11 +37,11 @@ Variant cTDeclaraciones::ObtenerDeclaraciones()
         int fila = 1;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++fila) {
             const qint32 clave = rs.field(0).toLong();
-            lista.at(0, fila) = rs.field(0);
-            lista.at(1, fila) = rs.field(1);
-            lista.at(2, fila) = rs.field(2);
-            lista.at(3, fila) = ContarDeclarados(clave);
-            lista.at(4, fila) = ContarArrendamientos(clave);
+            lista.at(Col("coddecla"), fila) = rs.field(0);
+            lista.at(Col("ejercicio"), fila) = rs.field(1);
+            lista.at(Col("moneda"), fila) = rs.field(2);
+            lista.at(Col("declarados"), fila) = ContarDeclarados(clave);
+            lista.at(Col("arrendamientos"), fila) = ContarArrendamientos(clave);
         }
         return lista;
     });
@@ -135,7 +141,7 @@ qint32 cTDeclaraciones::Seleccion_MAX()
 
 Variant cTDeclaraciones::MaxEjerMon(bool blnSoloEuros, qint16 intEjerMin)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT ejercicio, moneda FROM TDeclaraciones");
+    QString sql = QStringLiteral("SELECT DISTINCT ") + UnirColumnas(kEjercicioMoneda) + QStringLiteral(" FROM TDeclaraciones");
     automation::Arguments valores;
     if (blnSoloEuros) {
         sql += QStringLiteral(" WHERE moneda = ?");

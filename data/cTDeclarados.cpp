@@ -25,12 +25,11 @@ consteval int Col(std::string_view nombre)
     return kTablaTDeclarados.Posicion(nombre);
 }
 
-// The result tables of the members, in the column orders their callers read.
-constexpr auto kCamposListaCorta = ListaColumnas(kTablaTDeclarados, {"codope", "nifo", "razon", "claveopo", "importe"});
-
+// The result tables of the members, in the column orders their callers read
+// (the shared column lists).
 const QString kCargar =
     QStringLiteral("SELECT ") + UnirColumnas(kCargaDeclarado) + QStringLiteral(" FROM tOperadores WHERE codope = ?");
-const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kCamposListaCorta)
+const QString kListaCorta = QStringLiteral("SELECT ") + UnirColumnas(kListaDeclarados)
                             + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
 const QString kListaCompleta = QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaDeclarado)
                                + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? ORDER BY codope");
@@ -72,6 +71,7 @@ QString PaisCopiado(const QString& paiso, qint32 S, qint32 T)
     return EnFormaNumerica(ultimo) ? ConvertirCodigoPais(paiso, 0) : paiso;
 }
 
+// The totals by operation key; SQL selects the columns of kTotalesClave.
 Variant Totales(const QString& sql, const automation::Arguments& valores)
 {
     dao::Recordset rs = Conexion().openRecordset(sql, valores);

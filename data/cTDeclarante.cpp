@@ -50,7 +50,8 @@ automation::Variant cTDeclarante::ObtenerDeclarantes()
 {
     return ConEtiqueta("cTDeclarante.ObtenerDeclarantes ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT coddec, dni_cifd, nombred FROM TDeclarante ORDER BY dni_cifd, coddec"));
+            QStringLiteral("SELECT ") + UnirColumnas(kListaDeclarantes)
+            + QStringLiteral(" FROM TDeclarante ORDER BY dni_cifd, coddec"));
         return CargarBuffer(rs, FormaTabla);
     });
 }
@@ -59,7 +60,8 @@ automation::Variant cTDeclarante::ObtenerUltimosDeclarantes()
 {
     return ConEtiqueta("cTDeclarante.ObtenerUltimosDeclarantes ", [&] {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT coddec, dni_cifd, nombred FROM TDeclarante ORDER BY coddec DESC LIMIT 4"));
+            QStringLiteral("SELECT ") + UnirColumnas(kListaDeclarantes)
+            + QStringLiteral(" FROM TDeclarante ORDER BY coddec DESC LIMIT 4"));
         return CargarBuffer(rs, FormaTabla);
     });
 }

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "data/ColumnasPersona.h"
 #include "data/FilaTabla.h"
 
 namespace tesmarn {
-
-// TDeclarante by slot of the record DatosDeclarante.
-inline constexpr DefinicionTabla<18> kTablaTDeclarante = DefinicionPersona("TDeclarante", {"coddec", "dni_cifd", "nombred", "viad", "domiciliod", "numerod", "letrad", "escalerad", "pisod", "manod", "cod", "codpostald", "municipiod", "prefijod", "telefonod", "nombrepd", "prefijopd", "telefonopd"});
-static_assert(kTablaTDeclarante.Completa());
 
 // The table TDeclarante: one row per declarant.
 class cTDeclarante

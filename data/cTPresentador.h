@@ -1,12 +1,9 @@
 #pragma once
 
+#include "data/ColumnasPersona.h"
 #include "data/FilaTabla.h"
 
 namespace tesmarn {
-
-// TPresentador by slot of the record DatosDeclarante.
-inline constexpr DefinicionTabla<18> kTablaTPresentador = DefinicionPersona("TPresentador", {"codpres", "dni_cif", "nombre", "via", "domicilio", "numero", "letra", "escalera", "piso", "mano", "cod", "codpostal", "municipio", "prefijo", "telefono", "nombrep", "prefijop", "telefonop"});
-static_assert(kTablaTPresentador.Completa());
 
 // The table TPresentador: the presenter, held as its first row.
 class cTPresentador

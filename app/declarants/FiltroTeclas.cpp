@@ -16,7 +16,7 @@ QValidator::State FiltroTeclas::validate(QString& texto, int& posicion) const
         const QByteArray codigo = text::encodeWindows1252(QString(c), &ok);
         if (!ok || codigo.size() != 1)
             return Invalid;
-        std::int16_t tecla = General::ValidarTecla(std::int16_t(std::uint8_t(codigo.at(0))));
+        std::int16_t tecla = General::ValidarTecla(std::int16_t(std::uint8_t(codigo.front())));
         if (m_soloNumeros)
             General::SoloNumeros(tecla);
         if (tecla < 32)

@@ -1,6 +1,7 @@
 #include "declarants/FormularioPersona.h"
 
 #include "declarants/FiltroTeclas.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/EntidadEnlazada.h"
 #include "kit/GeneralEnlace.h"
@@ -125,6 +126,7 @@ FormularioPersona::FormularioPersona(const Config& config, QWidget* parent) : QW
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     for (QPushButton* b : {cmdAceptar, cmdEliminar, cmdCancelar})
         b->installEventFilter(this);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/frmContenedorLista_347.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -27,7 +29,7 @@ namespace declarantes {
 // declarant and presenter screens differ only in their record, their title
 // and their commands. Boxes carry their binding tags; every key released
 // copies them into the record.
-class FormularioPersona : public QWidget
+class FormularioPersona : public QWidget, public AnfitrionLista
 {
     Q_OBJECT
 public:
@@ -50,7 +52,7 @@ public:
     FormularioPersona(const Config& config, QWidget* parent);
 
     // The pick list hands back the chosen street type or province.
-    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista);
+    void SelValorLista(ui::ListView* lsvLista) override;
 
     QLabel* labelAlta;
     QLabel* lblTitDeclarante;

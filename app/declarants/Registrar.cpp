@@ -53,37 +53,37 @@ void Registrar(VentanaPrincipal& principal)
     registrar<frmDeclaraciones_347>(NombrePantalla::frmDeclaraciones_347);
     registrar<frmPresentador_347>(NombrePantalla::frmPresentador_347);
 
-    principal.asignarAccion(QStringLiteral("mnuNueDec"), [] {
+    principal.asignarAccion(ComandoMenu::mnuNueDec, [] {
         auto& d = cDeclarante::instancia();
         d.Modo = 0;
         d.Procedencia = 0;
         d.InicializaDatos();
         General::MostrarPantalla(NombrePantalla::frmDeclarante_347);
     });
-    principal.asignarAccion(QStringLiteral("mnuAbrDec"), [] {
+    principal.asignarAccion(ComandoMenu::mnuAbrDec, [] {
         auto& d = cDeclarante::instancia();
         d.ObtenerDeclarantes();
         const automation::Variant& lista = d.vBufferDeclarantes;
         if (lista.isArray() && lista.ubound(2) == 1) {
-            abrirDeclarante(EnteroDe(lista.at(0, 1)));
+            abrirDeclarante(EnteroDe(lista.at(ColumnaDeclarantes("coddec"), 1)));
             return;
         }
         cListaDeclaraciones::instancia().Procedencia = 1;
         d.AbrirBorrar = 0;
         General::MostrarPantalla(NombrePantalla::frmListaDeclarantes_347);
     });
-    principal.asignarAccion(QStringLiteral("mnuEliDec"), [] {
+    principal.asignarAccion(ComandoMenu::mnuEliDec, [] {
         cDeclarante::instancia().AbrirBorrar = 1;
         General::MostrarPantalla(NombrePantalla::frmListaDeclarantes_347);
     });
     for (int k = 1; k <= 4; ++k) {
-        const QString nombre = QStringLiteral("mnuD%1").arg(k);
-        principal.asignarAccion(nombre, [&principal, nombre] {
-            if (QAction* entrada = principal.elemento(nombre))
+        const ComandoMenu comando = ComandoReciente(k);
+        principal.asignarAccion(comando, [&principal, comando] {
+            if (QAction* entrada = principal.elemento(QLatin1String(NombreComando(comando))))
                 abrirDeclarante(entrada->property("Tag").toInt());
         });
     }
-    principal.asignarAccion(QStringLiteral("mnuPresentador"), [] {
+    principal.asignarAccion(ComandoMenu::mnuPresentador, [] {
         cPresentador::instancia().InicializaDatos();
         General::MostrarPantalla(NombrePantalla::frmPresentador_347);
     });

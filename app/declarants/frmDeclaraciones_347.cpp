@@ -3,6 +3,7 @@
 #include "data/Ejercicios.h"
 #include "declarants/FiltroTeclas.h"
 #include "declarants/VentanaTrabajo.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"
@@ -90,7 +91,7 @@ ui::Shape* forma(QWidget* padre, const char* nombre)
 Variant listaDeUno(std::int32_t clave)
 {
     Variant lista = Variant::array(0, 0);
-    lista.at(0) = clave;
+    lista.at(lista.lbound()) = clave;
     return lista;
 }
 
@@ -201,6 +202,7 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
     cmdAceptar = boton(frmNue, "cmdAceptar");
     cmdAceptar->setGeometry(twipsRect(480, 1560, 1560, 420));
     cmdCancelar = boton(frmNue, "cmdCancelar");
+    General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
     cmdCancelar->setGeometry(twipsRect(2160, 1560, 1560, 420));
     frmNue->hide();
 
@@ -381,13 +383,13 @@ void frmDeclaraciones_347::RellenarListaDeclaraciones()
         const QIcon euros(ui::smallImages().image(6));
         const QIcon pesetas(ui::smallImages().image(7));
         for (int fila = 1; fila <= b.ubound(2); ++fila) {
-            const QString clave = QString::number(declarantes::EnteroDe(b.at(0, fila)));
-            const QString moneda = declarantes::TextoDe(b.at(2, fila)).trimmed();
-            auto* item = new QTreeWidgetItem(
-                lsvDeclaraciones,
-                {clave, QString(), QString::number(declarantes::EnteroDe(b.at(1, fila))),
-                 QString::number(declarantes::EnteroDe(b.at(3, fila))),
-                 QString::number(declarantes::EnteroDe(b.at(4, fila))), moneda});
+            auto numero = [&b, fila](int columna) { return QString::number(declarantes::EnteroDe(b.at(columna, fila))); };
+            const QString clave = numero(ColumnaDeclaraciones("coddecla"));
+            const QString moneda = declarantes::TextoDe(b.at(ColumnaDeclaraciones("moneda"), fila)).trimmed();
+            auto* item = new QTreeWidgetItem(lsvDeclaraciones,
+                                             {clave, QString(), numero(ColumnaDeclaraciones("ejercicio")),
+                                              numero(ColumnaDeclaraciones("declarados")),
+                                              numero(ColumnaDeclaraciones("arrendamientos")), moneda});
             item->setIcon(1, moneda.toUpper() == QLatin1String("E") ? euros : pesetas);
             item->setData(1, Qt::UserRole, clave);
         }
@@ -530,7 +532,7 @@ void frmDeclaraciones_347::IrADeclarados()
     auto& l = cListaDeclaraciones::instancia();
     cArrendamiento::instancia().coddeclar = l.CodDecla;
     cDeclarado::instancia().coddeclar = l.CodDecla;
-    cDeclaracion::instancia().ModoDeclaracion = 0;
+    cDeclaracion::instancia().ModoDeclaracion = ModoDeclaradosConsulta;
     // The declaration is open from here until its screens go back to this one.
     cGeneral::instancia().AbrirDeclaracion(l.Ejercicio, l.Moneda);
     General::MostrarPantalla(pantallaDeclarados);
@@ -560,7 +562,7 @@ void frmDeclaraciones_347::EntrarNueva(std::int32_t modo)
     // The year after the latest declared one, while the range allows it.
     if (l.BufferDeclaraciones.isArray()) {
         const std::int32_t ultimo =
-            declarantes::EnteroDe(l.BufferDeclaraciones.at(1, l.BufferDeclaraciones.ubound(2)));
+            declarantes::EnteroDe(l.BufferDeclaraciones.at(ColumnaDeclaraciones("ejercicio"), l.BufferDeclaraciones.ubound(2)));
         if (ultimo < tesmarn::UltimoEjercicio) {
             txtNueEje->setText(QString::number(ultimo + 1));
             l.Ejercicio = ultimo + 1;

@@ -1,6 +1,7 @@
 #include "declarants/frmListaDeclarantes_347.h"
 
 #include "declarants/VentanaTrabajo.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/GeneralConversion.h"
@@ -113,6 +114,7 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
     cmdAceptar->setGeometry(twipsRect(3960, 5100, 1620, 420));
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdCancelar->setGeometry(twipsRect(5760, 5100, 1620, 420));
     // Enter on a focused button presses it, as Space does.
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -204,10 +206,10 @@ void frmListaDeclarantes_347::RellenarLista()
         const QIcon icono(ui::smallImages().image(12));
         QTreeWidgetItem* elegido = nullptr;
         for (int fila = 1; fila <= b.ubound(2); ++fila) {
-            const std::int32_t clave = declarantes::EnteroDe(b.at(0, fila));
+            const std::int32_t clave = declarantes::EnteroDe(b.at(declarantes::ColumnaDeclarantes("coddec"), fila));
             auto* item = new QTreeWidgetItem(lsvDeclarantes, {declarantes::ConCeros(clave, 4), QString(),
-                                                              declarantes::TextoDe(b.at(1, fila)),
-                                                              declarantes::TextoDe(b.at(2, fila))});
+                                                              declarantes::TextoDe(b.at(declarantes::ColumnaDeclarantes("dni_cifd"), fila)),
+                                                              declarantes::TextoDe(b.at(declarantes::ColumnaDeclarantes("nombred"), fila))});
             item->setIcon(1, icono);
             if (d.CODDEC != 0 && clave == d.CODDEC)
                 elegido = item;

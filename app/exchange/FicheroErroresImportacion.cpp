@@ -1,5 +1,7 @@
 #include "exchange/FicheroErroresImportacion.h"
 
+#include "data/CodigoError.h"
+#include "data/DefinicionTabla.h"
 #include "kit/CodigoError.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
@@ -23,6 +25,9 @@ QString PalabraLinea()
 }
 
 namespace {
+
+constexpr int kCodigo = tesmarn::PosicionEn(tesmarn::codigo::kListaErroresImportacion, "codigo");
+constexpr int kValor = tesmarn::PosicionEn(tesmarn::codigo::kListaErroresImportacion, "valor");
 
 automation::Error errorFichero(const QString& ruta, int numero)
 {
@@ -71,11 +76,11 @@ QString FicheroErroresImportacion::LineasErrores(const automation::Variant& list
     const QString cabecera = OffsetIdioma == 0 ? QStringLiteral("Linea  --- ") : QStringLiteral("Lerroa --- ");
     QString texto;
     for (int i = lista.lbound(2); i <= lista.ubound(2); ++i) {
-        const automation::Variant& codigo = lista.at(0, i);
+        const automation::Variant& codigo = lista.at(kCodigo, i);
         const QString mensaje = codigo.isEmpty() || codigo.isNull()
                                     ? QString()
                                     : General::ObtenerMensajeError(std::int16_t(codigo.toInteger()));
-        const automation::Variant& valor = lista.at(1, i);
+        const automation::Variant& valor = lista.at(kValor, i);
         texto += cabecera + QString::number(linea) + prefijo + QStringLiteral(" --- ") + comillas
                  + QStringLiteral(" valor = ") + comillas + (valor.isNull() ? QString() : valor.toString()) + comillas
                  + QStringLiteral(" - Descripción = ") + comillas + mensaje + comillas + QStringLiteral("\r\n");

@@ -70,7 +70,7 @@ bool RecorridoImportacion::Paso()
         // No record is that long: the library never sees it.
         m_errores.EscribirNoRegistro(m_linea);
         m_noRegistro = true;
-        Contar(m_tipo, 5, 0, m_contadores);
+        Contar(m_tipo, LineaNoRegistro, LineaImportada, m_contadores);
         return true;
     }
     const QString limpia = m_comprobador
@@ -94,13 +94,13 @@ bool RecorridoImportacion::Paso()
         imp.importOpeArr(limpia, m_errores, m_linea, m_arrOpe);
         break;
     }
-    if (m_tipo != TipoImportacion::Declarantes && imp.ImpAct == 5) {
+    if (m_tipo != TipoImportacion::Declarantes && imp.ImpAct == LineaNoRegistro) {
         m_errores.EscribirNoRegistro(m_linea);
         m_noRegistro = true;
     }
-    if (m_tipo == TipoImportacion::OpeArr && imp.ImpAct == 1 && imp.ResultImp != 0)
+    if (m_tipo == TipoImportacion::OpeArr && imp.ImpAct == LineaDeclarante && imp.ResultImp != LineaImportada)
         m_dteConFallo = true;
-    Contar(m_tipo, m_tipo == TipoImportacion::Declarantes ? 1 : imp.ImpAct, imp.ResultImp, m_contadores);
+    Contar(m_tipo, m_tipo == TipoImportacion::Declarantes ? LineaDeclarante : imp.ImpAct, imp.ResultImp, m_contadores);
     return true;
 }
 
@@ -118,7 +118,7 @@ bool RecorridoImportacion::hayErrores() const
         return c.at(FilaDte, ColErr) > 0;
     case TipoImportacion::OpeArr:
         return m_dteConFallo || c.at(FilaOpe, ColErr) > 0 || c.at(FilaArr, ColErr) > 0
-               || cImportacion::instancia().ResultImp == 4;
+               || cImportacion::instancia().ResultImp == LineaRechazada;
     }
     return false;
 }
@@ -128,11 +128,11 @@ void RecorridoImportacion::Contar(TipoImportacion tipo, std::int32_t impAct, std
 {
     ++c.total;
     int fila = -1;
-    if (impAct == 1 && tipo != TipoImportacion::OpeArr)
+    if (impAct == LineaDeclarante && tipo != TipoImportacion::OpeArr)
         fila = FilaDte;
-    else if (impAct == 3 && tipo != TipoImportacion::Declarantes)
+    else if (impAct == LineaDeclarado && tipo != TipoImportacion::Declarantes)
         fila = FilaOpe;
-    else if (impAct == 4 && tipo != TipoImportacion::Declarantes)
+    else if (impAct == LineaArrendamiento && tipo != TipoImportacion::Declarantes)
         fila = FilaArr;
     if (fila < 0)
         return;
@@ -140,24 +140,24 @@ void RecorridoImportacion::Contar(TipoImportacion tipo, std::int32_t impAct, std
     ++f[ColTotal];
     int columna = -1;
     if (tipo == TipoImportacion::OpeArr) {
-        if (resultado == 0)
+        if (resultado == LineaImportada)
             columna = ColImp;
-        else if (resultado == 3 || resultado == 4 || resultado == 6)
+        else if (resultado == LineaConFallos || resultado == LineaRechazada || resultado == LineaCaracteres)
             columna = ColErr;
     } else if (fila == FilaDte) {
         switch (resultado) {
-        case 0: columna = ColImp; break;
-        case 1: columna = ColSus; break;
-        case 2: columna = ColIgn; break;
-        case 3: case 4: case 6: columna = ColErr; break;
+        case LineaImportada: columna = ColImp; break;
+        case LineaSustituida: columna = ColSus; break;
+        case LineaIgnorada: columna = ColIgn; break;
+        case LineaConFallos: case LineaRechazada: case LineaCaracteres: columna = ColErr; break;
         default: break;
         }
     } else {
         switch (resultado) {
-        case 0: columna = ColImp; break;
-        case 1: columna = ColSus; break;
-        case 2: case 4: columna = ColIgn; break;
-        case 3: case 6: columna = ColErr; break;
+        case LineaImportada: columna = ColImp; break;
+        case LineaSustituida: columna = ColSus; break;
+        case LineaIgnorada: case LineaRechazada: columna = ColIgn; break;
+        case LineaConFallos: case LineaCaracteres: columna = ColErr; break;
         default: break;
         }
     }

@@ -23,9 +23,9 @@ void registrarEnPrincipal(NombrePantalla nombre)
     General::RegistrarPantalla(nombre, [] { Intercambio::MostrarEnPrincipal(new Pantalla); });
 }
 
-void asignar(VentanaPrincipal& principal, const char* menu, NombrePantalla pantalla)
+void asignar(VentanaPrincipal& principal, ComandoMenu menu, NombrePantalla pantalla)
 {
-    principal.asignarAccion(QLatin1String(menu), [pantalla] { General::MostrarPantalla(pantalla); });
+    principal.asignarAccion(menu, [pantalla] { General::MostrarPantalla(pantalla); });
 }
 
 } // namespace
@@ -40,12 +40,12 @@ void Registrar(VentanaPrincipal& principal)
     registrarEnPrincipal<frmExporDtes_347>(NombrePantalla::frmExporDtes_347);
     registrarEnPrincipal<frmEnvTelematico_347>(NombrePantalla::frmEnvTelematico_347);
 
-    asignar(principal, "mnuImpSop", NombrePantalla::frmImpSoporte_347);
-    asignar(principal, "mnuImpDec", NombrePantalla::frmImpDtes_347);
-    asignar(principal, "mnuImpDecArr", NombrePantalla::frmImpOpeArr_347);
-    asignar(principal, "mnuExpDec", NombrePantalla::frmExporDtes_347);
+    asignar(principal, ComandoMenu::mnuImpSop, NombrePantalla::frmImpSoporte_347);
+    asignar(principal, ComandoMenu::mnuImpDec, NombrePantalla::frmImpDtes_347);
+    asignar(principal, ComandoMenu::mnuImpDecArr, NombrePantalla::frmImpOpeArr_347);
+    asignar(principal, ComandoMenu::mnuExpDec, NombrePantalla::frmExporDtes_347);
     // Submission without a certificate: one declarant, individual.
-    principal.asignarAccion(QStringLiteral("mnuTelPar"), [] {
+    principal.asignarAccion(ComandoMenu::mnuTelPar, [] {
         cImprGrabar& run = cImprGrabar::instancia();
         run.TipoEnvio = 1;
         run.IndCol = 0;
@@ -53,7 +53,7 @@ void Registrar(VentanaPrincipal& principal)
         General::MostrarPantalla(NombrePantalla::frmEnvTelematico_347);
     });
     // With a certificate: collective, one declarant only while no presenter is held.
-    principal.asignarAccion(QStringLiteral("mnuTelGes"), [] {
+    principal.asignarAccion(ComandoMenu::mnuTelGes, [] {
         cImprGrabar& run = cImprGrabar::instancia();
         run.TipoEnvio = 2;
         run.IndCol = 1;

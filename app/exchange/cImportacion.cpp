@@ -6,6 +6,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/DatosPersona.h"
 #include "state/cDeclarante.h"
 #include "state/cSelFichero.h"
 
@@ -71,8 +72,8 @@ void cImportacion::IniciarEjecucion()
 {
     RecDeclaracion = false;
     Convertir = false;
-    ImpAct = 0;
-    ResultImp = 0;
+    ImpAct = LineaTipo0;
+    ResultImp = LineaImportada;
     CodDecla = 0;
     m_ultimaRespuesta = 0;
 }
@@ -91,6 +92,27 @@ automation::Object configurarImpExp(const cImportacion& s)
     return o;
 }
 
+// Outcomes whose line's faults go to the error file.
+bool conFaltasEnFichero(std::int32_t resultado)
+{
+    return resultado == LineaConFallos || resultado == LineaRechazada || resultado == LineaCaracteres;
+}
+
+// The line kinds the run keeps as the last one; another number leaves it.
+bool tipoConocido(int sujeto)
+{
+    switch (sujeto) {
+    case LineaTipo0:
+    case LineaDeclarante:
+    case LineaDeclarado:
+    case LineaArrendamiento:
+    case LineaNoRegistro:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void cImportacion::importSoporte(const QString& strLineaLectura, FicheroErroresImportacion& fichero,
@@ -103,10 +125,10 @@ void cImportacion::importSoporte(const QString& strLineaLectura, FicheroErroresI
     CodDecla = o.get(QStringLiteral("Declaracion")).toLong();
     Convertir = o.get(QStringLiteral("Convertir")).toBool();
     RecDeclaracion = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
-    if ((ResultImp == 3 || ResultImp == 4 || ResultImp == 6) && conFallos(args[1]))
+    if (conFaltasEnFichero(ResultImp) && conFallos(args[1]))
         fichero.EscribirErroresImportacion(args[1], intLineaError, QString());
     const int sujeto = o.get(QStringLiteral("Sujeto")).toByte();
-    if (sujeto == 0 || sujeto == 1 || sujeto == 3 || sujeto == 4 || sujeto == 5)
+    if (tipoConocido(sujeto))
         ImpAct = sujeto;
 }
 
@@ -121,10 +143,10 @@ void cImportacion::importOpeArr(const QString& strLineaLectura, FicheroErroresIm
     CodDecla = o.get(QStringLiteral("Declaracion")).toLong();
     Convertir = o.get(QStringLiteral("Convertir")).toBool();
     RecDeclaracion = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
-    if ((ResultImp == 3 || ResultImp == 4 || ResultImp == 6) && conFallos(args[2]))
+    if (conFaltasEnFichero(ResultImp) && conFallos(args[2]))
         fichero.EscribirErroresImportacion(args[2], intLineaError, QString());
     const int sujeto = o.get(QStringLiteral("Sujeto")).toByte();
-    if (sujeto == 0 || sujeto == 1 || sujeto == 3 || sujeto == 4 || sujeto == 5)
+    if (tipoConocido(sujeto))
         ImpAct = sujeto;
 }
 
@@ -138,23 +160,29 @@ void cImportacion::ImportarDtes(const QString& strLineaLectura, FicheroErroresIm
     }
     const Variant& buffer = args[1];
     switch (ResultImp) {
-    case 3: {
+    case LineaConFallos: {
+        // The declarant line's fields stand in the slots of the record
+        // DatosDeclarante; the buffer's first column holds their values.
+        constexpr int kNif = declarantes::Ranura("dni_cifd");
+        constexpr int kValor = 0;
         QString nif;
-        if (buffer.isArray() && buffer.dimensions() == 2 && buffer.ubound(1) >= 1)
-            nif = buffer.at(1, 0).toString();
+        if (buffer.isArray() && buffer.dimensions() == 2 && buffer.ubound(1) >= kNif)
+            nif = buffer.at(kNif, kValor).toString();
         if (conFallos(args[2]))
             fichero.EscribirErroresImportacion(args[2], intLineaError,
                                                QStringLiteral("** DECLARANTE - ") + nif + QStringLiteral(" ** :"));
         break;
     }
-    case 6:
+    case LineaCaracteres:
         if (conFallos(args[2]))
             fichero.EscribirErroresImportacion(args[2], intLineaError, QStringLiteral(":"));
         break;
-    case 1: {
+    case LineaSustituida: {
+        // The declarant as stored, in the record DatosDeclarante.
+        constexpr int kNif = declarantes::Ranura("dni_cifd");
         std::int16_t respuesta = m_ultimaRespuesta;
         if (MostrarAviso || respuesta == 0) {
-            const QString nif = buffer.isArray() && buffer.ubound() >= 1 ? buffer.at(1).toString() : QString();
+            const QString nif = buffer.isArray() && buffer.ubound() >= kNif ? buffer.at(kNif).toString() : QString();
             respuesta = preguntar(preguntaRepetido(nif), Idioma::Texto(311));
             m_ultimaRespuesta = respuesta;
         }
@@ -163,9 +191,9 @@ void cImportacion::ImportarDtes(const QString& strLineaLectura, FicheroErroresIm
             declarante.CargarDeclarante(0, buffer);
             declarante.Modo = 1;
             declarante.GuardarDeclarante();
-            ResultImp = 1;
+            ResultImp = LineaSustituida;
         } else {
-            ResultImp = 2;
+            ResultImp = LineaIgnorada;
         }
         break;
     }

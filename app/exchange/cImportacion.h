@@ -9,6 +9,26 @@ namespace ulmora {
 
 class FicheroErroresImportacion;
 
+// The kind of an imported line, by the library's numbers (its Sujeto): the
+// file's record type 0 or 1, a party or a lease line, or no record at all.
+enum TipoLinea : std::int32_t {
+    LineaTipo0 = 0,
+    LineaDeclarante = 1,
+    LineaDeclarado = 3,
+    LineaArrendamiento = 4,
+    LineaNoRegistro = 5,
+};
+
+// The outcome of an imported line, by the library's numbers (its Resultado).
+enum ResultadoLinea : std::int32_t {
+    LineaImportada = 0,
+    LineaSustituida = 1,    // an existing declarant overwritten
+    LineaIgnorada = 2,      // left out: not overwritten, or not of the kinds imported
+    LineaConFallos = 3,     // its fields broke the rules
+    LineaRechazada = 4,     // its declaration exists already, or was rejected
+    LineaCaracteres = 6,    // characters the file may not hold
+};
+
 // The state of an import run, carried from one line to the next: each line
 // goes to a fresh library import object that is handed this state and
 // answers it back. One instance for the whole program.
@@ -19,8 +39,8 @@ public:
 
     bool RecDeclaracion = false;  // the current declaration is rejected
     bool Convertir = false;       // amounts that follow are pesetas
-    std::int32_t ImpAct = 0;      // kind of the last line: 0, 1, 3, 4 or 5
-    std::int32_t ResultImp = 0;   // outcome of the last line
+    std::int32_t ImpAct = 0;      // kind of the last line (TipoLinea)
+    std::int32_t ResultImp = 0;   // outcome of the last line (ResultadoLinea)
     std::int32_t CodDecla = 0;    // the current or target declaration
     bool Estatal = false;         // lines are in the state agency's format
 

@@ -4,6 +4,7 @@
 #include "exchange/Ventanas.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
@@ -64,6 +65,7 @@ frmEnvTelematico_347::frmEnvTelematico_347(QWidget* parent) : QWidget(parent)
     cmdEnviar->setDefault(true);
     cmdCerrar = new QPushButton(this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    General::RegistrarBotonCancelar(this, cmdCerrar);
     shpMarco1_TipoPre = new ui::Shape(this);
     shpMarco1_TipoPre->setObjectName(QStringLiteral("shpMarco1_TipoPre"));
 

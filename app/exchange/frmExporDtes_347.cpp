@@ -2,12 +2,14 @@
 
 #include "exchange/Ventanas.h"
 #include "exchange/frmSelFichero_347.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
+#include "state/DatosPersona.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
@@ -100,6 +102,7 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
 
     auto* flechas = new QVBoxLayout;
     flechas->addStretch();
@@ -195,8 +198,8 @@ void frmExporDtes_347::CalcularAnchos()
     const automation::Variant& tabla = cDeclarante::instancia().vBufferDeclarantes;
     if (tabla.isArray()) {
         for (int fila = 1; fila <= tabla.ubound(2); ++fila) {
-            nif = std::max(nif, ancho(lsvOrg, tabla.at(1, fila).toString()) + margenTexto);
-            nombre = std::max(nombre, ancho(lsvOrg, tabla.at(2, fila).toString()) + margenTexto);
+            nif = std::max(nif, ancho(lsvOrg, tabla.at(declarantes::ColumnaDeclarantes("dni_cifd"), fila).toString()) + margenTexto);
+            nombre = std::max(nombre, ancho(lsvOrg, tabla.at(declarantes::ColumnaDeclarantes("nombred"), fila).toString()) + margenTexto);
         }
     }
     // Whole pixels, so that the columns add up to the list exactly.
@@ -245,11 +248,11 @@ void frmExporDtes_347::Rellenar()
     if (tabla.isArray()) {
         const QIcon icono(ui::smallImages().image(12));
         for (int fila = 1; fila <= tabla.ubound(2); ++fila) { // rows from 1
-            const QString clave = QStringLiteral("%1").arg(tabla.at(0, fila).toLong(), 4, 10, QLatin1Char('0'));
+            const QString clave = QStringLiteral("%1").arg(tabla.at(declarantes::ColumnaDeclarantes("coddec"), fila).toLong(), 4, 10, QLatin1Char('0'));
             QTreeWidgetItem* item = lsvOrg->addItem(clave, clave);
             item->setIcon(ColIcono, icono);
-            item->setText(ColNif, tabla.at(1, fila).toString());
-            item->setText(ColNombre, tabla.at(2, fila).toString());
+            item->setText(ColNif, tabla.at(declarantes::ColumnaDeclarantes("dni_cifd"), fila).toString());
+            item->setText(ColNombre, tabla.at(declarantes::ColumnaDeclarantes("nombred"), fila).toString());
         }
     }
     // Half a row more than the rows that show without a scroll bar: the next

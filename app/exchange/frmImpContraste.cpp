@@ -1,6 +1,7 @@
 #include "exchange/frmImpContraste.h"
 
 #include "exchange/Ventanas.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralTeclas.h"
@@ -105,6 +106,7 @@ frmImpContraste::frmImpContraste(QWidget* parent)
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCerrar = new QPushButton(this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -4,6 +4,7 @@
 #include "exchange/Ventanas.h"
 #include "exchange/cImportacion.h"
 #include "exchange/ctrSelFichero_347.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
@@ -11,7 +12,6 @@
 #include "kit/TablaEnlace.h"
 #include "kit/MotivoSistema.h"
 #include "kit/Pantallas.h"
-#include "kit/TeclasPrograma.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cSelFichero.h"
@@ -82,6 +82,7 @@ frmImportacion::frmImportacion(const QString& nombre, TipoImportacion tipo, QWid
     cmdImportar->setDefault(true);
     cmdCerrar = new QPushButton(this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    General::RegistrarBotonCancelar(this, cmdCerrar);
     cmdEditarErrores = new QPushButton(this);
     cmdEditarErrores->setObjectName(QStringLiteral("cmdEditarErrores"));
     cmdEditarErrores->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "exchange/Ventanas.h"
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
@@ -56,6 +57,7 @@ frmSelFichero_347::frmSelFichero_347(QWidget* parent)
     cmdAceptar->setDefault(true);
     cmdCancelar = new QPushButton(shpMarco1);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
 
     // Loading: texts, style, the path control, and the collective frame by
     // run kind.

@@ -38,7 +38,7 @@ bool LeerCentesimas(const QString& texto, std::int64_t* centesimas)
         valor = valor * 10 + (c.unicode() - u'0');
     for (int i = 0; i < 2; ++i)
         valor = valor * 10 + (i < decimales.size() ? decimales.at(i).unicode() - u'0' : 0);
-    if (decimales.size() > 2 && decimales.at(2) >= u'5')
+    if (decimales.size() > 2 && decimales[2] >= u'5')
         ++valor;
     *centesimas = m.captured(1).isEmpty() ? valor : -valor;
     return true;

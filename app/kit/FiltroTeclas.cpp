@@ -19,10 +19,10 @@ QChar Aceptado(QChar c)
     const QByteArray codigo = text::encodeWindows1252(QString(c), &ok);
     if (!ok || codigo.size() != 1)
         return QChar();
-    const std::int16_t tecla = General::ValidarTecla(std::int16_t(std::uint8_t(codigo.at(0))));
+    const std::int16_t tecla = General::ValidarTecla(std::int16_t(std::uint8_t(codigo.front())));
     if (tecla < 32)
         return QChar();
-    return text::decodeWindows1252(QByteArray(1, char(tecla))).at(0);
+    return text::decodeWindows1252(QByteArray(1, char(tecla))).front();
 }
 
 } // namespace
@@ -54,7 +54,7 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     const QString texto = tecla->text();
-    if (texto.isEmpty() || texto.at(0) < QChar(32) || texto.at(0) == QChar(127))
+    if (texto.isEmpty() || texto.front() < QChar(32) || texto.front() == QChar(127))
         return false; // Backspace, Esc, Tab, arrows: the control's own
     const QString aceptado = General::TextoTecleado(texto);
     if (aceptado.isEmpty())

@@ -23,7 +23,7 @@ std::int16_t ValidarTecla(std::int16_t KeyAscii)
         bool ok = false;
         const QByteArray codigo = text::encodeWindows1252(caracter, &ok);
         if (ok && codigo.size() == 1 && aceptados.contains(caracter))
-            return std::int16_t(std::uint8_t(codigo.at(0)));
+            return std::int16_t(std::uint8_t(codigo.front()));
     }
     if (KeyAscii == teclaEsc || KeyAscii == teclaEnter || KeyAscii == teclaRetroceso)
         return KeyAscii;

@@ -44,10 +44,10 @@ QStringList LineasListaErrores(const automation::Variant& errores)
         return lineas;
     std::vector<Falta> faltas;
     for (int i = errores.lbound(2); i <= errores.ubound(2); ++i) {
-        const auto& grupo = errores.at(0, i);
+        const auto& grupo = errores.at(ColGrupoFalta, i);
         if (grupo.isEmpty() || grupo.isNull())
             continue;
-        faltas.push_back({grupo.toLong(), General::ObtenerMensajeError(errores.at(1, i).toInteger())});
+        faltas.push_back({grupo.toLong(), General::ObtenerMensajeError(errores.at(ColCodigoFalta, i).toInteger())});
     }
     // Stable: within a group the faults keep their order.
     std::stable_sort(faltas.begin(), faltas.end(), [](const Falta& a, const Falta& b) { return a.grupo < b.grupo; });

@@ -1,3 +1,4 @@
+#include "kit/BotonCancelar.h"
 #include "kit/PantallaListaRegistro.h"
 
 #include "kit/BanderaAlzada.h"
@@ -8,7 +9,6 @@
 #include "kit/ImagenSelector.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TablaEnlace.h"
-#include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
 #include "kit/frmMsgBox_347.h"
 

@@ -21,6 +21,10 @@ namespace ulmora {
 
 class TiraCabecera;
 
+// Where a list screen goes when it leaves: back to the declarations, or to
+// the other list of the declaration (parties to leases and back).
+enum class DestinoPantalla { Declaraciones, OtraLista };
+
 // The base of the screens that list the records of the open declaration and
 // show one of them in a frame below (declared parties, leases): the list and
 // its header strip, the record frame, the commands and how they show in each

@@ -1,5 +1,6 @@
 #include "kit/TeclasPrograma.h"
 
+#include "kit/BotonCancelar.h"
 #include "kit/EntradaImporte.h"
 #include "kit/Idioma.h"
 #include "kit/Mnemonicos.h"
@@ -25,13 +26,6 @@
 namespace ulmora {
 
 namespace {
-
-constexpr const char* propiedadCancelar = "BotonCancelar";
-
-bool Pulsable(const QAbstractButton* boton)
-{
-    return boton && boton->isVisibleTo(boton->window()) && boton->isEnabled();
-}
 
 bool EsImporte(const QObject* objeto)
 {
@@ -214,11 +208,6 @@ bool TeclasPrograma::eventFilter(QObject* objeto, QEvent* evento)
 
 namespace General {
 
-void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton)
-{
-    pantalla->setProperty(propiedadCancelar, QVariant::fromValue(static_cast<QObject*>(boton)));
-}
-
 bool ImporteRechazado(QWidget* pantalla)
 {
     // The box being typed in first, then the others.
@@ -236,28 +225,6 @@ bool ImporteRechazado(QWidget* pantalla)
         return true;
     }
     return false;
-}
-
-QAbstractButton* BotonCancelar(QWidget* control)
-{
-    // The nearest registered screen first: a screen may sit inside another
-    // widget of its window.
-    for (QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariant registrado = w->property(propiedadCancelar);
-        if (registrado.isValid()) {
-            auto* boton = qobject_cast<QAbstractButton*>(registrado.value<QObject*>());
-            return Pulsable(boton) ? boton : nullptr;
-        }
-    }
-    QWidget* pantalla = PantallaDe(control);
-    if (!pantalla)
-        return nullptr;
-    for (const char* nombre : {"cmdCancelar", "cmdCerrar"}) {
-        for (auto* boton : pantalla->findChildren<QAbstractButton*>(QLatin1String(nombre)))
-            if (Pulsable(boton))
-                return boton;
-    }
-    return nullptr;
 }
 
 } // namespace General

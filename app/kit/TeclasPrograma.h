@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QAbstractButton;
 class QWidget;
 
 namespace ulmora {
@@ -34,15 +33,6 @@ private:
 };
 
 namespace General {
-
-// The button Esc presses in `pantalla`, for a screen whose cancel button has
-// another name than cmdCancelar or cmdCerrar.
-void RegistrarBotonCancelar(QWidget* pantalla, QAbstractButton* boton);
-
-// The button Esc presses in the screen or dialog that holds `control`: the
-// registered one, else a shown and enabled cmdCancelar, else cmdCerrar;
-// nullptr when there is none.
-QAbstractButton* BotonCancelar(QWidget* control);
 
 // True when an amount box of `pantalla` holds a text it refuses, still being
 // typed or left without a word (the focus taken by a command's letter or

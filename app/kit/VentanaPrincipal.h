@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ComandoMenu.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,7 +31,7 @@ public:
     // when there is none.
     virtual QAction* elemento(const QString& nombre) const = 0;
     // The command of a menu item; an item without one does nothing.
-    virtual void asignarAccion(const QString& nombre, std::function<void()> accion) = 0;
+    virtual void asignarAccion(ComandoMenu comando, std::function<void()> accion) = 0;
 
 protected:
     VentanaPrincipal() = default;

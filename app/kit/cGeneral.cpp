@@ -84,8 +84,8 @@ void cGeneral::InicializarListas(ui::ListView* lsvLista)
         Variant anios = Variant::array(0, 1, 0, filas);
         for (int fila = 1; fila <= filas; ++fila) {
             const auto anio = std::int32_t(tesmarn::PrimerEjercicio + fila - 1);
-            anios.at(0, fila) = Variant(anio);
-            anios.at(1, fila) = Variant(anio);
+            anios.at(ColCodigoCatalogo, fila) = Variant(anio);
+            anios.at(ColTextoCatalogo, fila) = Variant(anio);
         }
         MostrarDatosLista(lsvLista, anios);
         return;
@@ -107,7 +107,8 @@ void cGeneral::MostrarDatosLista(ui::ListView* lsvLista, const Variant& vResulta
     if (!vResultado.isArray())
         return;
     for (int fila = 1; fila <= vResultado.ubound(2); ++fila)
-        lsvLista->addItem(QStringLiteral("c") + vResultado.at(0, fila).toString(), vResultado.at(1, fila).toString());
+        lsvLista->addItem(QStringLiteral("c") + vResultado.at(ColCodigoCatalogo, fila).toString(),
+                          vResultado.at(ColTextoCatalogo, fila).toString());
 }
 
 QString cGeneral::ObtenerDesPais(std::int32_t lngCodPais)

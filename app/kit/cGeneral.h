@@ -31,6 +31,9 @@ public:
     automation::Variant vBufferClaveDes;
 
     // --- Catalogue lists ----------------------------------------------------
+    // The columns of a catalogue list (the key descriptions, the rows a pick
+    // list shows): the code and its text.
+    enum ColumnaCatalogo : int { ColCodigoCatalogo = 0, ColTextoCatalogo = 1 };
     void InicializarListas(ui::ListView* lsvLista);
     automation::Variant CargarResultado(const QString& Cadena);
     void MostrarDatosLista(ui::ListView* lsvLista, const automation::Variant& vResultado);

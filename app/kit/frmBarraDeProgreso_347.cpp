@@ -1,3 +1,4 @@
+#include "kit/BotonCancelar.h"
 #include "kit/frmBarraDeProgreso_347.h"
 
 #include "kit/EstadoProgreso.h"
@@ -54,6 +55,7 @@ frmBarraDeProgreso_347::frmBarraDeProgreso_347(QWidget* parent)
 
     cmdCancelar = new QPushButton(TablaCadenas::instancia().texto(111 + OffsetIdioma), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdCancelar->setCursor(Qt::ArrowCursor);
     cmdCancelar->setGeometry(twipsToPixels(1755), twipsToPixels(960), twipsToPixels(1890), twipsToPixels(375));
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { m_cancelar = true; });

@@ -3,6 +3,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/InformarError.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 
@@ -93,6 +94,7 @@ void frmContenedorLista_347::Descargar()
     unica->done(QDialog::Rejected);
     unica->hide();
     unica->frmFormulario = nullptr;
+    unica->anfitrion = nullptr;
     unica->m_regAct.clear();
     // A hidden window still counts among the program's windows for a screen
     // reader, with its list cell marked focused: its system window goes (the
@@ -218,20 +220,17 @@ bool frmContenedorLista_347::eventFilter(QObject* watched, QEvent* event)
 
 void frmContenedorLista_347::devolverSeleccion()
 {
-    // The caller's errors, or a caller without the member, are ignored here:
-    // the caller reports its own failures and closes the list itself.
-    if (!frmFormulario)
+    // The caller closes the list itself; an error of its own is reported
+    // under its name, never lost here.
+    if (!frmFormulario || !anfitrion)
         return;
-    try {
-        QMetaObject::invokeMethod(frmFormulario.data(), "SelValorLista", Qt::DirectConnection,
-                                  Q_ARG(ui::ListView*, lsvLista));
-    } catch (...) {
-    }
+    General::Protegido(frmFormulario->objectName(), QStringLiteral("SelValorLista"),
+                       [this] { anfitrion->SelValorLista(lsvLista); });
 }
 
 namespace General {
 
-void AbrirListaSeleccion(QWidget* formulario, const PeticionLista& peticion, QPoint sitio,
+void AbrirListaSeleccion(QWidget* formulario, AnfitrionLista* anfitrion, const PeticionLista& peticion, QPoint sitio,
                          const std::function<void(frmContenedorLista_347&)>& ajustar)
 {
     auto* lista = frmContenedorLista_347::instancia();
@@ -248,6 +247,7 @@ void AbrirListaSeleccion(QWidget* formulario, const PeticionLista& peticion, QPo
     }
     lista->move(sitio);
     lista->frmFormulario = formulario;
+    lista->anfitrion = anfitrion;
     MostrarModal(*lista);
     frmContenedorLista_347::Descargar();
     if (formulario)

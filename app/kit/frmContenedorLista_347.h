@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <concepts>
 #include <functional>
 
 namespace ui {
@@ -12,9 +13,22 @@ class ListView;
 
 namespace ulmora {
 
+// A screen that opens the pick list and takes the row chosen in it.
+class AnfitrionLista
+{
+public:
+    virtual void SelValorLista(ui::ListView* lsvLista) = 0;
+
+protected:
+    AnfitrionLista() = default;
+    ~AnfitrionLista() = default;
+    AnfitrionLista(const AnfitrionLista&) = default;
+    AnfitrionLista& operator=(const AnfitrionLista&) = default;
+};
+
 // The pop-up pick list of the entry screens: one column of catalogue
-// descriptions chosen by tag. A click or Enter calls the caller's public slot
-// or Q_INVOKABLE `SelValorLista(ui::ListView*)` by name; Esc closes it.
+// descriptions chosen by tag. A click or Enter hands the list to the
+// caller's SelValorLista, inside the error boundary; Esc closes it.
 class frmContenedorLista_347 : public QDialog
 {
     Q_OBJECT
@@ -30,7 +44,9 @@ public:
     void RedimensionarLista(const QString& strNombreColumna, std::int16_t intAnchoColumna,
                             std::int16_t intAnchoLista, std::int16_t intAltoLista, const QString& strRegAct);
 
-    QPointer<QObject> frmFormulario;
+    // The caller while the list is open; its choice goes to `anfitrion`.
+    QPointer<QWidget> frmFormulario;
+    AnfitrionLista* anfitrion = nullptr;
     ui::ListView* lsvLista;
 
 protected:
@@ -58,13 +74,21 @@ struct PeticionLista
     QString actual;
 };
 
-// Opens the pick list for `formulario` (whose SelValorLista gets the choice)
+// Opens the pick list for a screen (whose SelValorLista gets the choice)
 // at `sitio` in screen coordinates, kept inside the screen, and returns once
 // it is closed and unloaded, with the caller's window active again so that
 // its boxes see their focus changes. `ajustar` may change the rows before the
 // list is shown.
-void AbrirListaSeleccion(QWidget* formulario, const PeticionLista& peticion, QPoint sitio,
+void AbrirListaSeleccion(QWidget* formulario, AnfitrionLista* anfitrion, const PeticionLista& peticion, QPoint sitio,
                          const std::function<void(frmContenedorLista_347&)>& ajustar = {});
+
+template <class Pantalla>
+    requires std::derived_from<Pantalla, QWidget> && std::derived_from<Pantalla, AnfitrionLista>
+void AbrirListaSeleccion(Pantalla* formulario, const PeticionLista& peticion, QPoint sitio,
+                         const std::function<void(frmContenedorLista_347&)>& ajustar = {})
+{
+    AbrirListaSeleccion(formulario, static_cast<AnfitrionLista*>(formulario), peticion, sitio, ajustar);
+}
 
 } // namespace General
 

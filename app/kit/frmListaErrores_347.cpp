@@ -129,10 +129,10 @@ void EnfocarPrimeraFalta(const QWidget* pantalla, const automation::Variant& fal
     // In the list's order: by display group, the list's order within one.
     std::vector<std::pair<int, int>> orden;
     for (int i = faltas.lbound(2); i <= faltas.ubound(2); ++i) {
-        const auto& grupo = faltas.at(0, i);
+        const auto& grupo = faltas.at(ColGrupoFalta, i);
         if (grupo.isEmpty() || grupo.isNull() || grupo.toLong() < 0)
             continue;
-        orden.emplace_back(int(grupo.toLong()), int(faltas.at(1, i).toLong()));
+        orden.emplace_back(int(grupo.toLong()), int(faltas.at(ColCodigoFalta, i).toLong()));
     }
     std::stable_sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [grupo, codigo] : orden) {

@@ -1,3 +1,4 @@
+#include "kit/BotonCancelar.h"
 #include "kit/frmMsgBox_347.h"
 
 #include "kit/Globales.h"
@@ -126,6 +127,7 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
 
     cmdCancelar = new QPushButton(cadena(111), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdCancelar->setGeometry(twips(3285, 2280, 1890, 375).translated(0, crece));
     cmdCancelar->setVisible(!soloAceptar);
 

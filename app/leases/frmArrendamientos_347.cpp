@@ -1,5 +1,6 @@
 #include "leases/frmArrendamientos_347.h"
 
+#include "data/ColumnasArrendamiento.h"
 #include "data/Ejercicios.h"
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
@@ -185,7 +186,7 @@ void frmArrendamientos_347::Form_Load()
     cnuImporte->setSigno(tesmarn::ImporteArrendamientoConSigno(cListaDeclaraciones::instancia().Ejercicio));
     InicializarListaArrendamientos();
     GuardarAnchosLista();
-    cDeclaracion::instancia().ModoDeclaracion = 1;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     AnadirCaptions();
     ActualizarModo();
     MostrarArrendamiento();
@@ -240,7 +241,7 @@ void frmArrendamientos_347::Form_Unload()
     // already be up with its own.
     auto& modo = cDeclaracion::instancia().ModoDeclaracion;
     const std::int32_t anterior = modo;
-    modo = 9;
+    modo = ModoArrendamientosCerrada;
     arr().InicializarArrendamiento();
     if (anterior % 2 == 0)
         modo = anterior;
@@ -392,17 +393,23 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
             QList<QTreeWidgetItem*> elementos;
             const int n = filas.ubound(2);
             elementos.reserve(n);
+            using tesmarn::kListaArrendamientos;
+            constexpr int kClave = tesmarn::PosicionEn(kListaArrendamientos, "codarr");
+            constexpr int kNif = tesmarn::PosicionEn(kListaArrendamientos, "nifa");
+            constexpr int kNombre = tesmarn::PosicionEn(kListaArrendamientos, "razon");
+            constexpr int kMunicipio = tesmarn::PosicionEn(kListaArrendamientos, "municipioa");
+            constexpr int kImporte = tesmarn::PosicionEn(kListaArrendamientos, "importe");
             for (int i = 1; i <= n; ++i) {
                 auto* e = new QTreeWidgetItem;
-                const QString clave = filas.at(0, i).toString();
+                const QString clave = filas.at(kClave, i).toString();
                 e->setText(0, clave);
                 e->setIcon(1, icono);
-                e->setText(columnaNif, filas.at(1, i).toString());
-                e->setText(columnaNombre, filas.at(2, i).toString());
-                e->setText(columnaMunicipio, filas.at(3, i).toString());
+                e->setText(columnaNif, filas.at(kNif, i).toString());
+                e->setText(columnaNombre, filas.at(kNombre, i).toString());
+                e->setText(columnaMunicipio, filas.at(kMunicipio, i).toString());
                 // The store's hundredths, as whole-number text.
                 bool correcto = false;
-                const std::int64_t centesimas = filas.at(4, i).toString().trimmed().toLongLong(&correcto);
+                const std::int64_t centesimas = filas.at(kImporte, i).toString().trimmed().toLongLong(&correcto);
                 e->setText(columnaImporte, General::TextoCentesimas(correcto ? centesimas : 0, false));
                 e->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
                 elementos.append(e);
@@ -435,7 +442,7 @@ void frmArrendamientos_347::FilaElegida(QTreeWidgetItem* actual)
 {
     if (!lsvArrendamientos->isEnabled() || !actual)
         return;
-    if (cDeclaracion::instancia().ModoDeclaracion != 1 && cDeclaracion::instancia().ModoDeclaracion != 7)
+    if (cDeclaracion::instancia().ModoDeclaracion != ModoArrendamientosConsulta && cDeclaracion::instancia().ModoDeclaracion != ModoArrendamientosBorrado)
         return;
     const std::int32_t clave = ClaveDe(actual);
     if (clave == 0)
@@ -452,7 +459,7 @@ void frmArrendamientos_347::ActualizarModo()
     auto& a = arr();
     const auto& lista = cListaDeclaraciones::instancia();
     switch (cDeclaracion::instancia().ModoDeclaracion) {
-    case 1:
+    case ModoArrendamientosConsulta:
         a.ObtenerArrendamientos(lista.CodDecla);
         PresentarConsulta();
         PresentarLista();
@@ -461,13 +468,13 @@ void frmArrendamientos_347::ActualizarModo()
         a.CargarArrendamiento();
         m_enEdicion = false;
         break;
-    case 3:
-    case 5:
+    case ModoArrendamientosEdicion:
+    case ModoArrendamientosAlta:
         PresentarEdicionLista();
         PresentarEdicion();
         m_enEdicion = true;
         break;
-    case 7:
+    case ModoArrendamientosBorrado:
         a.ObtenerArrendamientos(lista.CodDecla);
         PresentarLista();
         if (a.BufferArrendamientos.isNull()) {
@@ -517,7 +524,7 @@ void frmArrendamientos_347::PresentarEdicion()
 {
     PresentarRegistro(true);
     shpDummy->setBackColor(QColor());
-    if (cDeclaracion::instancia().ModoDeclaracion == 5) {
+    if (cDeclaracion::instancia().ModoDeclaracion == ModoArrendamientosAlta) {
         imgArrendamiento->setPixmap(ui::smallImages().image(8));
         labelArrendamiento->setText(texto(107));
         chkNoResidente->setChecked(false);
@@ -539,7 +546,7 @@ void frmArrendamientos_347::HabilitarBotones()
 
 void frmArrendamientos_347::AplicarNoResidente()
 {
-    if (cDeclaracion::instancia().ModoDeclaracion == 1)
+    if (cDeclaracion::instancia().ModoDeclaracion == ModoArrendamientosConsulta)
         return;
     const bool noResidente = chkNoResidente->isChecked();
     arr().AplicarResidencia(noResidente);
@@ -551,7 +558,7 @@ void frmArrendamientos_347::AplicarNoResidente()
 
 void frmArrendamientos_347::cmdCrearArrendamiento_Click()
 {
-    cDeclaracion::instancia().ModoDeclaracion = 5;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosAlta;
     cDeclaracion::instancia().InicializarValores();
     ActualizarModo();
     MostrarArrendamiento();
@@ -561,7 +568,7 @@ void frmArrendamientos_347::cmdEditar_Click()
 {
     if (!cmdEditar->isEnabled() || !cmdEditar->isVisible())
         return;
-    cDeclaracion::instancia().ModoDeclaracion = 3;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosEdicion;
     ActualizarModo();
 }
 
@@ -571,7 +578,7 @@ void frmArrendamientos_347::cmdEliminar_Click()
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     arr().EliminarArrendamiento();
-    cDeclaracion::instancia().ModoDeclaracion = 7;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosBorrado;
     if (siguiente != 0)
         arr().codarr = siguiente;
     // The refill selects, sorts and scrolls to the lease that follows.
@@ -595,7 +602,7 @@ void frmArrendamientos_347::cmdGuardar_Click()
         return;
     }
     arr().codarr = arr().GuardarArrendamiento();
-    cDeclaracion::instancia().ModoDeclaracion = 1;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     ActualizarModo();
     MostrarArrendamiento();
     lsvArrendamientos->setFocus();
@@ -606,7 +613,7 @@ void frmArrendamientos_347::cmdCancelar_Click()
     // A new lease is dropped, an edited one reloaded by the return to
     // consulting.
     cDeclaracion::instancia().InicializarValores();
-    cDeclaracion::instancia().ModoDeclaracion = 1;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     ActualizarModo();
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
@@ -617,22 +624,22 @@ void frmArrendamientos_347::cmdCancelar_Click()
 
 void frmArrendamientos_347::cmdCrearDeclarado_Click()
 {
-    CambiarPantalla(4);
+    CambiarPantalla(DestinoPantalla::OtraLista);
 }
 
 void frmArrendamientos_347::cmdCerrar_Click()
 {
-    CambiarPantalla(1);
+    CambiarPantalla(DestinoPantalla::Declaraciones);
 }
 
-void frmArrendamientos_347::CambiarPantalla(int destino)
+void frmArrendamientos_347::CambiarPantalla(DestinoPantalla destino)
 {
     General::CursorOcupado espera;
-    if (destino == 1) {
+    if (destino == DestinoPantalla::Declaraciones) {
         cGeneral::instancia().CerrarDeclaracion();
         Descargar();
         General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
-    } else if (destino == 4) {
+    } else {
         cListaDeclaraciones::instancia().NoArrendamientos = lsvArrendamientos->itemCount();
         // Shown before this screen goes, so that a failure leaves it open.
         if (General::MostrarPantalla(NombrePantalla::frmDeclarados_347))

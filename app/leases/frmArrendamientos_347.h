@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/PantallaListaRegistro.h"
+#include "kit/frmContenedorLista_347.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ class TiraCabecera;
 // The leases of business premises of the open declaration: the list, and the
 // frame in which one lease is shown, created or edited. Its rules and its
 // library requests live in cArrendamiento.
-class frmArrendamientos_347 : public PantallaListaRegistro
+class frmArrendamientos_347 : public PantallaListaRegistro, public AnfitrionLista
 {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ public:
     static frmArrendamientos_347* Abierta();
 
     // Called back by the pick list with its list.
-    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista);
+    void SelValorLista(ui::ListView* lsvLista) override;
 
     // Header
     QLabel* lblTitArrendamientos;
@@ -157,7 +158,7 @@ private:
     void PresentarEdicionLista();
     void PresentarEdicion();
     void AplicarNoResidente();
-    void CambiarPantalla(int destino);
+    void CambiarPantalla(DestinoPantalla destino);
     void Descargar();
 
     // Field handlers, run when their box loses the focus.

@@ -1,6 +1,7 @@
 #include "leases/frmArrendamientos_347.h"
 
 #include "data/Ejercicios.h"
+#include "kit/BotonCancelar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/ImagenSelector.h"
 #include "kit/TiraCabecera.h"
@@ -262,6 +263,7 @@ void frmArrendamientos_347::construir()
     cmdCerrar = boton(this, "cmdCerrar", 7470, 1230);
     cmdGuardar = boton(this, "cmdGuardar", 4455, 1230);
     cmdCancelar = boton(this, "cmdCancelar", 5685, 1230);
+    General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
     cmdGuardar->setVisible(false);
     cmdCancelar->setVisible(false);
 

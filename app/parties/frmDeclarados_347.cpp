@@ -1,5 +1,6 @@
 #include "parties/frmDeclarados_347.h"
 
+#include "data/ColumnasDeclarado.h"
 #include "data/Ejercicios.h"
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
@@ -124,8 +125,8 @@ void frmDeclarados_347::conectar()
     ConectarComando(cmdEliminar, [this] { cmdEliminar_Click(); });
     ConectarComando(cmdGuardar, [this] { cmdGuardar_Click(); });
     ConectarComando(cmdCancelar, [this] { cmdCancelar_Click(); });
-    ConectarComando(cmdCerrar, [this] { CambiarPantalla(1); });
-    ConectarComando(cmdCrearArrendamiento, [this] { CambiarPantalla(4); });
+    ConectarComando(cmdCerrar, [this] { CambiarPantalla(DestinoPantalla::Declaraciones); });
+    ConectarComando(cmdCrearArrendamiento, [this] { CambiarPantalla(DestinoPantalla::OtraLista); });
     ConectarLista([this] { cmdEditar_Click(); });
 
     General::Conectar(SenalesFoco::de(chkSeguro), &SenalesFoco::entrada, this, QStringLiteral("chkSeguro_GotFocus"),
@@ -204,7 +205,7 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
         return;
     }
     const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
-    if (!m_descargada && (Modo() == 2 || Modo() == 4) && D().Modificado) {
+    if (!m_descargada && (Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta) && D().Modificado) {
         if (!PreguntarSalida(411)) {
             if (caja)
                 caja->setFocus(Qt::OtherFocusReason);
@@ -231,7 +232,7 @@ void frmDeclarados_347::Form_Load()
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
     General::AplicarEstilo(this);
     InicializarLista();
-    FijarModo(0);
+    FijarModo(ModoDeclaradosConsulta);
     AnadirCaptions();
     ActualizarModo();
     MostrarDeclarado();
@@ -318,26 +319,34 @@ void frmDeclarados_347::RellenarListaDeclarados()
         const Variant claves = cGeneral::instancia().ClaveDesLista();
         if (claves.isArray()) {
             for (int i = 1; i <= claves.ubound(2); ++i) {
-                const QString letra = claves.at(0, i).toString();
+                const QString letra = claves.at(cGeneral::ColCodigoCatalogo, i).toString();
                 if (!descripciones.contains(letra))
-                    descripciones.insert(letra, claves.at(1, i).toString());
+                    descripciones.insert(letra, claves.at(cGeneral::ColTextoCatalogo, i).toString());
             }
         }
         const QIcon icono(ui::smallImages().image(10));
         const int filas = buffer.ubound(2);
         QList<QTreeWidgetItem*> elementos;
         elementos.reserve(filas);
+        using tesmarn::kListaDeclarados;
+        constexpr int kClave = tesmarn::PosicionEn(kListaDeclarados, "codope");
+        constexpr int kNif = tesmarn::PosicionEn(kListaDeclarados, "nifo");
+        constexpr int kNombre = tesmarn::PosicionEn(kListaDeclarados, "razon");
+        constexpr int kClaveOperacion = tesmarn::PosicionEn(kListaDeclarados, "claveopo");
+        constexpr int kImporte = tesmarn::PosicionEn(kListaDeclarados, "importe");
+        auto texto = [&buffer](int columna, int fila) {
+            const Variant& celda = buffer.at(columna, fila);
+            return celda.isNull() ? QString() : celda.toString();
+        };
         for (int i = 1; i <= filas; ++i) {
-            const QString clave = buffer.at(0, i).toString();
+            const QString clave = buffer.at(kClave, i).toString();
             std::int64_t importe = 0;
-            const Variant& celda = buffer.at(4, i);
+            const Variant& celda = buffer.at(kImporte, i);
             if (!celda.isNull() && !celda.isEmpty())
                 importe = std::llround(celda.toDouble());
-            auto* elemento = new QTreeWidgetItem(QStringList{
-                clave, clave, buffer.at(1, i).isNull() ? QString() : buffer.at(1, i).toString(),
-                buffer.at(2, i).isNull() ? QString() : buffer.at(2, i).toString(),
-                descripciones.value(buffer.at(3, i).isNull() ? QString() : buffer.at(3, i).toString()),
-                General::TextoCentesimas(importe, false)});
+            auto* elemento = new QTreeWidgetItem(QStringList{clave, clave, texto(kNif, i), texto(kNombre, i),
+                                                             descripciones.value(texto(kClaveOperacion, i)),
+                                                             General::TextoCentesimas(importe, false)});
             elemento->setIcon(1, icono);
             elemento->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
             elementos.append(elemento);
@@ -377,7 +386,7 @@ void frmDeclarados_347::MostrarCabecera()
 
 void frmDeclarados_347::FilaElegida(QTreeWidgetItem* actual)
 {
-    if (!actual || !lsvDeclarados->isEnabled() || Modo() == 2 || Modo() == 4)
+    if (!actual || !lsvDeclarados->isEnabled() || Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta)
         return;
     const std::int32_t clave = ClaveDe(actual);
     if (clave == 0 || clave == D().codope)
@@ -396,7 +405,7 @@ void frmDeclarados_347::ActualizarModo()
     cDeclarado& d = D();
     const std::int32_t codDecla = cListaDeclaraciones::instancia().CodDecla;
     switch (Modo()) {
-    case 0:
+    case ModoDeclaradosConsulta:
         d.ObtenerDeclarados(codDecla);
         PrepararConsulta();
         PresentarLista();
@@ -404,16 +413,16 @@ void frmDeclarados_347::ActualizarModo()
             d.codope = ClaveSeleccionada(true);
         blnEditando = false;
         break;
-    case 4:
+    case ModoDeclaradosAlta:
         // A new party: the list is read again, then edited as an existing one.
         d.ObtenerDeclarados(codDecla);
         [[fallthrough]];
-    case 2:
+    case ModoDeclaradosEdicion:
         BloquearLista();
         PrepararEdicion();
         blnEditando = true;
         break;
-    case 6:
+    case ModoDeclaradosBorrado:
         d.ObtenerDeclarados(codDecla);
         PresentarLista();
         if (!d.BufferDeclarados.isArray()) {
@@ -478,7 +487,7 @@ void frmDeclarados_347::PresentarLista()
 void frmDeclarados_347::BloquearLista()
 {
     PintarLista(false);
-    if (Modo() == 4)
+    if (Modo() == ModoDeclaradosAlta)
         lsvDeclarados->clearSelection();
     HabilitarBotones();
 }
@@ -487,7 +496,7 @@ void frmDeclarados_347::PrepararEdicion()
 {
     PresentarRegistro(true);
     HabilitarImportes();
-    if (Modo() == 4) {
+    if (Modo() == ModoDeclaradosAlta) {
         imgDeclarado->setPixmap(ui::smallImages().image(8));
         labelDeclarado->setText(Idioma::Texto(107));
         chkNoResidente->setChecked(false);
@@ -510,7 +519,7 @@ void frmDeclarados_347::Descargar()
     if (m_descargada)
         return;
     m_descargada = true;
-    FijarModo(8);
+    FijarModo(ModoDeclaradosCerrada);
     D().InicializarDeclarado();
 }
 
@@ -520,7 +529,7 @@ void frmDeclarados_347::Descargar()
 
 void frmDeclarados_347::cmdCrearDeclarado_Click()
 {
-    FijarModo(4);
+    FijarModo(ModoDeclaradosAlta);
     cDeclaracion::instancia().InicializarValores();
     // A new party belongs to the open declaration.
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
@@ -534,7 +543,7 @@ void frmDeclarados_347::cmdEditar_Click()
     // Residence as stored: the edit starts from the party's own province.
     cDeclarado& d = D();
     d.NoRes = d.provo() == 99 || d.provo() < 1 ? QStringLiteral("X") : QString();
-    FijarModo(2);
+    FijarModo(ModoDeclaradosEdicion);
     ActualizarModo();
 }
 
@@ -544,7 +553,7 @@ void frmDeclarados_347::cmdEliminar_Click()
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     D().EliminarDeclarado();
-    FijarModo(6);
+    FijarModo(ModoDeclaradosBorrado);
     if (siguiente > 0)
         D().codope = siguiente;
     ActualizarModo();
@@ -570,7 +579,7 @@ void frmDeclarados_347::cmdGuardar_Click()
     }
     const std::int32_t clave = D().GuardarDeclarado();
     D().codope = clave;
-    FijarModo(0);
+    FijarModo(ModoDeclaradosConsulta);
     ActualizarModo();
     if (lsvDeclarados->itemCount() > 0)
         lsvDeclarados->setFocus();
@@ -579,7 +588,7 @@ void frmDeclarados_347::cmdGuardar_Click()
 void frmDeclarados_347::cmdCancelar_Click()
 {
     cDeclaracion::instancia().InicializarValores();
-    FijarModo(0);
+    FijarModo(ModoDeclaradosConsulta);
     ActualizarModo();
     D().CargarDeclarado();
     MostrarDeclarado();
@@ -591,19 +600,18 @@ void frmDeclarados_347::cmdCancelar_Click()
         cmdCrearDeclarado->setFocus();
 }
 
-void frmDeclarados_347::CambiarPantalla(int destino)
+void frmDeclarados_347::CambiarPantalla(DestinoPantalla destino)
 {
-    if (destino != 1 && destino != 4)
-        return;
     ui::setBusyCursor(true);
-    if (destino == 4)
+    if (destino == DestinoPantalla::OtraLista)
         cListaDeclaraciones::instancia().NoDeclarados = txtDeclarados->text().toInt();
     else
         cGeneral::instancia().CerrarDeclaracion();
     Descargar();
     QWidget* ventana = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     ventana->close();
-    const NombrePantalla siguiente = destino == 1 ? kPantallaDeclaraciones : kPantallaArrendamientos;
+    const NombrePantalla siguiente =
+        destino == DestinoPantalla::Declaraciones ? kPantallaDeclaraciones : kPantallaArrendamientos;
     if (!General::MostrarPantalla(siguiente))
         MenusPorEstado::HabilitarMenu();
     ui::setBusyCursor(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/PantallaListaRegistro.h"
+#include "kit/frmContenedorLista_347.h"
 #include "state/cDeclarado.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class TiraCabecera;
 
 // The declared parties of the open declaration: the list, and the frame in
 // which one party is shown, created or edited. Its rules live in cDeclarado.
-class frmDeclarados_347 : public PantallaListaRegistro
+class frmDeclarados_347 : public PantallaListaRegistro, public AnfitrionLista
 {
     Q_OBJECT
 public:
@@ -34,7 +35,7 @@ public:
     static frmDeclarados_347* Mostrar();
 
     // Called back by the pick list with its list.
-    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista);
+    void SelValorLista(ui::ListView* lsvLista) override;
 
     // Header
     QLabel* lblTitDeclarados;
@@ -158,7 +159,7 @@ private:
     void AplicarNoResidente();
     void AsignarLongitudNifIntra();
     void SumarTrimestres();
-    void CambiarPantalla(int destino);
+    void CambiarPantalla(DestinoPantalla destino);
     void Descargar();
 
     // `campo` is the box's field; the residence tick has none.

@@ -104,7 +104,7 @@ void frmDeclarados_347::MostrarDeclarado()
     // alone (a party without a province yet is not thereby non-resident),
     // and the blank frame of an empty list shows no tick.
     const bool sinProvincia = d.provo() == 99 || d.provo() < 1;
-    if (Modo() != 2 && Modo() != 4)
+    if (Modo() != ModoDeclaradosEdicion && Modo() != ModoDeclaradosAlta)
         d.NoRes = sinProvincia && d.codope != 0 ? QStringLiteral("X") : QString();
     chkNoResidente->setChecked(d.NoRes == QLatin1String("X"));
     if (sinProvincia) {
@@ -140,7 +140,7 @@ void frmDeclarados_347::MostrarDeclarado()
     // 6.-7. Amounts; zero shows as an empty box. While a party is edited, a
     // box whose text was refused keeps it for the user to mend, whatever
     // another box's leave handling shows meanwhile.
-    const bool editando = Modo() == 2 || Modo() == 4;
+    const bool editando = Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta;
     for (int i = 0; i < NumCajasImporte; ++i) {
         const auto caja = CajaImporte(i);
         if (caja == CajaImporte::EjerImp)
@@ -522,7 +522,7 @@ void frmDeclarados_347::SelValorLista(ui::ListView* lsvLista)
 
 void frmDeclarados_347::AplicarNoResidente()
 {
-    if (Modo() == 0)
+    if (Modo() == ModoDeclaradosConsulta)
         return;
     const bool noResidente = chkNoResidente->isChecked();
     D().AplicarResidencia(noResidente);

@@ -1,6 +1,7 @@
 #include "parties/frmDeclarados_347.h"
 
 #include "data/Ejercicios.h"
+#include "kit/BotonCancelar.h"
 #include "kit/ImagenSelector.h"
 #include "kit/TiraCabecera.h"
 #include "parties/EnlacesDeclarado.h"
@@ -355,6 +356,7 @@ void frmDeclarados_347::construir()
     cmdCerrar = boton("cmdCerrar");
     cmdGuardar = boton("cmdGuardar");
     cmdCancelar = boton("cmdCancelar");
+    General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
     cmdCrearArrendamiento = boton("cmdCrearArrendamiento");
     cmdGuardar->hide();
     cmdCancelar->hide();

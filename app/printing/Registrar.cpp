@@ -10,7 +10,7 @@ namespace ulmora::impresion {
 void Registrar(VentanaPrincipal& principal)
 {
     General::RegistrarPantalla(NombrePantalla::frmImprimirGrabar_347, [] { MostrarImprimirGrabar(); });
-    principal.asignarAccion(QStringLiteral("mnuGraImpOfi"), [] {
+    principal.asignarAccion(ComandoMenu::mnuGraImpOfi, [] {
         cImprGrabar::instancia().ProcImprimir = 0;
         General::MostrarPantalla(NombrePantalla::frmImprimirGrabar_347);
     });

@@ -1,5 +1,6 @@
 #include "printing/frmImprimirGrabar_347.h"
 
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
@@ -65,11 +66,6 @@ void habilitarPrincipal(bool si)
 {
     if (QWidget* principal = General::Principal())
         principal->setEnabled(si);
-}
-
-QString BarraTitulo()
-{
-    return frmBarraDeProgreso_347::instancia()->lblTitulo->text();
 }
 
 void TituloBarra(const QString& titulo)
@@ -164,6 +160,7 @@ frmImprimirGrabar_347::frmImprimirGrabar_347(QWidget* parent) : QWidget(parent)
     cmdOpcImp = crear<QPushButton>(this, "cmdOpcImp", 120, 6150, 3000, 420);
     cmdAceptar = crear<QPushButton>(this, "cmdAceptar", 6900, 6150, 1600, 420);
     cmdCancelar = crear<QPushButton>(this, "cmdCancelar", 8700, 6150, 1620, 420);
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdAceptar->setEnabled(false);
     cmdAceptar->setDefault(true);
 
@@ -378,7 +375,7 @@ void frmImprimirGrabar_347::cmdAceptar_Click()
         return;
     if (run.ProcImprimir == 0 && ctrdatos) {
         run.vBufferDeclarantes = ctrdatos->CargarDtes();
-        if (!run.vBufferDeclarantes.isArray() || run.vBufferDeclarantes.at(0).isEmpty()) {
+        if (!run.vBufferDeclarantes.isArray() || run.vBufferDeclarantes.at(run.vBufferDeclarantes.lbound()).isEmpty()) {
             General::MostrarMensaje(OffsetIdioma == 0 ? QStringLiteral("No se ha elegido ningún declarante.")
                                                       : QStringLiteral("Ez da aitortzailerik aukeratu."),
                                     texto(191), true);
@@ -469,22 +466,26 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
         txtFechaPresentacion->setFocus();
         return;
     }
+    // The step under way, for a failure to tell which it was.
+    enum class Paso { Preparando, Imprimiendo, Grabando } paso = Paso::Preparando;
     try {
         TituloBarra(QString());
         InicializarBarraDeProgreso(false);
         cImprGrabar::instancia().FechaPresentacion = txtFechaPresentacion->text();
         if (chkImprimir->isChecked()) {
+            paso = Paso::Imprimiendo;
             TituloBarra(Imprimiendo);
             ImprimirSeleccion();
         }
         if (chkGrabar->isChecked()) {
+            paso = Paso::Grabando;
             TituloBarra(Grabando);
             Grabar();
         }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const automation::Error*>(&e);
-        const bool imprimiendo = BarraTitulo() == Imprimiendo;
-        informarFallo(error ? error->description() : QString::fromUtf8(e.what()), BarraTitulo() == Grabando);
+        const bool imprimiendo = paso == Paso::Imprimiendo;
+        informarFallo(error ? error->description() : QString::fromUtf8(e.what()), paso == Paso::Grabando);
         cerrarBarra();
         if (imprimiendo && chkGrabar->isChecked()) {
             try {

@@ -71,15 +71,6 @@ void esperar(std::chrono::milliseconds tiempo)
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(std::max<qint64>(1, plazo.remainingTime())));
 }
 
-bool preferenciasAbiertas()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("frmPreferencias_347") && w->isVisible())
-            return true;
-    }
-    return false;
-}
-
 // The information file as text: UTF-8 when it is valid UTF-8, else the
 // Windows code page the service has always used. Nothing for a file that is
 // too big or holds control bytes (not a text file).
@@ -207,7 +198,7 @@ void ObtenerVersionPrograma()
     VersionPrograma = act.ProgVer1 + QLatin1Char('.') + act.ProgVer2 + QLatin1Char('.') + act.ProgVer3;
 }
 
-void ComprobarActualizacion()
+void ComprobarActualizacion(PeticionActualizacion peticion)
 {
     cActOnline& act = cActOnline::instancia();
     esperar(Ajustes().esperaPrevia);
@@ -224,7 +215,7 @@ void ComprobarActualizacion()
             frmSinConexion_347 aviso;
             MostrarModal(aviso);
         } else {
-            if (act.ComVer == 1 || preferenciasAbiertas()) {
+            if (act.ComVer == 1 || peticion == PeticionActualizacion::DesdePreferencias) {
                 FrmVersionCheck_347 version;
                 MostrarModal(version);
             }
@@ -285,9 +276,9 @@ int CompararVersiones()
     const QStringList partes = v.split(QLatin1Char('.'));
     if (v.isEmpty() || partes.size() < 3)
         return kErrorDatos;
-    act.ActVer1 = partes.at(0);
-    act.ActVer2 = partes.at(1);
-    act.ActVer3 = partes.at(2);
+    act.ActVer1 = partes[0];
+    act.ActVer2 = partes[1];
+    act.ActVer3 = partes[2];
     act.ActDownloadURL = LeerIni(QStringLiteral("informacion"), QStringLiteral("downloadurl"), fichero).trimmed();
     act.ActDescripcion = LeerIni(QStringLiteral("informacion"), QStringLiteral("descripcion"), fichero).trimmed();
     const bool distinta = act.ActVer1.trimmed() != act.ProgVer1.trimmed() || act.ActVer2.trimmed() != act.ProgVer2.trimmed()

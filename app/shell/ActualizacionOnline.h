@@ -32,10 +32,14 @@ constexpr qint64 kTamanoMaximoVersion = 64 * 1024;
 // version information a notice says so and everything stays empty.
 void ObtenerVersionPrograma();
 
+// Who asked for an update check: the start, or the user from the
+// preferences window, who is always shown what was read.
+enum class PeticionActualizacion { AlIniciar, DesdePreferencias };
+
 // Downloads the information file, compares and tells the user: the notice
 // when the download or its data failed; the version window when the version
-// differs, or always when the preferences window is open.
-void ComprobarActualizacion();
+// differs, or always when the preferences window asked.
+void ComprobarActualizacion(PeticionActualizacion peticion = PeticionActualizacion::AlIniciar);
 
 // Whether `url` names a host that can never be the service: one of the names
 // reserved for examples and tests (".example", ".invalid", ".test",

@@ -124,13 +124,13 @@ const ElementoMenu kMenus[] = {
 struct Boton
 {
     const char* key;
-    const char* accion; // the menu item it stands for
+    ComandoMenu accion; // the menu item it stands for
 };
 
 // Button k draws picture k of the small image list.
 const Boton kBotones[] = {
-    {"Nuevo", "mnuNueDec"}, {"Abrir", "mnuAbrDec"}, {"Eliminar", "mnuEliDec"},
-    {"Ayuda", "mnuConInd"}, {"Salir", "mnuSalir"},
+    {"Nuevo", ComandoMenu::mnuNueDec}, {"Abrir", ComandoMenu::mnuAbrDec}, {"Eliminar", ComandoMenu::mnuEliDec},
+    {"Ayuda", ComandoMenu::mnuConInd}, {"Salir", ComandoMenu::mnuSalir},
 };
 
 // The working database's six tables: a file without them is no backup of it.
@@ -214,17 +214,17 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     AnadirCaptions();
     m_primeraActivacion = true;
 
-    asignarAccion(QStringLiteral("mnuSalir"), [this] { close(); });
-    asignarAccion(QStringLiteral("mnuConInd"), [this] { mnuConInd_Click(); });
-    asignarAccion(QStringLiteral("mnuBackup"), [this] { mnuBackup_Click(); });
-    asignarAccion(QStringLiteral("mnuRestore"), [this] { mnuRestore_Click(); });
-    asignarAccion(QStringLiteral("mnuAsisOnline"), [this] { mnuAsisOnline_Click(); });
-    asignarAccion(QStringLiteral("mnuDescripAsisOnline"), [this] { mnuDescripAsisOnline_Click(); });
-    asignarAccion(QStringLiteral("mnuPreferencias"), [this] {
+    asignarAccion(ComandoMenu::mnuSalir, [this] { close(); });
+    asignarAccion(ComandoMenu::mnuConInd, [this] { mnuConInd_Click(); });
+    asignarAccion(ComandoMenu::mnuBackup, [this] { mnuBackup_Click(); });
+    asignarAccion(ComandoMenu::mnuRestore, [this] { mnuRestore_Click(); });
+    asignarAccion(ComandoMenu::mnuAsisOnline, [this] { mnuAsisOnline_Click(); });
+    asignarAccion(ComandoMenu::mnuDescripAsisOnline, [this] { mnuDescripAsisOnline_Click(); });
+    asignarAccion(ComandoMenu::mnuPreferencias, [this] {
         frmPreferencias_347 preferencias(this);
         General::MostrarModal(preferencias);
     });
-    asignarAccion(QStringLiteral("mnuAcerca"), [this] {
+    asignarAccion(ComandoMenu::mnuAcerca, [this] {
         General::DeshabilitarTodosLosMenus();
         frmAbout_347 acerca(this);
         General::MostrarModal(acerca);
@@ -268,7 +268,8 @@ void MDI347::crearMenus()
         case Clase::Elemento:
         case Clase::Reciente:
             accion = padre ? padre->addAction(QString()) : menuBar()->addAction(QString());
-            connect(accion, &QAction::triggered, this, [this, nombre] { ejecutar(nombre); });
+            if (const auto comando = ComandoDeNombre(nombre))
+                connect(accion, &QAction::triggered, this, [this, c = *comando] { ejecutar(c); });
             break;
         }
         accion->setObjectName(nombre);
@@ -345,7 +346,7 @@ void MDI347::AnadirCaptions()
     // The toolbar's pictures are named after the menu item they stand for.
     for (const Boton& b : kBotones) {
         QAction* boton = m_tlbMDI->findChild<QAction*>(QLatin1String(b.key), Qt::FindDirectChildrenOnly);
-        const QString nombre = QString(elemento(QLatin1String(b.accion))->text()).remove(u'&').trimmed();
+        const QString nombre = QString(elemento(QLatin1String(NombreComando(b.accion)))->text()).remove(u'&').trimmed();
         if (!boton)
             continue;
         boton->setText(nombre);
@@ -404,25 +405,26 @@ void MDI347::colocarVentana()
     }
 }
 
-void MDI347::asignarAccion(const QString& nombre, std::function<void()> accion)
+void MDI347::asignarAccion(ComandoMenu comando, std::function<void()> accion)
 {
-    m_acciones.insert(nombre.toLower(), std::move(accion));
+    m_acciones[std::size_t(comando)] = std::move(accion);
 }
 
-void MDI347::ejecutar(const QString& nombre, const QString& etiqueta)
+void MDI347::ejecutar(ComandoMenu comando, const QString& etiqueta)
 {
-    const auto accion = m_acciones.constFind(nombre.toLower());
-    if (accion == m_acciones.cend())
+    const std::function<void()>& accion = m_acciones[std::size_t(comando)];
+    if (!accion)
         return;
-    General::Protegido(QStringLiteral("MDI347"), etiqueta.isEmpty() ? nombre + QStringLiteral("_Click") : etiqueta,
-                       *accion);
+    General::Protegido(QStringLiteral("MDI347"),
+                       etiqueta.isEmpty() ? QLatin1String(NombreComando(comando)) + QStringLiteral("_Click") : etiqueta,
+                       accion);
 }
 
 void MDI347::tlbMDI_ButtonClick(const QString& key)
 {
     for (const Boton& b : kBotones) {
         if (key == QLatin1String(b.key)) {
-            ejecutar(QLatin1String(b.accion), QStringLiteral("tlbMDI_ButtonClick"));
+            ejecutar(b.accion, QStringLiteral("tlbMDI_ButtonClick"));
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QAction;
@@ -47,10 +48,10 @@ public:
 
     // The command of a menu item. Screens of other parts of the program
     // connect theirs here as they arrive; an item without one does nothing.
-    void asignarAccion(const QString& nombre, std::function<void()> accion) override;
+    void asignarAccion(ComandoMenu comando, std::function<void()> accion) override;
     // Runs the command of a menu item; any error is reported and the program
     // goes on.
-    void ejecutar(const QString& nombre, const QString& etiqueta = QString());
+    void ejecutar(ComandoMenu comando, const QString& etiqueta = QString());
 
     // The toolbar's button `key` ("Nuevo", "Abrir", "Eliminar", "Ayuda",
     // "Salir"); any other key does nothing.
@@ -84,7 +85,7 @@ private:
     QToolBar* m_tlbMDI;
     QLabel* m_logo;
     QHash<QString, QAction*> m_elementos; // by lower-case name
-    QHash<QString, std::function<void()>> m_acciones;
+    std::array<std::function<void()>, NumComandos> m_acciones;
     bool m_primeraActivacion = true;
     // A close under way (its working screens may be asking before they
     // close), and the window whose close requests wait for it.

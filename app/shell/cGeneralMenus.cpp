@@ -2,6 +2,7 @@
 
 #include "kit/Globales.h"
 #include "kit/VentanaPrincipal.h"
+#include "state/DatosPersona.h"
 
 #include "platform/automation/CreateObject.h"
 
@@ -191,11 +192,11 @@ void Aplicar(VentanaPrincipal& ventana, const EstadoMenus& estado)
         filas = estado.ultimos.ubound(2);
     const int mostrados = std::min({estado.NumDecla, qint32(4), qint32(filas)});
     for (int k = 1; k <= mostrados; ++k) {
-        QAction* a = ventana.elemento(QStringLiteral("mnuD%1").arg(k));
+        QAction* a = ventana.elemento(QLatin1String(NombreComando(ComandoReciente(k))));
         const int fila = k;
-        const QString clave = estado.ultimos.at(0, fila).toString();
-        const QString nif = estado.ultimos.at(1, fila).toString();
-        const QString nombre = estado.ultimos.at(2, fila).toString();
+        const QString clave = estado.ultimos.at(declarantes::ColumnaDeclarantes("coddec"), fila).toString();
+        const QString nif = estado.ultimos.at(declarantes::ColumnaDeclarantes("dni_cifd"), fila).toString();
+        const QString nombre = estado.ultimos.at(declarantes::ColumnaDeclarantes("nombred"), fila).toString();
         a->setProperty("Tag", clave);
         // A literal "&" in a name is no shortcut mark.
         a->setText(QString(nif + QStringLiteral(" - ") + nombre).replace(QLatin1Char('&'), QStringLiteral("&&")));

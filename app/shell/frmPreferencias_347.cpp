@@ -1,5 +1,6 @@
 #include "shell/frmPreferencias_347.h"
 
+#include "kit/BotonCancelar.h"
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
@@ -73,6 +74,7 @@ frmPreferencias_347::frmPreferencias_347(QWidget* parent)
     cmdAceptar->setDefault(true);
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(this, cmdCancelar);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(cmdAceptar);
@@ -130,7 +132,7 @@ void frmPreferencias_347::optEusk_Click() { m_idioma = optEusk->isChecked() ? QS
 void frmPreferencias_347::lblActAhora_Click()
 {
     ui::setBusyCursor(true);
-    General::ComprobarActualizacion();
+    General::ComprobarActualizacion(General::PeticionActualizacion::DesdePreferencias);
     ui::setBusyCursor(false);
     // Back from the check's windows: the window is activated again.
     Form_Activate();

@@ -1,5 +1,6 @@
 #include "state/DatosPersona.h"
 
+#include "kit/ListaErroresValidacion.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmListaErrores_347.h"
 
@@ -58,8 +59,8 @@ Variant ListaFallos::Tabla() const
         return Variant::null();
     Variant tabla = Variant::array(0, 1, 0, int(m_fallos.size()) - 1);
     for (std::size_t i = 0; i < m_fallos.size(); ++i) {
-        tabla.at(0, int(i)) = m_fallos[i].first;
-        tabla.at(1, int(i)) = m_fallos[i].second;
+        tabla.at(ColGrupoFalta, int(i)) = m_fallos[i].first;
+        tabla.at(ColCodigoFalta, int(i)) = m_fallos[i].second;
     }
     return tabla;
 }
@@ -111,21 +112,21 @@ void Persona::setCodProvin(std::int32_t codigo)
 
 std::int32_t Persona::LeerPersona(const Variant& r)
 {
-    NIF = TextoDe(r.at(1));
-    nombre = TextoDe(r.at(2));
-    Siglas = TextoDe(r.at(3));
-    Domicilio = TextoDe(r.at(4));
-    Numero = EnteroDe(r.at(5));
-    Letra = TextoDe(r.at(6));
-    Escal = TextoDe(r.at(7));
-    Piso = TextoDe(r.at(8));
-    Mano = TextoDe(r.at(9));
-    const std::int32_t provincia = EnteroDe(r.at(10));
+    NIF = TextoDe(r.at(Ranura("dni_cifd")));
+    nombre = TextoDe(r.at(Ranura("nombred")));
+    Siglas = TextoDe(r.at(Ranura("viad")));
+    Domicilio = TextoDe(r.at(Ranura("domiciliod")));
+    Numero = EnteroDe(r.at(Ranura("numerod")));
+    Letra = TextoDe(r.at(Ranura("letrad")));
+    Escal = TextoDe(r.at(Ranura("escalerad")));
+    Piso = TextoDe(r.at(Ranura("pisod")));
+    Mano = TextoDe(r.at(Ranura("manod")));
+    const std::int32_t provincia = EnteroDe(r.at(Ranura("cod")));
     setCodProvin(provincia);
-    CPost = ReconstruirCPost(provincia, EnteroDe(r.at(11)));
-    Municipio = TextoDe(r.at(12));
-    Prefijo = EnteroDe(r.at(13));
-    Telefono = TextoDe(r.at(14));
+    CPost = ReconstruirCPost(provincia, EnteroDe(r.at(Ranura("codpostald"))));
+    Municipio = TextoDe(r.at(Ranura("municipiod")));
+    Prefijo = EnteroDe(r.at(Ranura("prefijod")));
+    Telefono = TextoDe(r.at(Ranura("telefonod")));
     return provincia;
 }
 

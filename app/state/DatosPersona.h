@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/ColumnasPersona.h"
 #include "platform/automation/Variant.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,22 @@ std::int32_t ReconstruirCPost(std::int32_t provincia, std::int32_t cola);
 
 // Whether the postal code's five-digit form begins with the province's two.
 bool CPostDeProvincia(std::int32_t cpost, std::int32_t provincia);
+
+// A slot of the 18-slot record DatosDeclarante by the declarant's column
+// name; the presenter's table holds the same values in the same slots, so
+// the person part of both records is read by these names.
+consteval int Ranura(std::string_view columna)
+{
+    return tesmarn::kTablaTDeclarante.Posicion(columna);
+}
+// The last slot of the record, for its bounds.
+inline constexpr int UltimaRanura = tesmarn::kTablaTDeclarante.Cuenta - 1;
+
+// A column of the declarant list (key, NIF, name) by its name.
+consteval int ColumnaDeclarantes(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kListaDeclarantes, columna);
+}
 
 // A whole number from a slot of a record (number or text); 0 when blank.
 std::int32_t EnteroDe(const automation::Variant& valor);
@@ -87,7 +105,7 @@ struct Persona
     void setCodProvin(std::int32_t codigo);
 
 protected:
-    // Slots 1 to 14 of an 18-slot record; answers the province as stored.
+    // The person's slots of an 18-slot record; answers the province as stored.
     std::int32_t LeerPersona(const automation::Variant& r);
     // The province, postal code and town faults of a filled-in address.
     void AnadirFallosProvincia(ListaFallos& fallos) const;

@@ -82,13 +82,13 @@ std::array<QString, 10> CamposTotales(const automation::Variant& totales)
     if (!totales.isArray() || totales.dimensions() != 2)
         return p;
     for (int fila = totales.lbound(2); fila <= totales.ubound(2); ++fila) {
-        const QString clave = totales.at(0, fila).toString().trimmed().toUpper();
+        const QString clave = totales.at(ColumnaTotales("claveopo"), fila).toString().trimmed().toUpper();
         static const QString claves = QStringLiteral("ABCDE");
         const int k = clave.size() == 1 ? int(claves.indexOf(clave)) : -1;
         if (k < 0)
             continue;
-        const qint64 suma = qint64(std::llround(totales.at(1, fila).toDouble()));
-        const qint64 numero = qint64(std::llround(totales.at(2, fila).toDouble()));
+        const qint64 suma = qint64(std::llround(totales.at(ColumnaTotales("importe"), fila).toDouble()));
+        const qint64 numero = qint64(std::llround(totales.at(ColumnaTotales("numero"), fila).toDouble()));
         p[2 * k] = CampoOculto(QStringLiteral("p") + QString::number(2 * k), QString::number(numero));
         p[2 * k + 1] = CampoOculto(QStringLiteral("p") + QString::number(2 * k + 1), importe(suma));
     }

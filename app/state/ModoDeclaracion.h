@@ -10,4 +10,19 @@ namespace ulmora {
 // need not know the declaration (cDeclaracion.ModoDeclaracion is this value).
 std::int32_t& ModoDeclaracionCompartido();
 
+// The modes: browsing, editing, creating, after a deletion, and the screen
+// closed, each as the declared-party screen's value and the lease screen's.
+enum ModoPantalla : std::int32_t {
+    ModoDeclaradosConsulta = 0,
+    ModoArrendamientosConsulta = 1,
+    ModoDeclaradosEdicion = 2,
+    ModoArrendamientosEdicion = 3,
+    ModoDeclaradosAlta = 4,
+    ModoArrendamientosAlta = 5,
+    ModoDeclaradosBorrado = 6,
+    ModoArrendamientosBorrado = 7,
+    ModoDeclaradosCerrada = 8,
+    ModoArrendamientosCerrada = 9,
+};
+
 } // namespace ulmora

@@ -5,6 +5,7 @@
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"
+#include "kit/ListaErroresValidacion.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
@@ -159,7 +160,7 @@ void cArrendamiento::limpiarCampos()
 void cArrendamiento::InicializarArrendamiento()
 {
     const std::int32_t modo = ModoDeclaracionCompartido();
-    if (modo == 5 || modo == 7 || modo == 9)
+    if (modo == ModoArrendamientosAlta || modo == ModoArrendamientosBorrado || modo == ModoArrendamientosCerrada)
         limpiarCampos();
 }
 
@@ -270,8 +271,8 @@ Variant cArrendamiento::ErroresValidacion() const
         return Variant();
     Variant lista = Variant::array(0, 1, 0, int(faltas.size()) - 1);
     for (int i = 0; i < int(faltas.size()); ++i) {
-        lista.at(0, i) = Variant(faltas[size_t(i)].grupo);
-        lista.at(1, i) = Variant(faltas[size_t(i)].codigo);
+        lista.at(ColGrupoFalta, i) = Variant(faltas[size_t(i)].grupo);
+        lista.at(ColCodigoFalta, i) = Variant(faltas[size_t(i)].codigo);
     }
     return lista;
 }

@@ -46,12 +46,12 @@ cDeclaracion& cDeclaracion::instancia()
 void cDeclaracion::InicializarValores()
 {
     switch (ModoDeclaracion) {
-    case 2:
-    case 4:
+    case ModoDeclaradosEdicion:
+    case ModoDeclaradosAlta:
         cDeclarado::instancia().InicializarDeclarado();
         break;
-    case 3:
-    case 5:
+    case ModoArrendamientosEdicion:
+    case ModoArrendamientosAlta:
         cArrendamiento::instancia().InicializarArrendamiento();
         break;
     default:
@@ -76,7 +76,7 @@ void cDeclaracion::ObtenerTotalDeclarados()
         std::int32_t total = 0;
         if (BufferTotalDeclarados.isArray())
             for (int fila = 1; fila <= BufferTotalDeclarados.ubound(2); ++fila)
-                total += declarantes::EnteroDe(BufferTotalDeclarados.at(2, fila));
+                total += declarantes::EnteroDe(BufferTotalDeclarados.at(ColumnaTotales("numero"), fila));
         NoTotalDeclarados = total;
     });
 }

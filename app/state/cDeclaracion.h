@@ -1,11 +1,25 @@
 #pragma once
 
+#include "data/ColumnasDeclaracion.h"
 #include "platform/automation/Variant.h"
 #include "state/ModoDeclaracion.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace ulmora {
+
+// A column of the totals by operation key (BufferTotalDeclarados) by its name.
+consteval int ColumnaTotales(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kTotalesClave, columna);
+}
+
+// A column of the latest year with its currency (MaxEjerMon) by its name.
+consteval int ColumnaEjercicioMoneda(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kEjercicioMoneda, columna);
+}
 
 // The current declaration: the screen mode shared by the declared-party and
 // lease screens, and the declaration's totals.

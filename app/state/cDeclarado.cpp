@@ -181,7 +181,7 @@ void cDeclarado::setImporte(Importe campo, double unidades)
 void cDeclarado::InicializarDeclarado()
 {
     const std::int32_t modo = ModoDeclaracionCompartido();
-    if (modo != 4 && modo != 6 && modo != 8)
+    if (modo != ModoDeclaradosAlta && modo != ModoDeclaradosBorrado && modo != ModoDeclaradosCerrada)
         return;
     codope = 0;
     m_provo = 0;

@@ -81,23 +81,38 @@ void cDeclarante::CargarDeclarante(std::int32_t lngCoddec, const Variant& vDatos
         biblioteca().call(QStringLiteral("CargarDeclarante"), argumentos);
         r = argumentos[1];
     }
-    CODDEC = EnteroDe(r.at(0));
+    CODDEC = EnteroDe(r.at(Ranura("coddec")));
     LeerPersona(r);
-    NombrePd = TextoDe(r.at(15));
-    PrefijoPd = EnteroDe(r.at(16));
-    TelefonoPd = TextoDe(r.at(17));
+    NombrePd = TextoDe(r.at(Ranura("nombrepd")));
+    PrefijoPd = EnteroDe(r.at(Ranura("prefijopd")));
+    TelefonoPd = TextoDe(r.at(Ranura("telefonopd")));
 }
 
 std::int32_t cDeclarante::GuardarDeclarante()
 {
-    Variant r = Variant::array(0, 17);
-    r.at(0) = CODDEC;
-    const QString textos[] = {NIF, nombre, Siglas, Domicilio, QString::number(Numero), Letra, Escal, Piso, Mano,
-                              QString::number(CodProvin()), QString::number(CPost), Municipio,
-                              QString::number(Prefijo), Telefono, NombrePd, QString::number(PrefijoPd),
-                              TelefonoPd};
-    for (int i = 0; i < 17; ++i)
-        r.at(i + 1) = textos[i].trimmed();
+    Variant r = Variant::array(0, UltimaRanura);
+    r.at(Ranura("coddec")) = CODDEC;
+    const std::pair<int, QString> textos[] = {
+        {Ranura("dni_cifd"), NIF},
+        {Ranura("nombred"), nombre},
+        {Ranura("viad"), Siglas},
+        {Ranura("domiciliod"), Domicilio},
+        {Ranura("numerod"), QString::number(Numero)},
+        {Ranura("letrad"), Letra},
+        {Ranura("escalerad"), Escal},
+        {Ranura("pisod"), Piso},
+        {Ranura("manod"), Mano},
+        {Ranura("cod"), QString::number(CodProvin())},
+        {Ranura("codpostald"), QString::number(CPost)},
+        {Ranura("municipiod"), Municipio},
+        {Ranura("prefijod"), QString::number(Prefijo)},
+        {Ranura("telefonod"), Telefono},
+        {Ranura("nombrepd"), NombrePd},
+        {Ranura("prefijopd"), QString::number(PrefijoPd)},
+        {Ranura("telefonopd"), TelefonoPd},
+    };
+    for (const auto& [ranura, texto] : textos)
+        r.at(ranura) = texto.trimmed();
     automation::Arguments argumentos{r};
     const std::int32_t clave = biblioteca().call(QStringLiteral("GuardarDeclarante"), argumentos).toLong();
     Modificado = false;
@@ -129,8 +144,8 @@ std::int32_t cDeclarante::DeclaranteRepetido()
     if (todos.isNull())
         return 0;
     for (int fila = 1; fila <= todos.ubound(2); ++fila) {
-        const std::int32_t clave = EnteroDe(todos.at(0, fila));
-        if (clave != CODDEC && TextoDe(todos.at(1, fila)).trimmed().compare(nif, Qt::CaseInsensitive) == 0)
+        const std::int32_t clave = EnteroDe(todos.at(ColumnaDeclarantes("coddec"), fila));
+        if (clave != CODDEC && TextoDe(todos.at(ColumnaDeclarantes("dni_cifd"), fila)).trimmed().compare(nif, Qt::CaseInsensitive) == 0)
             return clave;
     }
     return 0;

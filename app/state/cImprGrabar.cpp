@@ -1,5 +1,6 @@
 #include "state/cImprGrabar.h"
 
+#include "data/ColumnasPersona.h"
 #include "kit/Automatizacion.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralConversion.h"
@@ -39,7 +40,7 @@ bool euskera()
 
 QString sinFichero()
 {
-    return euskera() ? QStringLiteral("Ez da fitxategirik grabatu.") : QStringLiteral("No se ha grabado ningún fichero.");
+    return texto(560);
 }
 
 // A recording that could not go on: nothing was left under the file's name.
@@ -67,9 +68,9 @@ public:
         : m_ruta(ruta), m_fichero(ruta), m_escribir(escribir)
     {
         if (ruta.trimmed().isEmpty())
-            fallo(ruta, euskera() ? QStringLiteral("ez da fitxategirik aukeratu") : QStringLiteral("no se ha elegido el fichero"));
+            fallo(ruta, texto(561));
         if (!QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
-            fallo(ruta, euskera() ? QStringLiteral("karpeta ez dago") : QStringLiteral("la carpeta no existe"));
+            fallo(ruta, texto(562));
         m_fichero.setDirectWriteFallback(false);
         errno = 0;
         if (!m_fichero.open(QIODevice::WriteOnly)) {
@@ -82,7 +83,7 @@ public:
     {
         const bool valido = encolar(linea);
         if (!valido)
-            fallo(m_ruta, euskera() ? QStringLiteral("Windows-1252 kanpoko karakterea") : QStringLiteral("carácter fuera de Windows-1252"));
+            fallo(m_ruta, texto(563));
         if (m_bloque.size() >= Bloque)
             vaciar();
     }
@@ -218,8 +219,7 @@ bool cImprGrabar::GrabarDeclaraciones()
 {
     const int ultimo = vBufferDeclarantes.isArray() ? vBufferDeclarantes.ubound() : -1;
     if (ultimo < 0)
-        fallo(cSelFichero::instancia().RutaFichero,
-              euskera() ? QStringLiteral("ez da aitortzailerik aukeratu") : QStringLiteral("no se ha elegido ningún declarante"));
+        fallo(cSelFichero::instancia().RutaFichero, texto(564));
 
     // A collective run without a presenter writes nothing at all.
     Variant presentador;
@@ -227,7 +227,7 @@ bool cImprGrabar::GrabarDeclaraciones()
         auto& pres = cPresentador::instancia();
         pres.CargarPresentador();
         presentador = pres.CargarPresParaExport();
-        if (!presentador.isArray() || presentador.at(0).toLong() <= 0) {
+        if (!presentador.isArray() || presentador.at(tesmarn::kTablaTPresentador.Posicion("codpres")).toLong() <= 0) {
             const QString mensaje = TablaCadenas::instancia().texto(318 + OffsetIdioma);
             const QString titulo = euskera() ? mensaje.section(QLatin1Char(','), 0, 0) : mensaje.left(20);
             General::MostrarMensaje(mensaje, titulo, false);
@@ -258,9 +258,7 @@ bool cImprGrabar::GrabarDeclaraciones()
 
         if (General::AvanzarProgreso(NoTotalDeclArren)) {
             fichero.Abandonar();
-            General::MostrarMensaje(
-                (euskera() ? QStringLiteral("Grabaketa bertan behera utzi da. ") : QStringLiteral("Grabación cancelada. ")) + sinFichero(),
-                texto(190), true);
+            General::MostrarMensaje(texto(565) + QLatin1Char(' ') + sinFichero(), texto(190), true);
             return false;
         }
         ui::pumpMessages();

@@ -122,7 +122,7 @@ bool cListaDeclaraciones::ValidarNuevaDeclaracion(bool blnOcultarListaErrores, c
     }
     if (BufferDeclaraciones.isArray()) {
         for (int fila = 1; fila <= BufferDeclaraciones.ubound(2); ++fila)
-            if (EnteroDe(BufferDeclaraciones.at(1, fila)) == Ejercicio)
+            if (EnteroDe(BufferDeclaraciones.at(ColumnaDeclaraciones("ejercicio"), fila)) == Ejercicio)
                 fallos.Anadir(4, 15);
     }
     if (vFallos)

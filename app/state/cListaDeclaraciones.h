@@ -1,13 +1,21 @@
 #pragma once
 
+#include "data/ColumnasDeclaracion.h"
 #include "kit/EntidadEnlazada.h"
 #include "platform/automation/Variant.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <string_view>
 
 namespace ulmora {
+
+// A column of the declaration list (BufferDeclaraciones) by its name.
+consteval int ColumnaDeclaraciones(std::string_view columna)
+{
+    return tesmarn::PosicionEn(tesmarn::kListaDeclaraciones, columna);
+}
 
 // The current declarant's declarations and the one being worked on: the
 // declared-party, lease and printing screens read its key, year and currency.
@@ -27,8 +35,8 @@ public:
     bool Modificado = false;
     // What the declarations screen does on Aceptar: 0 create, 1 open, 2 copy.
     std::int32_t Modo = 0;
-    // The declarant's declarations, (column, row) from row 1: key, year,
-    // currency, parties, leases; ascending year. Null when there is none.
+    // The declarant's declarations, (column, row) from row 1, by the columns
+    // of the declaration list; ascending year. Null when there is none.
     automation::Variant BufferDeclaraciones;
 
     // The source of a copy: the selected row of the declarations list.

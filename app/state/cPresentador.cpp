@@ -19,6 +19,12 @@ automation::Object biblioteca()
     return CrearObjetoBiblioteca(QStringLiteral("cPresentador"), RutasPeticion::Mod);
 }
 
+// A slot of the presenter's record by its table's column name.
+consteval int P(std::string_view columna)
+{
+    return tesmarn::kTablaTPresentador.Posicion(columna);
+}
+
 } // namespace
 
 cPresentador& cPresentador::instancia()
@@ -44,39 +50,39 @@ void cPresentador::CargarPresentador()
 
 void cPresentador::CargarPresentador(const Variant& r)
 {
-    CODPRES = EnteroDe(r.at(0));
+    CODPRES = EnteroDe(r.at(P("codpres")));
     const std::int32_t provincia = LeerPersona(r);
     // A presenter with no street type or province stored offers the usual ones.
     if (Siglas.trimmed().isEmpty())
         Siglas = QStringLiteral("CL");
     if (provincia == 0)
         setCodProvin(QString::fromLatin1(tesmarn::CodigoProvinciaPropia).toInt());
-    NombreP = TextoDe(r.at(15));
-    PrefijoP = EnteroDe(r.at(16));
-    TelefonoP = TextoDe(r.at(17));
+    NombreP = TextoDe(r.at(P("nombrep")));
+    PrefijoP = EnteroDe(r.at(P("prefijop")));
+    TelefonoP = TextoDe(r.at(P("telefonop")));
 }
 
 Variant cPresentador::Registro() const
 {
-    Variant r = Variant::array(0, 17);
-    r.at(0) = CODPRES;
-    r.at(1) = NIF;
-    r.at(2) = nombre;
-    r.at(3) = Siglas;
-    r.at(4) = Domicilio;
-    r.at(5) = Numero;
-    r.at(6) = Letra;
-    r.at(7) = Escal;
-    r.at(8) = Piso;
-    r.at(9) = Mano;
-    r.at(10) = std::int32_t(CodProvin());
-    r.at(11) = CPost;
-    r.at(12) = Municipio;
-    r.at(13) = Prefijo;
-    r.at(14) = Telefono;
-    r.at(15) = NombreP;
-    r.at(16) = PrefijoP;
-    r.at(17) = TelefonoP;
+    Variant r = Variant::array(0, UltimaRanura);
+    r.at(P("codpres")) = CODPRES;
+    r.at(P("dni_cif")) = NIF;
+    r.at(P("nombre")) = nombre;
+    r.at(P("via")) = Siglas;
+    r.at(P("domicilio")) = Domicilio;
+    r.at(P("numero")) = Numero;
+    r.at(P("letra")) = Letra;
+    r.at(P("escalera")) = Escal;
+    r.at(P("piso")) = Piso;
+    r.at(P("mano")) = Mano;
+    r.at(P("cod")) = std::int32_t(CodProvin());
+    r.at(P("codpostal")) = CPost;
+    r.at(P("municipio")) = Municipio;
+    r.at(P("prefijo")) = Prefijo;
+    r.at(P("telefono")) = Telefono;
+    r.at(P("nombrep")) = NombreP;
+    r.at(P("prefijop")) = PrefijoP;
+    r.at(P("telefonop")) = TelefonoP;
     return r;
 }
 
@@ -85,8 +91,8 @@ Variant cPresentador::CargarPresParaExport()
     // The submission file takes the province and the postal code's last
     // three digits as zero-padded text.
     Variant r = Registro();
-    r.at(10) = ConCeros(CodProvin(), 2);
-    r.at(11) = ConCeros(QString::number(CPost).right(3).toInt(), 3);
+    r.at(P("cod")) = ConCeros(CodProvin(), 2);
+    r.at(P("codpostal")) = ConCeros(QString::number(CPost).right(3).toInt(), 3);
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
 #include "kit/frmMsgBox_347.h"
+#include "state/DatosPersona.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
@@ -297,10 +298,10 @@ void ctrListaDecl_347::CargarEjercicio()
     if (!ultima.isArray()) {
         PresentarMoneda(QString());
     } else {
-        const std::int32_t anio = ultima.at(0, 1).toLong();
+        const std::int32_t anio = ultima.at(ColumnaEjercicioMoneda("ejercicio"), 1).toLong();
         txtEjercicio->setText(QString::number(anio));
         cImprGrabar::instancia().Ejercicio = anio;
-        PresentarMoneda(ultima.at(1, 1).toString());
+        PresentarMoneda(ultima.at(ColumnaEjercicioMoneda("moneda"), 1).toString());
     }
     picEjercicio->setIcon(ui::largeImages().image(picEjercicio->hasFocus() ? 5 : 4));
 }
@@ -412,11 +413,11 @@ void ctrListaDecl_347::RellenarListaOrg()
         if (filas.isArray()) {
             const QIcon icono(ui::smallImages().image(12));
             for (int i = 1; i <= filas.ubound(2); ++i) {
-                const QString codigo = QStringLiteral("%1").arg(filas.at(0, i).toLong(), 4, 10, QLatin1Char('0'));
+                const QString codigo = QStringLiteral("%1").arg(filas.at(declarantes::ColumnaDeclarantes("coddec"), i).toLong(), 4, 10, QLatin1Char('0'));
                 auto* fila = lsvOrg->addItem(codigo, codigo);
                 fila->setIcon(1, icono);
-                fila->setText(ColNif, filas.at(1, i).toString());
-                fila->setText(ColNombre, filas.at(2, i).toString());
+                fila->setText(ColNif, filas.at(declarantes::ColumnaDeclarantes("dni_cifd"), i).toString());
+                fila->setText(ColNombre, filas.at(declarantes::ColumnaDeclarantes("nombred"), i).toString());
             }
             AjustarListaOrg();
             General::SeleccionarUltimo(lsvOrg);

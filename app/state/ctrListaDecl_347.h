@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/frmContenedorLista_347.h"
 #include "platform/automation/Variant.h"
 
 #include <QWidget>
@@ -30,7 +31,7 @@ namespace ulmora {
 // blnOfrecerEstatal and calls Inicializar. The control enables only its own
 // buttons; after every change it tells its host what is chosen, and the host
 // sets its own run controls by that.
-class ctrListaDecl_347 : public QWidget
+class ctrListaDecl_347 : public QWidget, public AnfitrionLista
 {
     Q_OBJECT
 public:
@@ -59,7 +60,7 @@ public:
     bool Estatal() const;
 
     // Callback of the year pick list.
-    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista);
+    void SelValorLista(ui::ListView* lsvLista) override;
 
     // Widths in twips as laid out (the tests read them).
     static int AnchoTwips(const QWidget* control);

@@ -170,7 +170,7 @@ TEST_F(Mnemonicos, AnAltLetterNoCommandTakesTypesNothingInTheDeclarantScreen)
     for (const char* idi : {"C", "E"}) {
         SCOPED_TRACE(idi);
         AbrirVentana(idi);
-        ventana->ejecutar(QStringLiteral("mnuNueDec"));
+        ventana->ejecutar(ComandoMenu::mnuNueDec);
         auto* d = pantalla<frmDeclarante_347>();
         ASSERT_NE(d, nullptr);
         QSet<QChar> usadas;

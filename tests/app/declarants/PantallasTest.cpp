@@ -109,7 +109,7 @@ TEST_F(Pantallas, PresenterCaptionsInBasqueAndContactBoxesNamedApart)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);
         OffsetIdioma = c.offset;
-        ventana->ejecutar(QStringLiteral("mnuPresentador"));
+        ventana->ejecutar(ComandoMenu::mnuPresentador);
         auto* p = pantalla<frmPresentador_347>();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->labelAlta->text(), QString::fromUtf8(c.alta));
@@ -124,7 +124,7 @@ TEST_F(Pantallas, PresenterCaptionsInBasqueAndContactBoxesNamedApart)
 
 TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
 {
-    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    ventana->ejecutar(ComandoMenu::mnuPresentador);
     auto* p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->cmdEliminar->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT trim(nombre) FROM TPresentador"), "GESTORA X 50%\u00D1");
 
-    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    ventana->ejecutar(ComandoMenu::mnuPresentador);
     p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtCPost->text(), QStringLiteral("48001"));
@@ -163,7 +163,7 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
 
 TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
 {
-    ventana->ejecutar(QStringLiteral("mnuPresentador"));
+    ventana->ejecutar(ComandoMenu::mnuPresentador);
     auto* p = pantalla<frmPresentador_347>();
     ASSERT_NE(p, nullptr);
     QTest::keyClicks(p->txtNombre, QStringLiteral("x"));
@@ -176,7 +176,7 @@ TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
     EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
 
     // Nothing typed: accept closes without validating or saving.
-    ventana->ejecutar(QStringLiteral("mnuNueDec"));
+    ventana->ejecutar(ComandoMenu::mnuNueDec);
     auto* d = pantalla<frmDeclarante_347>();
     ASSERT_NE(d, nullptr);
     QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
@@ -194,14 +194,14 @@ TEST_F(Pantallas, ClosingTheProgramOverATypedPersonAsksAsItsCancelarDoes)
     struct Caso
     {
         const char* name;
-        const char* menu;
+        ComandoMenu menu;
         const char* tecleado;
         int pregunta; // 0: none
     };
     const Caso casos[] = {
-        {"declarant typed", "mnuNueDec", "acme", 195},
-        {"presenter typed", "mnuPresentador", "gestoria", 196},
-        {"declarant untouched", "mnuNueDec", "", 0},
+        {"declarant typed", ComandoMenu::mnuNueDec, "acme", 195},
+        {"presenter typed", ComandoMenu::mnuPresentador, "gestoria", 196},
+        {"declarant untouched", ComandoMenu::mnuNueDec, "", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
@@ -209,7 +209,7 @@ TEST_F(Pantallas, ClosingTheProgramOverATypedPersonAsksAsItsCancelarDoes)
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
         asentar();
-        ventana->ejecutar(QString::fromLatin1(c.menu));
+        ventana->ejecutar(c.menu);
         auto* p = pantalla<declarantes::FormularioPersona>();
         ASSERT_NE(p, nullptr);
         p->txtNombre->setFocus();
@@ -235,7 +235,7 @@ TEST_F(Pantallas, ClosingTheProgramOverATypedPersonAsksAsItsCancelarDoes)
 
 TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
 {
-    ventana->ejecutar(QStringLiteral("mnuNueDec"));
+    ventana->ejecutar(ComandoMenu::mnuNueDec);
     auto* d = pantalla<frmDeclarante_347>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->labelAlta->text(), Idioma::Texto(107));
@@ -273,7 +273,7 @@ TEST_F(Pantallas, DeclarantTypedWithPickedProvinceThenOpenedFromTheList)
 
     // A second declarant, so that "open" goes through the list.
     GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
-    ventana->ejecutar(QStringLiteral("mnuAbrDec"));
+    ventana->ejecutar(ComandoMenu::mnuAbrDec);
     auto* lista = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->lsvDeclarantes->topLevelItemCount(), 2);
@@ -307,9 +307,9 @@ TEST_F(Pantallas, PersonBoxesTakeWhatTheirFieldsHold)
         ADD_FAILURE() << nombre;
         return 0;
     };
-    for (const char* menu : {"mnuNueDec", "mnuPresentador"}) {
-        SCOPED_TRACE(menu);
-        ventana->ejecutar(QLatin1String(menu));
+    for (ComandoMenu menu : {ComandoMenu::mnuNueDec, ComandoMenu::mnuPresentador}) {
+        SCOPED_TRACE(NombreComando(menu));
+        ventana->ejecutar(menu);
         declarantes::FormularioPersona* p = pantalla<frmDeclarante_347>();
         if (!p)
             p = pantalla<frmPresentador_347>();
@@ -363,7 +363,7 @@ TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
 {
     GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
-    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    ventana->ejecutar(ComandoMenu::mnuEliDec);
     auto* lista = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->lblTitDeclte->text(), Idioma::Texto(167));
@@ -596,7 +596,7 @@ TEST_F(Pantallas, RecentDeclarantOpensItsDeclarationsAndItIsEditedThere)
     QAction* reciente = ventana->elemento(QStringLiteral("mnuD1"));
     ASSERT_TRUE(reciente->isVisible());
     EXPECT_EQ(reciente->property("Tag").toInt(), clave);
-    ventana->ejecutar(QStringLiteral("mnuD1"));
+    ventana->ejecutar(ComandoMenu::mnuD1);
     auto* s = pantalla<frmDeclaraciones_347>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->txtNIF->text(), QStringLiteral("12345678Z"));
@@ -737,7 +737,7 @@ TEST_F(Pantallas, DeclarantListArrowKeysMoveTheHighlightEnterActsOn)
 {
     for (const char* nif : {"00000000T", "12345678Z", "87654321X"})
         GuardarDeclarante(QLatin1String(nif), QStringLiteral("NOMBRE ") + QLatin1String(nif));
-    ventana->ejecutar(QStringLiteral("mnuEliDec"));
+    ventana->ejecutar(ComandoMenu::mnuEliDec);
     auto* s = pantalla<frmListaDeclarantes_347>();
     ASSERT_NE(s, nullptr);
     auto* lista = s->lsvDeclarantes;

@@ -1,8 +1,10 @@
 #include "kit/Globales.h"
 #include "kit/cGeneral.h"
 #include "kit/frmContenedorLista_347.h"
+#include "kit/frmGestErrores_347.h"
 #include "kit/frmMsgBox_347.h"
 
+#include "platform/automation/AutomationError.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 #include "support/Modales.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -26,17 +29,28 @@ using namespace ulmora;
 namespace {
 
 // A calling screen: records what the pick list hands back, then unloads it.
-class Llamador : public QWidget
+class Llamador : public QWidget, public AnfitrionLista
 {
     Q_OBJECT
 public:
     QString codigo;
     QString descripcion;
-    Q_INVOKABLE void SelValorLista(ui::ListView* lsvLista)
+    void SelValorLista(ui::ListView* lsvLista) override
     {
         codigo = ui::ListView::key(lsvLista->selectedItem()).mid(1);
         descripcion = lsvLista->selectedItem()->text(0);
         frmContenedorLista_347::Descargar();
+    }
+};
+
+// A calling screen whose handling of the choice fails.
+class LlamadorQueFalla : public QWidget, public AnfitrionLista
+{
+    Q_OBJECT
+public:
+    void SelValorLista(ui::ListView*) override
+    {
+        throw automation::Error(3024, QStringLiteral("Tesmarn"), QStringLiteral("no file"));
     }
 };
 
@@ -152,6 +166,29 @@ TEST_F(ListaSeleccion, PreselectsTheCurrentCodeAndHandsTheChoiceBack)
     EXPECT_EQ(preseleccionado, QStringLiteral("c48"));
     EXPECT_EQ(llamador.codigo, QStringLiteral("48"));
     EXPECT_EQ(llamador.descripcion, QStringLiteral("Bizkaia"));
+}
+
+// The caller's own fault in taking the choice is reported under its name,
+// not lost inside the list.
+TEST_F(ListaSeleccion, ACallersFaultInTakingTheChoiceIsReported)
+{
+    LlamadorQueFalla llamador;
+    llamador.setObjectName(QStringLiteral("frmPrueba"));
+    QStringList eventos;
+    modales.AlMostrarse<frmContenedorLista_347>([&](frmContenedorLista_347& v) {
+        modales.AlMostrarse<frmGestErrores_347>([&](frmGestErrores_347& informe) {
+            eventos << informe.txtError[1]->text();
+            QFile::remove(informe.txtError[2]->text());
+            informe.close();
+        });
+        QTest::keyClick(v.lsvLista, Qt::Key_Down);
+        QTest::keyClick(v.lsvLista, Qt::Key_Return);
+        frmContenedorLista_347::Descargar();
+    });
+    General::AbrirListaSeleccion(&llamador, {QStringLiteral("PROVI"), QString(), 1400, 250, 1500, QStringLiteral("48")},
+                                 QPoint());
+    EXPECT_EQ(eventos, QStringList{QStringLiteral("frmPrueba.SelValorLista")});
+    EXPECT_EQ(modales.pendientes(), 0u);
 }
 
 TEST_F(ListaSeleccion, EscClosesWithoutCallingBackAndAbsentCodeSelectsNothing)

@@ -1,9 +1,11 @@
+#include "kit/BotonCancelar.h"
 #include "kit/FiltroTeclas.h"
 #include "kit/Mnemonicos.h"
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/SenalesFoco.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/ui/CajaNum.h"
@@ -58,6 +60,7 @@ public:
         for (auto* b : std::initializer_list<QAbstractButton*>{cmdCrear, picLista, cmdCancelar, cmdCerrar})
             QObject::connect(b, &QAbstractButton::clicked, [this, b] { pulsados.append(b->objectName()); });
         QObject::connect(SenalesFoco::de(cnuImporte), &SenalesFoco::salida, [this] { ++salidas; });
+        General::RegistrarBotonCancelar(this, {cmdCancelar, cmdCerrar});
         FiltroTeclas::Instalar(this);
     }
     CajaNum* cnuImporte;
@@ -121,25 +124,30 @@ TEST_F(TeclasProgramaTest, EnterPressesAFocusedButtonAndMovesOnFromABox)
     }
 }
 
-TEST_F(TeclasProgramaTest, EscPressesTheScreensCancelOrCloseButton)
+TEST_F(TeclasProgramaTest, EscPressesTheButtonTheScreenNamedForIt)
 {
+    enum Registro { CancelarYCerrar, Crear, Ninguno };
     struct Caso {
         const char* name;
         bool cancelarActivo;
-        bool registrarCrear;
+        Registro registro;
         const char* pulsado;
     };
     const Caso casos[] = {
-        {"Cancelar while it is enabled", true, false, "cmdCancelar"},
-        {"Cerrar when Cancelar is grey", false, false, "cmdCerrar"},
-        {"the button the screen registered", true, true, "cmdCrear"},
+        {"Cancelar while it is enabled", true, CancelarYCerrar, "cmdCancelar"},
+        {"Cerrar when Cancelar is grey", false, CancelarYCerrar, "cmdCerrar"},
+        {"another button the screen named", true, Crear, "cmdCrear"},
+        // A button is not pressed for its name alone.
+        {"a screen that named none", true, Ninguno, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.name);
         p.pulsados.clear();
         p.cmdCancelar->setEnabled(c.cancelarActivo);
         p.setProperty("BotonCancelar", QVariant());
-        if (c.registrarCrear)
+        if (c.registro == CancelarYCerrar)
+            General::RegistrarBotonCancelar(&p, {p.cmdCancelar, p.cmdCerrar});
+        else if (c.registro == Crear)
             General::RegistrarBotonCancelar(&p, p.cmdCrear);
         Enfocar(p.txtNombre);
         QTest::keyClick(p.txtNombre, Qt::Key_Escape);
@@ -153,6 +161,7 @@ TEST_F(TeclasProgramaTest, EscInADialogRunsItsCancelHandlerInsteadOfClosingIt)
     auto* caja = new QLineEdit(&d);
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &d);
     cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    General::RegistrarBotonCancelar(&d, cancelar);
     cancelar->move(0, 40);
     int pulsado = 0;
     // A handler that declines to close (unsaved changes kept).

@@ -174,7 +174,7 @@ TEST_F(Ventanas, EveryModalWindowGoesThroughTheOneHook)
         {"error report", "frmGestErrores_347",
          [] { General::MostrarError(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.x"), QStringLiteral("d")); }},
         {"pick list", "frmContenedorLista_347",
-         [&] { General::AbrirListaSeleccion(&llamador, {QStringLiteral("OTRA"), QString(), 1400, 250, 1500, QString()}, QPoint()); }},
+         [&] { General::AbrirListaSeleccion(&llamador, nullptr, {QStringLiteral("OTRA"), QString(), 1400, 250, 1500, QString()}, QPoint()); }},
         {"system notice", "",
          [] { General::InformacionSistema(nullptr, QStringLiteral("t"), QStringLiteral("m")); }},
     };

@@ -2,6 +2,8 @@
 // no file under the official name unless the run completed.
 #include "PrintingFixture.h"
 
+#include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
@@ -216,16 +218,35 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
     }
 }
 
+// In each language, from the string table.
 TEST_F(Grabacion, TargetFolderThatIsMissingIsReported)
 {
+    const struct
+    {
+        const char* name;
+        int offset;
+        QString causa;
+        QString nada;
+    } casos[] = {
+        {"Spanish", 0, QStringLiteral("la carpeta no existe"), QStringLiteral("No se ha grabado ningún fichero.")},
+        {"Basque", 10000, QStringLiteral("karpeta ez dago"), QStringLiteral("Ez da fitxategirik grabatu.")},
+    };
     Declarantes({0});
     cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("no/existe/347_OP15.txt"));
-    try {
-        cImprGrabar::instancia().GrabarDeclaraciones();
-        ADD_FAILURE() << "no error";
-    } catch (const automation::Error& e) {
-        EXPECT_TRUE(e.description().contains(QStringLiteral("la carpeta no existe")));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        EXPECT_EQ(TablaCadenas::instancia().texto(562 + c.offset), c.causa);
+        EXPECT_EQ(TablaCadenas::instancia().texto(560 + c.offset), c.nada);
+        try {
+            cImprGrabar::instancia().GrabarDeclaraciones();
+            ADD_FAILURE() << "no error";
+        } catch (const automation::Error& e) {
+            EXPECT_TRUE(e.description().contains(c.causa)) << e.description().toStdString();
+            EXPECT_TRUE(e.description().endsWith(c.nada)) << e.description().toStdString();
+        }
     }
+    OffsetIdioma = 0;
 }
 
 TEST_F(Grabacion, TotalsAndListOfKeys)

@@ -93,16 +93,24 @@ TEST(ReglasImprimirGrabar, ProgressTotalsAre32Bit)
 class FallaEnSegunda : public printer::RecorderBackend
 {
 public:
-    using RecorderBackend::RecorderBackend;
+    FallaEnSegunda(std::shared_ptr<printer::Recording> g, bool retitular)
+        : RecorderBackend(std::move(g)), m_retitular(retitular)
+    {
+    }
     void endDocument() override
     {
-        if (++m_hojas == 2)
+        if (++m_hojas == 2) {
+            // What the progress window shows says nothing of what failed.
+            if (m_retitular)
+                frmBarraDeProgreso_347::instancia()->lblTitulo->setText(QStringLiteral("Hoja 2"));
             throw automation::Error(482, QStringLiteral("Printer"), QStringLiteral("atasco"));
+        }
         RecorderBackend::endDocument();
     }
 
 private:
     int m_hojas = 0;
+    bool m_retitular;
 };
 
 class PantallaImprimirGrabar : public PrintingFixture
@@ -115,7 +123,7 @@ protected:
         auto g = grabacion;
         ImprimirGeneral::FijarFabricaSuperficie([g, this](const QString&) -> std::unique_ptr<printer::Printer> {
             if (fallar)
-                return std::make_unique<printer::Printer>(std::make_unique<FallaEnSegunda>(g));
+                return std::make_unique<printer::Printer>(std::make_unique<FallaEnSegunda>(g, retitular));
             return std::make_unique<printer::Printer>(std::make_unique<printer::RecorderBackend>(g));
         });
         cImprGrabar::instancia().ProcImprimir = 0;
@@ -135,6 +143,7 @@ protected:
 
     std::shared_ptr<printer::Recording> grabacion;
     bool fallar = false;
+    bool retitular = false; // the failing printer retitles the progress window
     frmImprimirGrabar_347* pantalla = nullptr;
 };
 
@@ -196,30 +205,39 @@ TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
     EXPECT_FALSE(p->cmdAceptar->isEnabled());
 }
 
+// Also when the progress window shows something else by then: the screen
+// knows which step failed by itself.
 TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
 {
     ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
     fallar = true;
-    Abrir();
-    auto* p = pantalla;
-    p->ctrdatos->cmdUD->click();
-    p->chkImprimir->click();
-    p->chkBorrador->click();
-    p->chkInteresado->click();
-    p->chkAdministracion->click();
-    p->chkGrabar->setChecked(true); // the path is already chosen
-    p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
+    for (bool r : {false, true}) {
+        SCOPED_TRACE(r ? "progress window retitled" : "progress window as printing left it");
+        retitular = r;
+        QFile::remove(cSelFichero::instancia().RutaFichero);
+        delete pantalla;
+        Abrir();
+        auto* p = pantalla;
+        p->ctrdatos->cmdUD->click();
+        p->chkImprimir->click();
+        p->chkBorrador->click();
+        p->chkInteresado->click();
+        p->chkAdministracion->click();
+        p->chkGrabar->setChecked(true); // the path is already chosen
+        p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
 
-    Modales respuesta(Modales::Aceptar);
-    p->cmdAceptar->click();
-    ASSERT_EQ(respuesta.mensajes.size(), 1);
-    EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("Se ha producido un error durante la impresión. atasco"));
-    EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de impresión"));
-    EXPECT_EQ(grabacion->sheetsEnded, 1) << "the copies after the failure are not printed";
-    QFile fichero(cSelFichero::instancia().RutaFichero);
-    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(fichero.readAll().startsWith("1347"));
-    EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+        const int hojas = grabacion->sheetsEnded;
+        Modales respuesta(Modales::Aceptar);
+        p->cmdAceptar->click();
+        ASSERT_EQ(respuesta.mensajes.size(), 1);
+        EXPECT_EQ(respuesta.mensajes[0], QStringLiteral("Se ha producido un error durante la impresión. atasco"));
+        EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de impresión"));
+        EXPECT_EQ(grabacion->sheetsEnded - hojas, 1) << "the copies after the failure are not printed";
+        QFile fichero(cSelFichero::instancia().RutaFichero);
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(fichero.readAll().startsWith("1347"));
+        EXPECT_FALSE(frmBarraDeProgreso_347::instancia()->isVisible());
+    }
 }
 
 // A recording the disk refuses is reported as a recording, with what could

@@ -282,7 +282,7 @@ TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
         v.close();
     });
     int corridas = 0;
-    ventana->asignarAccion(QStringLiteral("mnuNueDec"), [&] {
+    ventana->asignarAccion(ComandoMenu::mnuNueDec, [&] {
         ++corridas;
         throw automation::Error(3024, QStringLiteral("Tesmarn"), QStringLiteral("no file"));
     });
@@ -295,6 +295,27 @@ TEST_F(MainWindow, AnErrorInACommandIsReportedAndTheProgramGoesOn)
     // A key that names no button does nothing.
     ventana->tlbMDI_ButtonClick(QStringLiteral("Otro"));
     EXPECT_EQ(corridas, 2);
+}
+
+// Every command of the list has its menu item, and the item runs that
+// command: a name in the list that no item bears would be a command no user
+// can reach.
+TEST_F(MainWindow, EveryMenuCommandHasItsItemAndTheItemRunsIt)
+{
+    QList<int> corridos;
+    for (int i = 0; i < NumComandos; ++i)
+        ventana->asignarAccion(ComandoMenu(i), [&corridos, i] { corridos << i; });
+    for (int i = 0; i < NumComandos; ++i) {
+        const auto comando = ComandoMenu(i);
+        SCOPED_TRACE(NombreComando(comando));
+        QAction* entrada = ventana->elemento(QLatin1String(NombreComando(comando)));
+        ASSERT_NE(entrada, nullptr);
+        EXPECT_EQ(ComandoDeNombre(entrada->objectName()), comando);
+        corridos.clear();
+        entrada->setEnabled(true);
+        entrada->trigger();
+        EXPECT_EQ(corridos, QList<int>{i});
+    }
 }
 
 TEST_F(MainWindow, HelpOpensTheBookOfTheLanguage)

@@ -195,14 +195,24 @@ TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
 
 TEST_F(ComprobarActualizacion, FromThePreferencesEveryReadFileEndsInTheVersionWindow)
 {
-    QWidget preferencias;
-    preferencias.setObjectName(QStringLiteral("frmPreferencias_347"));
-    preferencias.show();
     publicar("[informacion]\r\ncurrentversion=2.31.1\r\ndownloadurl=https://example.org/d\r\n");
-    General::ComprobarActualizacion();
+    General::ComprobarActualizacion(General::PeticionActualizacion::DesdePreferencias);
     ASSERT_EQ(vistas.size(), 1u);
     EXPECT_EQ(vistas[0].nombre, kVersion);
     EXPECT_FALSE(vistas[0].habilitados.at(QStringLiteral("CmdActualizar")));
+    EXPECT_EQ(cActOnline::instancia().SitAct, 3);
+}
+
+// Only the preferences window's own request always shows the version window:
+// a window that bears its name, open during a check at start, is no reason.
+TEST_F(ComprobarActualizacion, AWindowNamedLikeThePreferencesIsNotThem)
+{
+    QWidget otra;
+    otra.setObjectName(QStringLiteral("frmPreferencias_347"));
+    otra.show();
+    publicar("[informacion]\r\ncurrentversion=2.31.1\r\ndownloadurl=https://example.org/d\r\n");
+    General::ComprobarActualizacion();
+    EXPECT_TRUE(vistas.empty());
     EXPECT_EQ(cActOnline::instancia().SitAct, 3);
 }
 

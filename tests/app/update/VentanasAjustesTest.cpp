@@ -205,7 +205,7 @@ TEST_F(VentanasAjustes, InformationToggleGivesBackTheHeight)
 TEST_F(VentanasAjustes, AboutOpensFromTheMenu)
 {
     MDI347 principal;
-    principal.ejecutar(QStringLiteral("mnuAcerca"));
+    principal.ejecutar(ComandoMenu::mnuAcerca);
     ASSERT_EQ(vistas.size(), 1u);
     EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmAbout_347"));
     EXPECT_EQ(vistas[0].texto("lblVersion"), QStringLiteral("Versión 2.31.1"));
