@@ -51,9 +51,9 @@ QString desde2011(const DisenoRegistro& diseno, Ranuras d, const GruposClave& t,
 void GruposClave::Anotar(const QString& clave, qint64 numeroDeClave, qint64 importeDeClave)
 {
     const QString k = clave.toUpper();
-    if (k.size() != 1 || k.at(0) < QLatin1Char('A') || k.at(0) > QLatin1Char('E'))
+    if (k.size() != 1 || k.front() < QLatin1Char('A') || k.front() > QLatin1Char('E'))
         return;
-    const int i = k.at(0).unicode() - 'A';
+    const int i = k.front().unicode() - 'A';
     numero[std::size_t(i)] = numeroDeClave;
     importe[std::size_t(i)] = importeDeClave;
 }

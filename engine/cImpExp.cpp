@@ -201,7 +201,7 @@ bool EsTipoRegistroValido(const QString& linea)
 {
     if (linea.isEmpty())
         return false;
-    const QChar c = linea.at(0);
+    const QChar c = linea.front();
     return c >= QLatin1Char('0') && c <= QLatin1Char('3');
 }
 
@@ -402,7 +402,7 @@ void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstata
         return;
     }
     Variant valores;
-    switch (linea.at(0).unicode()) {
+    switch (linea.front().unicode()) {
     case '0': Sujeto = 0; break;
     case '1':
         Sujeto = 1;
@@ -450,7 +450,7 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
         Sujeto = 5;
         return 0;
     }
-    switch (linea.at(0).unicode()) {
+    switch (linea.front().unicode()) {
     case '0': Sujeto = 0; break;
     case '1':
         Sujeto = 1;

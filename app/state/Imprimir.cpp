@@ -344,7 +344,7 @@ void ImprimirEtiquetaSoporte()
         mano = p.Mano;
     } else {
         auto& d = cDeclarante::instancia();
-        d.CargarDeclarante(run.vBufferDeclarantes.at(0).toLong());
+        d.CargarDeclarante(run.vBufferDeclarantes.at(run.vBufferDeclarantes.lbound()).toLong());
         nif = d.NIF;
         nombre = d.nombre;
         contacto = d.NombrePd;

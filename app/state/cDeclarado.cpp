@@ -6,6 +6,7 @@
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
 #include "kit/GeneralConversion.h"
+#include "kit/ListaErroresValidacion.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
@@ -275,8 +276,8 @@ Variant cDeclarado::ErroresValidacion()
 
     Variant lista = Variant::array(0, 1, 0, faltas.empty() ? 0 : int(faltas.size()) - 1);
     for (std::size_t i = 0; i < faltas.size(); ++i) {
-        lista.at(0, int(i)) = Variant(faltas[i].first);
-        lista.at(1, int(i)) = Variant(faltas[i].second);
+        lista.at(ColGrupoFalta, int(i)) = Variant(faltas[i].first);
+        lista.at(ColCodigoFalta, int(i)) = Variant(faltas[i].second);
     }
     return lista;
 }
@@ -284,7 +285,7 @@ Variant cDeclarado::ErroresValidacion()
 bool cDeclarado::ValidarDeclarado()
 {
     const Variant errores = ErroresValidacion();
-    if (errores.at(0, 0).isEmpty())
+    if (errores.at(ColGrupoFalta, 0).isEmpty())
         return true;
     frmListaErrores_347 ventana;
     ventana.vBufferErrores = errores;

@@ -8,16 +8,6 @@
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-# Files still being moved to named positions, relative to ROOT.
-set(pendientes
-    app/state/Imprimir.cpp
-    app/state/ImprimirBorradores.cpp
-    app/state/cDeclarado.cpp
-    engine/RegistroDeclarante.cpp
-    engine/RegistrosImportacion.cpp
-    engine/cImpExp.cpp
-    engine/validators/ListaErroresImportacion.cpp
-)
 
 set(halladas "")
 foreach(carpeta app engine)
@@ -26,9 +16,6 @@ foreach(carpeta app engine)
     list(SORT ficheros)
     foreach(f IN LISTS ficheros)
         file(RELATIVE_PATH rel "${ROOT}" "${f}")
-        if(rel IN_LIST pendientes)
-            continue()
-        endif()
         file(STRINGS "${f}" lineas REGEX "at[ \t]*\\([ \t]*[0-9]")
         foreach(l IN LISTS lineas)
             # What follows // is a comment.
