@@ -376,9 +376,7 @@ void frmImprimirGrabar_347::cmdAceptar_Click()
     if (run.ProcImprimir == 0 && ctrdatos) {
         run.vBufferDeclarantes = ctrdatos->CargarDtes();
         if (!run.vBufferDeclarantes.isArray() || run.vBufferDeclarantes.at(run.vBufferDeclarantes.lbound()).isEmpty()) {
-            General::MostrarMensaje(OffsetIdioma == 0 ? QStringLiteral("No se ha elegido ningún declarante.")
-                                                      : QStringLiteral("Ez da aitortzailerik aukeratu."),
-                                    texto(191), true);
+            General::MostrarMensaje(texto(566), texto(191), true);
             return;
         }
     }
