@@ -74,6 +74,10 @@ ctrSelFichero_347::ctrSelFichero_347(QWidget* parent) : QWidget(parent)
     auto* todo = new QHBoxLayout(this);
     todo->setContentsMargins(0, 0, 0, 0);
     todo->addWidget(shpMarcoExplorador);
+    // Tab stops at the control where its screen puts it, and the button takes
+    // the focus; with no focus of its own the screen cannot place it, and Tab
+    // still stops wherever it was created.
+    setFocusPolicy(Qt::TabFocus);
     setFocusProxy(cmdExplorar);
 
     General::Conectar(cmdExplorar, &QPushButton::clicked, this, QStringLiteral("cmdExplorar_Click"),

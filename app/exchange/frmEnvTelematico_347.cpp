@@ -11,6 +11,7 @@
 #include "kit/Idioma.h"
 #include "kit/InformarError.h"
 #include "kit/Menus.h"
+#include "kit/Pantallas.h"
 #include "kit/VentanaPrincipal.h"
 #include "kit/frmBarraDeProgreso_347.h"
 #include "state/EnvioWeb.h"
@@ -102,11 +103,8 @@ frmEnvTelematico_347::frmEnvTelematico_347(QWidget* parent) : QWidget(parent)
     cuerpo->addWidget(shpTipoPre);
     cuerpo->addWidget(shpMarco1_TipoPre);
     cuerpo->addLayout(botones);
-    setTabOrder(optIndividual, optColectiva);
-    setTabOrder(optColectiva, ctrSelFichero->cmdExplorar);
-    setTabOrder(ctrSelFichero->cmdExplorar, ctrdatos);
-    setTabOrder(ctrdatos, cmdEnviar);
-    setTabOrder(cmdEnviar, cmdCerrar);
+    // Added after the buttons, the two controls would come after them to Tab.
+    General::EncadenarTab({optIndividual, optColectiva, ctrSelFichero, ctrdatos, cmdEnviar, cmdCerrar});
     General::AplicarEstilo(this);
 }
 

@@ -52,20 +52,6 @@ void AnchoParaRotulo(QPushButton* boton)
     const int ancho = m.horizontalAdvance(General::SinMnemonico(boton->text())) + 2 * (m.averageCharWidth() + marco);
     boton->setMinimumWidth(std::max(ancho, boton->sizeHint().width()));
 }
-
-// The controls of `parte` that Tab stops at: itself, or those inside a
-// control made of several, in the order it gives them.
-QList<QWidget*> paradasTab(QWidget* parte)
-{
-    if (parte->focusPolicy() & Qt::TabFocus)
-        return {parte};
-    QList<QWidget*> paradas;
-    for (QWidget* w = parte->nextInFocusChain(); w && w != parte; w = w->nextInFocusChain()) {
-        if (parte->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
-            paradas << w;
-    }
-    return paradas;
-}
 } // namespace
 
 frmImportacion::frmImportacion(const QString& nombre, TipoImportacion tipo, QWidget* parent)
@@ -168,12 +154,9 @@ void frmImportacion::terminarDiseno(QVBoxLayout* cuerpo, QGridLayout* grid, int 
     cuerpo->addLayout(botones);
 
     // Created first, the buttons would come first to Tab.
-    QList<QWidget*> orden;
-    for (QWidget* c : controles)
-        orden << paradasTab(c);
+    QList<QWidget*> orden(controles);
     orden << cmdEditarErrores << cmdImportar << cmdCerrar;
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    General::EncadenarTab(orden);
 }
 
 void frmImportacion::fijarMaximos(const RecuentoLineas& r)

@@ -36,6 +36,24 @@ QWidget* PrimerEnfocable(QWidget* pantalla)
     return nullptr;
 }
 
+void EncadenarTab(const QList<QWidget*>& partes)
+{
+    // Qt leaves the order as it was for a control that takes no focus.
+    QList<QWidget*> paradas;
+    for (QWidget* parte : partes) {
+        if (parte->focusPolicy() & Qt::TabFocus) {
+            paradas << parte;
+            continue;
+        }
+        for (QWidget* w = parte->nextInFocusChain(); w && w != parte; w = w->nextInFocusChain()) {
+            if (parte->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                paradas << w;
+        }
+    }
+    for (qsizetype i = 1; i < paradas.size(); ++i)
+        QWidget::setTabOrder(paradas[i - 1], paradas[i]);
+}
+
 void RegistrarPantalla(NombrePantalla nombre, std::function<void()> mostrar)
 {
     pantallas()[std::size_t(nombre)] = std::move(mostrar);

@@ -3,6 +3,7 @@
 #include "kit/NombrePantalla.h"
 
 #include <QIcon>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,10 @@ bool HayPantalla(NombrePantalla nombre);
 // The first control of `pantalla` that Tab reaches (a scroll area holding
 // its boxes is none), or nullptr.
 QWidget* PrimerEnfocable(QWidget* pantalla);
+
+// Chains Tab through `partes` in their order. A control made of several,
+// which takes no focus itself, gives the stops inside it in its own order.
+void EncadenarTab(const QList<QWidget*>& partes);
 
 // How a working screen sits in the main window's working area.
 struct Colocacion

@@ -244,13 +244,9 @@ void frmImprimirGrabar_347::CargarControl()
     ctrdatos->blnSoloEuros = false;
     ctrdatos->Inicializar();
     // One chain through the screen and the control, in reading order.
-    QWidget* orden[] = {optIndividual, optColectiva, ctrdatos->lsvOrg, ctrdatos->cmdUD, ctrdatos->cmdVD,
-                        ctrdatos->cmdUI, ctrdatos->cmdVI, ctrdatos->lsvDes, ctrdatos->picEjercicio,
-                        ctrdatos->optPesetas, ctrdatos->optEuros, ctrdatos->chkEstatal, chkImprimir, chkGrabar,
-                        chkEtiquetas, chkBorrador, chkInteresado, chkAdministracion, txtFechaPresentacion,
-                        cmdOpcImp, cmdAceptar, cmdCancelar};
-    for (std::size_t i = 1; i < std::size(orden); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    General::EncadenarTab({optIndividual, optColectiva, ctrdatos, chkImprimir, chkGrabar, chkEtiquetas, chkBorrador,
+                           chkInteresado, chkAdministracion, txtFechaPresentacion, cmdOpcImp, cmdAceptar,
+                           cmdCancelar});
 }
 
 void frmImprimirGrabar_347::AnadirCaptions()

@@ -361,6 +361,7 @@ TEST_F(Pantallas, ClosingTheVerificationScreenAbortsTheRequest)
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "state/ctrListaDecl_347.h"
+#include "support/RecorridoTab.h"
 
 #include <QRadioButton>
 #include <QScrollBar>
@@ -454,6 +455,43 @@ TEST_F(Pantallas, TelematicScreenByMenu)
         // Closing keeps the run's year and clears its currency.
         EXPECT_EQ(run.Ejercicio, 2015);
         EXPECT_TRUE(run.Moneda.isEmpty());
+    }
+}
+
+// Tab walks the telematic screen as it reads, top to bottom and left to
+// right: the kind of presentation, the file, the declarant choice, then the
+// buttons.
+TEST_F(Pantallas, TabWalksTheTelematicScreenTopToBottom)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    const struct
+    {
+        const char* name;
+        int tipo;
+        int indCol;
+        bool elegido;
+        QStringList recorrido;
+    } casos[] = {
+        {"individual, nothing chosen", 1, 0, false, {"optIndividual", "ctrSelFichero", "ctrdatos", "cmdCerrar"}},
+        {"individual, a declarant chosen", 1, 0, true,
+         {"optIndividual", "ctrSelFichero", "ctrdatos", "cmdEnviar", "cmdCerrar"}},
+        {"collective, a declarant chosen", 2, 1, true,
+         {"optColectiva", "ctrSelFichero", "ctrdatos", "cmdEnviar", "cmdCerrar"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        cImprGrabar::instancia().TipoEnvio = c.tipo;
+        cImprGrabar::instancia().IndCol = c.indCol;
+        auto f = std::make_unique<frmEnvTelematico_347>();
+        // The choice offers its buttons once it shows.
+        f->show();
+        if (c.elegido)
+            f->ctrdatos->cmdUD->click();
+        QWidget* inicio = c.indCol ? f->optColectiva : f->optIndividual;
+        EXPECT_EQ(RecorridoTab(*f, inicio, {f->ctrSelFichero, f->ctrdatos}).join(u' ').toStdString(),
+                  c.recorrido.join(u' ').toStdString());
+        f->close();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "state/ctrListaDecl_347.h"
 
 #include "support/Modales.h"
+#include "support/RecorridoTab.h"
 #include "support/ShellmainLayout.h"
 
 #include <QApplication>
@@ -52,34 +53,12 @@ frmImpOpeArr_347* ConDeclaranteElegido()
     return f;
 }
 
-// Where Tab goes from the file control, one stop a name, until it comes back:
-// a stop inside a control made of several (the file control, the declarant
-// choice) counts once under that control's name.
+// Where Tab goes from the file control: the file control and the declarant
+// choice count once each.
 QStringList RecorridoTab(frmImportacion& f)
 {
-    f.show();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    const QList<QWidget*> compuestos = f.findChildren<QWidget*>(QStringLiteral("ctrdatos"))
-                                       << f.ctrSelFichero;
-    const auto parada = [&compuestos](QWidget* w) {
-        for (QWidget* c : compuestos)
-            if (c->isAncestorOf(w))
-                return c->objectName();
-        return w->objectName();
-    };
-    QWidget* inicio = f.ctrSelFichero->cmdExplorar;
-    inicio->setFocus();
-    QStringList paradas{parada(inicio)};
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* ahora = QApplication::focusWidget();
-        if (!ahora || ahora == inicio)
-            break;
-        if (parada(ahora) != paradas.last())
-            paradas << parada(ahora);
-    }
-    return paradas;
+    return RecorridoTab(f, f.ctrSelFichero->cmdExplorar,
+                        f.findChildren<QWidget*>(QStringLiteral("ctrdatos")) << f.ctrSelFichero);
 }
 
 // Tab walks each import screen as it reads, top to bottom and left to right:
