@@ -465,7 +465,7 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         // named; the message itself is made where every failure is told.
         if (!FalloDeBasesDeDatos(RutaMdbMod, RutaMdbLec, 0).isEmpty())
             throw Error(ErrorBaseDeDatos, QStringLiteral("ulmora"),
-                        QStringLiteral("a database is missing, damaged or lacks its tables: ")
+                        QStringLiteral("a database is missing, damaged, lacks its tables or cannot be read: ")
                             + QDir::toNativeSeparators(RutaMdbLec) + QStringLiteral(", ")
                             + QDir::toNativeSeparators(RutaMdbMod));
         CargarPreferencias();
