@@ -63,6 +63,17 @@ QString MotivoEscrituraDatos(const automation::Error& e, int offset)
     return motorDatos && escritura ? motivoEn(e.description(), 0, offset) : QString();
 }
 
+QString MotivoAperturaDatos(const QString& textoFallo, int codigo, int offset)
+{
+    // The data file is there: a file missing is one SQLite could not create
+    // beside it.
+    if (codigo != 0 && codigo != ENOENT)
+        return motivoEn(QString(), codigo, offset);
+    if (sys::systemReason(textoFallo) != sys::SystemReason::Other)
+        return motivoEn(textoFallo, 0, offset);
+    return TablaCadenas::instancia().texto(524 + offset);
+}
+
 } // namespace General
 
 } // namespace ulmora

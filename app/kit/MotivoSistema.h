@@ -27,6 +27,14 @@ QString MotivoSistemaReconocido(const QString& texto);
 // of the string offset `offset`; empty for any other error.
 QString MotivoEscrituraDatos(const automation::Error& e, int offset);
 
+// Why the system would not let a database be opened or read, in the
+// language of the string offset `offset`: from the system's error number
+// `codigo` under the failure when it gave one, else from the failure's
+// text `textoFallo` (SQLite's or the system's) when it names a reason; else
+// the advice to look at the disk's room and the folder's permission, which
+// the files SQLite writes beside the data need.
+QString MotivoAperturaDatos(const QString& textoFallo, int codigo, int offset);
+
 } // namespace General
 
 } // namespace ulmora

@@ -13,6 +13,7 @@
 #include "shell/cActOnline.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/system/NamedMutex.h"
@@ -175,6 +176,7 @@ constexpr int kSoloLectura = 420;
 constexpr int kCopiaNueva = 421;
 constexpr int kEnlace = 422;
 constexpr int kNoEscrito = 522;
+constexpr int kNoAbierto = 523;
 
 QString enIdioma(const QString& es, const QString& eu, int offset)
 {
@@ -196,10 +198,31 @@ QString enIdioma(int id, int offset)
     return enIdioma(TablaCadenas::instancia().texto(id), TablaCadenas::instancia().texto(id + 10000), offset);
 }
 
-bool legible(const QString& ruta)
+// The system's text of why `ruta` cannot be opened to be read; empty when
+// it can.
+QString motivoIlegible(const QString& ruta)
 {
     QFile f(ruta);
-    return f.open(QIODevice::ReadOnly);
+    return f.open(QIODevice::ReadOnly) ? QString() : f.errorString();
+}
+
+// A row that names a file (%1) and why the system refused it (%2), each
+// language with its own reason.
+QString conMotivo(int fila, const QString& ruta, const std::function<QString(int)>& motivo, int offset)
+{
+    const auto en = [&](int o) {
+        return TablaCadenas::instancia().texto(fila + o).arg(QDir::toNativeSeparators(ruta), motivo(o));
+    };
+    return enIdioma(en(0), en(10000), offset);
+}
+
+// A file the system would not let the start open or read is named with
+// why, and the advice is to mend that: it may be whole, and a backup or a
+// reinstall put in its place would lose what it holds.
+QString noAbierto(const QString& ruta, const QString& textoFallo, int codigo, int offset)
+{
+    return conMotivo(
+        kNoAbierto, ruta, [&](int o) { return MotivoAperturaDatos(textoFallo, codigo, o); }, offset);
 }
 
 } // namespace
@@ -234,21 +257,29 @@ QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int of
         if (QFileInfo(ruta).isSymLink())
             return con(kEnlace, ruta);
     }
-    if (!QFileInfo(mdbLec).isFile())
-        return con(kFaltaCatalogo, mdbLec);
-    if (!legible(mdbLec))
-        return con(kCatalogoIlegible, mdbLec);
-    if (!QFileInfo(mdbMod).isFile())
-        return con(kFaltaDatos, mdbMod);
-    if (!legible(mdbMod))
-        return con(kDatosIlegibles, mdbMod);
+    for (const auto& [ruta, falta] : {std::pair{mdbLec, kFaltaCatalogo}, std::pair{mdbMod, kFaltaDatos}}) {
+        if (!QFileInfo(ruta).isFile())
+            return con(falta, ruta);
+        if (const QString motivo = motivoIlegible(ruta); !motivo.isEmpty())
+            return noAbierto(ruta, motivo, 0, offset);
+    }
     // Files that are there but are no whole database with its tables (empty,
     // another database, a damaged page): the faulty one is named, and only
-    // the user's data are to be restored from a backup.
-    if (!dao::isDatabaseWithTables(mdbLec, kTablasCatalogo, kLecturaCompleta))
-        return con(kCatalogoIlegible, mdbLec);
-    if (!dao::isDatabaseWithTables(mdbMod, kTablasDatos, kLecturaCompleta))
-        return con(kDatosIlegibles, mdbMod);
+    // the user's data are to be restored from a backup. One the system would
+    // not let be read is no damaged one.
+    const struct
+    {
+        const QString& ruta;
+        const QStringList& tablas;
+        const TextoArranque& danado;
+    } bases[] = {{mdbLec, kTablasCatalogo, kCatalogoIlegible}, {mdbMod, kTablasDatos, kDatosIlegibles}};
+    for (const auto& b : bases) {
+        const dao::DatabaseCheck comprobada = dao::checkDatabaseWithTables(b.ruta, b.tablas, kLecturaCompleta);
+        if (comprobada.state == dao::DatabaseCheck::Refused)
+            return noAbierto(b.ruta, comprobada.failure, comprobada.systemError, offset);
+        if (comprobada.state == dao::DatabaseCheck::Damaged)
+            return con(b.danado, b.ruta);
+    }
     return QString();
 }
 
@@ -261,15 +292,16 @@ QString MensajeArranque(const Error& e, const QString& mdbMod, const QString& md
     // looked at again: a write cut short on a full disk leaves the file
     // unreadable until there is room, though it is whole, and a backup put
     // in its place would lose the data.
-    if (!MotivoEscrituraDatos(e, 0).isEmpty()) {
-        const auto noEscrito = [&](int o) {
-            return TablaCadenas::instancia().texto(kNoEscrito + o).arg(QDir::toNativeSeparators(mdbMod),
-                                                                      MotivoEscrituraDatos(e, o));
-        };
-        return enIdioma(noEscrito(0), noEscrito(10000), offset);
-    }
+    if (!MotivoEscrituraDatos(e, 0).isEmpty())
+        return conMotivo(
+            kNoEscrito, mdbMod, [&](int o) { return MotivoEscrituraDatos(e, o); }, offset);
     if (const QString fallo = FalloDeBasesDeDatos(mdbMod, mdbLec, offset); !fallo.isEmpty())
         return fallo;
+    // Both files there and whole, and yet one could not be opened: the
+    // engine could not make the files it writes beside the working one (no
+    // room, no file entries left on the disk, no permission in its folder).
+    if (e.number() == dao::ErrorNumber::FileNotFound)
+        return noAbierto(mdbMod, e.description(), 0, offset);
     if (e.number() == ErrorDatosSoloLectura)
         return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
     return enIdioma(kNoArranca, offset)
@@ -433,7 +465,7 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         // named; the message itself is made where every failure is told.
         if (!FalloDeBasesDeDatos(RutaMdbMod, RutaMdbLec, 0).isEmpty())
             throw Error(ErrorBaseDeDatos, QStringLiteral("ulmora"),
-                        QStringLiteral("a database is missing, damaged or lacks its tables: ")
+                        QStringLiteral("a database is missing, damaged, lacks its tables or cannot be read: ")
                             + QDir::toNativeSeparators(RutaMdbLec) + QStringLiteral(", ")
                             + QDir::toNativeSeparators(RutaMdbMod));
         CargarPreferencias();

@@ -67,14 +67,16 @@ Carpetas UbicarDatos(Carpetas carpetas, const QString& carpetaDatos, bool tablas
 // What is wrong with the two databases, checked file by file before any
 // use (there, readable, not a link, a whole database holding its tables),
 // for the user: which file and what to do (reinstall for the catalogue, a
-// backup for the data). Empty when both are fine. `offset` is the
+// backup for the data; for a file the system would not let it open or
+// read, why, and to mend that). Empty when both are fine. `offset` is the
 // language's string offset, or -1 when no language has been read yet (both
 // languages).
 QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int offset);
 
 // The message of a start-up that failed with `e`, for the user: a working
 // file the system would not let it write (and why), else the fault of a
-// database file, else a read-only working file, else that the program could
+// database file, else a working file the engine could not open though both
+// files are whole, else a read-only working file, else that the program could
 // not start (the details are in the error log `registro`).
 QString MensajeArranque(const automation::Error& e, const QString& mdbMod, const QString& mdbLec, int offset,
                         const QString& registro);

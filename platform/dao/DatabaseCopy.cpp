@@ -223,28 +223,79 @@ bool isWholeDatabase(const QString& path)
     return db.get() && answersOk(db.get(), "PRAGMA quick_check(1)");
 }
 
-bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo)
+namespace {
+
+// A failure of the system under the file (no room, no permission, a failed
+// read, a lock held, no memory), not of its content.
+bool isSystemRefusal(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DatabaseCheck failedCheck(int code, const QString& text, int systemError)
+{
+    if (!isSystemRefusal(code))
+        return {DatabaseCheck::Damaged, {}, 0};
+    return {DatabaseCheck::Refused, text, systemError};
+}
+
+DatabaseCheck failedCheck(sqlite3* db)
+{
+    return failedCheck(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_system_errno(db));
+}
+
+} // namespace
+
+DatabaseCheck checkDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo)
 {
     // SQLite takes an empty file for an empty database.
     if (QFileInfo(path).size() == 0)
-        return false;
+        return {DatabaseCheck::Damaged, {}, 0};
     SqliteHandle db(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (!db.get())
-        return false;
+        return failedCheck(db.code(), db.error(), db.systemError());
+    // Reading the list of tables reads the file, and its log when it has one.
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
                            -1, &statement, nullptr)
         != SQLITE_OK)
-        return false;
-    bool holds = true;
+        return failedCheck(db.get());
+    DatabaseCheck check;
     for (const QString& table : tables) {
         const QByteArray name = table.toUtf8();
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        holds = holds && sqlite3_step(statement) == SQLITE_ROW;
+        const int step = sqlite3_step(statement);
+        if (step != SQLITE_ROW) {
+            check = step == SQLITE_DONE ? DatabaseCheck{DatabaseCheck::Damaged, {}, 0} : failedCheck(db.get());
+            break;
+        }
     }
     sqlite3_finalize(statement);
-    return holds && (QFileInfo(path).size() > wholeUpTo || answersOk(db.get(), "PRAGMA quick_check(1)"));
+    if (check.state != DatabaseCheck::Whole || QFileInfo(path).size() > wholeUpTo)
+        return check;
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK)
+        return failedCheck(db.get());
+    if (sqlite3_step(statement) != SQLITE_ROW)
+        check = failedCheck(db.get());
+    else if (QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) != QLatin1String("ok"))
+        check = {DatabaseCheck::Damaged, {}, 0};
+    sqlite3_finalize(statement);
+    return check;
 }
 
 bool copyInto(const QString& source, const QString& target, QString* problem)

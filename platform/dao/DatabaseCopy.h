@@ -30,11 +30,29 @@ bool copyInto(const QString& source, const QString& target, QString* problem = n
 // checks after a failure, not on every open.
 bool isWholeDatabase(const QString& path);
 
-// True when `path` is a database file SQLite reads (not a link, not empty)
+// What a look at a database file found.
+struct DatabaseCheck
+{
+    enum State {
+        Whole,   // a database SQLite reads, holding its tables
+        Damaged, // empty, another kind of file, a table missing, a page damaged
+        // The system would not let it be opened or read (a full disk, a
+        // permission, a failed read, a lock): the file may well be whole.
+        Refused,
+    };
+    State state = Whole;
+    // For Refused: SQLite's text of the failure, and the system's error
+    // number under it (0 when none was given).
+    QString failure;
+    int systemError = 0;
+};
+
+// Whether `path` is a database file SQLite reads (not a link, not empty)
 // that holds every table of `tables` (names compared without case), none of
-// its pages damaged. Only the tables are looked for in a file larger than
-// `wholeUpTo` bytes: reading every page of it would take seconds.
-bool isDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo);
+// its pages damaged, or why not. Only the tables are looked for in a file
+// larger than `wholeUpTo` bytes: reading every page of it would take
+// seconds.
+DatabaseCheck checkDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo);
 
 // Removes the temporary files that copies ended midway (the program killed
 // while writing one) left in `folder`: named after their target followed by

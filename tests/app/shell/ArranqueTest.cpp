@@ -495,6 +495,44 @@ TEST_F(Arranque, OnAFullDiskSaysWhichFileCouldNotBeWrittenAndWhyAndEnds)
     }
 }
 
+// A start cut short by a full disk leaves the files that open the data half
+// written; the next start, on a disk still full, cannot read the data
+// either, and must not take them for damaged ones: a backup put over them
+// would lose what was saved since. Once there is room the data are all
+// there.
+TEST_F(Arranque, AfterAStartCutShortTheDiskStillFullIsToldAndTheDataKept)
+{
+    int salida = 0;
+    ASSERT_TRUE(arrancar(salida));
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'GUARDADO')");
+    dao::unmarkInUse(RutaMdbMod);
+    for (const char* intento : {"cut short", "disk still full"}) {
+        SCOPED_TRACE(intento);
+        drellwick::closeAllDatabaseHandles();
+        dichos.clear();
+        bool sigue = true;
+        {
+            DiscoLleno lleno(16384);
+            ASSERT_TRUE(lleno.puesto());
+            sigue = arrancar(salida);
+        }
+        EXPECT_FALSE(sigue);
+        ASSERT_EQ(dichos.size(), 1);
+        const QString& m = dichos.at(0);
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(enPrograma))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("copia de seguridad"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("segurtasun kopia"))) << m.toStdString();
+        // Told to mend the problem and start again, in both languages.
+        for (const int fila : {522, 10522})
+            EXPECT_TRUE(m.contains(TablaCadenas::instancia().texto(fila).section(QStringLiteral("%2"), 1)))
+                << m.toStdString();
+    }
+    drellwick::closeAllDatabaseHandles();
+    dichos.clear();
+    ASSERT_TRUE(arrancar(salida)) << dichos.join(u'|').toStdString();
+    EXPECT_EQ(l.valor(enPrograma, "SELECT nombred FROM TDeclarante"), "GUARDADO");
+}
+
 automation::Error fallo(int numero, const char* descripcion = "")
 {
     return automation::Error(numero, QStringLiteral("DAO.Database"), QString::fromUtf8(descripcion));
@@ -559,6 +597,10 @@ TEST(MensajeArranque, NamesTheFileItCouldNotWriteAndWhy)
         {"read-only disk", 3260, "Cannot update; database is read-only: attempt to write a readonly database.",
          10000, {10522, 10426}},
         {"failed write", 3000, "disk I/O error", 0, {522, 427}},
+        // Its log could not be made beside the whole file (no file entries
+        // left on the disk): no errno comes with it.
+        {"log not made", 3024, "Could not open the database file: unable to open database file.", 10000,
+         {10523, 10524}},
         {"not the system's", 3021, "No current record.", 0, {}},
     };
     const TablaCadenas& t = TablaCadenas::instancia();

@@ -1,5 +1,7 @@
 #include "platform/dao/DatabaseCopy.h"
 
+#include "support/DiscoLleno.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <functional>
 
 #include <sys/wait.h>
@@ -163,6 +166,88 @@ TEST(CopyDatabase, RemovesWhatCopiesEndedMidwayLeft)
     EXPECT_EQ(rows(folder + QStringLiteral("/nueva.mdb")), 1);
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
+}
+
+// A file that is no whole database with its tables is told from one the
+// system would not let be read: the first may be replaced by a backup, the
+// second may be whole.
+TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
+{
+    enum Reader { Superuser, DiskFull, OrdinaryUser };
+    const auto overwrite = [](const QString& path, qint64 at, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (at == 0) {
+            ASSERT_TRUE(f.resize(0));
+        }
+        ASSERT_TRUE(f.seek(at));
+        f.write(bytes);
+    };
+    // A save left in the log, as a program ended without closing the file.
+    const auto savedInTheLog = [](const QString& path) {
+        run(path, "PRAGMA journal_mode = WAL");
+        run(path, "INSERT INTO b VALUES (2)", true);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString&)> prepare;
+        Reader reader;
+        dao::DatabaseCheck::State state;
+    };
+    const Case cases[] = {
+        {"whole", [](const QString&) {}, Superuser, dao::DatabaseCheck::Whole},
+        {"whole, its last save in the log", savedInTheLog, Superuser, dao::DatabaseCheck::Whole},
+        {"empty", [&](const QString& p) { overwrite(p, 0, {}); }, Superuser, dao::DatabaseCheck::Damaged},
+        {"a text file", [&](const QString& p) { overwrite(p, 0, QByteArray("no es una base\n").repeated(400)); },
+         Superuser, dao::DatabaseCheck::Damaged},
+        {"a table missing", [](const QString& p) { run(p, "DROP TABLE b"); }, Superuser,
+         dao::DatabaseCheck::Damaged},
+        {"a damaged page", [&](const QString& p) { overwrite(p, 4096, QByteArray(64, '\xff')); }, Superuser,
+         dao::DatabaseCheck::Damaged},
+        // Reading the log needs its shared memory made whole, a write the
+        // full disk refuses.
+        {"the disk full, the log's shared memory half made",
+         [&](const QString& p) {
+             savedInTheLog(p);
+             overwrite(p + QStringLiteral("-shm"), 0, {});
+         },
+         DiskFull, dao::DatabaseCheck::Refused},
+        // Nor can it be made in a folder the user may not write.
+        {"the log's shared memory not to be made",
+         [&](const QString& p) {
+             savedInTheLog(p);
+             QFile::remove(p + QStringLiteral("-shm"));
+             QFile::setPermissions(QFileInfo(p).absolutePath(), kFolderReadOnly);
+         },
+         OrdinaryUser, dao::DatabaseCheck::Refused},
+    };
+    const QStringList tables = {QStringLiteral("A"), QStringLiteral("b")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), kFolderOpen);
+        const QString path = dir.filePath(QStringLiteral("datos.mdb"));
+        run(path, "PRAGMA page_size = 4096; CREATE TABLE a (x); CREATE TABLE b (x); INSERT INTO b VALUES (1);");
+        c.prepare(path);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::setPermissions(dir.filePath(name), kFolderOpen);
+        dao::DatabaseCheck check;
+        if (c.reader == OrdinaryUser) {
+            EXPECT_TRUE(asOrdinaryUser([&] {
+                return dao::checkDatabaseWithTables(path, tables, 1 << 20).state == c.state;
+            }));
+        } else {
+            DiscoLleno full(c.reader == DiskFull ? 1 : RLIM_INFINITY);
+            ASSERT_TRUE(full.puesto());
+            check = dao::checkDatabaseWithTables(path, tables, 1 << 20);
+            EXPECT_EQ(check.state, c.state);
+        }
+        QFile::setPermissions(dir.path(), kFolderOpen);
+        if (c.reader == DiskFull) {
+            EXPECT_EQ(check.systemError, EFBIG) << check.failure.toStdString();
+        }
+    }
 }
 
 } // namespace
