@@ -28,6 +28,10 @@
 #include <QSysInfo>
 #include <QMessageBox>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace ulmora {
 
 namespace General {
@@ -108,6 +112,19 @@ bool escribible(const QString& ruta)
     return comprobadorEscritura()(ruta);
 }
 
+// The system's error number when it will not say whether `ruta` is there:
+// its details cannot be read (a folder of its path that may not be entered,
+// a failed read), though it may well be. 0 when it is there or missing.
+int errorSinRespuesta(const QString& ruta)
+{
+    struct stat datos;
+    if (::lstat(QFile::encodeName(ruta).constData(), &datos) == 0)
+        return 0;
+    const int error = errno;
+    // ENOTDIR: a folder of its path is a file.
+    return error == ENOENT || error == ENOTDIR ? 0 : error;
+}
+
 } // namespace
 
 Escribible FijarEscribible(Escribible nueva)
@@ -124,7 +141,10 @@ Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribi
     const QString mdbMod = tablas + QStringLiteral("347Mod.mdb");
     // A copy in the user's folder is the user's data from its first day on:
     // going back to the tables folder would hide whatever was saved in it.
-    const bool hayCopia = !tablas.isEmpty() && (QFileInfo::exists(mdbMod) || QFileInfo(mdbMod).isSymLink());
+    // One the system will not show is taken as there, and told when read.
+    const bool hayCopia = !tablas.isEmpty()
+                          && (QFileInfo::exists(mdbMod) || QFileInfo(mdbMod).isSymLink()
+                              || errorSinRespuesta(mdbMod) != 0);
     if (!hayCopia) {
         if (tablasEscribibles || tablas.isEmpty()) {
             if (!mdbModEscribible)
@@ -258,6 +278,8 @@ QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int of
             return con(kEnlace, ruta);
     }
     for (const auto& [ruta, falta] : {std::pair{mdbLec, kFaltaCatalogo}, std::pair{mdbMod, kFaltaDatos}}) {
+        if (const int error = errorSinRespuesta(ruta); error != 0)
+            return noAbierto(ruta, QString(), error, offset);
         if (!QFileInfo(ruta).isFile())
             return con(falta, ruta);
         if (const QString motivo = motivoIlegible(ruta); !motivo.isEmpty())

@@ -1,5 +1,6 @@
 #include "support/DiscoLleno.h"
 #include "support/Modales.h"
+#include "support/OrdinaryUser.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/Idioma.h"
@@ -19,12 +20,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
 using namespace ulmora;
 
 namespace {
+
+// A folder everyone may enter and read, as the layout's must be for the user
+// without privileges; one without search permission is closed to him.
+constexpr auto kAbierta = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                          | QFile::ReadOther | QFile::ExeOther;
+constexpr auto kCerrada = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
 
 void marcar(const QString& carpeta, const char* archivo)
 {
@@ -175,6 +183,17 @@ TEST(UbicarDatos, WorkingDataMovesToTheUsersFolderOnlyWhenTheTablesCannotBeWritt
     }
     EXPECT_TRUE(QFileInfo(copia).isWritable());
     EXPECT_EQ(l.valor(copia, "SELECT count(*) FROM tGeneral"), "1");
+
+    // A copy in a folder the user may not enter is still the data: the start
+    // stays on it (and tells why it cannot read it), never goes back to the
+    // tables folder.
+    const QString tablasCopia = datos + QStringLiteral("/Tablas");
+    ASSERT_TRUE(QFile::setPermissions(l.dir.path(), kAbierta));
+    {
+        ASSERT_TRUE(QFile::setPermissions(tablasCopia, kCerrada));
+        const auto reabrir = qScopeGuard([&] { QFile::setPermissions(tablasCopia, kAbierta); });
+        EXPECT_TRUE(asOrdinaryUser([&] { return General::UbicarDatos(instalado, datos, true, true).mdbMod == copia; }));
+    }
 
     // Later starts keep the user's data: the fresh copy is taken only once.
     RutaMdbMod = copia;
@@ -612,6 +631,51 @@ TEST(MensajeArranque, NamesTheFileItCouldNotWriteAndWhy)
             EXPECT_TRUE(m.contains(t.texto(fila).section(u'%', 0, 0))) << fila << ": " << m.toStdString();
         EXPECT_EQ(m.contains(QDir::toNativeSeparators(RutaMdbMod)), !c.filas.isEmpty()) << m.toStdString();
         EXPECT_EQ(m.contains(QStringLiteral("/tmp/Error.log")), c.filas.isEmpty()) << m.toStdString();
+    }
+}
+
+// A file in a folder the user may not enter is there, only its details
+// cannot be read: it is told as one the system would not let the start
+// open, with why, never as a missing one to be put back from a backup or a
+// reinstall.
+TEST(MensajeArranque, AFileInAFolderThatCannotBeEnteredIsNoMissingOne)
+{
+    ShellmainLayout l;
+    const QString cerrada = l.dir.filePath(QStringLiteral("cerrada"));
+    ASSERT_TRUE(QDir().mkpath(cerrada));
+    const QString mod = cerrada + QStringLiteral("/347Mod.mdb");
+    const QString lec = cerrada + QStringLiteral("/347Lec.mdb");
+    ASSERT_TRUE(QFile::copy(RutaMdbMod, mod));
+    ASSERT_TRUE(QFile::copy(RutaMdbLec, lec));
+    ASSERT_TRUE(QFile::setPermissions(l.dir.path(), kAbierta));
+    ASSERT_TRUE(QFile::setPermissions(cerrada, kCerrada));
+    const auto reabrir = qScopeGuard([&] { QFile::setPermissions(cerrada, kAbierta); });
+    const TablaCadenas& t = TablaCadenas::instancia();
+    struct Caso
+    {
+        const char* name;
+        QString mdbMod;
+        QString mdbLec;
+    };
+    const Caso casos[] = {
+        {"working file", mod, RutaMdbLec},
+        {"catalogue", RutaMdbMod, lec},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString nombrado = c.mdbMod == mod ? mod : lec;
+        EXPECT_TRUE(asOrdinaryUser([&] {
+            const QString m = General::MensajeArranque(fallo(3024), c.mdbMod, c.mdbLec, -1, QString());
+            bool bien = m.contains(QDir::toNativeSeparators(nombrado));
+            for (const int fila : {523, 425, 10523, 10425})
+                bien = bien && m.contains(t.texto(fila).section(u'%', 0, 0));
+            for (const char* consejo : {"copia de seguridad", "segurtasun kopia", "Vuelva a instalar",
+                                        "Instalatu berriro", "No se encuentra", "aurkitu"})
+                bien = bien && !m.contains(QString::fromUtf8(consejo));
+            if (!bien)
+                ADD_FAILURE() << m.toStdString();
+            return bien;
+        }));
     }
 }
 

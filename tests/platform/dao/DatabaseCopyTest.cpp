@@ -1,6 +1,7 @@
 #include "platform/dao/DatabaseCopy.h"
 
 #include "support/DiscoLleno.h"
+#include "support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,6 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,21 +39,6 @@ int rows(const QString& path)
     }
     sqlite3_close(db);
     return n;
-}
-
-// Runs `work` as a user without privileges, for whom a read-only folder is
-// read-only: in a child process when the test runs as the superuser.
-bool asOrdinaryUser(const std::function<bool()>& work)
-{
-    if (geteuid() != 0)
-        return work();
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && work();
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 constexpr auto kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
