@@ -49,6 +49,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
 namespace ulmora {
 
 using automation::Variant;
@@ -132,16 +134,22 @@ void frmDeclarados_347::conectar()
     General::Conectar(SenalesFoco::de(chkSeguro), &SenalesFoco::entrada, this, QStringLiteral("chkSeguro_GotFocus"),
                       [this] { HabilitarImportes(); });
 
+    // Only a party open for editing takes what its boxes hold: Cancelar
+    // locks the box being typed in after it has dropped the party, and that
+    // box's leave would put its text back into the party shown next.
+    auto alSalir = [this](QWidget* control, const QString& nombre, std::function<void()> manejador) {
+        General::Conectar(SenalesFoco::de(control), &SenalesFoco::salida, this, nombre + QStringLiteral("_LostFocus"),
+                          [this, manejador] {
+                              if (Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta)
+                                  manejador();
+                          });
+    };
     for (CajaNum* c : m_cajas)
-        General::Conectar(SenalesFoco::de(c), &SenalesFoco::salida, this, c->objectName() + QStringLiteral("_LostFocus"),
-                          [this, c] { cnu_LostFocus(c); });
+        alSalir(c, c->objectName(), [this, c] { cnu_LostFocus(c); });
 
-    General::Conectar(SenalesFoco::de(txtCodProv), &SenalesFoco::salida, this, QStringLiteral("txtCodProv_LostFocus"),
-                      [this] { txtCodProv_LostFocus(); });
-    General::Conectar(SenalesFoco::de(txtClave), &SenalesFoco::salida, this, QStringLiteral("txtClave_LostFocus"),
-                      [this] { txtClave_LostFocus(); });
-    General::Conectar(SenalesFoco::de(txtPais), &SenalesFoco::salida, this, QStringLiteral("txtPais_LostFocus"),
-                      [this] { txtPais_LostFocus(); });
+    alSalir(txtCodProv, QStringLiteral("txtCodProv"), [this] { txtCodProv_LostFocus(); });
+    alSalir(txtClave, QStringLiteral("txtClave"), [this] { txtClave_LostFocus(); });
+    alSalir(txtPais, QStringLiteral("txtPais"), [this] { txtPais_LostFocus(); });
     // Tick boxes and boxes bound to a text field take their row's field with
     // them; the country, the key and the EU country are codes, handled above
     // and by their lists.
@@ -157,8 +165,7 @@ void frmDeclarados_347::conectar()
         // Amount boxes have their own handler; their field is a CajaImporte.
         if (!t || qobject_cast<CajaNum*>(control) || fila.campo < 0 || campo == T::paiso || campo == T::claveopo || campo == T::siglaspaisintra)
             continue;
-        General::Conectar(SenalesFoco::de(t), &SenalesFoco::salida, this, t->objectName() + QStringLiteral("_LostFocus"),
-                          [this, t, campo] { txtTexto_LostFocus(t, campo); });
+        alSalir(t, t->objectName(), [this, t, campo] { txtTexto_LostFocus(t, campo); });
     }
 
     // Code boxes: Enter checks the code and opens its list.

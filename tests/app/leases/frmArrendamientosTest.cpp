@@ -426,6 +426,57 @@ TEST_F(PantallaArrendamientos, GuardarOrACloseRightAfterARefusedAmountSaysWhyAnd
     }
 }
 
+// Esc while a new lease is typed, in an empty list, leaves the blank frame:
+// the box being typed in as Cancelar locks it takes nothing, a corrected
+// refusal included.
+TEST_F(PantallaArrendamientos, EscWhileTypingANewLeaseInAnEmptyListLeavesEveryBoxEmpty)
+{
+    TeclasDelPrograma teclas;
+    struct Case
+    {
+        const char* name;
+        const char* caja;
+        const char* rechazado; // typed and refused by Tab first, if any
+        const char* tecleado;
+    };
+    const Case cases[] = {
+        {"an amount corrected after its refusal", "cnuImporte", "300.25", "300,25"},
+        {"an amount not left", "cnuImporte", nullptr, "7"},
+        {"a name not left", "txtNombre", nullptr, "NUEVO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cListaDeclaraciones::instancia().Ejercicio = 2015;
+        auto* p = Abrir();
+        ASSERT_FALSE(p->lsvArrendamientos->isEnabled()) << "an empty list";
+        Pulsar(p->cmdCrearArrendamiento);
+        auto* caja = p->findChild<QLineEdit*>(QString::fromLatin1(c.caja));
+        ASSERT_NE(caja, nullptr);
+        Enfocar(caja);
+        if (c.rechazado) {
+            QTest::keyClicks(caja, QString::fromLatin1(c.rechazado));
+            m_modales->ResponderMensaje(true);
+            // Back: forward, a new lease's Tab reaches Cancelar, which drops
+            // the entry unrefused.
+            QTest::keyClick(caja, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_TRUE(Esperar([this] { return m_modales->pendientes() == 0; })) << "no refusal";
+            ASSERT_TRUE(Esperar([caja] { return QApplication::focusWidget() == caja; }));
+            QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClicks(caja, QString::fromLatin1(c.tecleado));
+        QTest::keyClick(caja, Qt::Key_Escape);
+        ASSERT_TRUE(EsperarPendientes());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 1) << "back to browsing";
+        EXPECT_EQ(Filas("TArrendamientos"), 0);
+        for (QLineEdit* t : p->fraDeclarado->findChildren<QLineEdit*>())
+            EXPECT_EQ(t->text().trimmed(), QString()) << t->objectName().toStdString();
+        EXPECT_EQ(C::instancia().ImporteCentimos(), 0);
+        EXPECT_EQ(C::instancia().Texto(C::razon).trimmed(), QString());
+        EXPECT_FALSE(C::instancia().Modificado);
+        Cerrar(p);
+    }
+}
+
 TEST_F(PantallaArrendamientos, NonResidentLessee)
 {
     const qint32 clave = Sembrar(QStringLiteral("12345678Z"), QStringLiteral("RESIDENTE"), 10);

@@ -264,6 +264,57 @@ TEST_F(PantallaDeclarados, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStor
     }
 }
 
+// Esc while a new party is typed, in an empty list, leaves the blank frame:
+// the box being typed in as Cancelar locks it takes nothing, a corrected
+// refusal included.
+TEST_F(PantallaDeclarados, EscWhileTypingANewPartyInAnEmptyListLeavesEveryBoxEmpty)
+{
+    TeclasDelPrograma teclas;
+    struct Caso
+    {
+        const char* name;
+        const char* caja;
+        const char* rechazado; // typed and refused by Tab first, if any
+        const char* tecleado;
+    };
+    const Caso casos[] = {
+        {"an amount corrected after its refusal", "cnuImpOpeT2", "300.25", "300,25"},
+        {"an amount not left", "cnuImpOpeT2", nullptr, "7"},
+        {"a name not left", "txtNombre", nullptr, "NUEVO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        Abrir();
+        ASSERT_EQ(C<ui::ListView>("lsvDeclarados")->itemCount(), 0);
+        pantalla->cmdCrearDeclarado_Click();
+        Enfocar("txtClave");
+        Teclear(QStringLiteral("A"));
+        Pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(C(c.caja)->isEnabled());
+        Enfocar(c.caja);
+        if (c.rechazado) {
+            Teclear(QString::fromLatin1(c.rechazado));
+            modales->ResponderMensaje(true);
+            Pulsar(Qt::Key_Tab);
+            ASSERT_TRUE(Esperar([&] { return modales->pendientes() == 0; })) << "no refusal";
+            ASSERT_TRUE(Esperar([&] { return QApplication::focusWidget() == C(c.caja); }));
+            QTest::keyClick(Foco(), Qt::Key_A, Qt::ControlModifier);
+        }
+        Teclear(QString::fromLatin1(c.tecleado));
+        Pulsar(Qt::Key_Escape);
+        ASSERT_TRUE(EsperarPendientes());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 0) << "back to browsing";
+        EXPECT_EQ(Filas("tOperadores"), 0);
+        for (QLineEdit* caja : C<QWidget>("fraDeclarado")->findChildren<QLineEdit*>())
+            EXPECT_EQ(caja->text(), QString()) << caja->objectName().toStdString();
+        EXPECT_EQ(D().centesimas(I::impopeT2), 0);
+        EXPECT_EQ(D().texto(T::razon), QString());
+        EXPECT_FALSE(D().Modificado);
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Alt with a digit or sign in an amount box types nothing; Alt with
 // Guardar's letter, typed in the same box, stores the amount as it stands.
 TEST_F(PantallaDeclarados, AnAltKeyNoCommandTakesLeavesTheAmountAndGuardarsLetterSavesIt)
