@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSysInfo>
 
 namespace ulmora {
 
@@ -49,14 +47,8 @@ QString cambiosNoGuardados(const automation::Error& e)
 
 void registrar(const QString& ventana, const QString& manejador, const automation::Error& e)
 {
-    RegistroErrores::Informe informe;
-    informe.formulario = ventana;
-    informe.evento = ventana + QLatin1Char('.') + manejador;
-    informe.descripcion = QStringLiteral("%1: %2").arg(e.number()).arg(e.description());
-    informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    informe.maquina = QSysInfo::machineHostName();
-    informe.momento = QDateTime::currentDateTime();
-    RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+    RegistroErrores::Anotar(ventana, ventana + QLatin1Char('.') + manejador,
+                            QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "platform/text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -135,6 +138,18 @@ QString CarpetaTemporal()
     if (!carpeta.endsWith(u'/'))
         carpeta += u'/';
     return carpeta;
+}
+
+QString Anotar(const QString& formulario, const QString& evento, const QString& descripcion, bool* guardado)
+{
+    Informe informe;
+    informe.formulario = formulario;
+    informe.evento = evento;
+    informe.descripcion = descripcion;
+    informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    informe.maquina = QSysInfo::machineHostName();
+    informe.momento = QDateTime::currentDateTime();
+    return Escribir(CarpetaTemporal(), informe, guardado);
 }
 
 } // namespace RegistroErrores

@@ -35,6 +35,11 @@ QString Escribir(const QString& carpeta, const Informe& informe, bool* guardado 
 // The user's temporary folder with a final separator; empty when unknown.
 QString CarpetaTemporal();
 
+// A report of this program on this computer, now, written in the user's
+// temporary folder as Escribir does.
+QString Anotar(const QString& formulario, const QString& evento, const QString& descripcion,
+               bool* guardado = nullptr);
+
 } // namespace RegistroErrores
 
 } // namespace ulmora

@@ -9,13 +9,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSysInfo>
 
 namespace ulmora {
 
@@ -96,14 +94,7 @@ void frmGestErrores_347::Mostrar(const QString& formulario, const QString& Event
 
 QString frmGestErrores_347::ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError)
 {
-    RegistroErrores::Informe informe;
-    informe.formulario = formulario;
-    informe.evento = Evento;
-    informe.descripcion = DescError;
-    informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    informe.maquina = QSysInfo::machineHostName();
-    informe.momento = QDateTime::currentDateTime();
-    return RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe, &m_guardado);
+    return RegistroErrores::Anotar(formulario, Evento, DescError, &m_guardado);
 }
 
 namespace General {

@@ -22,10 +22,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSysInfo>
 #include <QMessageBox>
 
 #include <cerrno>
@@ -408,14 +406,8 @@ namespace {
 // The technical side of a failed start-up goes to the error log.
 QString registrarArranque(const Error& e)
 {
-    RegistroErrores::Informe informe;
-    informe.formulario = QStringLiteral("General");
-    informe.evento = QStringLiteral("General.Main");
-    informe.descripcion = QStringLiteral("%1: %2").arg(e.number()).arg(e.description());
-    informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    informe.maquina = QSysInfo::machineHostName();
-    informe.momento = QDateTime::currentDateTime();
-    return RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+    return RegistroErrores::Anotar(QStringLiteral("General"), QStringLiteral("General.Main"),
+                                   QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
 }
 
 // Another copy of the program working on the same data: the user is told and

@@ -27,10 +27,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
-#include <QSysInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -147,14 +144,7 @@ void prepararComponenteCopias()
 {
     drellwick::cSaveAsRestore::instalarTextos([](int id) { return TablaCadenas::instancia().texto(id); });
     drellwick::cSaveAsRestore::instalarRegistro([](const QString& accion, const QString& detalle) {
-        RegistroErrores::Informe informe;
-        informe.formulario = QStringLiteral("MDI347");
-        informe.evento = QStringLiteral("Drellwick.cSaveAsRestore.") + accion;
-        informe.descripcion = detalle;
-        informe.ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        informe.maquina = QSysInfo::machineHostName();
-        informe.momento = QDateTime::currentDateTime();
-        RegistroErrores::Escribir(RegistroErrores::CarpetaTemporal(), informe);
+        RegistroErrores::Anotar(QStringLiteral("MDI347"), QStringLiteral("Drellwick.cSaveAsRestore.") + accion, detalle);
     });
 }
 
