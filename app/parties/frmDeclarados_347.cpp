@@ -140,7 +140,7 @@ void frmDeclarados_347::conectar()
     auto alSalir = [this](QWidget* control, const QString& nombre, std::function<void()> manejador) {
         General::Conectar(SenalesFoco::de(control), &SenalesFoco::salida, this, nombre + QStringLiteral("_LostFocus"),
                           [this, manejador] {
-                              if (Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta)
+                              if (EditaDeclarado(Modo()))
                                   manejador();
                           });
     };
@@ -212,7 +212,7 @@ void frmDeclarados_347::closeEvent(QCloseEvent* evento)
         return;
     }
     const QPointer<QWidget> caja = m_descargada ? nullptr : EntregarCajaEnCurso();
-    if (!m_descargada && (Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta) && D().Modificado) {
+    if (!m_descargada && EditaDeclarado(Modo()) && D().Modificado) {
         if (!PreguntarSalida(411)) {
             if (caja)
                 caja->setFocus(Qt::OtherFocusReason);
@@ -393,7 +393,7 @@ void frmDeclarados_347::MostrarCabecera()
 
 void frmDeclarados_347::FilaElegida(QTreeWidgetItem* actual)
 {
-    if (!actual || !lsvDeclarados->isEnabled() || Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta)
+    if (!actual || !lsvDeclarados->isEnabled() || EditaDeclarado(Modo()))
         return;
     const std::int32_t clave = ClaveDe(actual);
     if (clave == 0 || clave == D().codope)

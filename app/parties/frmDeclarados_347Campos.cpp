@@ -140,7 +140,7 @@ void frmDeclarados_347::MostrarDeclarado()
     // 6.-7. Amounts; zero shows as an empty box. While a party is edited, a
     // box whose text was refused keeps it for the user to mend, whatever
     // another box's leave handling shows meanwhile.
-    const bool editando = Modo() == ModoDeclaradosEdicion || Modo() == ModoDeclaradosAlta;
+    const bool editando = EditaDeclarado(Modo());
     for (int i = 0; i < NumCajasImporte; ++i) {
         const auto caja = CajaImporte(i);
         if (caja == CajaImporte::EjerImp)

@@ -25,4 +25,11 @@ enum ModoPantalla : std::int32_t {
     ModoArrendamientosCerrada = 9,
 };
 
+// The declared-party screen holds a party open to be typed in: one being
+// edited or created.
+constexpr bool EditaDeclarado(std::int32_t modo)
+{
+    return modo == ModoDeclaradosEdicion || modo == ModoDeclaradosAlta;
+}
+
 } // namespace ulmora
