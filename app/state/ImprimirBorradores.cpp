@@ -144,9 +144,11 @@ void MarcoRanura(float y1, float y2, float alto, const QString& numeroFila)
 
 void PieBorrador(float y)
 {
+    // Its whole style: the slot above may have left the captions' italics.
     Fuente(Arial);
     Tamano(12);
     Negrita(true);
+    Cursiva(false);
     ImprimirTextoCentradoAncho(1.21f, y, 196.63f, QStringLiteral("ZIRRIBORROA / BORRADOR"));
     Negrita(false);
 }

@@ -638,6 +638,11 @@ TEST_F(Hojas, LeaseDraftPrintsTheProvinceInTwoDigits)
             if (d.kind == Drawing::Text && std::abs(d.y - (62 + 17)) < 0.001 && d.x >= 160 && d.x < 190)
                 enCaja << d.text;
         EXPECT_EQ(enCaja, c.impresa ? QStringList{QString::fromLatin1(c.impresa)} : QStringList());
+        // The page ends with empty slots: the footer keeps its own upright bold.
+        const Drawing* pie = grabacion->find(QStringLiteral("ZIRRIBORROA / BORRADOR"));
+        ASSERT_NE(pie, nullptr);
+        EXPECT_TRUE(pie->pen.bold);
+        EXPECT_FALSE(pie->pen.italic);
     }
 }
 
