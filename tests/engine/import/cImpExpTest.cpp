@@ -400,6 +400,28 @@ protected:
                        {nifGuardado})
             .toString();
     }
+
+    // Every cut of a submission-file declarant line from `desde` to short of
+    // `hasta` columns is refused alone, with the record length's code and,
+    // inside the name that begins at `columnaNombre`, what it holds of it;
+    // its declaration is rejected.
+    void CadaCorteRechazado(const QString& linea, int desde, int hasta, int columnaNombre, bool estatal)
+    {
+        const int inicio = columnaNombre - 1;
+        for (int largo = desde; largo < hasta; ++largo) {
+            SCOPED_TRACE(largo);
+            m_estado = Estado{};
+            const ListaEsperada errores = Spte(linea.left(largo), estatal);
+            ASSERT_EQ(errores.size(), 1u);
+            EXPECT_EQ(errores[0].first, 24);
+            if (largo > inicio && largo < inicio + 40) {
+                EXPECT_EQ(errores[0].second, linea.mid(inicio, largo - inicio).trimmed());
+            }
+            EXPECT_EQ(m_estado.resultado, 3);
+            EXPECT_TRUE(m_estado.rechazar);
+            EXPECT_EQ(m_estado.declaracion, QStringLiteral("0"));
+        }
+    }
 };
 
 // A submission-file declarant line that stops before its currency mark is a
@@ -423,19 +445,7 @@ TEST_F(DeclaranteGuardadoTest, SubmissionDeclarantLineCutAnywhereIsRefused)
         SCOPED_TRACE(c.name);
         const QString linea = DeclaranteSoporte(c.ejercicio, nifGuardado, nombreGuardado, c.moneda);
         const QString antes = Guardado();
-        for (int largo = 1; largo < c.hasta; ++largo) {
-            SCOPED_TRACE(largo);
-            m_estado = Estado{};
-            const ListaEsperada errores = Spte(linea.left(largo));
-            ASSERT_EQ(errores.size(), 1u);
-            EXPECT_EQ(errores[0].first, 24);
-            if (largo > 19 && largo < 59) {
-                EXPECT_EQ(errores[0].second, linea.mid(19, largo - 19).trimmed());
-            }
-            EXPECT_EQ(m_estado.resultado, 3);
-            EXPECT_TRUE(m_estado.rechazar);
-            EXPECT_EQ(m_estado.declaracion, QStringLiteral("0"));
-        }
+        CadaCorteRechazado(linea, 1, c.hasta, 20, false);
         EXPECT_EQ(Guardado(), antes);
         EXPECT_EQ(Filas("TDeclaraciones"), 0);
     }
@@ -518,18 +528,7 @@ TEST_F(DeclaranteGuardadoTest, StateDeclarantLineCutShortIsRefused)
                                                   {108, QStringLiteral("347")}});
         const QString antes = Guardado();
         const qint64 declaraciones = Filas("TDeclaraciones");
-        for (int largo = 9; largo < c.hasta; ++largo) {
-            SCOPED_TRACE(largo);
-            m_estado = Estado{};
-            const ListaEsperada errores = Spte(linea.left(largo), true);
-            ASSERT_EQ(errores.size(), 1u);
-            EXPECT_EQ(errores[0].first, 24);
-            if (largo > 17 && largo < 57) {
-                EXPECT_EQ(errores[0].second, linea.mid(17, largo - 17).trimmed());
-            }
-            EXPECT_EQ(m_estado.resultado, 3);
-            EXPECT_TRUE(m_estado.rechazar);
-        }
+        CadaCorteRechazado(linea, 9, c.hasta, 18, true);
         EXPECT_EQ(Guardado(), antes);
         EXPECT_EQ(Filas("TDeclaraciones"), declaraciones);
         m_estado = Estado{};
