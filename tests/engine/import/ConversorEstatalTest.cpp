@@ -179,10 +179,11 @@ TEST(ConvertirDeclarado, NegativeDigitsKeepTheColumns)
 
 TEST(ConvertirInmueble, EveryGenerationRoundTrip)
 {
+    // Numbers of the state file are right-aligned and zero-filled.
     // 2006: province at 140-141, municipality 142-165 ...
     const QString l2006 = estado(200, {{1, "23472006B12345678"}, {18, "12345678Z"}, {36, "INQUILINO"},
                                         {76, "I"}, {100, "000000000120000"}, {115, "REFCAT"}, {140, "31"},
-                                        {142, "PAMPLONA"}, {166, "CL"}, {168, "MAYOR"}, {188, "12"},
+                                        {142, "PAMPLONA"}, {166, "CL"}, {168, "MAYOR"}, {188, "00012"},
                                         {193, "A"}, {195, "2"}, {197, "D"}});
     const QString c2006 = ConvertirRegistroEstatal_2007(l2006);
     EXPECT_EQ(c2006.size(), 175);
@@ -197,7 +198,7 @@ TEST(ConvertirInmueble, EveryGenerationRoundTrip)
 
     const QString l2009 = estado(400, {{1, "23472009B12345678"}, {18, "12345678Z"}, {36, "INQUILINO"},
                                         {76, "I"}, {99, "N"}, {100, "000000000120000"}, {116, "REFCAT"},
-                                        {141, "AV"}, {146, "MAYOR"}, {199, "7"}, {213, "B"}, {216, "3"},
+                                        {141, "AV"}, {146, "MAYOR"}, {199, "00007"}, {213, "B"}, {216, "3"},
                                         {219, "IZ"}, {292, "BILBAO"}, {327, "48"}});
     struct Generacion
     {
