@@ -177,10 +177,14 @@ QString provPaisHasta2007(const QString& l)
     return ConvertirProvinciaPais(Trim(columnas(l, 77, 81)));
 }
 
+// Only a province that reads as 0 (blank or zeros) makes a lessee without
+// NIF: one the line holds unreadable keeps the NIF, so that the province is
+// judged by the rules of a resident and never passes as a foreign lessee's.
 template <int A, int B>
 QString nifArrendatario(const QString& l)
 {
-    if (numero(l, A, B) == 0)
+    const QString provincia = columnas(l, A, B);
+    if (Importacion::EsBlanco(provincia) || (legible(provincia) && numero(l, A, B) == 0))
         return QString(9, QLatin1Char(' '));
     return RellenarDerecha(Trim(columnas(l, 18, 26)), 9, QStringLiteral(" "));
 }
@@ -230,6 +234,11 @@ QString declarante(const QString& l, bool hasta2007)
     const Salida salida = construir({cabeceraDeclarante}, l);
     if (salida.corte)
         return salida.texto;
+    // A line that ends inside the name gives a record that ends there too:
+    // a cut line is no declarant of a shorter name.
+    const int nombre = int(columnas(l, 18, 57).size());
+    if (nombre < 40)
+        return salida.texto.left(19 + nombre);
     // A line that ends before the columns that say pesetas gives a record
     // without its currency mark, never one that says euros.
     if (hasta2007 && columnas(l, 108, 110).size() < 3)

@@ -64,6 +64,13 @@ TEST(ConvertirDeclarante, CurrencyMarkAndZeroGroups)
     const QString l2009 = estado(200, {{1, "1347200912345678Z"}, {18, "EMPRESA"}, {108, "347"}});
     EXPECT_EQ(col(ConvertirRegistroEstatal_2008(l2009), 180, 180), QStringLiteral("E"));
 
+    // A line cut inside the name, or before the columns that mark pesetas,
+    // gives a record cut there, never a shorter name or one in euros.
+    EXPECT_EQ(ConvertirRegistroEstatal_2014(QStringLiteral("1347201512345678ZEMPRESA DE P")),
+              QStringLiteral("134720154812345678ZEMPRESA DE P"));
+    EXPECT_EQ(ConvertirRegistroEstatal_2007(l2005.left(109)).size(), 179);
+    EXPECT_EQ(ConvertirRegistroEstatal_2014(estado(57, {{1, "1347201512345678ZEMPRESA"}})).size(), 180);
+
     // Read back by the submission-file declarant parser.
     const BufferValores b = CargarBufferDeclaranteSoporte(ConvertirRegistroEstatal_2014(
         estado(200, {{1, "1347201612345678Z"}, {18, "  EMPRESA  "}})));
