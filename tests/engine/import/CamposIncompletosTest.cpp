@@ -1,6 +1,7 @@
 // Numeric fields an import line does not hold whole, or that a state line
 // holds in a form that reads as no number: each is a fault of its line with
 // the text read, never a shorter number or 0.
+#include "LineasImportacion.h"
 #include "engine/ConversorEstatal.h"
 #include "engine/TablaImportacion.h"
 #include "engine/layouts/FormatoEjercicio.h"
@@ -53,23 +54,7 @@ QString LineaValida(TipoRegistro tipo, const Generacion& g)
         {"ImpOpe", QStringLiteral("000001234567")},
         {"ImpOpe1t", QStringLiteral("000001234567")},
     };
-    const DisenoRegistro& diseno = DisenoDe(tipo, g.formato);
-    QString linea;
-    for (const CampoRegistro& c : diseno.campos) {
-        const auto v = valores.find(c.nombre);
-        const QString valor = v == valores.end() ? QString() : v->second;
-        switch (c.forma) {
-        case FormaCampo::Literal: linea += texto(c.literal); break;
-        case FormaCampo::Texto:
-        case FormaCampo::Blancos: linea += valor.leftJustified(c.ancho, QLatin1Char(' ')); break;
-        case FormaCampo::Digitos:
-        case FormaCampo::Importe: linea += valor.rightJustified(c.ancho, QLatin1Char('0')); break;
-        case FormaCampo::ImporteSigno:
-            linea += QLatin1Char(' ') + valor.rightJustified(c.ancho - 1, QLatin1Char('0'));
-            break;
-        }
-    }
-    return linea;
+    return LineaDeDiseno(DisenoDe(tipo, g.formato), valores);
 }
 
 ListaEsperada Validar(TipoRegistro tipo, F formato, const QString& linea, bool convertir = false)

@@ -5,6 +5,7 @@
 // data as it was, or stored with exactly what it says: the export of what was
 // stored gives back the line's own characters. A presenter line is never
 // stored at all.
+#include "LineasImportacion.h"
 #include "engine/cExportacion.h"
 #include "engine/cImpExp.h"
 #include "engine/layouts/DisenoFicheroDeclarantes.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 using automation::Variant;
@@ -47,6 +49,11 @@ struct Fuente
     bool pesetas = false;   // the party and lease amounts are pesetas
     bool convertir = false; // ... converted, as after a declarant line marked "P"
 };
+
+void PrintTo(const Fuente& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 const Fuente fuentes[] = {
     {"own file 2005", Via::Soporte, 2005, Presentador | Declarante | Declarado | Arrendamiento},
@@ -95,28 +102,6 @@ QString texto(std::string_view s)
 QString digitos(qint64 n, int ancho)
 {
     return QString::number(n).rightJustified(ancho, QLatin1Char('0'));
-}
-
-// A line of a layout, field by field: the values given, zeros in the other
-// numbers, blanks (or the field's fill) in the other texts.
-QString LineaPropia(const DisenoRegistro& diseno, const std::map<std::string_view, QString>& valores)
-{
-    QString linea;
-    for (const CampoRegistro& c : diseno.campos) {
-        const auto v = valores.find(c.nombre);
-        const QString valor = v == valores.end() ? QString() : v->second;
-        switch (c.forma) {
-        case FormaCampo::Literal: linea += v == valores.end() ? texto(c.literal) : valor; break;
-        case FormaCampo::Texto:
-        case FormaCampo::Blancos: linea += valor.leftJustified(c.ancho, QLatin1Char(c.relleno)); break;
-        case FormaCampo::Digitos:
-        case FormaCampo::Importe: linea += valor.rightJustified(c.ancho, QLatin1Char('0')); break;
-        case FormaCampo::ImporteSigno:
-            linea += QLatin1Char(' ') + valor.rightJustified(c.ancho - 1, QLatin1Char('0'));
-            break;
-        }
-    }
-    return linea;
 }
 
 QString NombreDe(Clase clase)
@@ -180,7 +165,7 @@ QString LineaValida(Clase clase, const Fuente& f)
             v.insert({{"Escalera", QStringLiteral("A")}, {"Piso", QStringLiteral("2")}, {"Puerta", QStringLiteral("D")}});
         break;
     }
-    return LineaPropia(DisenoDe(TipoDe(clase), formato), v);
+    return LineaDeDiseno(DisenoDe(TipoDe(clase), formato), v);
 }
 
 // A number of a state line: its columns and the columns of the own-format
