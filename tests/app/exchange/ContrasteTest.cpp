@@ -2,6 +2,7 @@
 
 #include "exchange/EnvioContraste.h"
 #include "exchange/cContraste.h"
+#include "exchange/frmEnvTelematico_347.h"
 #include "exchange/frmImpContraste.h"
 #include "kit/Globales.h"
 #include "kit/MotivoSistema.h"
@@ -9,10 +10,12 @@
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
+#include "state/ctrListaDecl_347.h"
 
 #include "platform/system/OpenWithProgram.h"
 #include "platform/ui/CajaNum.h"
 
+#include "support/Esperar.h"
 #include "support/FakeHttpServer.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
@@ -117,7 +120,9 @@ protected:
     // opens the hand-over page, counted in `paginas`.
     void prepararRun()
     {
-        layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+        layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred, viad, domiciliod, numerod, cod, codpostald, "
+                   "municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd) VALUES (7, '87654321X', "
+                   "'EMPRESA', 'CL', 'MAYOR', 1, 48, 48001, 'BILBAO', 94, '4000000', 'CONTACTO', 94, '4000000');"
                    "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
         cImprGrabar& run = cImprGrabar::instancia();
         run.TipoEnvio = 1;
@@ -976,6 +981,55 @@ TEST_F(Contraste, ClosingDuringTheUploadAsksFirst)
         EXPECT_EQ(paginas, c.aceptada ? 1 : 0);
         EXPECT_EQ(cImprGrabar::instancia().Referencia, c.aceptada ? QStringLiteral("R-UNA") : QString());
     }
+}
+
+// Enter on Enviar of the telematic screen and Enter again at once: the
+// second one lands on the verification screen that opens, on its Ejecutar.
+// More Enters while the upload runs press nothing: the screen stays, the
+// acceptance is told and handed over, and the file went up once.
+TEST_F(Contraste, EntersAfterEnviarNeverStopTheUpload)
+{
+    prepararRun();
+    cImprGrabar::instancia().UnDte = true;
+    TeclasDelPrograma teclas;
+    servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-UNA"}), 700});
+    servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+    const qsizetype antes = servidor.requests().size();
+    bool visible = false;
+    bool aceptadaEnPantalla = false;
+    Modales modales;
+    modales.AlMostrarse<frmImpContraste>([&](frmImpContraste& v) {
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, &v, [&] {
+            if (subidas(antes) == 0)
+                return;
+            vigia.stop();
+            QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+            QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+        });
+        vigia.start();
+        QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+        visible = v.isVisible();
+        aceptadaEnPantalla = v.lblOk->isVisible();
+        v.close();
+    });
+    auto f = std::make_unique<frmEnvTelematico_347>();
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->ctrdatos->cmdUD->click();
+    f->cmdEnviar->setFocus();
+    QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(Esperar([&] { return modales.pendientes() == 0 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(aceptadaEnPantalla);
+    EXPECT_EQ(subidas(antes), 1);
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-UNA"));
+    EXPECT_EQ(modales.ventanas.join(QLatin1Char(' ')).toStdString(), "frmImpContraste");
 }
 
 } // namespace
