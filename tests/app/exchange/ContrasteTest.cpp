@@ -80,6 +80,37 @@ QString fallo(const QString& motivo)
     return texto(393) + QLatin1Char('\n') + motivo;
 }
 
+// Runs `accion` once `listo` holds, watched from the screen's own waits:
+// a wait of the test's own would hold the press up.
+class Vigia
+{
+public:
+    Vigia(QObject* contexto, std::function<bool()> listo, std::function<void()> accion)
+    {
+        m_reloj.setInterval(10);
+        QObject::connect(&m_reloj, &QTimer::timeout, contexto,
+                         [this, listo = std::move(listo), accion = std::move(accion)] {
+                             if (!listo())
+                                 return;
+                             m_reloj.stop();
+                             accion();
+                         });
+        m_reloj.start();
+    }
+    bool esperando() const { return m_reloj.isActive(); }
+
+private:
+    QTimer m_reloj;
+};
+
+// Shows a screen and gives it the keyboard, as the window system would.
+[[nodiscard]] bool Activar(QWidget& pantalla)
+{
+    pantalla.show();
+    pantalla.activateWindow();
+    return QTest::qWaitForWindowActive(&pantalla);
+}
+
 class Contraste : public ::testing::Test
 {
 protected:
@@ -696,21 +727,15 @@ TEST_F(Contraste, ClosingTheScreenWhileARequestRunsSaysItStopped)
             modales.ResponderMensaje(true);
         frmImpContraste f;
         f.show();
-        // Watched from the screen's own waits, not from a wait of the test's
-        // that would hold the press up.
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, &f, [&] {
-            if (servidor.requests().size() - antes < c.peticiones)
-                return;
-            vigia.stop();
-            switch (c.cierre) {
-            case Cierre::Cancelar: f.cmdCancelar->click(); break;
-            case Cierre::Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
-            case Cierre::Cerrar: f.cmdCerrar->click(); break;
-            }
-        });
-        vigia.start();
+        const Vigia vigia(
+            &f, [&] { return servidor.requests().size() - antes >= c.peticiones; },
+            [&] {
+                switch (c.cierre) {
+                case Cierre::Cancelar: f.cmdCancelar->click(); break;
+                case Cierre::Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
+                case Cierre::Cerrar: f.cmdCerrar->click(); break;
+                }
+            });
         f.cmdPost->click();
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), c.mensajes.join(QLatin1Char('|')).toStdString());
@@ -878,22 +903,12 @@ TEST_F(Contraste, EnterWhileARequestRunsPressesNothing)
         const qsizetype hasta = c.retenida == Retenida::Contraste ? 1 : 2;
         Modales modales;
         frmImpContraste f;
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        // Pressed from the screen's own waits, once the request it meets is
-        // out, as the window system hands a key to the window.
-        bool pulsada = false;
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, &f, [&] {
-            if (servidor.requests().size() - antes < hasta)
-                return;
-            vigia.stop();
-            QTest::keyClick(f.windowHandle(), c.tecla, c.modificadores);
-            pulsada = true;
-        });
-        vigia.start();
+        ASSERT_TRUE(Activar(f));
+        // Once the request it meets is out, handed to the window as the
+        // window system hands a key.
+        const Vigia vigia(
+            &f, [&] { return servidor.requests().size() - antes >= hasta; },
+            [&] { QTest::keyClick(f.windowHandle(), c.tecla, c.modificadores); });
         QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
         if (c.primera == Primera::IntroTrasTab) {
             QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
@@ -902,7 +917,7 @@ TEST_F(Contraste, EnterWhileARequestRunsPressesNothing)
         } else {
             QTest::mouseClick(f.cmdPost, Qt::LeftButton);
         }
-        EXPECT_TRUE(pulsada);
+        EXPECT_FALSE(vigia.esperando());
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(f.lblOk->isVisible());
         EXPECT_EQ(f.lblOk->text(), texto(392 + c.offset));
@@ -953,23 +968,15 @@ TEST_F(Contraste, ClosingDuringTheUploadAsksFirst)
             (c.detener ? caja.cmdAceptar : caja.cmdCancelar)->click();
         });
         frmImpContraste f;
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, &f, [&] {
-            if (subidas(antes) == 0)
-                return;
-            vigia.stop();
+        ASSERT_TRUE(Activar(f));
+        const Vigia vigia(&f, [&] { return subidas(antes) > 0; }, [&] {
             if (c.cierre == Cierre::Esc)
                 QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
             else
                 QTest::mouseClick(f.cmdCerrar, Qt::LeftButton);
         });
-        vigia.start();
         QTest::mouseClick(f.cmdPost, Qt::LeftButton);
-        EXPECT_FALSE(vigia.isActive());
+        EXPECT_FALSE(vigia.esperando());
         EXPECT_EQ(subidas(antes), 1);
         QStringList mensajes{texto(700 + c.offset)};
         if (!c.aceptada)
@@ -999,27 +1006,18 @@ TEST_F(Contraste, EntersAfterEnviarNeverStopTheUpload)
     bool aceptadaEnPantalla = false;
     Modales modales;
     modales.AlMostrarse<frmImpContraste>([&](frmImpContraste& v) {
-        v.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, &v, [&] {
-            if (subidas(antes) == 0)
-                return;
-            vigia.stop();
+        ASSERT_TRUE(Activar(v));
+        const Vigia vigia(&v, [&] { return subidas(antes) > 0; }, [&] {
             QTest::keyClick(v.windowHandle(), Qt::Key_Return);
             QTest::keyClick(v.windowHandle(), Qt::Key_Return);
         });
-        vigia.start();
         QTest::keyClick(v.windowHandle(), Qt::Key_Return);
         visible = v.isVisible();
         aceptadaEnPantalla = v.lblOk->isVisible();
         v.close();
     });
     auto f = std::make_unique<frmEnvTelematico_347>();
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_TRUE(Activar(*f));
     f->ctrdatos->cmdUD->click();
     f->cmdEnviar->setFocus();
     QTest::keyClick(f->windowHandle(), Qt::Key_Return);
