@@ -25,20 +25,22 @@ QString EnIdioma(const QString& castellano, const QString& euskera, int offset)
 
 QString TextoArchivoDanado(const QString& ruta, bool catalogo, int offset)
 {
-    const QString texto =
-        catalogo ? EnIdioma(QStringLiteral("No se puede leer la base de datos del programa:\n%1\n\nVuelva a instalar el "
-                                           "programa."),
-                            QStringLiteral("Ezin da programaren datu-basea irakurri:\n%1\n\nInstalatu berriro programa."),
-                            offset)
-                 : EnIdioma(QStringLiteral("No se puede leer el archivo de datos:\n%1\n\nCopie en su lugar, con ese "
-                                           "nombre, una copia de seguridad (carpeta \"backups\"), o vuelva a instalar "
-                                           "el programa."),
-                            QStringLiteral("Ezin da datu-fitxategia irakurri:\n%1\n\nKopiatu haren lekura, izen "
-                                           "horrekin, segurtasun kopia bat (\"backups\" karpeta), edo instalatu "
-                                           "berriro programa."),
-                            offset);
+    static const struct
+    {
+        const char* castellano;
+        const char* euskera;
+    } textos[] = {
+        {"No se puede leer el archivo de datos:\n%1\n\nCopie en su lugar, con ese nombre, una copia de seguridad "
+         "(carpeta \"backups\"), o vuelva a instalar el programa.",
+         "Ezin da datu-fitxategia irakurri:\n%1\n\nKopiatu haren lekura, izen horrekin, segurtasun kopia bat "
+         "(\"backups\" karpeta), edo instalatu berriro programa."},
+        {"No se puede leer la base de datos del programa:\n%1\n\nVuelva a instalar el programa.",
+         "Ezin da programaren datu-basea irakurri:\n%1\n\nInstalatu berriro programa."},
+    };
+    const auto& t = textos[catalogo ? 1 : 0];
     // The path is the same in both languages.
-    return QString(texto).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta));
+    return EnIdioma(QString::fromUtf8(t.castellano), QString::fromUtf8(t.euskera), offset)
+        .replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta));
 }
 
 QString AvisoArchivoDanado(const automation::Error& e)

@@ -144,8 +144,8 @@ bool hacerCarpeta(const QString& carpeta, Carpetas& c)
     QString hecha = limpia.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
     for (const QString& parte : limpia.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         const QString arriba = hecha.isEmpty() ? QStringLiteral(".") : hecha;
-        const QString siguiente = hecha.isEmpty() || hecha.endsWith(QLatin1Char('/')) ? hecha + parte
-                                                                                      : hecha + QLatin1Char('/') + parte;
+        const QString siguiente =
+            hecha.isEmpty() || hecha.endsWith(QLatin1Char('/')) ? hecha + parte : hecha + QLatin1Char('/') + parte;
         if (::mkdir(QFile::encodeName(siguiente).constData(), 0777) != 0) {
             const int error = errno;
             struct stat datos;

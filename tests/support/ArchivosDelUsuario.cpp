@@ -17,19 +17,6 @@
 
 namespace {
 
-// Runs `sql` on the database `ruta`; `sinCerrarLog` leaves the log as a
-// program killed after saving leaves it.
-void ejecutar(const QString& ruta, const char* sql, bool sinCerrarLog = false)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
-    if (sinCerrarLog)
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << sql;
-}
-
 void escribir(const QString& ruta, const QByteArray& contenido)
 {
     QFile f(ruta);
@@ -43,6 +30,17 @@ const char kTabla[] = "CREATE TABLE t (x); "
 
 } // namespace
 
+void EjecutarEnBase(const QString& ruta, const char* sql, bool sinCerrarLog)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+    if (sinCerrarLog)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql;
+}
+
 ArchivosDelUsuario::ArchivosDelUsuario(const QString& carpeta) : m_carpeta(carpeta)
 {
     const QDir dir(carpeta);
@@ -51,13 +49,14 @@ ArchivosDelUsuario::ArchivosDelUsuario(const QString& carpeta) : m_carpeta(carpe
 
     // A database in write-ahead mode whose writer crashed: its last save in
     // the log.
-    ejecutar(ruta("ventas.db.enero2"), "PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
-    ejecutar(ruta("ventas.db.enero2"), "INSERT INTO t VALUES (1)", true);
+    EjecutarEnBase(ruta("ventas.db.enero2"), "PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
+    EjecutarEnBase(ruta("ventas.db.enero2"), "INSERT INTO t VALUES (1)", true);
     // A database in PERSIST journal mode: its journal stays between writes.
-    ejecutar(ruta("cuentas.db.persis"), "PRAGMA journal_mode = PERSIST; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    EjecutarEnBase(ruta("cuentas.db.persis"),
+                   "PRAGMA journal_mode = PERSIST; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
     // A database with a hot journal: its writer killed in the middle of a
     // write that had already reached the file.
-    ejecutar(ruta("agenda.db.marzo3"), kTabla);
+    EjecutarEnBase(ruta("agenda.db.marzo3"), kTabla);
     {
         const QString agenda = ruta("agenda.db.marzo3");
         OtroPrograma escritor([agenda](OtroPrograma::Canal& canal) {
@@ -73,7 +72,7 @@ ArchivosDelUsuario::ArchivosDelUsuario(const QString& carpeta) : m_carpeta(carpe
         EXPECT_GT(QFileInfo(agenda + QStringLiteral("-journal")).size(), 0) << "no hot journal";
     }
     // A database another running program holds open, in write-ahead mode.
-    ejecutar(ruta("abierta.db.enuso1"), "PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
+    EjecutarEnBase(ruta("abierta.db.enuso1"), "PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
     const QString abierta = ruta("abierta.db.enuso1");
     m_abierta = std::make_unique<OtroPrograma>([abierta](OtroPrograma::Canal& canal) {
         sqlite3* db = nullptr;
@@ -88,7 +87,7 @@ ArchivosDelUsuario::ArchivosDelUsuario(const QString& carpeta) : m_carpeta(carpe
     escribir(ruta("notas.txt.borrad"), {});
     // A file named as the program's temporary copies once were, with a
     // journal beside it.
-    ejecutar(ruta("347Mod.mdb.Ab12Cd"), kTabla);
+    EjecutarEnBase(ruta("347Mod.mdb.Ab12Cd"), kTabla);
     escribir(ruta("347Mod.mdb.Ab12Cd-journal"), QByteArray(4096, '\0'));
     // A file of another user, empty.
     escribir(ruta("ajeno.db.ABCDEF"), {});
@@ -175,14 +174,14 @@ QStringList DejarSobrantesPropios(const QString& carpeta)
     escribir(vacio, {});
     // Pages written, the first one not yet: zeros where the header goes.
     {
-        ejecutar(sinCabecera, kTabla);
+        EjecutarEnBase(sinCabecera, kTabla);
         QFile f(sinCabecera);
         EXPECT_TRUE(f.open(QIODevice::ReadWrite));
         f.write(QByteArray(4096, '\0'));
     }
     escribir(sinCabecera + QStringLiteral("-journal"), QByteArray(4096, '\x01'));
-    ejecutar(entero, "PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
-    ejecutar(entero, "INSERT INTO t VALUES (1)", true);
+    EjecutarEnBase(entero, "PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
+    EjecutarEnBase(entero, "INSERT INTO t VALUES (1)", true);
     EXPECT_TRUE(QFileInfo::exists(entero + QStringLiteral("-wal")));
     return {vacio, sinCabecera, entero};
 }

@@ -15,6 +15,10 @@
 #include <memory>
 #include <thread>
 
+// Runs `sql` on the database file `ruta`, failing the test when it fails;
+// `sinCerrarLog` leaves the log as a program killed after saving leaves it.
+void EjecutarEnBase(const QString& ruta, const char* sql, bool sinCerrarLog = false);
+
 class ArchivosDelUsuario
 {
 public:

@@ -18,18 +18,6 @@
 
 namespace {
 
-void run(const QString& path, const char* sql, bool keepLog = false)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    // As a program killed after saving leaves it: the save in the log.
-    if (keepLog)
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << sql;
-}
-
 int rows(const QString& path)
 {
     sqlite3* db = nullptr;
@@ -72,8 +60,8 @@ TEST(CopyDatabase, TakesTheLastSaveInTheLogFromAFolderNobodyMayWrite)
         const QString user = dir.filePath(QStringLiteral("usuario"));
         ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(user));
         const QString source = installed + QStringLiteral("/347Mod.mdb");
-        run(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
-        run(source, "INSERT INTO t VALUES (2)", c.log);
+        EjecutarEnBase(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+        EjecutarEnBase(source, "INSERT INTO t VALUES (2)", c.log);
         if (!c.sharedMemory)
             QFile::remove(source + QStringLiteral("-shm"));
         const QStringList before = QDir(installed).entryList(QDir::Files);
@@ -121,7 +109,7 @@ TEST(CopyDatabase, RemovesOnlyWhatItsOwnCopiesEndedMidwayLeft)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("origen.mdb"));
-    run(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    EjecutarEnBase(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
     const QString folder = dir.filePath(QStringLiteral("copias"));
     ASSERT_TRUE(QDir().mkpath(folder));
     ArchivosDelUsuario user(folder);
@@ -151,9 +139,9 @@ TEST(CopyDatabase, TheTemporaryFileOfACopyAnotherProgramMakesStays)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("origen.mdb"));
-    run(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
+    EjecutarEnBase(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
     const QString other = dir.filePath(QStringLiteral("otro.mdb"));
-    run(other, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    EjecutarEnBase(other, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
     const QString folder = dir.filePath(QStringLiteral("copias"));
     ASSERT_TRUE(QDir().mkpath(folder));
 
@@ -197,11 +185,11 @@ TEST(CopyDatabase, WhatACopyKilledMidwayLeftGoesWithTheNextCopy)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("grande.mdb"));
-    run(source, "CREATE TABLE t (x); "
+    EjecutarEnBase(source, "CREATE TABLE t (x); "
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16000) "
                 "INSERT INTO t SELECT randomblob(4000) FROM n;");
     const QString small = dir.filePath(QStringLiteral("pequena.mdb"));
-    run(small, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    EjecutarEnBase(small, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
     const QString folder = dir.filePath(QStringLiteral("copias"));
     ASSERT_TRUE(QDir().mkpath(folder));
 
@@ -237,8 +225,8 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
     };
     // A save left in the log, as a program ended without closing the file.
     const auto savedInTheLog = [](const QString& path) {
-        run(path, "PRAGMA journal_mode = WAL");
-        run(path, "INSERT INTO b VALUES (2)", true);
+        EjecutarEnBase(path, "PRAGMA journal_mode = WAL");
+        EjecutarEnBase(path, "INSERT INTO b VALUES (2)", true);
     };
     struct Case
     {
@@ -253,7 +241,7 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
         {"empty", [&](const QString& p) { overwrite(p, 0, {}); }, Superuser, dao::DatabaseCheck::Damaged},
         {"a text file", [&](const QString& p) { overwrite(p, 0, QByteArray("no es una base\n").repeated(400)); },
          Superuser, dao::DatabaseCheck::Damaged},
-        {"a table missing", [](const QString& p) { run(p, "DROP TABLE b"); }, Superuser,
+        {"a table missing", [](const QString& p) { EjecutarEnBase(p, "DROP TABLE b"); }, Superuser,
          dao::DatabaseCheck::Damaged},
         {"a damaged page", [&](const QString& p) { overwrite(p, 4096, QByteArray(64, '\xff')); }, Superuser,
          dao::DatabaseCheck::Damaged},
@@ -280,7 +268,8 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), kFolderOpen);
         const QString path = dir.filePath(QStringLiteral("datos.mdb"));
-        run(path, "PRAGMA page_size = 4096; CREATE TABLE a (x); CREATE TABLE b (x); INSERT INTO b VALUES (1);");
+        EjecutarEnBase(path,
+                       "PRAGMA page_size = 4096; CREATE TABLE a (x); CREATE TABLE b (x); INSERT INTO b VALUES (1);");
         c.prepare(path);
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             QFile::setPermissions(dir.filePath(name), kFolderOpen);
