@@ -848,6 +848,87 @@ TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("THREE"));
 }
 
+// A save changes the saved party's row alone, in a list of any length: the
+// other rows stay the rows they were, the saved one is refreshed (or added)
+// as stored, named for a screen reader and current. A refill names each row
+// before it goes in, so the list hears of no change beyond the inserts.
+TEST_F(PantallaDeclarados, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
+{
+    const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    Partida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    constexpr int marca = Qt::UserRole + 50;
+    auto marcar = [lista] {
+        for (int i = 1; i <= lista->itemCount(); ++i)
+            lista->item(i)->setData(0, marca, true);
+    };
+    auto filas = [lista] {
+        QStringList r;
+        for (int i = 1; i <= lista->itemCount(); ++i)
+            r << lista->item(i)->text(3) + (lista->item(i)->data(0, marca).toBool() ? QString() : QStringLiteral("*"));
+        return r.join(u',').toStdString();
+    };
+    auto claveDeFila = [](const QTreeWidgetItem* fila) { return fila ? fila->text(0).toInt() : -1; };
+    auto resaltada = [lista] {
+        const auto elegidas = lista->selectedItems();
+        return elegidas.size() == 1 && lista->currentItem() == elegidas.front() ? elegidas.front()->text(3).toStdString()
+                                                                                : std::string("no single row");
+    };
+    marcar();
+
+    struct Caso
+    {
+        const char* name;
+        bool nueva;
+        const char* nif;
+        const char* nombre;
+        const char* filas; // "*": a row made anew
+        const char* leida;
+    };
+    const Caso casos[] = {
+        {"an edited party: its row in place", false, "11111111H", "UNO BIS", "UNO BIS,TWO,THREE",
+         "11111111H UNO BIS"},
+        {"a new party: one row more, last", true, "87654321X", "CUATRO", "UNO BIS,TWO,THREE,CUATRO*",
+         "87654321X CUATRO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.nueva) {
+            pantalla->cmdCrearDeclarado_Click();
+            PartidaValida(QString::fromLatin1(c.nif), QString::fromLatin1(c.nombre));
+        } else {
+            ClicEnFila(lista, QStringLiteral("ONE"));
+            pantalla->cmdEditar_Click();
+            ASSERT_EQ(D().codope, uno);
+            Enfocar("txtNombre");
+            C<QLineEdit>("txtNombre")->selectAll();
+            Teclear(QString::fromLatin1(c.nombre));
+            Pulsar(Qt::Key_Tab);
+        }
+        D().Modificado = true;
+        pantalla->cmdGuardar_Click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(errores.empty());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoDeclaradosConsulta);
+        EXPECT_EQ(filas(), c.filas);
+        EXPECT_EQ(resaltada(), c.nombre);
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), c.leida);
+        EXPECT_EQ(D().codope, claveDeFila(lista->currentItem()));
+        EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QString::number(lista->itemCount()));
+        marcar();
+    }
+
+    // The list filled again (Cancelar in consulting reads it anew).
+    int cambios = 0;
+    QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista, [&cambios] { ++cambios; });
+    pantalla->cmdCancelar_Click();
+    EXPECT_EQ(filas(), "UNO BIS*,TWO*,THREE*,CUATRO*");
+    EXPECT_EQ(cambios, 0) << "rows named before they went in";
+    EXPECT_EQ(NombreFilaActual(lista).toStdString(), "87654321X CUATRO");
+}
+
 TEST_F(PantallaDeclarados, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)
 {
     const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
