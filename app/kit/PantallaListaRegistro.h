@@ -65,7 +65,7 @@ protected:
     virtual void FilaElegida(QTreeWidgetItem* actual) = 0;
     void OrdenarPor(int columna);
     // A pick button and its code box (none for a picker alone): a click runs
-    // `abrir`; the button shows its highlighted picture while it or the box
+    // `abrir`, unless an amount box refuses its text; the button shows its highlighted picture while it or the box
     // has the focus, and the box's text is selected when it takes the focus.
     void ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir);
 

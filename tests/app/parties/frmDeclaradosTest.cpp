@@ -264,6 +264,43 @@ TEST_F(PantallaDeclarados, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStor
     }
 }
 
+// A pick button clicked right after an amount the box refuses: the refusal is
+// said, once, the box keeps its text and the keyboard, and no list opens,
+// as a save stops there.
+TEST_F(PantallaDeclarados, APickButtonRightAfterARefusedAmountSaysWhyAndOpensNoList)
+{
+    TeclasDelPrograma teclas;
+    const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
+    Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+    for (const char* boton : {"picClave", "picProvincia"}) {
+        SCOPED_TRACE(boton);
+        Abrir();
+        pantalla->cmdEditar_Click();
+        auto* caja = C<CajaNum>("cnuImpOpeT2");
+        Enfocar("cnuImpOpeT2");
+        caja->selectAll();
+        Teclear(QStringLiteral("300.25"));
+        QString mensaje;
+        modales->ResponderMensaje(true, &mensaje);
+        modales->mensajes.clear();
+        modales->ventanas.clear();
+        QTest::mouseClick(C<QToolButton>(boton), Qt::LeftButton);
+        ASSERT_TRUE(Esperar([&] { return modales->pendientes() == 0; })) << "no message";
+        EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == caja; })) << "the focus goes back to the box";
+        ASSERT_TRUE(EsperarPendientes());
+        EXPECT_EQ(mensaje, noNumerico);
+        EXPECT_EQ(modales->ventanas.join(u',').toStdString(), "frmMsgBox_347") << "the message alone, no list";
+        EXPECT_EQ(caja->text(), QStringLiteral("300.25"));
+        EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
+        EXPECT_EQ(D().provo(), 48);
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoDeclaradosEdicion) << "still editing";
+        D().Modificado = false;
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Esc while a new party is typed, in an empty list, leaves the blank frame:
 // the box being typed in as Cancelar locks it takes nothing, a corrected
 // refusal included.
