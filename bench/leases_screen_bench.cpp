@@ -15,7 +15,6 @@
 #include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
-#include "platform/dao/Database.h"
 #include "platform/ui/ListView.h"
 
 #include <QApplication>
@@ -32,28 +31,17 @@ using namespace ulmora;
 
 namespace {
 
-qint32 Declaracion(const QString& mdbmod, qint32 declarante, qint32 ejercicio)
-{
-    return Fachada("cDeclaraciones", mdbmod)
-        .call(QStringLiteral("GuardarDeclaracion"), {ejercicio, QStringLiteral("E"), declarante})
-        .toLong();
-}
-
 // `n` leases in one statement: distinct valid NIFs, lessee and premises in
 // Bizkaia, names in no particular order, so that the sort by name has work to do.
 void Llenar(const QString& mdbmod, qint32 declaracion, int n)
 {
-    dao::Database base = dao::Database::open(mdbmod);
-    dao::Transaction t(base);
-    base.execute(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+    LlenarEnUnaSentencia(mdbmod, QStringLiteral(
         "INSERT INTO TArrendamientos (coddeclar, prova, provi, paiso, nifa, razon, importe, municipioa, refcat,"
         " viaa, domicilioa, numeroa, escaleraa, pisoa, puertaa) "
         "SELECT ?1, 48, 48, '0', printf('%08d', i) || substr('TRWAGMYFPDXBNJZSQVHLCKE', i % 23 + 1, 1),"
         " 'ARRENDATARIO ' || (i * 7919 % ?2), 100 + i % 997,"
         " 'BILBAO', 'REF' || i, 'CL', 'MAYOR', i % 200, '', '2', 'A' FROM n"),
-                 {declaracion, qint32(n)});
-    t.commit();
+                         declaracion, n);
 }
 
 // Says on stderr when a save was refused: its figure would be no save's.
@@ -108,7 +96,7 @@ int main(int argc, char** argv)
                 "save new", "peak (MB)");
     int ejercicio = 2014;
     for (int n : {10000, 100000}) {
-        const qint32 decl = Declaracion(RutaMdbMod, coddec, ++ejercicio);
+        const qint32 decl = NuevaDeclaracion(RutaMdbMod, coddec, ++ejercicio);
         Llenar(RutaMdbMod, decl, n);
         auto& lista = cListaDeclaraciones::instancia();
         lista.CodDecla = decl;

@@ -13,6 +13,7 @@
 #include "kit/TiraCabecera.h"
 #include "kit/frmMsgBox_347.h"
 
+#include "platform/automation/Variant.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 
@@ -175,6 +176,15 @@ QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
             return lista->item(i);
     }
     return nullptr;
+}
+
+int PantallaListaRegistro::FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave)
+{
+    for (int i = filas.isArray() ? filas.ubound(2) : 0; i >= 1; --i) {
+        if (filas.at(columnaClave, i).toLong() == clave)
+            return i;
+    }
+    return 0;
 }
 
 void PantallaListaRegistro::MoverFoco(QWidget* destino, bool soloVisible)

@@ -13,6 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidgetItem;
+namespace automation {
+class Variant;
+}
 namespace ui {
 class ListView;
 }
@@ -95,6 +98,10 @@ protected:
     // stands after the selected record is deleted.
     std::int32_t ClaveSiguiente() const;
     QTreeWidgetItem* FilaDeClave(std::int32_t clave) const;
+    // The row (from 1) of a library's list `filas` whose column `columnaClave`
+    // holds `clave`; 0 for none. Looked for from the end: the store lists
+    // records by key, and a new one comes last.
+    static int FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave);
 
     // Moves the focus once the focus change under way has ended; to a
     // control still open (and shown, with `soloVisible`).

@@ -451,12 +451,7 @@ void frmArrendamientos_347::RefrescarFila(std::int32_t clave)
 {
     try {
         const auto& filas = arr().BufferArrendamientos;
-        // New leases come last: the store lists them by key.
-        int enBuffer = 0;
-        for (int i = filas.isArray() ? filas.ubound(2) : 0; i >= 1 && enBuffer == 0; --i) {
-            if (filas.at(kClave, i).toLong() == clave)
-                enBuffer = i;
-        }
+        const int enBuffer = FilaEnBuffer(filas, kClave, clave);
         if (enBuffer == 0) {
             // Not in the list read after the save: the list is filled whole.
             RellenarListaArrendamientos();

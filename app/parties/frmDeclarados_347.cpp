@@ -400,12 +400,7 @@ void frmDeclarados_347::RefrescarFila(std::int32_t clave)
 {
     try {
         const Variant& buffer = D().BufferDeclarados;
-        // New parties come last: the store lists them by key.
-        int enBuffer = 0;
-        for (int i = buffer.isArray() ? buffer.ubound(2) : 0; i >= 1 && enBuffer == 0; --i) {
-            if (buffer.at(kClave, i).toLong() == clave)
-                enBuffer = i;
-        }
+        const int enBuffer = FilaEnBuffer(buffer, kClave, clave);
         if (enBuffer == 0) {
             // Not in the list read after the save: the list is filled whole.
             RellenarListaDeclarados();

@@ -21,6 +21,7 @@
 #include "platform/ui/Twips.h"
 #include "support/ClicEnFila.h"
 #include "support/Esperar.h"
+#include "support/FilasMarcadas.h"
 #include "support/LecturaLista.h"
 #include "support/Modales.h"
 #include "support/TeclasDelPrograma.h"
@@ -621,24 +622,8 @@ TEST_F(PantallaArrendamientos, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
     auto* p = Abrir();
     auto* lista = p->lsvArrendamientos;
     QTest::mouseClick(p->lblNombreLista, Qt::LeftButton);
-    constexpr int marca = Qt::UserRole + 50;
-    auto marcar = [lista] {
-        for (int i = 1; i <= lista->itemCount(); ++i)
-            lista->item(i)->setData(0, marca, true);
-    };
-    auto filas = [lista] {
-        QStringList r;
-        for (int i = 1; i <= lista->itemCount(); ++i)
-            r << lista->item(i)->text(3) + (lista->item(i)->data(0, marca).toBool() ? QString() : QStringLiteral("*"));
-        return r.join(u',').toStdString();
-    };
-    auto resaltada = [lista] {
-        const auto elegidas = lista->selectedItems();
-        return elegidas.size() == 1 && lista->currentItem() == elegidas.front() ? elegidas.front()->text(3).toStdString()
-                                                                                : std::string("no single row");
-    };
-    marcar();
-    ASSERT_EQ(filas(), "ANA,LUIS,ZOE");
+    MarcarFilas(lista);
+    ASSERT_EQ(FilasMarcadas(lista), "ANA,LUIS,ZOE");
 
     struct Caso
     {
@@ -680,12 +665,12 @@ TEST_F(PantallaArrendamientos, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
         Pulsar(p->cmdGuardar);
         EXPECT_TRUE(m_errores.isEmpty());
         EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 1);
-        EXPECT_EQ(filas(), c.filas);
-        EXPECT_EQ(resaltada(), c.nombre);
+        EXPECT_EQ(FilasMarcadas(lista), c.filas);
+        EXPECT_EQ(FilaResaltada(lista), c.nombre);
         EXPECT_EQ(NombreFilaActual(lista).toStdString(), c.leida);
         EXPECT_EQ(p->txtNombre->text().toStdString(), c.nombre);
         EXPECT_EQ(p->txtArrendamientos->text(), QString::number(lista->itemCount()));
-        marcar();
+        MarcarFilas(lista);
     }
 }
 

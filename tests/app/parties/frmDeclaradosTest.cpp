@@ -12,6 +12,7 @@
 #include "platform/ui/ListView.h"
 #include "support/ClicEnFila.h"
 #include "support/Esperar.h"
+#include "support/FilasMarcadas.h"
 #include "support/LecturaLista.h"
 #include "support/TeclasDelPrograma.h"
 
@@ -896,24 +897,8 @@ TEST_F(PantallaDeclarados, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
     Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
     Abrir();
     auto* lista = C<ui::ListView>("lsvDeclarados");
-    constexpr int marca = Qt::UserRole + 50;
-    auto marcar = [lista] {
-        for (int i = 1; i <= lista->itemCount(); ++i)
-            lista->item(i)->setData(0, marca, true);
-    };
-    auto filas = [lista] {
-        QStringList r;
-        for (int i = 1; i <= lista->itemCount(); ++i)
-            r << lista->item(i)->text(3) + (lista->item(i)->data(0, marca).toBool() ? QString() : QStringLiteral("*"));
-        return r.join(u',').toStdString();
-    };
     auto claveDeFila = [](const QTreeWidgetItem* fila) { return fila ? fila->text(0).toInt() : -1; };
-    auto resaltada = [lista] {
-        const auto elegidas = lista->selectedItems();
-        return elegidas.size() == 1 && lista->currentItem() == elegidas.front() ? elegidas.front()->text(3).toStdString()
-                                                                                : std::string("no single row");
-    };
-    marcar();
+    MarcarFilas(lista);
 
     struct Caso
     {
@@ -949,19 +934,19 @@ TEST_F(PantallaDeclarados, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
         QCoreApplication::processEvents();
         EXPECT_TRUE(errores.empty());
         EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoDeclaradosConsulta);
-        EXPECT_EQ(filas(), c.filas);
-        EXPECT_EQ(resaltada(), c.nombre);
+        EXPECT_EQ(FilasMarcadas(lista), c.filas);
+        EXPECT_EQ(FilaResaltada(lista), c.nombre);
         EXPECT_EQ(NombreFilaActual(lista).toStdString(), c.leida);
         EXPECT_EQ(D().codope, claveDeFila(lista->currentItem()));
         EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QString::number(lista->itemCount()));
-        marcar();
+        MarcarFilas(lista);
     }
 
     // The list filled again (Cancelar in consulting reads it anew).
     int cambios = 0;
     QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista, [&cambios] { ++cambios; });
     pantalla->cmdCancelar_Click();
-    EXPECT_EQ(filas(), "UNO BIS*,TWO*,THREE*,CUATRO*");
+    EXPECT_EQ(FilasMarcadas(lista), "UNO BIS*,TWO*,THREE*,CUATRO*");
     EXPECT_EQ(cambios, 0) << "rows named before they went in";
     EXPECT_EQ(NombreFilaActual(lista).toStdString(), "87654321X CUATRO");
 }
