@@ -40,6 +40,8 @@ void ListView::addRows(const QList<QTreeWidgetItem*>& items)
 {
     for (QTreeWidgetItem* item : items)
         nameItem(item);
+    // Named already: the insert need not be looked over again.
+    const QScopedValueRollback<bool> naming(m_naming, true);
     addTopLevelItems(items);
 }
 
