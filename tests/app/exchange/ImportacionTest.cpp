@@ -671,13 +671,8 @@ TEST_F(Importacion, ARunStoppedByAFullDiskCountsWhatItStoredAndTheLineThatFailed
             lineasFichero << (c.estatal ? lineas::declaradoEstatal(i) : lineas::declarado(i));
         lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"), lineasFichero);
         Modales modales;
-        QMessageBox::Icon signo = QMessageBox::NoIcon;
-        QString mensaje;
-        modales.AlMostrarse<QMessageBox>([&](QMessageBox& caja) {
-            signo = caja.icon();
-            mensaje = caja.text();
-            caja.accept();
-        });
+        Modales::Caja caja;
+        modales.ResponderCaja(caja);
         auto f = std::make_unique<frmImpSoporte_347>();
         f->show();
         if (c.estatal)
@@ -704,8 +699,9 @@ TEST_F(Importacion, ARunStoppedByAFullDiskCountsWhatItStoredAndTheLineThatFailed
                               + QString::number(guardados + 2) + QStringLiteral(": ") + cadena(640);
         // The system's reason: files kept from growing fail as a failed write.
         const QString motivo = cadena(427).section(QStringLiteral("%1"), 0, 0);
-        EXPECT_EQ(signo, QMessageBox::Critical);
-        EXPECT_TRUE(mensaje.startsWith(linea + QLatin1Char('\n') + motivo)) << mensaje.toStdString();
+        EXPECT_EQ(caja.signo, QMessageBox::Critical);
+        EXPECT_EQ(caja.titulo, cadena(172));
+        EXPECT_TRUE(caja.texto.startsWith(linea + QLatin1Char('\n') + motivo)) << caja.texto.toStdString();
         EXPECT_EQ(modales.mensajes.size(), 0) << modales.mensajes.join(u'|').toStdString();
         const QString errores = ErroresImportacion();
         EXPECT_TRUE(errores.startsWith(linea + QLatin1Char(' ') + motivo)) << errores.toStdString();
