@@ -1,10 +1,29 @@
 #include "exchange/RecorridoImportacion.h"
 
-#include "exchange/cImportacion.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 
+#include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
+#include "platform/text/BasicStrings.h"
 
 namespace ulmora {
+
+TipoLinea TipoDeLinea(const QString& linea, bool estatal)
+{
+    const QString tipo = estatal && !linea.startsWith(QLatin1Char('0')) ? cImportacion::ConvertirLinea(linea)
+                                                                          : linea.left(1);
+    if (tipo == QLatin1String("0"))
+        return LineaTipo0;
+    if (tipo == QLatin1String("1"))
+        return LineaDeclarante;
+    if (tipo == QLatin1String("2"))
+        return LineaDeclarado;
+    if (tipo == QLatin1String("3"))
+        return LineaArrendamiento;
+    return LineaNoRegistro;
+}
 
 RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectura& seguir)
 {
@@ -14,13 +33,12 @@ RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectu
     QString linea;
     while (lector.Siguiente(linea)) {
         ++r.total;
-        const QString tipo = estatal ? cImportacion::ConvertirLinea(linea) : linea.left(1);
-        if (tipo == QLatin1String("1"))
-            ++r.declarantes;
-        else if (tipo == QLatin1String("2"))
-            ++r.declarados;
-        else if (tipo == QLatin1String("3"))
-            ++r.arrendamientos;
+        switch (TipoDeLinea(linea, estatal)) {
+        case LineaDeclarante: ++r.declarantes; break;
+        case LineaDeclarado: ++r.declarados; break;
+        case LineaArrendamiento: ++r.arrendamientos; break;
+        default: break;
+        }
     }
     return r;
 }
@@ -31,7 +49,7 @@ bool PareceFormatoEstatal(const QString& ruta)
     QString linea;
     while (lector.Siguiente(linea)) {
         if (linea.startsWith(QLatin1Char('2'))) {
-            const QString c = linea.mid(75, 1).toUpper();
+            const QString c = text::UCase(linea.mid(75, 1));
             return c == QLatin1String("D") || c == QLatin1String("I");
         }
     }
@@ -73,26 +91,46 @@ bool RecorridoImportacion::Paso()
         Contar(m_tipo, LineaNoRegistro, LineaImportada, m_contadores);
         return true;
     }
-    const QString limpia = m_comprobador
-                               .call(QStringLiteral("ValidarCaracErrEnImp"),
-                                     {automation::Variant(linea.toUpper()), automation::Variant(QStringLiteral("*"))})
-                               .toString()
-                               .toUpper();
+    // Upper-cased a character at a time: a whole-text upper-casing turns
+    // "ß" into "SS" and moves every column after it.
+    const QString limpia = text::UCase(
+        m_comprobador
+            .call(QStringLiteral("ValidarCaracErrEnImp"),
+                  {automation::Variant(text::UCase(linea)), automation::Variant(QStringLiteral("*"))})
+            .toString());
     if (limpia.contains(QLatin1Char('*')))
         m_asteriscos = true;
 
     cImportacion& imp = cImportacion::instancia();
-    switch (m_tipo) {
-    case TipoImportacion::Soporte:
-        imp.importSoporte(limpia, m_errores, m_linea);
-        break;
-    case TipoImportacion::Declarantes:
-        imp.ImportarDtes(limpia, m_errores, m_linea);
-        break;
-    case TipoImportacion::OpeArr:
-        imp.CodDecla = m_declaracion;
-        imp.importOpeArr(limpia, m_errores, m_linea, m_arrOpe);
-        break;
+    try {
+        switch (m_tipo) {
+        case TipoImportacion::Soporte:
+            imp.importSoporte(limpia, m_errores, m_linea);
+            break;
+        case TipoImportacion::Declarantes:
+            imp.ImportarDtes(limpia, m_errores, m_linea);
+            break;
+        case TipoImportacion::OpeArr:
+            imp.CodDecla = m_declaracion;
+            imp.importOpeArr(limpia, m_errores, m_linea, m_arrOpe);
+            break;
+        }
+    } catch (const automation::Error& e) {
+        // Nothing of the line was stored (each line is stored whole or not
+        // at all): it is an erroneous one of its kind.
+        const std::int32_t tipo =
+            m_tipo == TipoImportacion::Declarantes ? LineaDeclarante : TipoDeLinea(limpia, imp.Estatal);
+        Contar(m_tipo, tipo, LineaConFallos, m_contadores);
+        Fallo fallo = DescribirFallo(tipo, e);
+        fallo.linea = m_linea;
+        m_fallo = fallo;
+        try {
+            m_errores.EscribirFallo(m_linea, QString(fallo.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        } catch (const automation::Error&) {
+            // The same full disk may refuse this line too: the run's message
+            // still tells it.
+        }
+        throw;
     }
     if (m_tipo != TipoImportacion::Declarantes && imp.ImpAct == LineaNoRegistro) {
         m_errores.EscribirNoRegistro(m_linea);
@@ -104,11 +142,24 @@ bool RecorridoImportacion::Paso()
     return true;
 }
 
+RecorridoImportacion::Fallo RecorridoImportacion::DescribirFallo(std::int32_t tipo, const automation::Error& e)
+{
+    Fallo f;
+    const int registro = tipo == LineaDeclarado ? 640 : tipo == LineaArrendamiento ? 641 : 268;
+    QString motivo = General::MotivoEscrituraDatos(e, OffsetIdioma);
+    if (motivo.isEmpty())
+        motivo = General::MotivoSistemaReconocido(e.description());
+    f.sistema = !motivo.isEmpty();
+    f.texto = Idioma::Texto(registro).trimmed() + QLatin1Char('\n') + (f.sistema ? motivo : e.description());
+    return f;
+}
+
 bool RecorridoImportacion::hayErrores() const
 {
     const auto& c = m_contadores;
-    // A line that is no record is an error whatever the kind.
-    if (m_noRegistro)
+    // A line that is no record is an error whatever the kind, and so is one
+    // whose import stopped the run.
+    if (m_noRegistro || m_fallo)
         return true;
     switch (m_tipo) {
     case TipoImportacion::Soporte:

@@ -1,5 +1,6 @@
 #include "kit/InformarError.h"
 
+#include "kit/ArchivoDanado.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/MotivoSistema.h"
@@ -59,13 +60,20 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
         accion();
         return true;
     } catch (const automation::Error& e) {
-        if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty()) {
+        // What the user can act on is told in the program's language; the
+        // technical side goes to the error log.
+        const auto avisar = [&](const QString& aviso, const QString& titulo) {
             devolverCursor();
             ui::setBusyCursor(false);
             registrar(ventana, manejador, e);
-            MostrarMensaje(aviso, Idioma::Texto(521), true);
+            MostrarMensaje(aviso, titulo, true);
             return false;
-        }
+        };
+        if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty())
+            return avisar(aviso, Idioma::Texto(521));
+        // A damaged page of a file larger than the start reads whole.
+        if (const QString aviso = AvisoArchivoDanado(e); !aviso.isEmpty())
+            return avisar(aviso, QStringLiteral("ulmora"));
         informar(ventana, manejador, QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
     } catch (const std::exception& e) {
         informar(ventana, manejador, QString::fromUtf8(e.what()));
