@@ -8,6 +8,7 @@
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/printer/PaperBackend.h"
 #include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
@@ -51,6 +52,17 @@ void registrar(const QString& ventana, const QString& manejador, const automatio
                             QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
 }
 
+// An error told to the user in the program's language, in a message box
+// titled by the string `titulo`; the details go to the error log.
+void avisar(const QString& ventana, const QString& manejador, const automation::Error& e, const QString& aviso,
+            int titulo)
+{
+    devolverCursor();
+    ui::setBusyCursor(false);
+    registrar(ventana, manejador, e);
+    MostrarMensaje(aviso, Idioma::Texto(titulo), true);
+}
+
 } // namespace
 
 bool Protegido(const QString& ventana, const QString& manejador, const std::function<void()>& accion)
@@ -58,12 +70,13 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
     try {
         accion();
         return true;
+    } catch (const printer::OutputError& e) {
+        // A PDF file or a printer that refused the output: the error names
+        // it and says why, in the program's language.
+        avisar(ventana, manejador, e, e.description(), 173);
     } catch (const automation::Error& e) {
         if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty()) {
-            devolverCursor();
-            ui::setBusyCursor(false);
-            registrar(ventana, manejador, e);
-            MostrarMensaje(aviso, Idioma::Texto(521), true);
+            avisar(ventana, manejador, e, aviso, 521);
             return false;
         }
         informar(ventana, manejador, QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));

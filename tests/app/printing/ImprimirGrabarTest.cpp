@@ -12,6 +12,10 @@
 #include "state/cSelFichero.h"
 #include "state/ctrListaDecl_347.h"
 
+#include "support/DiscoLleno.h"
+#include "support/OrdinaryUser.h"
+
+#include "platform/dao/Connection.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
@@ -302,6 +306,95 @@ TEST_F(PantallaImprimirGrabar, ARunWrittenToAPdfFileSaysWhereAndOpensItOnlyWhenA
     }
     sys::setOpenHook(previo);
     EXPECT_EQ(abiertos, std::vector<QUrl>{QUrl::fromLocalFile(pdf)});
+}
+
+// A print run whose PDF file the system refuses says which file and why, in
+// the program's language, and says nothing of a file saved: the whole file
+// of an earlier run stays as it was and nothing is left beside it. On a full
+// disk (files cannot grow past some kilobytes, the superuser held to it too)
+// and in a folder the user may not write (run as a user without privileges).
+TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarlierFileStays)
+{
+    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    ImprimirGeneral::FijarFabricaSuperficie({});
+    ImprimirGeneral::OlvidarImpresora();
+    RutaTelematica = m_bases.path(QStringLiteral("telematica"));
+    ASSERT_TRUE(QDir().mkpath(RutaTelematica));
+    const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_Impresion_2002.pdf"));
+    const auto leer = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto imprimirCopias = [this](int offset) {
+        OffsetIdioma = offset;
+        delete pantalla;
+        Abrir();
+        auto* p = pantalla;
+        p->ctrdatos->cmdUD->click();
+        p->chkImprimir->click();
+        p->chkBorrador->click();
+        p->chkInteresado->click();
+        p->txtFechaPresentacion->setText(offset ? QStringLiteral("2018/01/15") : QStringLiteral("15/01/2018"));
+    };
+    // The earlier run's file.
+    imprimirCopias(0);
+    {
+        Modales respuesta;
+        respuesta.ResponderMensaje(false);
+        pantalla->cmdAceptar->click();
+        ASSERT_EQ(respuesta.mensajes.size(), 1);
+    }
+    const QByteArray antes = leer();
+    ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
+
+    const auto& tabla = TablaCadenas::instancia();
+    // What the run said: one message, told as a print failure.
+    const auto dicho = [&](const Modales& r, int offset, int motivo) {
+        const QString esperado = tabla.texto(offset + 269) + QLatin1Char(' ') + tabla.texto(offset + 620)
+                                 + QLatin1Char('\n') + QDir::toNativeSeparators(pdf) + QLatin1Char('\n');
+        if (r.mensajes.size() != 1 || r.titulos.value(0) != tabla.texto(offset + 173)
+            || !r.mensajes[0].startsWith(esperado)
+            || !r.mensajes[0].endsWith(motivo ? tabla.texto(offset + motivo)
+                                              : tabla.texto(offset + 427).replace(QStringLiteral("%1"), qt_error_string(EFBIG)))) {
+            ADD_FAILURE() << r.mensajes.join(QStringLiteral(" | ")).toStdString();
+            return false;
+        }
+        return true;
+    };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        bool soloLectura;
+    };
+    for (const Caso& c : {Caso{"full disk, Spanish", 0, false}, Caso{"full disk, Basque", 10000, false},
+                          Caso{"read-only folder, Spanish", 0, true}, Caso{"read-only folder, Basque", 10000, true}}) {
+        SCOPED_TRACE(c.name);
+        imprimirCopias(c.offset);
+        if (!c.soloLectura) {
+            Modales respuesta(Modales::Aceptar);
+            {
+                DiscoLleno lleno(antes.size() / 2);
+                ASSERT_TRUE(lleno.puesto());
+                pantalla->cmdAceptar->click();
+            }
+            EXPECT_TRUE(dicho(respuesta, c.offset, 0));
+        } else {
+            dao::closeCachedHandles();
+            openToOrdinaryUser(QFile::encodeName(m_bases.folder()).constData());
+            ASSERT_TRUE(QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x5555)));
+            EXPECT_TRUE(asOrdinaryUser([&] {
+                Modales respuesta(Modales::Aceptar);
+                pantalla->cmdAceptar->click();
+                return dicho(respuesta, c.offset, 425);
+            }));
+            QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
+        }
+        EXPECT_EQ(leer(), antes);
+        EXPECT_EQ(QDir(RutaTelematica).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("347_Impresion_2002.pdf")});
+    }
+    OffsetIdioma = 0;
 }
 
 TEST_F(PantallaImprimirGrabar, OpenedForTheDeclarationOfTheDeclarationsScreen)
