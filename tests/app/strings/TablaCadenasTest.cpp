@@ -145,6 +145,16 @@ TEST(TablaCadenas, BasqueKeepsTheBlanksAndAccessKeysOfTheSpanish)
     }
 }
 
+// The declarations screen's print captions, which its buttons show and name
+// themselves by: nothing stray at their ends in either language.
+TEST(TablaCadenas, PrintCaptionsCarryNoStrayBlank)
+{
+    for (int id : {208, 209, 208 + desplazamientoEuskera, 209 + desplazamientoEuskera}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(cadena(id), cadena(id).trimmed());
+    }
+}
+
 TEST(TablaCadenas, TextsStayWithinLatin1)
 {
     for (int id = primerId; id <= ultimoId; ++id) {
