@@ -3,6 +3,7 @@
 // Requests to the library's facades on a benchmark's own database.
 #include "platform/automation/CreateObject.h"
 #include "platform/automation/Variant.h"
+#include "platform/dao/Database.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,4 +44,24 @@ inline bool CopiarBases(const QString& mdbmod, const QString& mdblec)
         return false;
     }
     return true;
+}
+
+// A new declaration of `ejercicio` in euros of `declarante`; its key.
+inline qint32 NuevaDeclaracion(const QString& mdbmod, qint32 declarante, qint32 ejercicio)
+{
+    return Fachada("cDeclaraciones", mdbmod)
+        .call(QStringLiteral("GuardarDeclaracion"), {ejercicio, QStringLiteral("E"), declarante})
+        .toLong();
+}
+
+// Runs `insercion`, an INSERT ... SELECT ... FROM n over the numbers n(i) from
+// 1 to `filas`, in one transaction: ?1 is `declaracion` and ?2 `filas`.
+inline void LlenarEnUnaSentencia(const QString& mdbmod, const QString& insercion, qint32 declaracion, int filas)
+{
+    dao::Database base = dao::Database::open(mdbmod);
+    dao::Transaction t(base);
+    base.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) ")
+                     + insercion,
+                 {declaracion, qint32(filas)});
+    t.commit();
 }

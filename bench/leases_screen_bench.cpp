@@ -1,13 +1,16 @@
-// The lease screen opened on a declaration of 10,000 leases: the list comes
-// from one request, is filled unsorted and sorted once. Then a sort by name,
-// and a save that reloads the list.
+// The lease screen on declarations of 10,000 and 100,000 leases: how long it
+// takes to show (list filled from one request, unsorted, sorted once), a sort
+// by name, and two saves among them, one lease edited and one new, each the
+// whole command as the screen runs it.
 #include "Almacen.h"
 #include "Medidas.h"
 
 #include "kit/Globales.h"
+#include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
+#include "state/ModoDeclaracion.h"
 #include "state/cDeclaracion.h"
 #include "state/cListaDeclaraciones.h"
 
@@ -28,20 +31,44 @@ using namespace ulmora;
 
 namespace {
 
-constexpr int kArrendamientos = 10000;
-
-Variant Arrendamiento(qint32 declaracion, int n)
+// `n` leases in one statement: distinct valid NIFs, lessee and premises in
+// Bizkaia, names in no particular order, so that the sort by name has work to do.
+void Llenar(const QString& mdbmod, qint32 declaracion, int n)
 {
-    Variant r = Variant::array(0, 15);
-    const Variant valores[] = {qint32(0), declaracion, qint32(48), QStringLiteral("0"),
-                               QStringLiteral("%1Z").arg(n, 8, 10, QLatin1Char('0')),
-                               QStringLiteral("ARRENDATARIO %1").arg((n * 7919) % kArrendamientos),
-                               double(100 + n % 997), QStringLiteral("BILBAO"), QStringLiteral("REF%1").arg(n),
-                               QStringLiteral("CL"), QStringLiteral("MAYOR"), qint32(n % 200), QString(),
-                               QStringLiteral("2"), QStringLiteral("A"), qint32(48)};
-    for (int i = 0; i < 16; ++i)
-        r.at(i) = valores[i];
-    return r;
+    LlenarEnUnaSentencia(mdbmod, QStringLiteral(
+        "INSERT INTO TArrendamientos (coddeclar, prova, provi, paiso, nifa, razon, importe, municipioa, refcat,"
+        " viaa, domicilioa, numeroa, escaleraa, pisoa, puertaa) "
+        "SELECT ?1, 48, 48, '0', printf('%08d', i) || substr('TRWAGMYFPDXBNJZSQVHLCKE', i % 23 + 1, 1),"
+        " 'ARRENDATARIO ' || (i * 7919 % ?2), 100 + i % 997,"
+        " 'BILBAO', 'REF' || i, 'CL', 'MAYOR', i % 200, '', '2', 'A' FROM n"),
+                         declaracion, n);
+}
+
+// Says on stderr when a save was refused: its figure would be no save's.
+void Comprobar(const char* cual)
+{
+    if (cDeclaracion::instancia().ModoDeclaracion == ModoArrendamientosConsulta)
+        return;
+    const Variant faltas = cArrendamiento::instancia().ErroresValidacion();
+    std::fprintf(stderr, "the %s lease was not saved:", cual);
+    for (int i = 0; faltas.isArray() && i <= faltas.ubound(2); ++i)
+        std::fprintf(stderr, " %d/%d", int(faltas.at(0, i).toLong()), int(faltas.at(1, i).toLong()));
+    std::fprintf(stderr, "\n");
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
+}
+
+// The lease shown, as the user would have typed it.
+void Teclear(cArrendamiento& a, QString nif, const QString& nombre)
+{
+    a.AsignarTexto(cArrendamiento::nifa, nif);
+    a.AsignarTexto(cArrendamiento::razon, nombre);
+    a.prova = 48;
+    a.provi = 48;
+    a.AsignarTexto(cArrendamiento::viaa, QStringLiteral("CL"));
+    a.AsignarTexto(cArrendamiento::domicilioa, QStringLiteral("MAYOR"));
+    a.AsignarTexto(cArrendamiento::municipioa, QStringLiteral("BILBAO"));
+    a.setImporte(10);
+    a.Modificado = true;
 }
 
 } // namespace
@@ -56,29 +83,29 @@ int main(int argc, char** argv)
     RutaMdbLec = dir.path() + QStringLiteral("/347Lec.mdb");
     if (!CopiarBases(RutaMdbMod, RutaMdbLec))
         return 1;
+    // Windows that would wait for a user (a refusal's error list) are closed
+    // at once: a bench never waits.
+    General::FijarPresentadorModal([](QDialog&) {});
 
     Variant declarante = RegistroDeclarante();
     declarante.at(2) = QStringLiteral("DECLARANTE");
     const qint32 coddec =
         Fachada("cDeclarante", RutaMdbMod).call(QStringLiteral("GuardarDeclarante"), {declarante}).toLong();
-    const qint32 decl = Fachada("cDeclaraciones", RutaMdbMod)
-                            .call(QStringLiteral("GuardarDeclaracion"), {qint32(2015), QStringLiteral("E"), coddec})
-                            .toLong();
 
-    QElapsedTimer t;
-    t.start();
-    for (int n = 0; n < kArrendamientos; ++n)
-        Fachada("cArrendamiento", RutaMdbMod).call(QStringLiteral("GuardarArrendamiento"), {Arrendamiento(decl, n)});
-    std::printf("store %d leases, one request each: %.0f ms\n", kArrendamientos, ms(t));
+    std::printf("%-10s %12s %14s %14s %14s %12s\n", "leases", "show (ms)", "sort by name", "save edited",
+                "save new", "peak (MB)");
+    int ejercicio = 2014;
+    for (int n : {10000, 100000}) {
+        const qint32 decl = NuevaDeclaracion(RutaMdbMod, coddec, ++ejercicio);
+        Llenar(RutaMdbMod, decl, n);
+        auto& lista = cListaDeclaraciones::instancia();
+        lista.CodDecla = decl;
+        lista.Ejercicio = ejercicio;
+        lista.Moneda = QStringLiteral("E");
+        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
 
-    auto& lista = cListaDeclaraciones::instancia();
-    lista.CodDecla = decl;
-    lista.Ejercicio = 2015;
-    lista.Moneda = QStringLiteral("E");
-    cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
-
-    for (int vuelta = 1; vuelta <= 3; ++vuelta) {
-        t.restart();
+        QElapsedTimer t;
+        t.start();
         frmArrendamientos_347* p = frmArrendamientos_347::Mostrar();
         QCoreApplication::processEvents();
         const double abrir = ms(t);
@@ -88,24 +115,28 @@ int main(int argc, char** argv)
         QTest::mouseClick(p->lblNombreLista, Qt::LeftButton);
         const double ordenar = ms(t);
 
-        p->cmdCrearArrendamiento_Click();
         auto& a = cArrendamiento::instancia();
-        a.AsignarTexto(cArrendamiento::nifa, QStringLiteral("87654321X"));
-        a.AsignarTexto(cArrendamiento::razon, QStringLiteral("NUEVO"));
-        a.prova = 48;
-        a.AsignarTexto(cArrendamiento::viaa, QStringLiteral("CL"));
-        a.AsignarTexto(cArrendamiento::domicilioa, QStringLiteral("MAYOR"));
-        a.AsignarTexto(cArrendamiento::municipioa, QStringLiteral("BILBAO"));
-        a.setImporte(10);
-        a.Modificado = true;
+        p->cmdEditar_Click();
+        Teclear(a, a.Texto(cArrendamiento::nifa), QStringLiteral("EDITADO"));
         p->HabilitarBotones();
         t.restart();
         p->cmdGuardar_Click();
-        const double guardar = ms(t);
+        const double editado = ms(t);
+        Comprobar("edited");
 
-        std::printf("run %d: open the screen on %d leases %.0f ms (target < 1000), sort by name %.0f ms,"
-                    " save and reload %.0f ms\n",
-                    vuelta, filas, abrir, ordenar, guardar);
+        p->cmdCrearArrendamiento_Click();
+        Teclear(a, QStringLiteral("87654321X"), QStringLiteral("NUEVO"));
+        p->HabilitarBotones();
+        t.restart();
+        p->cmdGuardar_Click();
+        const double nuevo = ms(t);
+        Comprobar("new");
+
+        if (filas != n || p->lsvArrendamientos->itemCount() != n + 1)
+            std::fprintf(stderr, "the list shows %d and then %d leases, not %d and %d\n", filas,
+                         p->lsvArrendamientos->itemCount(), n, n + 1);
+        std::printf("%-10d %12.1f %14.1f %14.1f %14.1f %12.1f\n", n, abrir, ordenar, editado, nuevo,
+                    double(picoMemoriaKb()) / 1024.0);
         p->close();
         QCoreApplication::processEvents();
     }

@@ -30,27 +30,16 @@ using automation::Variant;
 
 namespace {
 
-qint32 Declaracion(const QString& mdbmod, qint32 declarante, qint32 ejercicio)
-{
-    return Fachada("cDeclaraciones", mdbmod)
-        .call(QStringLiteral("GuardarDeclaracion"), {ejercicio, "E", declarante})
-        .toLong();
-}
-
 // `n` parties in one statement: resident, key A to E, distinct valid NIFs.
 void Llenar(const QString& mdbmod, qint32 declaracion, int n)
 {
-    dao::Database base = dao::Database::open(mdbmod);
-    dao::Transaction t(base);
-    base.execute(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+    LlenarEnUnaSentencia(mdbmod, QStringLiteral(
         "INSERT INTO tOperadores (coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm,"
         " claverep, opeseg, opearr, impopeT1, impopeT2, impopeT3, impopeT4, impmobT1, impmobT2, impmobT3, impmobT4,"
         " ejerimpmet, siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj) "
         "SELECT ?1, 48, ' ', printf('%08d', i) || substr('TRWAGMYFPDXBNJZSQVHLCKE', i % 23 + 1, 1), 'PARTY ' || i, char(65 + i % 5), 100 + i % 997, 0, 0,"
         " ' ', ' ', ' ', 100 + i % 997, 0, 0, 0, 0, 0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', 0 FROM n"),
-                 {declaracion, qint32(n)});
-    t.commit();
+                         declaracion, n);
 }
 
 } // namespace
@@ -77,7 +66,7 @@ int main(int argc, char** argv)
     std::printf("%-10s %12s %14s %14s %12s\n", "parties", "show (ms)", "validate+save", "save command", "peak (MB)");
     int ejercicio = 2014;
     for (int n : {10000, 100000}) {
-        const qint32 declaracion = Declaracion(RutaMdbMod, coddec, ++ejercicio);
+        const qint32 declaracion = NuevaDeclaracion(RutaMdbMod, coddec, ++ejercicio);
         Llenar(RutaMdbMod, declaracion, n);
         auto& lista = cListaDeclaraciones::instancia();
         lista.CodDecla = declaracion;

@@ -72,6 +72,16 @@ consteval std::array<const char*, K> ListaColumnas(const DefinicionTabla<N>& def
     return lista;
 }
 
+// The names of all the columns of a table, in the order of its save record.
+template <std::size_t N>
+consteval std::array<const char*, N> NombresColumnas(const DefinicionTabla<N>& definicion)
+{
+    std::array<const char*, N> lista{};
+    for (std::size_t i = 0; i < N; ++i)
+        lista[i] = definicion.columnas[i].nombre;
+    return lista;
+}
+
 // "a, b, c": the names of a column list, for the text of a statement.
 template <std::size_t K>
 QString UnirColumnas(const std::array<const char*, K>& lista)

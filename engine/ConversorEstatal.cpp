@@ -28,17 +28,19 @@ bool tieneAlgo(const QString& linea, int a, int b)
     return !Importacion::EsBlanco(columnas(linea, a, b));
 }
 
-// The lenient number of trimmed state columns.
+// The lenient number of state columns, the blanks before it skipped: a
+// blank after the digits leaves no number (0).
 double numero(const QString& linea, int a, int b)
 {
-    return BC(automation::Variant(Trim(columnas(linea, a, b))));
+    return BC(automation::Variant(text::LTrim(columnas(linea, a, b))));
 }
 
-// A number of the state columns: a whole number with an optional minus
-// sign, blanks around.
+// A number of the state columns: right-aligned, blanks before it, an
+// optional minus sign and the digits to the field's end. A blank inside or
+// after the digits is no number: "00000000070000 " is not 70000.
 bool legible(const QString& texto)
 {
-    const QString t = Trim(texto);
+    const QString t = text::LTrim(texto);
     const qsizetype inicio = t.startsWith(QLatin1Char('-')) ? 1 : 0;
     return t.size() > inicio && Importacion::SoloDigitos(t.mid(inicio));
 }
@@ -90,16 +92,17 @@ constexpr Pieza Fn(int n, QString (*f)(const QString&)) { return {Tipo::Funcion,
 
 // A state number the conversion cannot read is no zero: its columns go into
 // the record as the line holds them, so that the record's rules report the
-// field with its code and that text. Where the line ends inside the number,
-// the record ends there too, the field cut as in the state line. A blank
-// field, or one after the end of the line, is zero.
+// field with its code and that text. Where the line ends inside or before
+// the number, the record ends there too, the field cut or missing as in the
+// state line, as the record's own rules have it: only blank text may be
+// left off the end of a line. A blank field the line holds is zero.
 Salida numerica(const Pieza& p, const QString& linea)
 {
     const QString texto = columnas(linea, p.a, p.b);
-    if (Importacion::EsBlanco(texto))
-        return {digitos(0, p.ancho)};
     if (texto.size() < p.ancho)
         return {texto, true};
+    if (Importacion::EsBlanco(texto))
+        return {digitos(0, p.ancho)};
     if (!legible(texto))
         return {texto};
     return {digitos(numero(linea, p.a, p.b), p.ancho)};
@@ -174,10 +177,14 @@ QString provPaisHasta2007(const QString& l)
     return ConvertirProvinciaPais(Trim(columnas(l, 77, 81)));
 }
 
+// Only a province that reads as 0 (blank or zeros) makes a lessee without
+// NIF: one the line holds unreadable keeps the NIF, so that the province is
+// judged by the rules of a resident and never passes as a foreign lessee's.
 template <int A, int B>
 QString nifArrendatario(const QString& l)
 {
-    if (numero(l, A, B) == 0)
+    const QString provincia = columnas(l, A, B);
+    if (Importacion::EsBlanco(provincia) || (legible(provincia) && numero(l, A, B) == 0))
         return QString(9, QLatin1Char(' '));
     return RellenarDerecha(Trim(columnas(l, 18, 26)), 9, QStringLiteral(" "));
 }
@@ -226,6 +233,15 @@ QString declarante(const QString& l, bool hasta2007)
 {
     const Salida salida = construir({cabeceraDeclarante}, l);
     if (salida.corte)
+        return salida.texto;
+    // A line that ends inside the name gives a record that ends there too:
+    // a cut line is no declarant of a shorter name.
+    const int nombre = int(columnas(l, 18, 57).size());
+    if (nombre < 40)
+        return salida.texto.left(19 + nombre);
+    // A line that ends before the columns that say pesetas gives a record
+    // without its currency mark, never one that says euros.
+    if (hasta2007 && columnas(l, 108, 110).size() < 3)
         return salida.texto;
     return salida.texto + (hasta2007 ? monedaHasta2007(l) : QStringLiteral("E"));
 }

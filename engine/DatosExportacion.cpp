@@ -1,6 +1,7 @@
 #include "engine/DatosExportacion.h"
 
 #include "data/CargarBuffer.h"
+#include "data/ColumnasTotales.h"
 #include "engine/RanurasCarga.h"
 #include "platform/dao/DaoError.h"
 
@@ -10,27 +11,57 @@ using automation::Variant;
 
 namespace {
 
-const QString SqlDeclarante = QStringLiteral(
-    "SELECT coddec, dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, cod, "
-    "codpostald, municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd FROM TDeclarante WHERE coddec = ?");
+// The rows the record writers read are the load forms, each column taken
+// from its table, so that a slot read by name is the column it names.
+const QString SqlDeclarante = QStringLiteral("SELECT ") + UnirColumnas(ranuras::kCargaDeclarante) +
+                              QStringLiteral(" FROM TDeclarante WHERE coddec = ?");
 
 const QString SqlDeclaracion = QStringLiteral(
     "SELECT coddecla FROM TDeclaraciones WHERE coddecr = ? AND ejercicio = ? ORDER BY coddecla LIMIT 1");
 
-// In the order of ColumnasTotalesClave.
-const QString SqlTotales = QStringLiteral(
-    "SELECT claveopo, COALESCE(SUM(importe), 0), COUNT(*) FROM tOperadores WHERE coddeclar = ? "
-    "GROUP BY claveopo ORDER BY claveopo");
+// What each column of the key totals is worked out from, in their order.
+struct ColumnaCalculada
+{
+    const char* columna;
+    const char* expresion;
+};
+constexpr ColumnaCalculada kCalculoTotales[] = {
+    {"claveopo", "claveopo"}, {"importe", "COALESCE(SUM(importe), 0)"}, {"cuenta", "COUNT(*)"}};
 
-// What a party and a lease row give the record writers, in their order.
-const QString SelectDeclarados = QStringLiteral(
-    "SELECT coddeclar, provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
-    "impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, ejerimpmet, siglaspaisintra, "
-    "nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj, codope FROM tOperadores ");
+consteval bool EnElOrdenDeLosTotales()
+{
+    if (std::size(kCalculoTotales) != kTotalesPorClave.size())
+        return false;
+    for (std::size_t i = 0; i < kTotalesPorClave.size(); ++i)
+        if (PosicionEn(kTotalesPorClave, kCalculoTotales[i].columna) != int(i))
+            return false;
+    return true;
+}
+static_assert(EnElOrdenDeLosTotales());
 
-const QString SelectArrendamientos = QStringLiteral(
-    "SELECT coddeclar, provi, paiso, nifa, razon, importe, municipioa, refcat, viaa, domicilioa, numeroa, "
-    "escaleraa, pisoa, puertaa, prova, codarr FROM TArrendamientos ");
+QString SelectTotales()
+{
+    QString columnas;
+    for (const ColumnaCalculada& c : kCalculoTotales) {
+        if (!columnas.isEmpty())
+            columnas += QStringLiteral(", ");
+        columnas += QLatin1String(c.expresion);
+    }
+    return QStringLiteral("SELECT ") + columnas;
+}
+
+const QString SqlTotales =
+    SelectTotales() + QStringLiteral(" FROM tOperadores WHERE coddeclar = ? GROUP BY claveopo ORDER BY claveopo");
+
+// A party and a lease row give the record writers their load form followed
+// by their key.
+static_assert(kTablaTDeclarados.Posicion("codope") == 0 && kTablaTArrendamientos.Posicion("codarr") == 0);
+
+const QString SelectDeclarados =
+    QStringLiteral("SELECT ") + UnirColumnas(kCargaDeclarado) + QStringLiteral(", codope FROM tOperadores ");
+
+const QString SelectArrendamientos =
+    QStringLiteral("SELECT ") + UnirColumnas(kCargaArrendamiento) + QStringLiteral(", codarr FROM TArrendamientos ");
 
 const QString SqlDeclarados = SelectDeclarados + QStringLiteral("WHERE coddeclar = ? ORDER BY codope");
 

@@ -1,8 +1,7 @@
 #include "engine/ParserCampos.h"
 
+#include "engine/ValoresRegistro.h"
 #include "engine/validators/ComprobacionesCampo.h"
-
-#include <cmath>
 
 namespace tesmarn {
 
@@ -27,8 +26,10 @@ automation::Variant ImporteEnPesetas(const QString& linea, const DisenoRegistro&
 {
     const QString texto = LeerCampo(linea, diseno, campo);
     if (convertir && texto.size() == diseno.campo(campo).ancho) {
-        if (const std::optional<double> pesetas = Importacion::LeerNumero(texto))
-            return automation::Variant(std::nearbyint(*pesetas / 166.386));
+        // Only the field's digits are an amount: a decimal point, a blank or
+        // a sign is left for the rules to report, never read as a number.
+        if (const std::optional<qint64> pesetas = Importacion::LeerDigitos(texto))
+            return automation::Variant(double(PesetasAEuros(*pesetas)));
     }
     return automation::Variant(texto);
 }

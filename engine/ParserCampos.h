@@ -19,9 +19,9 @@ void LlenarBuffer(const QString& linea, const DisenoRegistro& diseno, std::span<
                   BufferValores& buffer);
 
 // A peseta amount of the old layouts, the text of the layout field `campo`:
-// when converting and the line holds the whole field and it reads as a
-// number, that number in euros rounded to a whole number (halves to even);
-// otherwise the text unchanged, for the validators to judge.
+// when converting and the line holds the whole field in digits, that amount
+// in euros, worked out exactly as the export does; otherwise the text
+// unchanged, for the validators to judge.
 automation::Variant ImporteEnPesetas(const QString& linea, const DisenoRegistro& diseno, std::string_view campo,
                                      bool convertir);
 

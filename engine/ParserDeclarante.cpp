@@ -2,7 +2,9 @@
 
 #include "engine/ParserCampos.h"
 #include "engine/layouts/DisenoDeclarante.h"
+#include "engine/layouts/DisenoDeclaranteEstatal.h"
 #include "engine/layouts/DisenoFicheroDeclarantes.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "platform/text/BasicStrings.h"
 
@@ -15,6 +17,30 @@ QString nombre(int fila)
     return QString::fromLatin1(kFilasDeclarante.filas[std::size_t(fila - 1)].nombre);
 }
 
+// The field a line shorter than `hasta` columns stops in, as it holds it.
+std::optional<QString> corte(const QString& linea, const DisenoRegistro& diseno, int hasta)
+{
+    if (linea.size() >= hasta)
+        return std::nullopt;
+    for (const CampoRegistro& c : diseno.campos) {
+        if (linea.size() < c.fin())
+            return text::Trim(linea.mid(c.desplazamiento(), c.ancho));
+    }
+    return QString();
+}
+
+// The year of columns 5 to 8, when the line holds it as digits.
+std::optional<qint32> ejercicio(const QString& linea, const DisenoRegistro& diseno)
+{
+    const CampoRegistro& c = diseno.campo("Ejercicio");
+    if (linea.size() < c.fin())
+        return std::nullopt;
+    const std::optional<qint64> valor = Importacion::LeerDigitos(linea.mid(c.desplazamiento(), c.ancho));
+    if (!valor)
+        return std::nullopt;
+    return qint32(*valor);
+}
+
 } // namespace
 
 BufferValores CargarBufferDeclarante(const QString& linea)
@@ -24,8 +50,10 @@ BufferValores CargarBufferDeclarante(const QString& linea)
     for (int fila = 1; fila <= kFilasDeclaranteFichero; ++fila) {
         QString valor;
         if (fila == kFilasDeclarante.Fila("CP")) {
-            valor = Importacion::FormatearCeros(text::Trim(LeerCampo(linea, diseno, "Provincia")), 2) +
-                    Importacion::FormatearCeros(text::Trim(LeerCampo(linea, diseno, "CPFinal")), 3);
+            const QString final = text::Trim(LeerCampo(linea, diseno, "CPFinal"));
+            if (!final.isEmpty())
+                valor = Importacion::FormatearCeros(text::Trim(LeerCampo(linea, diseno, "Provincia")), 2) +
+                        Importacion::FormatearCeros(final, 3);
         } else {
             valor = text::Trim(LeerCampo(linea, diseno, kFilasDeclarante.filas[std::size_t(fila - 1)].campoDiseno));
         }
@@ -42,10 +70,12 @@ std::vector<Importacion::CampoCortado> CamposCortadosDeclarante(const QString& l
         int fila;
     };
     constexpr auto& F = kFilasDeclarante;
+    // The postal digits are not among them: a line that ends inside them
+    // is told as the cut line it is (CorteDeclaranteFichero), their own
+    // code would say they do not match the province.
     static constexpr Numero numeros[] = {
-        {"Numero", F.Fila("Numero")},       {"Provincia", F.Fila("Provincia")}, {"CPFinal", F.Fila("CP")},
-        {"Prefijo", F.Fila("Prefijo")},     {"Telefono", F.Fila("Telefono")},   {"PrefijoPD", F.Fila("PrefijoPD")},
-        {"TelefonoPD", F.Fila("TelefonoPD")},
+        {"Numero", F.Fila("Numero")},     {"Provincia", F.Fila("Provincia")}, {"Prefijo", F.Fila("Prefijo")},
+        {"Telefono", F.Fila("Telefono")}, {"PrefijoPD", F.Fila("PrefijoPD")}, {"TelefonoPD", F.Fila("TelefonoPD")},
     };
     const DisenoRegistro& diseno = disenos::FicheroDeclarantes;
     std::vector<Importacion::CampoCortado> cortados;
@@ -55,6 +85,35 @@ std::vector<Importacion::CampoCortado> CamposCortadosDeclarante(const QString& l
             cortados.push_back({n.fila, LeerCampo(linea, diseno, n.campo)});
     }
     return cortados;
+}
+
+std::optional<QString> CorteDeclaranteFichero(const QString& linea)
+{
+    const DisenoRegistro& diseno = disenos::FicheroDeclarantes;
+    if (linea.size() >= diseno.longitud || !CamposCortadosDeclarante(linea).empty())
+        return std::nullopt;
+    return corte(linea, diseno, diseno.longitud);
+}
+
+std::optional<QString> CorteDeclaranteSoporte(const QString& linea)
+{
+    const DisenoRegistro& hasta2010 = disenos::Declarante2007;
+    if (linea.size() < hasta2010.campo("Ejercicio").fin())
+        return corte(linea, hasta2010, hasta2010.longitud);
+    const std::optional<qint32> anio = ejercicio(linea, hasta2010);
+    if (!anio)
+        return std::nullopt;
+    const DisenoRegistro& diseno = DisenoDe(TipoRegistro::Declarante, FormatoDeEjercicio(*anio));
+    return corte(linea, diseno, diseno.campo("Moneda").fin());
+}
+
+std::optional<QString> CorteDeclaranteEstatal(const QString& linea)
+{
+    const DisenoRegistro& hasta2007 = disenos::DeclaranteEstatal2007;
+    const std::optional<qint32> anio = ejercicio(linea, hasta2007);
+    const DisenoRegistro& diseno =
+        anio && FormatoDeEjercicio(*anio) != FormatoEjercicio::Hasta2007 ? disenos::DeclaranteEstatal2008 : hasta2007;
+    return corte(linea, diseno, diseno.longitud);
 }
 
 BufferValores CargarBufferDeclaranteSoporte(const QString& linea)

@@ -2,6 +2,7 @@
 
 #include "data/ColumnasArrendamiento.h"
 #include "data/ColumnasDeclarado.h"
+#include "data/ColumnasPersona.h"
 
 // Slot numbers of the load forms the record writers read: the declarant
 // (DatosDeclarante, 18 values, also the presenter prepared for the file), the
@@ -37,8 +38,9 @@ struct Arrendamiento
     };
 };
 
-// Each slot of the party and lease forms is the position of its column in the
-// load form the library answers, checked when the program is built.
+// Each slot of the declarant, party and lease forms is the position of its
+// column in the record the library answers, checked when the program is
+// built.
 namespace detalle {
 
 struct Ranura
@@ -59,6 +61,22 @@ consteval bool EnSuColumna(const std::array<const char*, K>& carga, int cuenta, 
 }
 
 } // namespace detalle
+
+// The declarant's record holds every column of its table, in the table's
+// order; the presenter's table has the same slots under its own names.
+inline constexpr auto kCargaDeclarante = NombresColumnas(kTablaTDeclarante);
+
+static_assert(detalle::EnSuColumna(
+    kCargaDeclarante, Declarante::Cuenta,
+    {{Declarante::Clave, "coddec"},         {Declarante::Nif, "dni_cifd"},
+     {Declarante::Nombre, "nombred"},       {Declarante::Via, "viad"},
+     {Declarante::Domicilio, "domiciliod"}, {Declarante::Numero, "numerod"},
+     {Declarante::Letra, "letrad"},         {Declarante::Escalera, "escalerad"},
+     {Declarante::Piso, "pisod"},           {Declarante::Mano, "manod"},
+     {Declarante::CodProvincia, "cod"},     {Declarante::CodPostal, "codpostald"},
+     {Declarante::Municipio, "municipiod"}, {Declarante::Prefijo, "prefijod"},
+     {Declarante::Telefono, "telefonod"},   {Declarante::NombrePD, "nombrepd"},
+     {Declarante::PrefijoPD, "prefijopd"},  {Declarante::TelefonoPD, "telefonopd"}}));
 
 static_assert(detalle::EnSuColumna(
     kCargaDeclarado, Declarado::Cuenta,

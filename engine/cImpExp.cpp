@@ -78,6 +78,13 @@ std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QStri
     return FormatoDeEjercicio(declaracion->ejercicio);
 }
 
+// What a declarant line of a submission file lacks of its record. A state
+// line is judged as it came: its conversion fills every column it makes.
+std::optional<QString> CorteDeclarante(const QString& linea, const std::optional<QString>& estatal)
+{
+    return estatal ? CorteDeclaranteEstatal(*estatal) : CorteDeclaranteSoporte(linea);
+}
+
 // A line that could not be stored because another program kept the working
 // database locked past the wait ends the call with a plain statement of it:
 // the run must stop at this line, not file the lines after it as faults.
@@ -237,8 +244,8 @@ quint8 cImpExp::importDte(const QString& linea, Variant& vBufferValores, Variant
         const BufferValores buffer = CargarBufferDeclarante(linea);
         vBufferValores = buffer.ComoVariant();
         ServiciosBiblioteca servicios(mdblec, mdbmod);
-        const ListaErroresImportacion errores =
-            Importacion::ValidarDte(buffer, LimiteDeclarante, servicios, CamposCortadosDeclarante(linea));
+        const ListaErroresImportacion errores = Importacion::ValidarDte(
+            buffer, LimiteDeclarante, servicios, CamposCortadosDeclarante(linea), CorteDeclaranteFichero(linea));
         vBufferErrores = errores.ComoVariant();
         if (errores.TieneErrores())
             return 3;
@@ -279,6 +286,12 @@ bool cImpExp::ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImpo
 
 quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, Variant& vBufferErrores)
 {
+    return ImportarDeclarante(linea, CorteDeclaranteSoporte(linea), vBufferValores, vBufferErrores);
+}
+
+quint8 cImpExp::ImportarDeclarante(const QString& linea, const std::optional<QString>& corte, Variant& vBufferValores,
+                                   Variant& vBufferErrores)
+{
     if (!CaracteresValidos(linea, vBufferErrores)) {
         RechazarDeclaracion = true;
         return 6;
@@ -288,7 +301,7 @@ quint8 cImpExp::ImportarDte_Cion(const QString& linea, Variant& vBufferValores, 
             const BufferValores buffer = CargarBufferDeclaranteSoporte(linea);
             vBufferValores = buffer.ComoVariant();
             ServiciosBiblioteca servicios(mdblec, mdbmod);
-            ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios);
+            ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios, {}, corte);
             vBufferErrores = errores.ComoVariant();
             if (errores.TieneErrores()) {
                 RechazarDeclaracion = true;
@@ -385,6 +398,7 @@ bool cImpExp::ConvertirEstatal(QString& linea, Variant& vBufferErrores)
 
 void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstatal)
 {
+    const std::optional<QString> estatal = blnEstatal ? std::optional<QString>(linea) : std::nullopt;
     if (blnEstatal && !ConvertirEstatal(linea, vBufferErrores)) {
         // A state line whose year cannot be read is a fault of that line.
         Sujeto = SujetoEstatal(linea);
@@ -406,7 +420,7 @@ void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstata
     case '0': Sujeto = 0; break;
     case '1':
         Sujeto = 1;
-        Resultado = ImportarDte_Cion(linea, valores, vBufferErrores);
+        Resultado = ImportarDeclarante(linea, CorteDeclarante(linea, estatal), valores, vBufferErrores);
         // Worked out after every declarant line, so that the amounts of the
         // lines that follow are never stored unconverted nor divided twice.
         if (Resultado <= 2 && !RechazarDeclaracion) {
@@ -435,6 +449,7 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
 {
     const bool declarados = ArrOpe == 0 || ArrOpe == 2;
     const bool arrendamientos = ArrOpe == 1 || ArrOpe == 2;
+    const std::optional<QString> estatal = blnEstatal ? std::optional<QString>(linea) : std::nullopt;
     if (blnEstatal && !ConvertirEstatal(linea, vBufferErrores)) {
         Sujeto = SujetoEstatal(linea);
         if (Sujeto == 1) {
@@ -454,7 +469,16 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
     case '0': Sujeto = 0; break;
     case '1':
         Sujeto = 1;
-        Convertir = ComprobarMoneda(linea, vBufferErrores);
+        // A line that stops before its currency mark cannot tell whether the
+        // amounts after it are pesetas: it rejects them as a mismatch does.
+        if (const std::optional<QString> corte = CorteDeclarante(linea, estatal)) {
+            vBufferErrores = unaEntrada(codigo::LongitudRegistro, *corte).ComoVariant();
+            Resultado = 4;
+            RechazarDeclaracion = true;
+            Convertir = false;
+        } else {
+            Convertir = ComprobarMoneda(linea, vBufferErrores);
+        }
         break;
     case '2':
         Sujeto = 3;

@@ -5,6 +5,8 @@
 #include "engine/validators/BufferValores.h"
 #include "engine/validators/ListaErroresImportacion.h"
 
+#include <optional>
+
 namespace tesmarn {
 
 class AlmacenImportacion;
@@ -46,6 +48,10 @@ public:
     bool ComprobarDeclaracion(const automation::Variant& vBufferValores, automation::Variant& vBufferErrores);
 
 private:
+    // ImportarDte_Cion for a line that may stop short of its record (`corte`,
+    // as the parser found it).
+    quint8 ImportarDeclarante(const QString& linea, const std::optional<QString>& corte,
+                              automation::Variant& vBufferValores, automation::Variant& vBufferErrores);
     bool ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImportacion& errores);
     bool ComprobarMoneda(const QString& linea, automation::Variant& vBufferErrores);
     // A declared-party or lease line into the declaration `Declaracion`.

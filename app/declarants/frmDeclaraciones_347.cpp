@@ -262,6 +262,7 @@ frmDeclaraciones_347::frmDeclaraciones_347(QWidget* parent) : QWidget(parent)
         AnadirCaptions();
         txtNIF->setText(cDeclarante::instancia().NIF);
         txtNombre->setText(cDeclarante::instancia().nombre);
+        RetomarCaraNueva();
         HabilitarBotones();
     });
 }
@@ -522,6 +523,14 @@ void frmDeclaraciones_347::Cerrar()
 
 void frmDeclaraciones_347::EditarDeclarante()
 {
+    auto& l = cListaDeclaraciones::instancia();
+    if (l.Modo == 0 || l.Modo == 2) {
+        // The new-declaration face comes back as it is left: its year, and
+        // for a copy the declaration copied, selected again by its key.
+        l.EjercicioNuevo = txtNueEje->text();
+        if (const QTreeWidgetItem* fila = FilaSeleccionada(); fila && l.Modo == 2)
+            l.CodDecla = fila->text(0).toInt();
+    }
     cDeclarante::instancia().Procedencia = 1;
     General::MostrarPantalla(NombrePantalla::frmDeclarante_347);
     declarantes::Descargar(this);
@@ -557,8 +566,7 @@ void frmDeclaraciones_347::EntrarNueva(std::int32_t modo)
     auto& l = cListaDeclaraciones::instancia();
     l.Modo = modo;
     l.Moneda = QStringLiteral("E");
-    const int izquierda = shpMarco1_2->x() + (shpMarco1_2->width() - frmNue->width()) / 2;
-    frmNue->move(izquierda, fraLista->y());
+    ColocarCaraNueva();
     // The year after the latest declared one, while the range allows it.
     if (l.BufferDeclaraciones.isArray()) {
         const std::int32_t ultimo =
@@ -574,6 +582,23 @@ void frmDeclaraciones_347::EntrarNueva(std::int32_t modo)
     HabilitarBotones();
     txtNueEje->setFocus();
     txtNueEje->selectAll();
+}
+
+void frmDeclaraciones_347::RetomarCaraNueva()
+{
+    auto& l = cListaDeclaraciones::instancia();
+    if (l.Modo != 0 && l.Modo != 2)
+        return;
+    // What the year box held when the face was left; the selection has just
+    // put its row's year in Ejercicio, which the box owns on this face.
+    txtNueEje->setText(l.EjercicioNuevo);
+    l.Ejercicio = std::int32_t(General::BC(Variant(l.EjercicioNuevo)));
+}
+
+void frmDeclaraciones_347::ColocarCaraNueva()
+{
+    const int izquierda = shpMarco1_2->x() + (shpMarco1_2->width() - frmNue->width()) / 2;
+    frmNue->move(izquierda, fraLista->y());
 }
 
 void frmDeclaraciones_347::CancelarNueva()
@@ -768,10 +793,15 @@ void frmDeclaraciones_347::showEvent(QShowEvent* evento)
     General::DeshabilitarMenus();
     // The keyboard starts on the list, or on Crear while the list is empty;
     // left to the frame, it would land in the read-only NIF box.
-    if (lsvDeclaraciones->isEnabled() && fraLista->isVisible())
+    if (frmNue->isVisible()) {
+        ColocarCaraNueva();
+        txtNueEje->setFocus();
+        txtNueEje->selectAll();
+    } else if (lsvDeclaraciones->isEnabled() && fraLista->isVisible()) {
         lsvDeclaraciones->setFocus();
-    else if (cmdCrear->isVisible())
+    } else if (cmdCrear->isVisible()) {
         cmdCrear->setFocus();
+    }
 }
 
 } // namespace ulmora

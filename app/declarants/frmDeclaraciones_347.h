@@ -82,6 +82,11 @@ private:
     void FijarAnchura(bool ancha);
     void PasarSeleccion();
     void EntrarNueva(std::int32_t modo);
+    // The new-declaration face centred where the list stands.
+    void ColocarCaraNueva();
+    // Back in the new-declaration face (from editing the declarant): the
+    // year box shows what it held as the face was left.
+    void RetomarCaraNueva();
     void CancelarNueva();
     void BorrarDeclaracion();
     void volverAlAno();

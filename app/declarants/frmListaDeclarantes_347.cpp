@@ -145,10 +145,12 @@ frmListaDeclarantes_347::frmListaDeclarantes_347(QWidget* parent) : QWidget(pare
 
 void frmListaDeclarantes_347::AnadirCaptions()
 {
-    setWindowTitle(Idioma::Texto(104));
+    // The title bar says what the window does, as its title label does.
+    const QString titulo = Idioma::Texto(cDeclarante::instancia().AbrirBorrar == 1 ? 167 : 104);
+    setWindowTitle(titulo);
     lblNumero->setText(QLatin1Char(' ') + Idioma::Texto(225));
     lblNombre->setText(QLatin1Char(' ') + Idioma::Texto(238));
-    lblTitDeclte->setText(Idioma::Texto(cDeclarante::instancia().AbrirBorrar == 1 ? 167 : 104));
+    lblTitDeclte->setText(titulo);
     cmdAceptar->setText(Idioma::Texto(105));
     cmdCancelar->setText(Idioma::Texto(111));
     lsvDeclarantes->setAccessibleName(lblTitDeclte->text());

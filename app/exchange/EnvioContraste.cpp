@@ -368,10 +368,9 @@ RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerp
 Cliente::Cliente() = default;
 Cliente::~Cliente() = default;
 
-void Cliente::Cancelar()
+bool Cliente::Cancelar()
 {
-    if (m_peticion)
-        m_peticion->cancel();
+    return m_ocupado && m_peticion && m_peticion->cancel();
 }
 
 Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
@@ -388,7 +387,10 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
         p.setRequestHeader(nombre, valor);
     p.setTimeout(std::chrono::milliseconds(0));
     p.setIdleTimeout(espera);
-    p.setRedirectRule(net::RedirectRule::HttpsOnly);
+    // Never replayed to another address, nor turned into a GET: an answer
+    // from elsewhere would be taken for the service's, and a submission
+    // sent again is a second submission.
+    p.setRedirectRule(net::RedirectRule::None);
     p.setMaximumResponseSize(kRespuestaMaxima);
     p.setAllowUserInput(true);
     p.setSendOnce(unaVez);

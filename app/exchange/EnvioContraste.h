@@ -124,7 +124,9 @@ public:
 
     Intercambio Verificar(const QString& url, const MapaCampos& campos);
     Intercambio Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera);
-    void Cancelar();
+    // Stops the request that runs; false when none runs any more (its answer
+    // has come, and stays as it came).
+    bool Cancelar();
     bool ocupado() const { return m_ocupado; }
 
     // How long either request may stay without a byte sent or received.

@@ -19,6 +19,14 @@ LectorLineas::LectorLineas(const QString& ruta) : m_fichero(ruta)
     if (info.isDir() || !m_fichero.open(QIODevice::ReadOnly))
         throw automation::Error(75, QStringLiteral("LectorLineas"),
                                 QStringLiteral("Path/File access error: ") + ruta);
+    // A UTF-8 byte-order mark that an editor put before the first line is no
+    // text of it: read as Windows-1252 it would make the first record "ï»¿1347…".
+    static constexpr char marca[] = "\xEF\xBB\xBF";
+    constexpr qint64 largo = sizeof(marca) - 1;
+    if (m_fichero.peek(largo) == QByteArray::fromRawData(marca, largo)) {
+        m_fichero.skip(largo);
+        m_leidos = largo;
+    }
 }
 
 bool LectorLineas::rellenar()

@@ -3,6 +3,7 @@
 #include "exchange/cImportacion.h"
 
 #include "platform/automation/CreateObject.h"
+#include "platform/text/BasicStrings.h"
 
 namespace ulmora {
 
@@ -31,7 +32,7 @@ bool PareceFormatoEstatal(const QString& ruta)
     QString linea;
     while (lector.Siguiente(linea)) {
         if (linea.startsWith(QLatin1Char('2'))) {
-            const QString c = linea.mid(75, 1).toUpper();
+            const QString c = text::UCase(linea.mid(75, 1));
             return c == QLatin1String("D") || c == QLatin1String("I");
         }
     }
@@ -73,11 +74,13 @@ bool RecorridoImportacion::Paso()
         Contar(m_tipo, LineaNoRegistro, LineaImportada, m_contadores);
         return true;
     }
-    const QString limpia = m_comprobador
-                               .call(QStringLiteral("ValidarCaracErrEnImp"),
-                                     {automation::Variant(linea.toUpper()), automation::Variant(QStringLiteral("*"))})
-                               .toString()
-                               .toUpper();
+    // Upper-cased a character at a time: a whole-text upper-casing turns
+    // "ß" into "SS" and moves every column after it.
+    const QString limpia = text::UCase(
+        m_comprobador
+            .call(QStringLiteral("ValidarCaracErrEnImp"),
+                  {automation::Variant(text::UCase(linea)), automation::Variant(QStringLiteral("*"))})
+            .toString());
     if (limpia.contains(QLatin1Char('*')))
         m_asteriscos = true;
 

@@ -8,6 +8,7 @@
 #include "platform/automation/AutomationError.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace ulmora {
 
@@ -45,6 +46,15 @@ void cContraste::Inicializar()
 {
     *this = cContraste();
     textoPost = Idioma::Texto(105);
+}
+
+cContraste::Boton cContraste::predeterminado() const
+{
+    if (fase != Fase::Quieta)
+        return Boton::Ninguno;
+    if (postVisible)
+        return Boton::Post;
+    return cerrarVisible ? Boton::Cerrar : Boton::Ninguno;
 }
 
 void cContraste::mostrarError(const QString& texto)
@@ -153,11 +163,15 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
         if (refrescar)
             refrescar();
     };
+    // However the press ends, no request runs after it.
+    const auto quieta = qScopeGuard([this] { fase = Fase::Quieta; });
     falloFichero.clear();
     IniciarPulsacion(nif, nombre, ejercicio, importe);
     aviso = Idioma::Texto(394);
+    fase = Fase::Verificando;
     refresca();
     const EnvioContraste::Intercambio contraste = cliente.Verificar(url, campos);
+    fase = Fase::Quieta;
     aviso.clear();
     // A stopped request is a failure like the others: the screen says so.
     ProcesarRespuestaContraste(contraste);
@@ -191,11 +205,13 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
     }
     PrepararPresentacion();
     aviso = Idioma::Texto(391);
+    fase = Fase::Enviando;
     refresca();
     const QString frontera = EnvioContraste::GenerarCadenaAleatoria(32);
     const QByteArray cuerpo =
         EnvioContraste::CuerpoPresentacion(contenido, QFileInfo(rutaFichero).fileName(), campos, frontera);
     const EnvioContraste::Intercambio presentacion = cliente.Presentar(url, cuerpo, frontera);
+    fase = Fase::Quieta;
     aviso.clear();
     const bool aceptada = ProcesarRespuestaPresentacion(presentacion);
     refresca();

@@ -44,6 +44,17 @@ public:
     EnvioContraste::MapaCampos campos;
     bool sustituir = false;
 
+    // Which request of a press runs, if any.
+    enum class Fase { Quieta, Verificando, Enviando };
+    Fase fase = Fase::Quieta;
+    // The button Enter presses. None while a request runs: a second Enter
+    // meant for the button that started it would stop it.
+    enum class Boton { Ninguno, Post, Cerrar };
+    Boton predeterminado() const;
+    // Closing while the submission runs asks first, since the declaration
+    // may reach the service all the same; a verification stops at once.
+    bool preguntarAlCerrar() const { return fase == Fase::Enviando; }
+
     // What the screen shows.
     bool errorVisible = false;
     QString errorTexto;

@@ -18,7 +18,8 @@
 #include "platform/ui/CajaNum.h"
 #include "platform/ui/Twips.h"
 
-#include <QCloseEvent>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,6 +58,31 @@ QLabel* aviso(QWidget* padre, const char* nombre, const QColor& color)
     l->setVisible(false);
     return l;
 }
+
+// While it lives, Enter presses nothing in `ventana`: not the button that has
+// the keyboard (the program presses a focused button with Enter), nor the
+// dialog's default one. On the application and installed after the
+// program's own keys, it sees the key before them.
+class SinIntro : public QObject
+{
+public:
+    explicit SinIntro(QWidget* ventana) : m_ventana(ventana) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+            return false;
+        auto* control = qobject_cast<QWidget*>(objeto);
+        return control && control->window() == m_ventana;
+    }
+
+private:
+    QWidget* m_ventana;
+};
 
 } // namespace
 
@@ -230,8 +256,9 @@ void frmImpContraste::refrescar()
     cmdPost->setVisible(s.postVisible);
     cmdCancelar->setVisible(s.cancelarVisible);
     cmdCerrar->setVisible(s.cerrarVisible);
-    if (s.cerrarVisible && !s.postVisible)
-        cmdCerrar->setDefault(true);
+    const cContraste::Boton predeterminado = s.predeterminado();
+    cmdPost->setDefault(predeterminado == cContraste::Boton::Post);
+    cmdCerrar->setDefault(predeterminado == cContraste::Boton::Cerrar);
     setCursor(m_cliente.ocupado() || !s.aviso.isEmpty() ? Qt::WaitCursor : Qt::ArrowCursor);
     adjustSize();
 }
@@ -257,18 +284,26 @@ void frmImpContraste::cmdPost_Click()
     } restaurar{this};
 
     const QString url = EnvioContraste::DireccionServicio();
-    const bool aceptada = m_estado.Pulsar(m_cliente, url, txtFichero->text(), txtNifDeclarante->text(),
-                                          txtNombreDeclarante->text(), txtEjercicio->text(), cnuImporte->text(),
-                                          [this] {
-                                              if (!m_cerrando)
-                                                  refrescar();
-                                          });
+    bool aceptada = false;
+    {
+        const SinIntro sinIntro(this);
+        aceptada = m_estado.Pulsar(m_cliente, url, txtFichero->text(), txtNifDeclarante->text(),
+                                   txtNombreDeclarante->text(), txtEjercicio->text(), cnuImporte->text(), [this] {
+                                       if (!m_cerrando)
+                                           refrescar();
+                                   });
+    }
     if (m_cerrando) {
-        // Closed while a request ran: the screen is gone, so its error line
-        // (the request stopped, and whether the declaration may have reached
-        // the service) comes in a box.
-        if (m_estado.errorVisible)
+        // Closed while a request ran: the screen is gone, so what its labels
+        // would say comes in a box: the request stopped (and whether the
+        // declaration may have reached the service), or, when the answer
+        // came all the same, that it was accepted, and the hand-over page.
+        if (aceptada) {
+            General::AvisoAceptar(Idioma::Texto(392), Idioma::Texto(281));
+            General::EnviarDatosWeb(parentWidget());
+        } else if (m_estado.errorVisible) {
             General::AvisoAceptar(m_estado.errorTexto, Idioma::Texto(281));
+        }
         return;
     }
     if (!m_estado.falloFichero.isEmpty())
@@ -287,17 +322,26 @@ void frmImpContraste::cmdCerrar_Click()
     close();
 }
 
-void frmImpContraste::closeEvent(QCloseEvent* e)
+bool frmImpContraste::PuedeCerrarse()
 {
-    m_cerrando = true;
-    m_cliente.Cancelar();
-    QDialog::closeEvent(e);
+    if (!m_cliente.ocupado())
+        return true;
+    if (!m_estado.preguntarAlCerrar()) {
+        m_cliente.Cancelar();
+        return true;
+    }
+    if (General::MostrarMensaje(Idioma::Texto(700), Idioma::Texto(281), false) != 1)
+        return false;
+    // The answer may have come while the question was up: then it stays,
+    // and the screen shows it.
+    return m_cliente.Cancelar();
 }
 
 void frmImpContraste::reject()
 {
+    if (!PuedeCerrarse())
+        return;
     m_cerrando = true;
-    m_cliente.Cancelar();
     QDialog::reject();
 }
 

@@ -62,12 +62,15 @@ public:
     EnvioContraste::Cliente& cliente() { return m_cliente; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Esc, Cancelar, Cerrar and the title bar's close box all end here.
     void reject() override;
 
 private:
     void Form_Load();
     void refrescar();
+    // Whether the screen may close now: a submission that runs is stopped
+    // only if the user says so, and only while its answer has not come.
+    bool PuedeCerrarse();
 
     cContraste m_estado;
     EnvioContraste::Cliente m_cliente;

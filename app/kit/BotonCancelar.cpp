@@ -1,6 +1,8 @@
 #include "kit/BotonCancelar.h"
 
 #include <QAbstractButton>
+#include <QList>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -9,6 +11,10 @@ namespace ulmora::General {
 namespace {
 
 constexpr const char* propiedadCancelar = "BotonCancelar";
+
+// Guarded: a button deleted before its screen (a dialog's part rebuilt, a
+// screen that registers again) reads as gone, never as a stale address.
+using Registrados = QList<QPointer<QAbstractButton>>;
 
 bool Pulsable(const QAbstractButton* boton)
 {
@@ -19,10 +25,10 @@ bool Pulsable(const QAbstractButton* boton)
 
 void RegistrarBotonCancelar(QWidget* pantalla, std::initializer_list<QAbstractButton*> botones)
 {
-    QVariantList lista;
+    Registrados lista;
     for (QAbstractButton* boton : botones)
-        lista.append(QVariant::fromValue(static_cast<QObject*>(boton)));
-    pantalla->setProperty(propiedadCancelar, lista);
+        lista.append(boton);
+    pantalla->setProperty(propiedadCancelar, QVariant::fromValue(lista));
 }
 
 QAbstractButton* BotonCancelar(QWidget* control)
@@ -33,8 +39,7 @@ QAbstractButton* BotonCancelar(QWidget* control)
         const QVariant registrados = w->property(propiedadCancelar);
         if (!registrados.isValid())
             continue;
-        for (const QVariant& registrado : registrados.toList()) {
-            auto* boton = qobject_cast<QAbstractButton*>(registrado.value<QObject*>());
+        for (const QPointer<QAbstractButton>& boton : registrados.value<Registrados>()) {
             if (Pulsable(boton))
                 return boton;
         }

@@ -1,5 +1,6 @@
 #include "kit/InformarError.h"
 
+#include "kit/ArchivoDanado.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/MotivoSistema.h"
@@ -53,14 +54,14 @@ void registrar(const QString& ventana, const QString& manejador, const automatio
 }
 
 // An error told to the user in the program's language, in a message box
-// titled by the string `titulo`; the details go to the error log.
+// titled `titulo`; the details go to the error log.
 void avisar(const QString& ventana, const QString& manejador, const automation::Error& e, const QString& aviso,
-            int titulo)
+            const QString& titulo)
 {
     devolverCursor();
     ui::setBusyCursor(false);
     registrar(ventana, manejador, e);
-    MostrarMensaje(aviso, Idioma::Texto(titulo), true);
+    MostrarMensaje(aviso, titulo, true);
 }
 
 } // namespace
@@ -73,10 +74,17 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
     } catch (const printer::OutputError& e) {
         // A PDF file or a printer that refused the output: the error names
         // it and says why, in the program's language.
-        avisar(ventana, manejador, e, e.description(), 173);
+        avisar(ventana, manejador, e, e.description(), Idioma::Texto(173));
     } catch (const automation::Error& e) {
+        // What the user can act on is told in the program's language; the
+        // technical side goes to the error log.
         if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty()) {
-            avisar(ventana, manejador, e, aviso, 521);
+            avisar(ventana, manejador, e, aviso, Idioma::Texto(521));
+            return false;
+        }
+        // A damaged page of a file larger than the start reads whole.
+        if (const QString aviso = AvisoArchivoDanado(e); !aviso.isEmpty()) {
+            avisar(ventana, manejador, e, aviso, QStringLiteral("ulmora"));
             return false;
         }
         informar(ventana, manejador, QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));

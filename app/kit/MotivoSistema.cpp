@@ -16,9 +16,7 @@ namespace ulmora {
 
 namespace General {
 
-namespace {
-
-QString motivoEn(const QString& textoSistema, int codigo, int offset)
+QString MotivoSistemaEn(const QString& textoSistema, int codigo, int offset)
 {
     const auto texto = [offset](int id) { return TablaCadenas::instancia().texto(id + offset); };
     sys::SystemReason motivo = sys::systemReason(textoSistema);
@@ -43,11 +41,9 @@ QString motivoEn(const QString& textoSistema, int codigo, int offset)
     return texto(427).replace(QStringLiteral("%1"), propio);
 }
 
-} // namespace
-
 QString MotivoSistema(const QString& textoSistema, int codigo)
 {
-    return motivoEn(textoSistema, codigo, OffsetIdioma);
+    return MotivoSistemaEn(textoSistema, codigo, OffsetIdioma);
 }
 
 QString MotivoSistemaReconocido(const QString& texto)
@@ -60,7 +56,7 @@ QString MotivoEscrituraDatos(const automation::Error& e, int offset)
     const bool motorDatos = e.number() >= 3000 && e.number() < 4000;
     const bool escritura = sys::systemReason(e.description()) != sys::SystemReason::Other
                            || e.description().contains(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
-    return motorDatos && escritura ? motivoEn(e.description(), 0, offset) : QString();
+    return motorDatos && escritura ? MotivoSistemaEn(e.description(), 0, offset) : QString();
 }
 
 QString MotivoAperturaDatos(const QString& textoFallo, int codigo, int offset)
@@ -68,9 +64,9 @@ QString MotivoAperturaDatos(const QString& textoFallo, int codigo, int offset)
     // The data file is there: a file missing is one SQLite could not create
     // beside it.
     if (codigo != 0 && codigo != ENOENT)
-        return motivoEn(QString(), codigo, offset);
+        return MotivoSistemaEn(QString(), codigo, offset);
     if (sys::systemReason(textoFallo) != sys::SystemReason::Other)
-        return motivoEn(textoFallo, 0, offset);
+        return MotivoSistemaEn(textoFallo, 0, offset);
     return TablaCadenas::instancia().texto(524 + offset);
 }
 

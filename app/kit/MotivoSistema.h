@@ -16,6 +16,8 @@ namespace General {
 // `textoSistema` is the system's text of the failure (a file error's text,
 // SQLite's text); `codigo` its errno value where one is known.
 QString MotivoSistema(const QString& textoSistema, int codigo = 0);
+// The same in the language of the string offset `offset` (0 or 10000).
+QString MotivoSistemaEn(const QString& textoSistema, int codigo, int offset);
 
 // The same for a failure's text that may not come from the system at all
 // (an error raised by the library): empty unless it names a full disk, a

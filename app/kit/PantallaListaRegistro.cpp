@@ -9,9 +9,11 @@
 #include "kit/ImagenSelector.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TablaEnlace.h"
+#include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
 #include "kit/frmMsgBox_347.h"
 
+#include "platform/automation/Variant.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 
@@ -50,8 +52,13 @@ void PantallaListaRegistro::ConectarLista(std::function<void()> editar)
 
 void PantallaListaRegistro::ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir)
 {
+    // An amount box that refuses its text stops the pick as it stops a save:
+    // the refusal is said and the box keeps the keyboard, no list opens.
     General::Conectar(boton, &QToolButton::clicked, this, boton->objectName() + QStringLiteral("_Click"),
-                      [abrir = std::move(abrir)] { abrir(); });
+                      [this, abrir = std::move(abrir)] {
+                          if (!General::ImporteRechazado(this))
+                              abrir();
+                      });
     General::Conectar(SenalesFoco::de(boton), &SenalesFoco::entrada, this, boton->objectName() + QStringLiteral("_GotFocus"),
                       [boton] { General::ImagenSelector(boton, true); });
     General::Conectar(SenalesFoco::de(boton), &SenalesFoco::salida, this, boton->objectName() + QStringLiteral("_LostFocus"),
@@ -169,6 +176,15 @@ QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
             return lista->item(i);
     }
     return nullptr;
+}
+
+int PantallaListaRegistro::FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave)
+{
+    for (int i = filas.isArray() ? filas.ubound(2) : 0; i >= 1; --i) {
+        if (filas.at(columnaClave, i).toLong() == clave)
+            return i;
+    }
+    return 0;
 }
 
 void PantallaListaRegistro::MoverFoco(QWidget* destino, bool soloVisible)

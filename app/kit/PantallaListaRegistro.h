@@ -13,6 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidgetItem;
+namespace automation {
+class Variant;
+}
 namespace ui {
 class ListView;
 }
@@ -65,7 +68,7 @@ protected:
     virtual void FilaElegida(QTreeWidgetItem* actual) = 0;
     void OrdenarPor(int columna);
     // A pick button and its code box (none for a picker alone): a click runs
-    // `abrir`; the button shows its highlighted picture while it or the box
+    // `abrir`, unless an amount box refuses its text; the button shows its highlighted picture while it or the box
     // has the focus, and the box's text is selected when it takes the focus.
     void ConectarSelector(QLineEdit* codigo, QToolButton* boton, std::function<void()> abrir);
 
@@ -95,6 +98,10 @@ protected:
     // stands after the selected record is deleted.
     std::int32_t ClaveSiguiente() const;
     QTreeWidgetItem* FilaDeClave(std::int32_t clave) const;
+    // The row (from 1) of a library's list `filas` whose column `columnaClave`
+    // holds `clave`; 0 for none. Looked for from the end: the store lists
+    // records by key, and a new one comes last.
+    static int FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave);
 
     // Moves the focus once the focus change under way has ended; to a
     // control still open (and shown, with `soloVisible`).

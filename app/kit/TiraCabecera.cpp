@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTreeWidgetItem>
 
 namespace ulmora {
 
@@ -48,6 +49,35 @@ void TiraCabecera::Ordenar()
     m_lista->sortItems(m_columnaOrden, Qt::AscendingOrder);
     if (auto* elegido = m_lista->selectedItem())
         m_lista->scrollToItem(elegido);
+}
+
+void TiraCabecera::Recolocar(QTreeWidgetItem* fila)
+{
+    const int desde = m_lista->indexOfTopLevelItem(fila);
+    if (m_columnaOrden < 0 || desde < 0)
+        return;
+    // The order the list's sort gives: the rows' own comparison (both rows in
+    // the list, so that it reads the sort column), ties by key.
+    const auto antes = [fila](const QTreeWidgetItem* otra) {
+        if (*otra < *fila)
+            return true;
+        return !(*fila < *otra) && otra->text(0).toLongLong() < fila->text(0).toLongLong();
+    };
+    // The rows before `fila` in that order are the first ones, `fila` left out.
+    int bajo = 0;
+    int alto = m_lista->topLevelItemCount() - 1;
+    while (bajo < alto) {
+        const int medio = bajo + (alto - bajo) / 2;
+        const int indice = medio < desde ? medio : medio + 1;
+        if (antes(m_lista->topLevelItem(indice)))
+            bajo = medio + 1;
+        else
+            alto = medio;
+    }
+    if (bajo == desde)
+        return;
+    m_lista->takeTopLevelItem(desde);
+    m_lista->insertTopLevelItem(bajo, fila);
 }
 
 bool TiraCabecera::eventFilter(QObject* objeto, QEvent* evento)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTreeWidgetItem;
 namespace ui {
 class ListView;
 }
@@ -32,6 +33,12 @@ public:
     // Sorts the list by the sort column (text, ascending) and keeps the
     // selected row in view; without a sort column, leaves the order alone.
     void Ordenar();
+    // Puts `fila`, whose texts have changed or which has just been added,
+    // where a sort of the whole list would: by the sort column, then, as the
+    // list is filled by key, by the key in the hidden first column. Without a
+    // sort column, leaves the order alone. The rest of the list is not sorted
+    // again, however long it is.
+    void Recolocar(QTreeWidgetItem* fila);
 
 signals:
     void pulsada(int columna);

@@ -68,6 +68,9 @@ QString texto(int id)
     return Idioma::Texto(id);
 }
 
+using tesmarn::kListaArrendamientos;
+constexpr int kClave = tesmarn::PosicionEn(kListaArrendamientos, "codarr");
+
 } // namespace
 
 frmArrendamientos_347::frmArrendamientos_347(QWidget* parent) : PantallaListaRegistro(parent)
@@ -327,6 +330,37 @@ void frmArrendamientos_347::MostrarCabecera()
 
 // --- The list -------------------------------------------------------------------------
 
+void frmArrendamientos_347::TextosFila(QTreeWidgetItem* e, const automation::Variant& filas, int n)
+{
+    constexpr int kNif = tesmarn::PosicionEn(kListaArrendamientos, "nifa");
+    constexpr int kNombre = tesmarn::PosicionEn(kListaArrendamientos, "razon");
+    constexpr int kMunicipio = tesmarn::PosicionEn(kListaArrendamientos, "municipioa");
+    constexpr int kImporte = tesmarn::PosicionEn(kListaArrendamientos, "importe");
+    // The store's hundredths, as whole-number text.
+    bool correcto = false;
+    const std::int64_t centesimas = filas.at(kImporte, n).toString().trimmed().toLongLong(&correcto);
+    const std::pair<int, QString> textos[] = {
+        {0, filas.at(kClave, n).toString()},
+        {columnaNif, filas.at(kNif, n).toString()},
+        {columnaNombre, filas.at(kNombre, n).toString()},
+        {columnaMunicipio, filas.at(kMunicipio, n).toString()},
+        {columnaImporte, General::TextoCentesimas(correcto ? centesimas : 0, false)}};
+    // Only what differs: a change to a row in the list is told to its model.
+    for (const auto& [columna, valor] : textos) {
+        if (e->text(columna) != valor)
+            e->setText(columna, valor);
+    }
+}
+
+QTreeWidgetItem* frmArrendamientos_347::NuevaFila(const automation::Variant& filas, int n, const QIcon& icono)
+{
+    auto* e = new QTreeWidgetItem;
+    TextosFila(e, filas, n);
+    e->setIcon(1, icono);
+    e->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
+    return e;
+}
+
 void frmArrendamientos_347::InicializarListaArrendamientos()
 {
     try {
@@ -393,28 +427,9 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
             QList<QTreeWidgetItem*> elementos;
             const int n = filas.ubound(2);
             elementos.reserve(n);
-            using tesmarn::kListaArrendamientos;
-            constexpr int kClave = tesmarn::PosicionEn(kListaArrendamientos, "codarr");
-            constexpr int kNif = tesmarn::PosicionEn(kListaArrendamientos, "nifa");
-            constexpr int kNombre = tesmarn::PosicionEn(kListaArrendamientos, "razon");
-            constexpr int kMunicipio = tesmarn::PosicionEn(kListaArrendamientos, "municipioa");
-            constexpr int kImporte = tesmarn::PosicionEn(kListaArrendamientos, "importe");
-            for (int i = 1; i <= n; ++i) {
-                auto* e = new QTreeWidgetItem;
-                const QString clave = filas.at(kClave, i).toString();
-                e->setText(0, clave);
-                e->setIcon(1, icono);
-                e->setText(columnaNif, filas.at(kNif, i).toString());
-                e->setText(columnaNombre, filas.at(kNombre, i).toString());
-                e->setText(columnaMunicipio, filas.at(kMunicipio, i).toString());
-                // The store's hundredths, as whole-number text.
-                bool correcto = false;
-                const std::int64_t centesimas = filas.at(kImporte, i).toString().trimmed().toLongLong(&correcto);
-                e->setText(columnaImporte, General::TextoCentesimas(correcto ? centesimas : 0, false));
-                e->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
-                elementos.append(e);
-            }
-            lista->addTopLevelItems(elementos);
+            for (int i = 1; i <= n; ++i)
+                elementos.append(NuevaFila(filas, i, icono));
+            lista->addRows(elementos);
             if (arr().codarr == 0) {
                 General::SeleccionarUltimo(lista);
                 arr().codarr = ClaveSeleccionada(false);
@@ -429,6 +444,38 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
         MostrarCabecera();
     } catch (const automation::Error& e) {
         throw e.withLabel(QStringLiteral("frmArrendamientos_347.RellenarListaArrendamientos\r\n"));
+    }
+}
+
+void frmArrendamientos_347::RefrescarFila(std::int32_t clave)
+{
+    try {
+        const auto& filas = arr().BufferArrendamientos;
+        const int enBuffer = FilaEnBuffer(filas, kClave, clave);
+        if (enBuffer == 0) {
+            // Not in the list read after the save: the list is filled whole.
+            RellenarListaArrendamientos();
+            return;
+        }
+        General::BanderaAlzada rellenando(m_rellenando);
+        auto* lista = lsvArrendamientos;
+        // The tenth lease widens the list for its scroll bar; fewer keep it
+        // as it is (laying it out narrow again would empty it).
+        if (filas.ubound(2) >= 10)
+            AjustarAnchoLista();
+        QTreeWidgetItem* fila = FilaDeClave(clave);
+        if (!fila) {
+            fila = NuevaFila(filas, enBuffer, QIcon(ui::smallImages().image(11)));
+            lista->addRows({fila});
+        } else {
+            TextosFila(fila, filas, enBuffer);
+        }
+        tiraLista->Recolocar(fila);
+        lista->selectItem(fila);
+        lista->scrollToItem(fila);
+        MostrarCabecera();
+    } catch (const automation::Error& e) {
+        throw e.withLabel(QStringLiteral("frmArrendamientos_347.RefrescarFila\r\n"));
     }
 }
 
@@ -454,7 +501,7 @@ void frmArrendamientos_347::FilaElegida(QTreeWidgetItem* actual)
 
 // --- Modes and looks --------------------------------------------------------------
 
-void frmArrendamientos_347::ActualizarModo()
+void frmArrendamientos_347::ActualizarModo(std::int32_t guardado)
 {
     auto& a = arr();
     const auto& lista = cListaDeclaraciones::instancia();
@@ -462,7 +509,7 @@ void frmArrendamientos_347::ActualizarModo()
     case ModoArrendamientosConsulta:
         a.ObtenerArrendamientos(lista.CodDecla);
         PresentarConsulta();
-        PresentarLista();
+        PresentarLista(guardado);
         if (!a.BufferArrendamientos.isNull())
             a.codarr = ClaveSeleccionada(false);
         a.CargarArrendamiento();
@@ -501,12 +548,15 @@ void frmArrendamientos_347::PresentarConsulta()
     labelArrendamiento->setText(texto(120));
 }
 
-void frmArrendamientos_347::PresentarLista()
+void frmArrendamientos_347::PresentarLista(std::int32_t guardado)
 {
     auto* lista = lsvArrendamientos;
     lista->setVisible(true);
     lista->setSortingEnabled(false);
-    RellenarListaArrendamientos();
+    if (guardado != 0)
+        RefrescarFila(guardado);
+    else
+        RellenarListaArrendamientos();
     const bool hay = !arr().BufferArrendamientos.isNull();
     PintarLista(hay);
     MostrarComandos(false);
@@ -603,7 +653,8 @@ void frmArrendamientos_347::cmdGuardar_Click()
     }
     arr().codarr = arr().GuardarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
-    ActualizarModo();
+    // Only the saved lease's row changes: a refill would cost the whole list.
+    ActualizarModo(arr().codarr);
     MostrarArrendamiento();
     lsvArrendamientos->setFocus();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QIcon;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,9 @@ class QPushButton;
 class QToolButton;
 class QTreeWidgetItem;
 class CajaNum;
+namespace automation {
+class Variant;
+}
 namespace ui {
 class ListView;
 class Shape;
@@ -132,7 +136,9 @@ public:
     void cmdCancelar_Click();
     void cmdCrearDeclarado_Click();
     void cmdCerrar_Click();
-    void ActualizarModo();
+    // `guardado`: the lease just saved, whose row alone is refreshed on the
+    // way back to consulting; 0 fills the list again.
+    void ActualizarModo(std::int32_t guardado = 0);
     void MostrarArrendamiento();
     void HabilitarBotones();
 
@@ -154,7 +160,9 @@ private:
     void RellenarListaArrendamientos();
     void MostrarCabecera();
     void PresentarConsulta();
-    void PresentarLista();
+    void PresentarLista(std::int32_t guardado = 0);
+    // The saved lease's row as stored, added when new, then current.
+    void RefrescarFila(std::int32_t clave);
     void PresentarEdicionLista();
     void PresentarEdicion();
     void AplicarNoResidente();
@@ -178,6 +186,10 @@ private:
     void FilaElegida(QTreeWidgetItem* actual) override;
     void Colorear(QWidget* control, bool disponible) override;
     void SeleccionarClave(std::int32_t clave);
+    // A list row of the buffer's row `n`: the key (hidden), the icon, NIF,
+    // name, town and amount; only the texts that differ are set.
+    static void TextosFila(QTreeWidgetItem* fila, const automation::Variant& filas, int n);
+    static QTreeWidgetItem* NuevaFila(const automation::Variant& filas, int n, const QIcon& icono);
 
     // List columns in twips: the key (hidden), the icon, NIF, name,
     // municipality, amount.

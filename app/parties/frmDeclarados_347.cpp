@@ -89,6 +89,53 @@ std::int32_t Ejercicio()
     return cListaDeclaraciones::instancia().Ejercicio;
 }
 
+// Key descriptions by letter, read once for a whole fill.
+QHash<QString, QString> DescripcionesClave()
+{
+    QHash<QString, QString> descripciones;
+    const Variant claves = cGeneral::instancia().ClaveDesLista();
+    if (claves.isArray()) {
+        for (int i = 1; i <= claves.ubound(2); ++i) {
+            const QString letra = claves.at(cGeneral::ColCodigoCatalogo, i).toString();
+            if (!descripciones.contains(letra))
+                descripciones.insert(letra, claves.at(cGeneral::ColTextoCatalogo, i).toString());
+        }
+    }
+    return descripciones;
+}
+
+using tesmarn::kListaDeclarados;
+constexpr int kClave = tesmarn::PosicionEn(kListaDeclarados, "codope");
+
+// The list's texts of the buffer's row `fila`: the key (hidden), the key
+// again beside the icon, NIF, name, key description and amount.
+QStringList TextosFila(const Variant& buffer, int fila, const QHash<QString, QString>& descripciones)
+{
+    constexpr int kNif = tesmarn::PosicionEn(kListaDeclarados, "nifo");
+    constexpr int kNombre = tesmarn::PosicionEn(kListaDeclarados, "razon");
+    constexpr int kClaveOperacion = tesmarn::PosicionEn(kListaDeclarados, "claveopo");
+    constexpr int kImporte = tesmarn::PosicionEn(kListaDeclarados, "importe");
+    auto texto = [&buffer, fila](int columna) {
+        const Variant& celda = buffer.at(columna, fila);
+        return celda.isNull() ? QString() : celda.toString();
+    };
+    const QString clave = buffer.at(kClave, fila).toString();
+    std::int64_t importe = 0;
+    const Variant& celda = buffer.at(kImporte, fila);
+    if (!celda.isNull() && !celda.isEmpty())
+        importe = std::llround(celda.toDouble());
+    return {clave, clave, texto(kNif), texto(kNombre), descripciones.value(texto(kClaveOperacion)),
+            General::TextoCentesimas(importe, false)};
+}
+
+QTreeWidgetItem* NuevaFila(const QStringList& textos, const QIcon& icono)
+{
+    auto* elemento = new QTreeWidgetItem(textos);
+    elemento->setIcon(1, icono);
+    elemento->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    return elemento;
+}
+
 } // namespace
 
 frmDeclarados_347::frmDeclarados_347(QWidget* parent) : PantallaListaRegistro(parent)
@@ -321,44 +368,14 @@ void frmDeclarados_347::RellenarListaDeclarados()
             MostrarCabecera();
             return;
         }
-        // Key descriptions by letter, read once for the whole fill.
-        QHash<QString, QString> descripciones;
-        const Variant claves = cGeneral::instancia().ClaveDesLista();
-        if (claves.isArray()) {
-            for (int i = 1; i <= claves.ubound(2); ++i) {
-                const QString letra = claves.at(cGeneral::ColCodigoCatalogo, i).toString();
-                if (!descripciones.contains(letra))
-                    descripciones.insert(letra, claves.at(cGeneral::ColTextoCatalogo, i).toString());
-            }
-        }
+        const QHash<QString, QString> descripciones = DescripcionesClave();
         const QIcon icono(ui::smallImages().image(10));
         const int filas = buffer.ubound(2);
         QList<QTreeWidgetItem*> elementos;
         elementos.reserve(filas);
-        using tesmarn::kListaDeclarados;
-        constexpr int kClave = tesmarn::PosicionEn(kListaDeclarados, "codope");
-        constexpr int kNif = tesmarn::PosicionEn(kListaDeclarados, "nifo");
-        constexpr int kNombre = tesmarn::PosicionEn(kListaDeclarados, "razon");
-        constexpr int kClaveOperacion = tesmarn::PosicionEn(kListaDeclarados, "claveopo");
-        constexpr int kImporte = tesmarn::PosicionEn(kListaDeclarados, "importe");
-        auto texto = [&buffer](int columna, int fila) {
-            const Variant& celda = buffer.at(columna, fila);
-            return celda.isNull() ? QString() : celda.toString();
-        };
-        for (int i = 1; i <= filas; ++i) {
-            const QString clave = buffer.at(kClave, i).toString();
-            std::int64_t importe = 0;
-            const Variant& celda = buffer.at(kImporte, i);
-            if (!celda.isNull() && !celda.isEmpty())
-                importe = std::llround(celda.toDouble());
-            auto* elemento = new QTreeWidgetItem(QStringList{clave, clave, texto(kNif, i), texto(kNombre, i),
-                                                             descripciones.value(texto(kClaveOperacion, i)),
-                                                             General::TextoCentesimas(importe, false)});
-            elemento->setIcon(1, icono);
-            elemento->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-            elementos.append(elemento);
-        }
-        lsvDeclarados->addTopLevelItems(elementos);
+        for (int i = 1; i <= filas; ++i)
+            elementos.append(NuevaFila(TextosFila(buffer, i, descripciones), icono));
+        lsvDeclarados->addRows(elementos);
         txtDeclarados->setText(QString::number(lsvDeclarados->itemCount()));
 
         cDeclarado& d = D();
@@ -376,6 +393,37 @@ void frmDeclarados_347::RellenarListaDeclarados()
         MostrarCabecera();
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmDeclarados_347.RellenarListaDeclarados"));
+    }
+}
+
+void frmDeclarados_347::RefrescarFila(std::int32_t clave)
+{
+    try {
+        const Variant& buffer = D().BufferDeclarados;
+        const int enBuffer = FilaEnBuffer(buffer, kClave, clave);
+        if (enBuffer == 0) {
+            // Not in the list read after the save: the list is filled whole.
+            RellenarListaDeclarados();
+            return;
+        }
+        General::BanderaAlzada rellenando(m_rellenando);
+        QTreeWidgetItem* fila = FilaDeClave(clave);
+        const QStringList textos = TextosFila(buffer, enBuffer, DescripcionesClave());
+        if (!fila) {
+            fila = NuevaFila(textos, QIcon(ui::smallImages().image(10)));
+            lsvDeclarados->addRows({fila});
+        } else {
+            for (int c = 0; c < textos.size(); ++c) {
+                if (fila->text(c) != textos.at(c))
+                    fila->setText(c, textos.at(c));
+            }
+        }
+        tiraLista->Recolocar(fila);
+        lsvDeclarados->selectItem(fila);
+        lsvDeclarados->scrollToItem(fila);
+        MostrarCabecera();
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("frmDeclarados_347.RefrescarFila"));
     }
 }
 
@@ -407,7 +455,7 @@ void frmDeclarados_347::FilaElegida(QTreeWidgetItem* actual)
 // Modes and looks
 // ---------------------------------------------------------------------------
 
-void frmDeclarados_347::ActualizarModo()
+void frmDeclarados_347::ActualizarModo(std::int32_t guardado)
 {
     cDeclarado& d = D();
     const std::int32_t codDecla = cListaDeclaraciones::instancia().CodDecla;
@@ -415,7 +463,7 @@ void frmDeclarados_347::ActualizarModo()
     case ModoDeclaradosConsulta:
         d.ObtenerDeclarados(codDecla);
         PrepararConsulta();
-        PresentarLista();
+        PresentarLista(guardado);
         if (d.BufferDeclarados.isArray())
             d.codope = ClaveSeleccionada(true);
         blnEditando = false;
@@ -479,11 +527,14 @@ void frmDeclarados_347::PrepararConsulta()
         General::ImagenSelector(b, false);
 }
 
-void frmDeclarados_347::PresentarLista()
+void frmDeclarados_347::PresentarLista(std::int32_t guardado)
 {
     lsvDeclarados->setVisible(true);
     lsvDeclarados->setSortingEnabled(false);
-    RellenarListaDeclarados();
+    if (guardado != 0)
+        RefrescarFila(guardado);
+    else
+        RellenarListaDeclarados();
     PintarLista(D().BufferDeclarados.isArray());
     MostrarComandos(false);
     D().Modificado = false;
@@ -587,7 +638,8 @@ void frmDeclarados_347::cmdGuardar_Click()
     const std::int32_t clave = D().GuardarDeclarado();
     D().codope = clave;
     FijarModo(ModoDeclaradosConsulta);
-    ActualizarModo();
+    // Only the saved party's row changes: a refill would cost the whole list.
+    ActualizarModo(clave);
     if (lsvDeclarados->itemCount() > 0)
         lsvDeclarados->setFocus();
 }

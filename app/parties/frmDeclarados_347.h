@@ -132,7 +132,9 @@ public:
     void cmdEliminar_Click();
     void cmdGuardar_Click();
     void cmdCancelar_Click();
-    void ActualizarModo();
+    // `guardado`: the party just saved, whose row alone is refreshed on the
+    // way back to consulting; 0 fills the list again.
+    void ActualizarModo(std::int32_t guardado = 0);
     void MostrarDeclarado();
     void HabilitarImportes();
 
@@ -152,7 +154,9 @@ private:
     void RellenarListaDeclarados();
     void MostrarCabecera();
     void PrepararConsulta();
-    void PresentarLista();
+    void PresentarLista(std::int32_t guardado = 0);
+    // The saved party's row as stored, added when new, then current.
+    void RefrescarFila(std::int32_t clave);
     void BloquearLista();
     void PrepararEdicion();
     void HabilitarBotones();

@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 
+#include "kit/ArchivoDanado.h"
 #include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
@@ -132,10 +133,45 @@ Escribible FijarEscribible(Escribible nueva)
     return anterior;
 }
 
+namespace {
+
+// Makes `carpeta` and each folder above it that is missing. When one cannot
+// be made, `c` takes SinCopia with the folder that refused it (the one it was
+// to be made in) and why.
+bool hacerCarpeta(const QString& carpeta, Carpetas& c)
+{
+    const QString limpia = QDir::cleanPath(carpeta);
+    QString hecha = limpia.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    for (const QString& parte : limpia.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString arriba = hecha.isEmpty() ? QStringLiteral(".") : hecha;
+        const QString siguiente =
+            hecha.isEmpty() || hecha.endsWith(QLatin1Char('/')) ? hecha + parte : hecha + QLatin1Char('/') + parte;
+        if (::mkdir(QFile::encodeName(siguiente).constData(), 0777) != 0) {
+            const int error = errno;
+            struct stat datos;
+            const bool carpetaYaHecha = error == EEXIST && ::stat(QFile::encodeName(siguiente).constData(), &datos) == 0
+                                        && S_ISDIR(datos.st_mode);
+            if (!carpetaYaHecha) {
+                c.aviso = AvisoDatos::SinCopia;
+                // A file where a folder should go is itself what stops it.
+                c.carpetaSinCopia = error == EEXIST ? siguiente : arriba;
+                c.errorSinCopia = error == EEXIST ? ENOTDIR : error;
+                c.falloSinCopia = qt_error_string(c.errorSinCopia);
+                return false;
+            }
+        }
+        hecha = siguiente;
+    }
+    return true;
+}
+
+} // namespace
+
 Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribibles, bool mdbModEscribible)
 {
+    // Without a home folder the data folder begins with "//".
     const QString tablas =
-        carpetaDatos.isEmpty() ? QString() : sinSeparadorFinal(carpetaDatos) + QStringLiteral("/Tablas/");
+        carpetaDatos.isEmpty() ? QString() : QDir::cleanPath(carpetaDatos) + QStringLiteral("/Tablas/");
     const QString mdbMod = tablas + QStringLiteral("347Mod.mdb");
     // A copy in the user's folder is the user's data from its first day on:
     // going back to the tables folder would hide whatever was saved in it.
@@ -149,10 +185,21 @@ Carpetas UbicarDatos(Carpetas c, const QString& carpetaDatos, bool tablasEscribi
                 c.aviso = AvisoDatos::SoloLectura;
             return c;
         }
-        // Through the database, write-ahead log included: the last save of
-        // a run that ended without closing the file is only there.
-        if (QFileInfo::exists(c.mdbMod) && QDir().mkpath(tablas) && dao::copyDatabase(c.mdbMod, mdbMod))
+        if (QFileInfo::exists(c.mdbMod)) {
+            // Without the copy the data stay where they are, untouched.
+            if (!hacerCarpeta(tablas, c))
+                return c;
+            // Through the database, write-ahead log included: the last save
+            // of a run that ended without closing the file is only there.
+            QString problema;
+            if (!dao::copyDatabase(c.mdbMod, mdbMod, &problema)) {
+                c.aviso = AvisoDatos::SinCopia;
+                c.carpetaSinCopia = sinSeparadorFinal(tablas);
+                c.falloSinCopia = problema;
+                return c;
+            }
             c.aviso = AvisoDatos::CopiaNueva;
+        }
     } else if (!escribible(mdbMod) || !escribible(sinSeparadorFinal(tablas))) {
         // The copy is the data: a copy that cannot be written (nor its log
         // beside it) is told as such, never replaced.
@@ -179,41 +226,26 @@ const TextoArranque kFaltaDatos = {
     "(carpeta \"backups\"), o vuelva a instalar el programa.",
     "Ez da datu-fitxategia aurkitu:\n%1\n\nKopiatu haren lekura, izen horrekin, segurtasun kopia bat "
     "(\"backups\" karpeta), edo instalatu berriro programa."};
-const TextoArranque kCatalogoIlegible = {
-    "No se puede leer la base de datos del programa:\n%1\n\nVuelva a instalar el programa.",
-    "Ezin da programaren datu-basea irakurri:\n%1\n\nInstalatu berriro programa."};
-const TextoArranque kDatosIlegibles = {
-    "No se puede leer el archivo de datos:\n%1\n\nCopie en su lugar, con ese nombre, una copia de seguridad "
-    "(carpeta \"backups\"), o vuelva a instalar el programa.",
-    "Ezin da datu-fitxategia irakurri:\n%1\n\nKopiatu haren lekura, izen horrekin, segurtasun kopia bat "
-    "(\"backups\" karpeta), edo instalatu berriro programa."};
 const TextoArranque kNoArranca = {
     "No se ha podido iniciar el programa (error %1).\nLos detalles se han guardado en:\n%2",
     "Ezin izan da programa abiarazi (%1 akatsa).\nXehetasunak hemen gorde dira:\n%2"};
 constexpr int kSoloLectura = 420;
+constexpr int kCarpetaSoloLectura = 601;
+constexpr int kSinCopia = 600;
 constexpr int kCopiaNueva = 421;
 constexpr int kEnlace = 422;
 constexpr int kNoEscrito = 522;
 constexpr int kNoAbierto = 523;
 
-QString enIdioma(const QString& es, const QString& eu, int offset)
-{
-    if (offset == 0)
-        return es;
-    if (offset == 10000)
-        return eu;
-    return eu + QStringLiteral("\n\n") + es;
-}
-
 QString enIdioma(const TextoArranque& t, int offset)
 {
-    return enIdioma(QString::fromUtf8(t.castellano), QString::fromUtf8(t.euskera), offset);
+    return EnIdioma(QString::fromUtf8(t.castellano), QString::fromUtf8(t.euskera), offset);
 }
 
 // A row of the string table, in both languages while none is known.
 QString enIdioma(int id, int offset)
 {
-    return enIdioma(TablaCadenas::instancia().texto(id), TablaCadenas::instancia().texto(id + 10000), offset);
+    return EnIdioma(TablaCadenas::instancia().texto(id), TablaCadenas::instancia().texto(id + 10000), offset);
 }
 
 // The system's text of why `ruta` cannot be opened to be read; empty when
@@ -231,7 +263,7 @@ QString conMotivo(int fila, const QString& ruta, const std::function<QString(int
     const auto en = [&](int o) {
         return TablaCadenas::instancia().texto(fila + o).arg(QDir::toNativeSeparators(ruta), motivo(o));
     };
-    return enIdioma(en(0), en(10000), offset);
+    return EnIdioma(en(0), en(10000), offset);
 }
 
 // A file the system would not let the start open or read is named with
@@ -291,14 +323,14 @@ QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int of
     {
         const QString& ruta;
         const QStringList& tablas;
-        const TextoArranque& danado;
-    } bases[] = {{mdbLec, kTablasCatalogo, kCatalogoIlegible}, {mdbMod, kTablasDatos, kDatosIlegibles}};
+        bool catalogo;
+    } bases[] = {{mdbLec, kTablasCatalogo, true}, {mdbMod, kTablasDatos, false}};
     for (const auto& b : bases) {
         const dao::DatabaseCheck comprobada = dao::checkDatabaseWithTables(b.ruta, b.tablas, kLecturaCompleta);
         if (comprobada.state == dao::DatabaseCheck::Refused)
             return noAbierto(b.ruta, comprobada.failure, comprobada.systemError, offset);
         if (comprobada.state == dao::DatabaseCheck::Damaged)
-            return con(b.danado, b.ruta);
+            return TextoArchivoDanado(b.ruta, b.catalogo, offset);
     }
     return QString();
 }
@@ -322,11 +354,29 @@ QString MensajeArranque(const Error& e, const QString& mdbMod, const QString& md
     // room, no file entries left on the disk, no permission in its folder).
     if (e.number() == dao::ErrorNumber::FileNotFound)
         return noAbierto(mdbMod, e.description(), 0, offset);
-    if (e.number() == ErrorDatosSoloLectura)
+    if (e.number() == ErrorDatosSoloLectura) {
+        // The user's copy in a folder that cannot be written: the folder is
+        // to be mended, not the file's read-only mark.
+        const QString carpeta = QFileInfo(mdbMod).absolutePath();
+        if (!escribible(carpeta))
+            return enIdioma(kCarpetaSoloLectura, offset)
+                .replace(QStringLiteral("%1"), QDir::toNativeSeparators(carpeta))
+                .replace(QStringLiteral("%2"), QDir::toNativeSeparators(mdbMod));
         return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
+    }
     return enIdioma(kNoArranca, offset)
         .replace(QStringLiteral("%1"), QString::number(e.number()))
         .replace(QStringLiteral("%2"), QDir::toNativeSeparators(registro));
+}
+
+QString MensajeSinCopia(const Carpetas& c, int offset)
+{
+    const auto en = [&](int o) {
+        return TablaCadenas::instancia().texto(kSinCopia + o).arg(
+            QDir::toNativeSeparators(QDir::cleanPath(c.tablas)), QDir::toNativeSeparators(c.carpetaSinCopia),
+            MotivoSistemaEn(c.falloSinCopia, c.errorSinCopia, o), QDir::toNativeSeparators(c.mdbMod));
+    };
+    return EnIdioma(en(0), en(10000), offset);
 }
 
 QString IdiomaDeMarcador(const QString& carpetaPrograma)
@@ -432,15 +482,24 @@ bool seguirConOtraCopia()
 
 } // namespace
 
-void InformarFallo(const Error& e, int offset)
+namespace {
+
+// The message that ends a failed start.
+void mostrarFallo(const QString& texto, int offset)
 {
     QApplication::restoreOverrideCursor();
-    const QString texto = MensajeArranque(e, RutaMdbMod, RutaMdbLec, offset, registrarArranque(e));
     QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
     caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
                                           : offset == 0   ? QStringLiteral("Aceptar")
                                                           : QStringLiteral("Ados / Aceptar"));
     MostrarModal(caja);
+}
+
+} // namespace
+
+void InformarFallo(const Error& e, int offset)
+{
+    mostrarFallo(MensajeArranque(e, RutaMdbMod, RutaMdbLec, offset, registrarArranque(e)), offset);
 }
 
 namespace {
@@ -475,6 +534,15 @@ bool PrepararDatos(const QString& carpetaPrograma, const QString& carpetaPersona
         InstalarGanchosBiblioteca();
         ObtenerVersionPrograma();
         const Carpetas c = InicializarTodo(carpetaPrograma, carpetaPersonal, carpetaDatos);
+        if (c.aviso == AvisoDatos::SinCopia) {
+            registrarArranque(Error(ErrorSinCopia, QStringLiteral("ulmora"),
+                                    QStringLiteral("the data cannot be copied to the user's folder: ")
+                                        + QDir::toNativeSeparators(c.carpetaSinCopia) + QStringLiteral(": ")
+                                        + c.falloSinCopia));
+            mostrarFallo(MensajeSinCopia(c, offset), offset);
+            salida = 1;
+            return false;
+        }
         // Each file is checked before it is used, so that the faulty one is
         // named; the message itself is made where every failure is told.
         if (!FalloDeBasesDeDatos(RutaMdbMod, RutaMdbLec, 0).isEmpty())

@@ -19,7 +19,8 @@ enum class AvisoDatos
 {
     Ninguno,
     CopiaNueva,  // the data have just been copied to the user's data folder
-    SoloLectura, // the working file cannot be written in a folder that can
+    SoloLectura, // the working file, or the folder of the user's copy, cannot be written
+    SinCopia,    // neither the tables folder nor the user's data folder can take the data
 };
 
 // The folders and databases that every later library request uses.
@@ -30,10 +31,18 @@ struct Carpetas
     QString mdbMod;
     QString mdbLec;
     AvisoDatos aviso = AvisoDatos::Ninguno;
+    // For SinCopia: the folder that could not be written, and the system's
+    // text and error number of why (0 when it gave none).
+    QString carpetaSinCopia;
+    QString falloSinCopia;
+    int errorSinCopia = 0;
 };
 
 // The error number of a start on a read-only working file.
 constexpr int ErrorDatosSoloLectura = 70;
+// The error number, in the error log, of a start whose data could not be
+// copied where they can be written.
+constexpr int ErrorSinCopia = 75;
 // The error number of a start on a missing, damaged or linked database.
 constexpr int ErrorBaseDeDatos = 3343;
 
@@ -56,7 +65,9 @@ Carpetas CalcularCarpetas(const QString& carpetaPrograma, const QString& carpeta
 // Where the working database lives: in the tables folder when the user can
 // write there (a portable install), else in "Tablas" of the user's data
 // folder, made from the fresh copy of the tables folder on first use (told
-// once, as CopiaNueva). Once that copy exists it stays the working data,
+// once, as CopiaNueva). When that copy cannot be made, the data stay where
+// they are, and the folder that could not be written is answered with why
+// (SinCopia). Once that copy exists it stays the working data,
 // also when the tables folder can be written again, until the user moves it
 // away. A working file that cannot be written in a folder that can is
 // reported (SoloLectura), never replaced. The catalogue is always read where
@@ -76,8 +87,9 @@ QString FalloDeBasesDeDatos(const QString& mdbMod, const QString& mdbLec, int of
 // The message of a start-up that failed with `e`, for the user: a working
 // file the system would not let it write (and why), else the fault of a
 // database file, else a working file the engine could not open though both
-// files are whole, else a read-only working file, else that the program could
-// not start (the details are in the error log `registro`).
+// files are whole, else a read-only working file (or the folder of one, when
+// that is what cannot be written), else that the program could not start
+// (the details are in the error log `registro`).
 QString MensajeArranque(const automation::Error& e, const QString& mdbMod, const QString& mdbLec, int offset,
                         const QString& registro);
 
@@ -86,10 +98,17 @@ QString MensajeArranque(const automation::Error& e, const QString& mdbMod, const
 // The marker used is deleted; a marker that cannot be deleted raises an error.
 QString IdiomaDeMarcador(const QString& carpetaPrograma);
 
+// The message of a start whose data could be neither kept in the tables
+// folder nor copied to the user's data folder (SinCopia of `carpetas`): the
+// folder that could not be written and why, and the data that stay, whole,
+// where they are.
+QString MensajeSinCopia(const Carpetas& carpetas, int offset);
+
 // Fills RutaTelematica, RutaTablas, RutaMdbMod and RutaMdbLec from the
 // program's folder, the user's home folder and data folder; answers them
 // with what the start must tell. A read-only working file raises
-// ErrorDatosSoloLectura.
+// ErrorDatosSoloLectura; data that could not be copied where they can be
+// written (SinCopia) are answered on the tables folder.
 Carpetas InicializarTodo(const QString& carpetaPrograma, const QString& carpetaPersonal,
                          const QString& carpetaDatos);
 

@@ -35,6 +35,9 @@ public:
     bool Modificado = false;
     // What the declarations screen does on Aceptar: 0 create, 1 open, 2 copy.
     std::int32_t Modo = 0;
+    // The year box of the new-declaration face (create or copy) as it was
+    // left to edit the declarant: the face comes back with it.
+    QString EjercicioNuevo;
     // The declarant's declarations, (column, row) from row 1, by the columns
     // of the declaration list; ascending year. Null when there is none.
     automation::Variant BufferDeclaraciones;

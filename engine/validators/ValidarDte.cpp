@@ -79,9 +79,13 @@ const std::array<Regla, 12> reglas{{
      },
      codigo::CodigoPostalDeOtraProvincia},
     {"Municipio", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaMunicipio); }},
-    {"Prefijo", true, nullptr, codigo::PrefijoNoNumerico},
+    // The prefixes are stored as numbers: a non-digit would be stored as 0.
+    // The phones are stored as the text read.
+    {"Prefijo", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::PrefijoNoNumerico); },
+     codigo::PrefijoNoNumerico},
     {"Telefono", true, nullptr, codigo::TelefonoNoNumerico},
-    {"PrefijoPD", true, nullptr, codigo::PrefijoNoNumerico},
+    {"PrefijoPD", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::PrefijoNoNumerico); },
+     codigo::PrefijoNoNumerico},
     {"TelefonoPD", true, nullptr, codigo::TelefonoNoNumerico},
     {"Ejercicio", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::EjercicioNoNumerico); }},
 }};
@@ -97,12 +101,16 @@ const CampoCortado* cortadoEn(std::span<const CampoCortado> cortados, int fila)
 } // namespace
 
 ListaErroresImportacion ValidarDte(const BufferValores& buffer, int limite, ServiciosValidacion& servicios,
-                                   std::span<const CampoCortado> cortados)
+                                   std::span<const CampoCortado> cortados, const std::optional<QString>& corte)
 {
     return ConFuente("ValidarDte", [&] {
         ListaErroresImportacion lista;
         if (!ComprobarLongitudRegistro(buffer, lista, limite, codigo::LongitudRegistro))
             return lista;
+        if (corte) {
+            lista.Agregar(codigo::LongitudRegistro, *corte);
+            return lista;
+        }
         Estado estado{buffer, lista, servicios, hayDomicilio(buffer)};
         for (int fila = 1; fila <= buffer.UltimaFila(); ++fila) {
             for (const Regla& regla : reglas) {

@@ -6,12 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dao {
 
@@ -126,41 +130,115 @@ bool isUnopenableLog(const QString& source)
            && header.at(19) == 2;
 }
 
-// A temporary copy that a copy ended midway left: the name of its target, a
-// dot and six letters or digits (the target's own name has an extension).
+// What only this program writes after a target's name for its temporary
+// copy, followed by six letters or digits: no name a user gives a file.
+const QString kTemporaryMark = QStringLiteral(".ulmora-temporal-");
+
 bool isTemporaryCopyName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[^.].*\\.[^.]+\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression pattern(QStringLiteral("^.+") + QRegularExpression::escape(kTemporaryMark)
+                                            + QStringLiteral("[A-Za-z0-9]{6}$"));
     return pattern.match(name).hasMatch();
 }
 
-// A copy whose writing was cut short: empty, or a database with the journal
-// or log of its unfinished write beside it. A whole database without one
-// may be a file the user named so, and stays.
-bool isCutShort(const QString& path)
+// The byte of a temporary copy whose advisory lock says that a copy is being
+// made in it, far past the bytes SQLite locks in a database file (from 1 GiB
+// on), so that neither meets the other. An open-file-description lock: no
+// descriptor SQLite closes drops it, and it goes with its holder however it
+// ends.
+constexpr off_t kHeldByte = off_t(1) << 62;
+
+bool lockHeld(int fd, short type, bool wait)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(16);
-    if (header.isEmpty())
-        return true;
-    return header == QByteArray("SQLite format 3\0", 16)
-           && (QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal")));
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kHeldByte;
+    lock.l_len = 1;
+    int rc;
+    do {
+        rc = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
 }
 
-// True when a connection, of this program or another, writes `path` now.
-bool isBeingWritten(const QString& path)
+// True when `fd` is the file that `path` names now.
+bool namesFile(const QString& path, int fd)
 {
-    SqliteHandle db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
-    if (!db.get())
-        return false;
-    sqlite3_busy_timeout(db.get(), 0);
-    if (sqlite3_exec(db.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return (sqlite3_errcode(db.get()) & 0xff) == SQLITE_BUSY;
-    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    struct stat byName {}, byFd {};
+    return ::lstat(QFile::encodeName(path).constData(), &byName) == 0 && ::fstat(fd, &byFd) == 0
+           && byFd.st_nlink > 0 && byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
 }
+
+// A temporary copy of `target` beside it, held from its creation until it is
+// renamed over `target` or removed: a sweep of another copy of the program
+// leaves it alone meanwhile.
+class HeldTemporary
+{
+public:
+    HeldTemporary(const QString& target, QString* problem)
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString path = target + kTemporaryMark;
+            for (int i = 0; i < 6; ++i)
+                path += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+            const int fd = ::open(QFile::encodeName(path).constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd < 0) {
+                setProblem(problem, path + QStringLiteral(": ") + qt_error_string(errno));
+                return;
+            }
+            // Where no lock is to be had, no sweep takes one either, and
+            // none removes the file. A sweep that found it before it was
+            // held may have removed it: another name then.
+            lockHeld(fd, F_WRLCK, true);
+            if (!namesFile(path, fd)) {
+                ::close(fd);
+                continue;
+            }
+            m_fd = fd;
+            m_path = path;
+            // Companions of an earlier file of this name would be played
+            // into the new one.
+            removeDatabaseCompanions(m_path);
+            return;
+        }
+        setProblem(problem, target + kTemporaryMark + QStringLiteral("XXXXXX: ") + qt_error_string(EEXIST));
+    }
+    ~HeldTemporary()
+    {
+        if (m_fd < 0)
+            return;
+        // Nobody else knows the temporary file: its companions go, and so
+        // does the file itself unless it was renamed into place.
+        removeDatabaseCompanions(m_path);
+        if (!m_renamed)
+            QFile::remove(m_path);
+        ::close(m_fd);
+    }
+    HeldTemporary(const HeldTemporary&) = delete;
+    HeldTemporary& operator=(const HeldTemporary&) = delete;
+
+    bool made() const { return m_fd >= 0; }
+    const QString& path() const { return m_path; }
+
+    bool renameOver(const QString& target, QString* problem)
+    {
+        removeDatabaseCompanions(m_path);
+        if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
+            return setProblem(problem, QStringLiteral("cannot rename the copy into place: ") + qt_error_string(errno));
+        m_renamed = true;
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    QString m_path;
+    bool m_renamed = false;
+};
 
 } // namespace
 
@@ -168,37 +246,39 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
 {
     removeUnfinishedCopies(QFileInfo(target).absolutePath());
 
-    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return setProblem(problem, temporary.errorString());
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
-
-    bool copied = copyThroughBackup(source, temporaryPath, problem);
+    HeldTemporary temporary(target, problem);
+    if (!temporary.made())
+        return false;
+    bool copied = copyThroughBackup(source, temporary.path(), problem);
     if (!copied && isUnopenableLog(source))
-        copied = copyFilesWithTheirLog(source, temporaryPath, problem);
-    // Nobody else knows the temporary file: its companions can go.
-    removeDatabaseCompanions(temporaryPath);
-    if (copied && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0)
-        copied = setProblem(problem, QStringLiteral("cannot rename the copy into place: ") + qt_error_string(errno));
-    if (!copied)
-        QFile::remove(temporaryPath);
-    return copied;
+        copied = copyFilesWithTheirLog(source, temporary.path(), problem);
+    return copied && temporary.renameOver(target, problem);
 }
 
 void removeUnfinishedCopies(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Names first: nothing but this program's own temporary copies is
+    // looked at, and only a plain file is opened.
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         if (!isTemporaryCopyName(name))
             continue;
         const QString path = dir.filePath(name);
-        if (QFileInfo(path).isSymLink() || !isCutShort(path) || isBeingWritten(path))
+        const QByteArray encoded = QFile::encodeName(path);
+        struct stat info {};
+        if (::lstat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
-        if (QFile::remove(path))
+        const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // One held by a copy being made now stays; so does one that is no
+        // longer the file looked at.
+        if (namesFile(path, fd) && lockHeld(fd, F_RDLCK, false) && namesFile(path, fd)) {
             removeDatabaseCompanions(path);
+            QFile::remove(path);
+        }
+        ::close(fd);
     }
 }
 

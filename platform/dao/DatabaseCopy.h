@@ -14,8 +14,11 @@ namespace dao {
 // temporary file beside `target` that is renamed over it only when complete:
 // `target` is either the old file or the whole copy, never half of one. A
 // file whose log holds its last changes is copied whole also from a folder
-// the user cannot write. What earlier copies ended midway left in the
-// target's folder goes first.
+// the user cannot write. The temporary file has a name only this program
+// gives ("<target>.ulmora-temporal-" and six letters or digits) and is held by
+// an advisory lock from its creation to its rename, so that no sweep of
+// another running copy takes it for a leftover. What earlier copies ended
+// midway left in the target's folder goes first (removeUnfinishedCopies).
 bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
 
 // Writes the content of the database `source` into the existing database
@@ -55,10 +58,10 @@ struct DatabaseCheck
 DatabaseCheck checkDatabaseWithTables(const QString& path, const QStringList& tables, qint64 wholeUpTo);
 
 // Removes the temporary files that copies ended midway (the program killed
-// while writing one) left in `folder`: named after their target followed by
-// a dot and six letters or digits, empty or a database with the journal or
-// log of its unfinished write beside it, which go too. One that a
-// connection is writing now stays.
+// while writing one) left in `folder`, with their journal or log: plain
+// files of the name only copyDatabase gives, whatever their content, that no
+// copy being made holds. Any other file stays unopened, whatever its name or
+// content.
 void removeUnfinishedCopies(const QString& folder);
 
 // Removes the write-ahead log and shared-memory files of `path`, which must

@@ -14,7 +14,7 @@ enum class Failure {
     Timeout,          // the exchange took longer, or was silent longer, than allowed
     Cancelled,        // cancel() was called
     Tls,              // the server's certificate or the handshake was refused
-    InsecureRedirect, // a redirect to a less safe address was refused
+    InsecureRedirect, // a redirect the rule forbids (to a less safe address, or any) was refused
     TooLarge,         // the answer grew past the allowed size
     HttpStatus,       // the server answered, but not with a 2xx status (downloads)
     Write,            // the answer could not be written where it was asked

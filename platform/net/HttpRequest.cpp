@@ -134,6 +134,8 @@ struct HttpRequest::Private
 
     bool redirectAllowed(const QUrl& from, const QUrl& to) const
     {
+        if (redirectRule == RedirectRule::None)
+            return false;
         const QString target = to.scheme().toLower();
         if (target == QLatin1String("https"))
             return isWebAddress(to, true);
@@ -289,6 +291,12 @@ bool HttpRequest::send(const QByteArray& body)
     if (d->failure == Failure::None && reply->error() != QNetworkReply::NoError) {
         const auto error = reply->error();
         const bool answerBegun = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // A 307 or 308 on a body sent once: the transport ends it before
+        // asking, as it cannot send the body again. A redirect not followed,
+        // like those refused above.
+        const bool redirectNotFollowed =
+            error == QNetworkReply::ContentReSendError && status >= 300 && status < 400;
         // Nothing reached the server unless the request went out; a request
         // sent once fails to be sent again only after it went out.
         Failure why = Failure::Connection;
@@ -301,16 +309,19 @@ bool HttpRequest::send(const QByteArray& body)
         // open() takes only http and https, so an unknown scheme can only
         // come from a redirect, which Qt refuses before asking us.
         else if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError
-                 || error == QNetworkReply::ProtocolUnknownError)
+                 || error == QNetworkReply::ProtocolUnknownError || redirectNotFollowed)
             why = Failure::InsecureRedirect;
         else if (error == QNetworkReply::OperationCanceledError)
             why = Failure::Cancelled;
         // An error status (content and server error ranges) is still an
         // answer; a transport error after the status line is not.
         const int code = int(error);
-        const bool serverAnswer = answerBegun && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+        const bool serverAnswer = answerBegun && !redirectNotFollowed
+                                  && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
         if (!serverAnswer) {
             d->failure = why;
+            if (redirectNotFollowed)
+                d->status = status;
             d->errorString = reply->errorString();
             if (why == Failure::NoAnswer)
                 d->errorString = QStringLiteral("connection closed without an answer (%1)").arg(d->errorString);
@@ -332,10 +343,12 @@ bool HttpRequest::send(const QByteArray& body)
     return d->failure == Failure::None;
 }
 
-void HttpRequest::cancel()
+bool HttpRequest::cancel()
 {
-    if (d->reply)
-        d->stop(Failure::Cancelled, QStringLiteral("cancelled"));
+    if (!d->reply || d->reply->isFinished())
+        return false;
+    d->stop(Failure::Cancelled, QStringLiteral("cancelled"));
+    return true;
 }
 
 Failure HttpRequest::failure() const { return d->failure; }

@@ -23,6 +23,7 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 enum class RedirectRule {
     NoLessSafe, // http -> http or https, https -> https
     HttpsOnly,  // only to https:// addresses
+    None,       // none: a request that must reach only the address it names
 };
 
 // A synchronous HTTP exchange in the steps its callers take: open, set
@@ -72,8 +73,10 @@ public:
     // Sends the request with body (bytes as given) and waits. True when an
     // answer arrived, whatever its status; false with failure() otherwise.
     bool send(const QByteArray& body = {});
-    // Ends a running send() with the failure Cancelled.
-    void cancel();
+    // Ends a running send() with the failure Cancelled. False when there
+    // was nothing left to stop: no send() running, or its answer had already
+    // come whole (it stays as it came).
+    bool cancel();
 
     Failure failure() const;
     QString errorString() const;

@@ -36,6 +36,15 @@ QTreeWidgetItem* ListView::addItem(const QString& key, const QString& text)
     return item;
 }
 
+void ListView::addRows(const QList<QTreeWidgetItem*>& items)
+{
+    for (QTreeWidgetItem* item : items)
+        nameItem(item);
+    // Named already: the insert need not be looked over again.
+    const QScopedValueRollback<bool> naming(m_naming, true);
+    addTopLevelItems(items);
+}
+
 QTreeWidgetItem* ListView::item(int index) const
 {
     if (index < 1 || index > topLevelItemCount())
@@ -82,18 +91,25 @@ void ListView::nameRows(int first, int last)
         return;
     // Naming a cell changes the model's data again.
     const QScopedValueRollback<bool> naming(m_naming, true);
-    for (int row = std::max(first, 0); row <= last && row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
-        QStringList texts;
-        for (int column : std::as_const(m_rowNameColumns)) {
-            const QString text = item->text(column).trimmed();
-            if (!text.isEmpty())
-                texts << text;
-        }
-        const QString name = texts.join(QLatin1Char(' '));
-        if (item->data(m_focusColumn, Qt::AccessibleTextRole).toString() != name)
-            item->setData(m_focusColumn, Qt::AccessibleTextRole, name);
+    for (int row = std::max(first, 0); row <= last && row < topLevelItemCount(); ++row)
+        nameItem(topLevelItem(row));
+}
+
+void ListView::nameItem(QTreeWidgetItem* item) const
+{
+    if (m_focusColumn < 0 || m_rowNameColumns.isEmpty())
+        return;
+    QStringList texts;
+    for (int column : std::as_const(m_rowNameColumns)) {
+        const QString text = item->text(column).trimmed();
+        if (!text.isEmpty())
+            texts << text;
     }
+    const QString name = texts.join(QLatin1Char(' '));
+    // Unchanged names are not set again: a set tells the model, which looks
+    // for the item's row.
+    if (item->data(m_focusColumn, Qt::AccessibleTextRole).toString() != name)
+        item->setData(m_focusColumn, Qt::AccessibleTextRole, name);
 }
 
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)

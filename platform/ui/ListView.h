@@ -13,6 +13,10 @@ public:
     explicit ListView(QWidget* parent = nullptr);
 
     QTreeWidgetItem* addItem(const QString& key, const QString& text);
+    // Adds `items` at the end, each named (setRowNameColumns) before it goes
+    // in: the view finds an item's row by a search, which an item named once
+    // in the list would cost for every row.
+    void addRows(const QList<QTreeWidgetItem*>& items);
     int itemCount() const { return topLevelItemCount(); }
     // 1-based; nullptr outside 1..itemCount().
     QTreeWidgetItem* item(int index) const;
@@ -46,6 +50,7 @@ protected:
 
 private:
     void nameRows(int first, int last);
+    void nameItem(QTreeWidgetItem* item) const;
 
     int m_focusColumn = -1;
     QList<int> m_rowNameColumns;

@@ -30,8 +30,9 @@ void probar(const QString& linea)
     ServiciosFalsos s;
     ComprobarCaracteres(linea);
     ComprobarEjercicio(linea, QStringLiteral("2015"));
-    ValidarDte(CargarBufferDeclarante(linea), 164, s, CamposCortadosDeclarante(linea));
-    ValidarDte(CargarBufferDeclaranteSoporte(linea), 164, s);
+    ValidarDte(CargarBufferDeclarante(linea), 164, s, CamposCortadosDeclarante(linea), CorteDeclaranteFichero(linea));
+    ValidarDte(CargarBufferDeclaranteSoporte(linea), 164, s, {}, CorteDeclaranteSoporte(linea));
+    CorteDeclaranteEstatal(linea);
     const ParametrosValidacion p180{164, 2017, 1996, 1};
     const ParametrosValidacion p500{500, 2017, 1996, 1};
     const ParametrosValidacion pArr{174, 2017, 1996, 1};

@@ -383,6 +383,79 @@ TEST_F(Pantallas, DeclarantDeletedFromTheListAfterConfirmation)
         QLatin1Char('0')));
 }
 
+// The declarant list's title bar says what the list is open for, as its
+// title does, in either language.
+TEST_F(Pantallas, TheDeclarantListsTitleBarSaysWhetherItOpensOrDeletes)
+{
+    GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
+    struct Caso
+    {
+        const char* name;
+        ComandoMenu menu;
+        std::int32_t offset;
+        int texto;
+    };
+    const Caso casos[] = {
+        {"open, Spanish", ComandoMenu::mnuAbrDec, 0, 104},
+        {"delete, Spanish", ComandoMenu::mnuEliDec, 0, 167},
+        {"open, Basque", ComandoMenu::mnuAbrDec, 10000, 104},
+        {"delete, Basque", ComandoMenu::mnuEliDec, 10000, 167},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        ventana->ejecutar(c.menu);
+        auto* lista = pantalla<frmListaDeclarantes_347>();
+        ASSERT_NE(lista, nullptr);
+        auto* marco = qobject_cast<QMdiSubWindow*>(lista->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        EXPECT_EQ(marco->windowTitle().toStdString(), Idioma::Texto(c.texto).toStdString());
+        EXPECT_EQ(lista->lblTitDeclte->text(), Idioma::Texto(c.texto));
+        QTest::mouseClick(lista->cmdCancelar, Qt::LeftButton);
+        ASSERT_EQ(pantalla<frmListaDeclarantes_347>(), nullptr);
+    }
+    OffsetIdioma = 0;
+}
+
+// The copy face left to edit the declarant comes back as it was left: the
+// year typed, and the declaration it copies.
+TEST_F(Pantallas, TheCopyFaceKeepsItsYearAndItsSourceWhileTheDeclarantIsEdited)
+{
+    std::int32_t copiada = 0;
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347,
+                               [&copiada] { copiada = cListaDeclaraciones::instancia().Ejercicio; });
+    auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    const qint32 de2013 = GuardarDeclaracion(d.CODDEC, 2013);
+    GuardarDeclarado(de2013, QStringLiteral("B95000000"));
+    GuardarDeclaracion(d.CODDEC, 2016);
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    s->lsvDeclaraciones->setFocus();
+    QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Home);
+    ASSERT_EQ(s->FilaSeleccionada()->text(2), QStringLiteral("2013"));
+    QTest::mouseClick(s->cmdCopiar, Qt::LeftButton);
+    ASSERT_TRUE(s->frmNue->isVisible());
+    s->txtNueEje->selectAll();
+    QTest::keyClicks(s->txtNueEje, QStringLiteral("2015"));
+
+    QTest::mouseClick(s->cmdDeclarante, Qt::LeftButton);
+    auto* declarante = pantalla<frmDeclarante_347>();
+    ASSERT_NE(declarante, nullptr);
+    QTest::mouseClick(declarante->cmdCancelar, Qt::LeftButton);
+    s = pantalla<frmDeclaraciones_347>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->frmNue->isVisible());
+    EXPECT_FALSE(s->fraLista->isVisible());
+    EXPECT_EQ(s->txtNueEje->text(), QStringLiteral("2015"));
+    EXPECT_TRUE(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->txtNueEje; }))
+        << "the keyboard is back in the year";
+
+    QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(copiada, 2015);
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM tOperadores"), "2") << "2013 was copied, party and all";
+}
+
 TEST_F(Pantallas, OpeningADeclarationGivesItsYearAndCurrencyToTheLists)
 {
     struct Vista

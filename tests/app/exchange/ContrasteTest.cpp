@@ -2,18 +2,30 @@
 
 #include "exchange/EnvioContraste.h"
 #include "exchange/cContraste.h"
+#include "exchange/frmEnvTelematico_347.h"
 #include "exchange/frmImpContraste.h"
 #include "kit/Globales.h"
 #include "kit/MotivoSistema.h"
 #include "kit/TablaCadenas.h"
+#include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
+#include "state/ctrListaDecl_347.h"
 
+#include "platform/system/OpenWithProgram.h"
+#include "platform/ui/CajaNum.h"
+
+#include "support/Esperar.h"
 #include "support/FakeHttpServer.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
+#include "support/TeclasDelPrograma.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSslConfiguration>
@@ -68,6 +80,37 @@ QString fallo(const QString& motivo)
     return texto(393) + QLatin1Char('\n') + motivo;
 }
 
+// Runs `accion` once `listo` holds, watched from the screen's own waits:
+// a wait of the test's own would hold the press up.
+class Vigia
+{
+public:
+    Vigia(QObject* contexto, std::function<bool()> listo, std::function<void()> accion)
+    {
+        m_reloj.setInterval(10);
+        QObject::connect(&m_reloj, &QTimer::timeout, contexto,
+                         [this, listo = std::move(listo), accion = std::move(accion)] {
+                             if (!listo())
+                                 return;
+                             m_reloj.stop();
+                             accion();
+                         });
+        m_reloj.start();
+    }
+    bool esperando() const { return m_reloj.isActive(); }
+
+private:
+    QTimer m_reloj;
+};
+
+// Shows a screen and gives it the keyboard, as the window system would.
+[[nodiscard]] bool Activar(QWidget& pantalla)
+{
+    pantalla.show();
+    pantalla.activateWindow();
+    return QTest::qWaitForWindowActive(&pantalla);
+}
+
 class Contraste : public ::testing::Test
 {
 protected:
@@ -97,6 +140,40 @@ protected:
     {
         QSslConfiguration::setDefaultConfiguration(guardada);
         OffsetIdioma = 0;
+        sys::setOpenHook({});
+        cImprGrabar& run = cImprGrabar::instancia();
+        run.TipoEnvio = 0;
+        run.vBufferDeclarantes = automation::Variant();
+    }
+
+    // The run as the telematic screen leaves it for the verification screen:
+    // one declarant, its year and the recorded file. An accepted submission
+    // opens the hand-over page, counted in `paginas`.
+    void prepararRun()
+    {
+        layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred, viad, domiciliod, numerod, cod, codpostald, "
+                   "municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd) VALUES (7, '87654321X', "
+                   "'EMPRESA', 'CL', 'MAYOR', 1, 48, 48001, 'BILBAO', 94, '4000000', 'CONTACTO', 94, '4000000');"
+                   "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+        cImprGrabar& run = cImprGrabar::instancia();
+        run.TipoEnvio = 1;
+        run.IndCol = 0;
+        run.Ejercicio = 2015;
+        run.vBufferDeclarantes = automation::Variant::array(0, 0);
+        run.vBufferDeclarantes.at(0) = automation::Variant(std::int32_t(7));
+        cDeclarante::instancia().CargarDeclarante(7);
+        cSelFichero::instancia().RutaFichero = fichero;
+        sys::setOpenHook([this](const QUrl&) {
+            ++paginas;
+            return true;
+        });
+    }
+
+    // Uploads of the file the service received since request `desde`.
+    qsizetype subidas(qsizetype desde) const
+    {
+        return std::count_if(servidor.requests().begin() + desde, servidor.requests().end(),
+                             [](const FakeHttpServer::Request& r) { return r.body.contains("realizarPresentacion"); });
     }
 
     void fijarDireccion(const QString& url) const
@@ -120,7 +197,8 @@ protected:
         servidor.serve(kServicio, contraste);
     }
 
-    bool pulsar(const QString& importe = QStringLiteral("7,50"))
+    // `alRefrescar` runs whenever the screen would show the state anew.
+    bool pulsar(const QString& importe = QStringLiteral("7,50"), const std::function<void()>& alRefrescar = {})
     {
         // Each request may get its own answer: the next one is served as
         // soon as a request has been received.
@@ -129,6 +207,8 @@ protected:
             const int n = int(servidor.requests().size()) - antes;
             if (n >= 1 && n < int(respuestas.size()))
                 servidor.serve(kServicio, respuestas[n]);
+            if (alRefrescar)
+                alRefrescar();
         };
         const bool r = estado.Pulsar(cliente, DireccionServicio(), fichero, QStringLiteral("12345678Z"),
                                      QStringLiteral("PEÑA & CIA 'º'"), QStringLiteral("2015"), importe, siguiente);
@@ -143,6 +223,7 @@ protected:
     QList<FakeHttpServer::Response> respuestas;
     cContraste estado;
     Cliente cliente;
+    int paginas = 0;
 };
 
 TEST_F(Contraste, AddressIsTheServicePathOnTheCatalogueHost)
@@ -568,11 +649,7 @@ TEST_F(Contraste, ASubmissionLeftWithoutAnswerIsSentOnce)
         servidor.serveNext(kServicio, cierra);
         const qsizetype antes = servidor.requests().size();
         EXPECT_FALSE(pulsar());
-        const auto subidas = std::count_if(servidor.requests().begin() + antes, servidor.requests().end(),
-                                           [](const FakeHttpServer::Request& r) {
-                                               return r.body.contains("realizarPresentacion");
-                                           });
-        EXPECT_EQ(subidas, 1);
+        EXPECT_EQ(subidas(antes), 1);
         EXPECT_EQ(estado.errorTexto.toStdString(), fallo(texto(531) + QLatin1Char('\n') + texto(532)).toStdString());
         EXPECT_FALSE(estado.okVisible);
         EXPECT_TRUE(cImprGrabar::instancia().Referencia.isEmpty());
@@ -613,9 +690,10 @@ TEST_F(Contraste, AnAnswerCutShortCannotBeRead)
     }
 }
 
-// Cancelar or Esc while verifying, Cerrar while sending: the screen closes,
-// the request stops, and a box says so; after the upload began, also that
-// the declaration may have reached the service.
+// Cancelar or Esc while verifying: the screen closes at once, the request
+// stops, and a box says so. Cerrar while sending asks first; told to stop,
+// the screen closes alike, and its box also says that the declaration may
+// have reached the service.
 TEST_F(Contraste, ClosingTheScreenWhileARequestRunsSaysItStopped)
 {
     FakeHttpServer::Response retenida{200, "OK", {}, kCorrecta, 5000};
@@ -626,14 +704,14 @@ TEST_F(Contraste, ClosingTheScreenWhileARequestRunsSaysItStopped)
         int offset;
         Cierre cierre;
         int peticiones; // received when the screen is closed
-        QString mensaje;
+        QStringList mensajes;
     };
     const Caso casos[] = {
-        {"Cancelar while verifying", 0, Cierre::Cancelar, 1, fallo(texto(530))},
+        {"Cancelar while verifying", 0, Cierre::Cancelar, 1, {fallo(texto(530))}},
         {"Esc while verifying, Basque", 10000, Cierre::Esc, 1,
-         texto(10393) + QLatin1Char('\n') + texto(10530)},
+         {texto(10393) + QLatin1Char('\n') + texto(10530)}},
         {"Cerrar while sending", 0, Cierre::Cerrar, 2,
-         fallo(texto(530) + QLatin1Char('\n') + texto(532))},
+         {texto(700), fallo(texto(530) + QLatin1Char('\n') + texto(532))}},
     };
     cSelFichero::instancia().RutaFichero = fichero;
     for (const Caso& c : casos) {
@@ -645,27 +723,23 @@ TEST_F(Contraste, ClosingTheScreenWhileARequestRunsSaysItStopped)
             servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
         const qsizetype antes = servidor.requests().size();
         Modales modales;
+        if (c.cierre == Cierre::Cerrar)
+            modales.ResponderMensaje(true);
         frmImpContraste f;
         f.show();
-        // Watched from the screen's own waits, not from a wait of the test's
-        // that would hold the press up.
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, &f, [&] {
-            if (servidor.requests().size() - antes < c.peticiones)
-                return;
-            vigia.stop();
-            switch (c.cierre) {
-            case Cierre::Cancelar: f.cmdCancelar->click(); break;
-            case Cierre::Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
-            case Cierre::Cerrar: f.cmdCerrar->click(); break;
-            }
-        });
-        vigia.start();
+        const Vigia vigia(
+            &f, [&] { return servidor.requests().size() - antes >= c.peticiones; },
+            [&] {
+                switch (c.cierre) {
+                case Cierre::Cancelar: f.cmdCancelar->click(); break;
+                case Cierre::Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
+                case Cierre::Cerrar: f.cmdCerrar->click(); break;
+                }
+            });
         f.cmdPost->click();
         EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), c.mensaje.toStdString());
-        EXPECT_EQ(modales.titulos, QStringList{texto(281 + c.offset)});
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), c.mensajes.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(modales.titulos, QStringList(c.mensajes.size(), texto(281 + c.offset)));
         EXPECT_EQ(servidor.requests().size() - antes, c.peticiones);
         EXPECT_FALSE(f.estado().okVisible);
     }
@@ -697,6 +771,263 @@ TEST_F(Contraste, AFileThatCannotBeSentIsACriticalError)
         const QStringList lineas = caja.split(QLatin1Char('\n'));
         EXPECT_EQ(lineas, QStringList({texto(466 + offset) + QLatin1Char(' ') + fichero, texto(533 + offset)}));
     }
+}
+
+// The service answers either request with a redirect to an address that
+// would take anything. The request is never replayed there, nor turned into
+// a GET whose answer would pass for the service's: the redirect is a failure
+// with its status and, after a submission's body went out, the declaration
+// may have reached the service.
+TEST_F(Contraste, ARedirectFromTheServiceIsAFailureWithItsStatus)
+{
+    servidor.serve("/otra", aceptada({"R-OTRA"}));
+    struct Caso
+    {
+        const char* name;
+        int estado;
+        bool enPresentacion;
+        int offset;
+    };
+    const Caso casos[] = {
+        {"302 to the verification", 302, false, 0},
+        {"302 to the submission", 302, true, 0},
+        {"301 to the verification, Basque", 301, false, 10000},
+        {"303 to the submission, Basque", 303, true, 10000},
+        {"307 to the verification", 307, false, 0},
+        {"308 to the submission", 308, true, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        estado.Inicializar();
+        cImprGrabar::instancia().Referencia = QStringLiteral("VIEJA");
+        servidor.redirect(kServicio, servidor.url(QStringLiteral("/otra")), c.estado);
+        if (c.enPresentacion)
+            servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+        const qsizetype antes = servidor.requests().size();
+        EXPECT_FALSE(pulsar());
+        const QList<FakeHttpServer::Request> recibidas = servidor.requests().mid(antes);
+        ASSERT_EQ(recibidas.size(), c.enPresentacion ? 2 : 1);
+        for (const FakeHttpServer::Request& r : recibidas) {
+            EXPECT_EQ(r.method, "POST");
+            EXPECT_EQ(r.path(), kServicio);
+        }
+        EXPECT_EQ(subidas(antes), c.enPresentacion ? 1 : 0);
+        QString motivo = texto(405 + c.offset) + QString::number(c.estado);
+        if (c.enPresentacion)
+            motivo += QLatin1Char('\n') + texto(532 + c.offset);
+        EXPECT_EQ(estado.errorTexto.toStdString(), (texto(393 + c.offset) + QLatin1Char('\n') + motivo).toStdString());
+        EXPECT_FALSE(estado.okVisible);
+        EXPECT_EQ(cImprGrabar::instancia().Referencia,
+                  c.enPresentacion ? QString() : QStringLiteral("VIEJA"));
+    }
+}
+
+// What Enter presses and whether closing asks, at each step of a press:
+// no button while a request runs, lest a second Enter stop it, and a
+// question only while the upload runs.
+TEST_F(Contraste, EnterAndClosingFollowTheRequestThatRuns)
+{
+    const auto paso = [this] {
+        const char* boton = "";
+        switch (estado.predeterminado()) {
+        case cContraste::Boton::Ninguno: boton = "none"; break;
+        case cContraste::Boton::Post: boton = "post"; break;
+        case cContraste::Boton::Cerrar: boton = "close"; break;
+        }
+        return QString::fromLatin1(boton) + QLatin1String(estado.preguntarAlCerrar() ? "?" : "");
+    };
+    struct Caso
+    {
+        const char* name;
+        FakeHttpServer::Response contraste;
+        FakeHttpServer::Response presentacion;
+        const char* pasos; // as the screen opens, then at each refresh
+    };
+    const Caso casos[] = {
+        {"accepted", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R"})}, "post none post none? close"},
+        {"submission refused", {200, "OK", {}, kCorrecta}, {503, "Unavailable", {}, ""}, "post none post none? close"},
+        {"verification refused", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO></RESULTADO_CONTRASTE>"},
+         {}, "post none post"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        estado.Inicializar();
+        QStringList pasos{paso()};
+        responder(c.contraste, c.presentacion);
+        pulsar(QStringLiteral("7,50"), [&] { pasos << paso(); });
+        EXPECT_EQ(pasos.join(QLatin1Char(' ')).toStdString(), c.pasos);
+        EXPECT_EQ(estado.fase, cContraste::Fase::Quieta);
+    }
+}
+
+// A second Enter, or an Enter some while into the upload, as the service
+// takes its time: it presses nothing, neither the button that has the
+// keyboard nor the screen's default one. The press goes on, the acceptance
+// is told on the screen and by the hand-over page, and the file went up once.
+TEST_F(Contraste, EnterWhileARequestRunsPressesNothing)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Primera { IntroTrasTab, Clic };
+    enum class Retenida { Contraste, Presentacion };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Primera primera;
+        Retenida retenida; // the answer the second key meets
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+    };
+    const Caso casos[] = {
+        {"Tab and Enter, Enter again while verifying", 0, Primera::IntroTrasTab, Retenida::Contraste, Qt::Key_Return,
+         Qt::NoModifier},
+        {"Tab and Enter, Enter again while uploading, Basque", 10000, Primera::IntroTrasTab, Retenida::Presentacion,
+         Qt::Key_Return, Qt::NoModifier},
+        {"a click on Ejecutar, the keypad's Enter while uploading", 0, Primera::Clic, Retenida::Presentacion,
+         Qt::Key_Enter, Qt::KeypadModifier},
+        {"a click on Ejecutar, Enter while verifying, Basque", 10000, Primera::Clic, Retenida::Contraste,
+         Qt::Key_Return, Qt::NoModifier},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        FakeHttpServer::Response contraste{200, "OK", {}, kCorrecta};
+        FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
+        (c.retenida == Retenida::Contraste ? contraste : presentacion).delayMs = 700;
+        servidor.serve(kServicio, presentacion);
+        servidor.serveNext(kServicio, contraste);
+        const qsizetype antes = servidor.requests().size();
+        const qsizetype hasta = c.retenida == Retenida::Contraste ? 1 : 2;
+        Modales modales;
+        frmImpContraste f;
+        ASSERT_TRUE(Activar(f));
+        // Once the request it meets is out, handed to the window as the
+        // window system hands a key.
+        const Vigia vigia(
+            &f, [&] { return servidor.requests().size() - antes >= hasta; },
+            [&] { QTest::keyClick(f.windowHandle(), c.tecla, c.modificadores); });
+        QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
+        if (c.primera == Primera::IntroTrasTab) {
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), f.cmdPost);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        }
+        EXPECT_FALSE(vigia.esperando());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.lblOk->isVisible());
+        EXPECT_EQ(f.lblOk->text(), texto(392 + c.offset));
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-UNA"));
+        EXPECT_EQ(paginas, 1);
+        EXPECT_EQ(subidas(antes), 1);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), "");
+    }
+}
+
+// Esc or a click on Cerrar once the upload runs asks first, since the
+// declaration may reach the service all the same. Kept waiting, the press
+// goes on and the acceptance is told; told to stop, the screen closes and
+// its box says so; an answer that came while the question was up stays, and
+// is told.
+TEST_F(Contraste, ClosingDuringTheUploadAsksFirst)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Cierre { Esc, Cerrar };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Cierre cierre;
+        int demora;     // of the submission's answer
+        int espera;     // with the question up
+        bool detener;   // the answer to the question
+        bool aceptada;
+    };
+    const Caso casos[] = {
+        {"Esc, then keep waiting", 0, Cierre::Esc, 700, 0, false, true},
+        {"Cerrar, then stop, Basque", 10000, Cierre::Cerrar, 5000, 0, true, false},
+        {"Esc, then stop once the answer came", 0, Cierre::Esc, 200, 1500, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"}), c.demora};
+        servidor.serve(kServicio, presentacion);
+        servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+        const qsizetype antes = servidor.requests().size();
+        Modales modales;
+        modales.AlMostrarse<frmMsgBox_347>([&c](frmMsgBox_347& caja) {
+            if (c.espera > 0)
+                QTest::qWait(c.espera);
+            (c.detener ? caja.cmdAceptar : caja.cmdCancelar)->click();
+        });
+        frmImpContraste f;
+        ASSERT_TRUE(Activar(f));
+        const Vigia vigia(&f, [&] { return subidas(antes) > 0; }, [&] {
+            if (c.cierre == Cierre::Esc)
+                QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(f.cmdCerrar, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        EXPECT_FALSE(vigia.esperando());
+        EXPECT_EQ(subidas(antes), 1);
+        QStringList mensajes{texto(700 + c.offset)};
+        if (!c.aceptada)
+            mensajes << texto(393 + c.offset) + QLatin1Char('\n') + texto(530 + c.offset) + QLatin1Char('\n')
+                            + texto(532 + c.offset);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), mensajes.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(f.isVisible(), c.aceptada);
+        EXPECT_EQ(f.estado().okVisible, c.aceptada);
+        EXPECT_EQ(paginas, c.aceptada ? 1 : 0);
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, c.aceptada ? QStringLiteral("R-UNA") : QString());
+    }
+}
+
+// Enter on Enviar of the telematic screen and Enter again at once: the
+// second one lands on the verification screen that opens, on its Ejecutar.
+// More Enters while the upload runs press nothing: the screen stays, the
+// acceptance is told and handed over, and the file went up once.
+TEST_F(Contraste, EntersAfterEnviarNeverStopTheUpload)
+{
+    prepararRun();
+    cImprGrabar::instancia().UnDte = true;
+    TeclasDelPrograma teclas;
+    servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-UNA"}), 700});
+    servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+    const qsizetype antes = servidor.requests().size();
+    bool visible = false;
+    bool aceptadaEnPantalla = false;
+    Modales modales;
+    modales.AlMostrarse<frmImpContraste>([&](frmImpContraste& v) {
+        ASSERT_TRUE(Activar(v));
+        const Vigia vigia(&v, [&] { return subidas(antes) > 0; }, [&] {
+            QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+            QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+        });
+        QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+        visible = v.isVisible();
+        aceptadaEnPantalla = v.lblOk->isVisible();
+        v.close();
+    });
+    auto f = std::make_unique<frmEnvTelematico_347>();
+    ASSERT_TRUE(Activar(*f));
+    f->ctrdatos->cmdUD->click();
+    f->cmdEnviar->setFocus();
+    QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(Esperar([&] { return modales.pendientes() == 0 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(aceptadaEnPantalla);
+    EXPECT_EQ(subidas(antes), 1);
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-UNA"));
+    EXPECT_EQ(modales.ventanas.join(QLatin1Char(' ')).toStdString(), "frmImpContraste");
 }
 
 } // namespace

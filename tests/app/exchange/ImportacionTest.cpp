@@ -177,6 +177,9 @@ TEST_F(Importacion, LinesEndInCrLfLfOrALoneCr)
         {"windows-1252", "\xD1" "A\xBA\r\n", {QStringLiteral("ÑAº")}},
         {"utf-8 read as bytes", "\xC3\x91\r\n", {QStringLiteral("Ã‘")}},
         {"nul inside", QByteArray("A\0B\n", 4), {QString::fromLatin1("A\0B", 3)}},
+        {"utf-8 byte-order mark at the start", "\xEF\xBB\xBF" "A\r\nB", {"A", "B"}},
+        {"utf-8 byte-order mark alone", "\xEF\xBB\xBF", {}},
+        {"the mark further on is text", "A\r\n\xEF\xBB\xBF" "B", {"A", QStringLiteral("ï»¿B")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
@@ -449,6 +452,96 @@ TEST_F(Importacion, DeclarantLineWithFieldErrorsIsPrefixedWithItsNif)
     EXPECT_EQ(r.contadores().at(FilaDte, ColErr), 1);
     EXPECT_TRUE(ErroresImportacion().startsWith(QStringLiteral("Linea  --- 1** DECLARANTE - 12345678A ** : --- ")))
         << ErroresImportacion().toStdString();
+}
+
+// A file an editor saved with a UTF-8 byte-order mark imports as without
+// it: its first line is the declarant, not a line that is no record
+// followed by parties refused as of no declaration.
+TEST_F(Importacion, AByteOrderMarkBeforeTheFirstLineIsNoText)
+{
+    const QString fichero = lineas::escribir(ruta("marca.txt"), {lineas::declarante(), lineas::declarado(1)});
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\xEF\xBB\xBF" + bytes);
+    f.close();
+    RecorridoImportacion& r = importar(TipoImportacion::Soporte, fichero);
+    EXPECT_EQ(r.contadores().at(FilaDte, ColImp), 1);
+    EXPECT_EQ(r.contadores().at(FilaOpe, ColImp), 1);
+    EXPECT_FALSE(r.hayErrores());
+    EXPECT_EQ(ErroresImportacion(), QString());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 1);
+}
+
+// The screen upper-cases a line a character at a time: "ß" stays one
+// character, replaced by its asterisk where it stands, and every column
+// after it keeps its place.
+TEST_F(Importacion, SharpSKeepsEveryColumnInItsPlace)
+{
+    const QString parte = lineas::declarado(1).replace(29, 12, QStringLiteral("Weißbier SA "));
+    const QString fichero = lineas::escribir(ruta("eszett.txt"), {lineas::declarante(), parte});
+    RecorridoImportacion& r = importar(TipoImportacion::Soporte, fichero);
+    EXPECT_EQ(r.contadores().at(FilaOpe, ColImp), 1);
+    EXPECT_TRUE(r.asteriscos());
+    EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT trim(razon) || '|' || provo || '|' || importe FROM tOperadores"),
+              "WEI*BIER SA|48|100001");
+
+    const QString dte = lineas::ficheroDeclarantes(lineas::dni(33333333), QStringLiteral("STRASSE SL"))
+                            .replace(51, 20, QStringLiteral("Große Straße").leftJustified(20));
+    RecorridoImportacion& d = importar(TipoImportacion::Declarantes, lineas::escribir(ruta("dtes.txt"), {dte}));
+    EXPECT_EQ(d.contadores().at(FilaDte, ColImp), 1);
+    EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT trim(domiciliod) || '|' || cod || '|' || codpostald || '|' || "
+                                       "trim(municipiod) FROM TDeclarante WHERE nombred = 'STRASSE SL'"),
+              "GRO*E STRA*E|48|1|BILBAO");
+}
+
+// A declarants-file line that does not hold its whole record never replaces
+// the stored declarant, however the question would be answered: it is
+// counted as a faulty line and the stored one stays as it was.
+TEST_F(Importacion, ACutDeclarantsLineNeverReplacesTheStoredOne)
+{
+    const QString nif = lineas::dni(44444444);
+    QString completa = lineas::ficheroDeclarantes(nif, QStringLiteral("EMPRESA GUARDADA"));
+    completa.replace(102, 10, QStringLiteral("9441234567")).replace(112, 20, QStringLiteral("PERSONA DE CONTACTO "));
+    importar(TipoImportacion::Declarantes, lineas::escribir(ruta("guardado.txt"), {completa}));
+    const char* fila = "SELECT nombred || '|' || domiciliod || '|' || cod || '|' || codpostald || '|' || municipiod "
+                       "|| '|' || prefijod || '|' || telefonod || '|' || nombrepd FROM TDeclarante";
+    const std::string antes = layout.valor(RutaMdbMod, fila);
+    ASSERT_FALSE(antes.empty());
+
+    int preguntas = 0;
+    cImportacion::FijarPregunta([&](const QString&, const QString&) {
+        ++preguntas;
+        return std::int16_t(1);
+    });
+    MostrarAviso = true;
+    const QString otra = QString(completa).replace(9, 16, QStringLiteral("EMPRESA CAMBIADA"));
+    for (int largo : {30, 95, 102, 112, 130}) {
+        SCOPED_TRACE(largo);
+        RecorridoImportacion& r =
+            importar(TipoImportacion::Declarantes, lineas::escribir(ruta("cortado.txt"), {otra.left(largo)}));
+        EXPECT_EQ(r.contadores().at(FilaDte, ColErr), 1);
+        EXPECT_EQ(r.contadores().at(FilaDte, ColSus), 0);
+        EXPECT_TRUE(ErroresImportacion().startsWith(QStringLiteral("Linea  --- 1** DECLARANTE - ") + nif))
+            << ErroresImportacion().toStdString();
+    }
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_EQ(layout.valor(RutaMdbMod, fila), antes);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM TDeclarante"), 1);
+}
+
+// A prefix holding a non-digit is a faulty line through the import screen
+// too, with the prefix as read in the error file; nothing is stored.
+TEST_F(Importacion, APrefixWithANonDigitIsAFaultyLine)
+{
+    const QString linea = lineas::ficheroDeclarantes(lineas::dni(55555555), QStringLiteral("EMPRESA"))
+                              .replace(102, 3, QStringLiteral("A44"));
+    RecorridoImportacion& r = importar(TipoImportacion::Declarantes, lineas::escribir(ruta("prefijo.txt"), {linea}));
+    EXPECT_EQ(r.contadores().at(FilaDte, ColErr), 1);
+    EXPECT_TRUE(ErroresImportacion().contains(QStringLiteral("A44"))) << ErroresImportacion().toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM TDeclarante"), 0);
 }
 
 TEST_F(Importacion, CountingGrid)

@@ -155,6 +155,50 @@ TEST_F(TeclasProgramaTest, EscPressesTheButtonTheScreenNamedForIt)
     }
 }
 
+// A registered button deleted while its screen lives (rebuilt, or gone with
+// a part of the screen) is passed over, never pressed through a stale address.
+TEST_F(TeclasProgramaTest, EscPassesOverARegisteredButtonDeletedBeforeItsScreen)
+{
+    struct Caso {
+        const char* name;
+        bool borrarPrimero;
+        bool borrarSegundo;
+        const char* pulsado;
+    };
+    const Caso casos[] = {
+        {"the first one deleted: the next one", true, false, "cmdSegundo"},
+        {"both deleted: none", true, true, ""},
+        {"the second one deleted: the first one", false, true, "cmdPrimero"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        QStringList pulsados;
+        auto* primero = new QPushButton(QStringLiteral("Cancelar"), &p);
+        primero->setObjectName(QStringLiteral("cmdPrimero"));
+        auto* segundo = new QPushButton(QStringLiteral("Cerrar"), &p);
+        segundo->setObjectName(QStringLiteral("cmdSegundo"));
+        for (QPushButton* b : {primero, segundo}) {
+            b->show();
+            QObject::connect(b, &QPushButton::clicked, [&pulsados, b] { pulsados.append(b->objectName()); });
+        }
+        General::RegistrarBotonCancelar(&p, {primero, segundo});
+        if (c.borrarPrimero)
+            delete primero;
+        if (c.borrarSegundo)
+            delete segundo;
+        Enfocar(p.txtNombre);
+        QTest::keyClick(p.txtNombre, Qt::Key_Escape);
+        EXPECT_EQ(pulsados.join(u','), QString::fromLatin1(c.pulsado));
+        EXPECT_EQ(General::BotonCancelar(p.txtNombre) ? General::BotonCancelar(p.txtNombre)->objectName() : QString(),
+                  QString::fromLatin1(c.pulsado));
+        if (!c.borrarPrimero)
+            delete primero;
+        if (!c.borrarSegundo)
+            delete segundo;
+    }
+    General::RegistrarBotonCancelar(&p, {p.cmdCancelar, p.cmdCerrar});
+}
+
 TEST_F(TeclasProgramaTest, EscInADialogRunsItsCancelHandlerInsteadOfClosingIt)
 {
     QDialog d;

@@ -21,6 +21,7 @@
 #include "platform/ui/Twips.h"
 #include "support/ClicEnFila.h"
 #include "support/Esperar.h"
+#include "support/FilasMarcadas.h"
 #include "support/LecturaLista.h"
 #include "support/Modales.h"
 #include "support/TeclasDelPrograma.h"
@@ -608,6 +609,69 @@ TEST_F(PantallaArrendamientos, DeletingSelectsTheNextInDisplayOrder)
     EXPECT_FALSE(p->cmdEditar->isEnabled());
     EXPECT_FALSE(p->cmdEliminar->isEnabled());
     EXPECT_FALSE(p->lsvArrendamientos->isEnabled());
+}
+
+// A save changes the saved lease's row alone, in a list of any length: the
+// other rows stay the rows they were, the saved one is refreshed (or added)
+// as stored, at its place in the order shown, named and current.
+TEST_F(PantallaArrendamientos, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
+{
+    const qint32 zoe = Sembrar(QStringLiteral("11111111H"), QStringLiteral("ZOE"), 1);
+    Sembrar(QStringLiteral("00000000T"), QStringLiteral("ANA"), 2);
+    Sembrar(QStringLiteral("12345678Z"), QStringLiteral("LUIS"), 3);
+    auto* p = Abrir();
+    auto* lista = p->lsvArrendamientos;
+    QTest::mouseClick(p->lblNombreLista, Qt::LeftButton);
+    MarcarFilas(lista);
+    ASSERT_EQ(FilasMarcadas(lista), "ANA,LUIS,ZOE");
+
+    struct Caso
+    {
+        const char* name;
+        bool nueva;
+        const char* nombre;
+        const char* filas; // "*": a row made anew
+        const char* leida;
+    };
+    const Caso casos[] = {
+        {"an edited lease: its row, moved to its place by name", false, "ABEL", "ABEL,ANA,LUIS", "11111111H ABEL"},
+        {"a new lease: one row more, in its place", true, "BETO", "ABEL,ANA,BETO*,LUIS", "87654321X BETO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.nueva) {
+            Pulsar(p->cmdCrearArrendamiento);
+            auto& a = C::instancia();
+            a.AsignarTexto(C::nifa, QStringLiteral("87654321X"));
+            a.AsignarTexto(C::razon, QString::fromLatin1(c.nombre));
+            a.prova = 48;
+            a.provi = 48;
+            a.AsignarTexto(C::viaa, QStringLiteral("CL"));
+            a.AsignarTexto(C::domicilioa, QStringLiteral("MAYOR"));
+            a.AsignarTexto(C::municipioa, QStringLiteral("BILBAO"));
+            a.setImporte(10);
+            a.Modificado = true;
+            p->HabilitarBotones();
+        } else {
+            ClicEnFila(lista, QStringLiteral("ZOE"));
+            ASSERT_EQ(C::instancia().codarr, zoe);
+            Pulsar(p->cmdEditar);
+            Enfocar(p->txtNombre);
+            p->txtNombre->selectAll();
+            QTest::keyClicks(p->txtNombre, QString::fromLatin1(c.nombre));
+            QTest::keyClick(p->txtNombre, Qt::Key_Tab);
+            EXPECT_TRUE(EsperarPendientes());
+        }
+        Pulsar(p->cmdGuardar);
+        EXPECT_TRUE(m_errores.isEmpty());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 1);
+        EXPECT_EQ(FilasMarcadas(lista), c.filas);
+        EXPECT_EQ(FilaResaltada(lista), c.nombre);
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), c.leida);
+        EXPECT_EQ(p->txtNombre->text().toStdString(), c.nombre);
+        EXPECT_EQ(p->txtArrendamientos->text(), QString::number(lista->itemCount()));
+        MarcarFilas(lista);
+    }
 }
 
 TEST_F(PantallaArrendamientos, CancelledDeleteAndCancelledEditKeepTheLease)

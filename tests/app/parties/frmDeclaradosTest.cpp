@@ -12,6 +12,7 @@
 #include "platform/ui/ListView.h"
 #include "support/ClicEnFila.h"
 #include "support/Esperar.h"
+#include "support/FilasMarcadas.h"
 #include "support/LecturaLista.h"
 #include "support/TeclasDelPrograma.h"
 
@@ -257,6 +258,43 @@ TEST_F(PantallaDeclarados, GuardarOrACloseRightAfterARefusedAmountSaysWhyAndStor
         EXPECT_EQ(Escalar(QStringLiteral("SELECT razon FROM tOperadores WHERE codope = ?"), {clave}).toString(),
                   QStringLiteral("UNO"))
             << "nothing stored";
+        D().Modificado = false;
+        pantalla->cmdCancelar_Click();
+        pantalla->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A pick button clicked right after an amount the box refuses: the refusal is
+// said, once, the box keeps its text and the keyboard, and no list opens,
+// as a save stops there.
+TEST_F(PantallaDeclarados, APickButtonRightAfterARefusedAmountSaysWhyAndOpensNoList)
+{
+    TeclasDelPrograma teclas;
+    const QString noNumerico = Idioma::Texto(152) + QLatin1Char('\n') + Idioma::Texto(407);
+    Partida(QStringLiteral("11111111H"), QStringLiteral("UNO"), QStringLiteral("B"));
+    for (const char* boton : {"picClave", "picProvincia"}) {
+        SCOPED_TRACE(boton);
+        Abrir();
+        pantalla->cmdEditar_Click();
+        auto* caja = C<CajaNum>("cnuImpOpeT2");
+        Enfocar("cnuImpOpeT2");
+        caja->selectAll();
+        Teclear(QStringLiteral("300.25"));
+        QString mensaje;
+        modales->ResponderMensaje(true, &mensaje);
+        modales->mensajes.clear();
+        modales->ventanas.clear();
+        QTest::mouseClick(C<QToolButton>(boton), Qt::LeftButton);
+        ASSERT_TRUE(Esperar([&] { return modales->pendientes() == 0; })) << "no message";
+        EXPECT_TRUE(Esperar([&] { return QApplication::focusWidget() == caja; })) << "the focus goes back to the box";
+        ASSERT_TRUE(EsperarPendientes());
+        EXPECT_EQ(mensaje, noNumerico);
+        EXPECT_EQ(modales->ventanas.join(u',').toStdString(), "frmMsgBox_347") << "the message alone, no list";
+        EXPECT_EQ(caja->text(), QStringLiteral("300.25"));
+        EXPECT_EQ(D().texto(T::claveopo), QStringLiteral("B"));
+        EXPECT_EQ(D().provo(), 48);
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoDeclaradosEdicion) << "still editing";
         D().Modificado = false;
         pantalla->cmdCancelar_Click();
         pantalla->close();
@@ -846,6 +884,71 @@ TEST_F(PantallaDeclarados, AClickedRowIsTheOneDeletedAndTheOneEdited)
     EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, 2);
     EXPECT_EQ(D().codope, tres);
     EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("THREE"));
+}
+
+// A save changes the saved party's row alone, in a list of any length: the
+// other rows stay the rows they were, the saved one is refreshed (or added)
+// as stored, named for a screen reader and current. A refill names each row
+// before it goes in, so the list hears of no change beyond the inserts.
+TEST_F(PantallaDeclarados, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
+{
+    const qint32 uno = Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    Partida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    auto claveDeFila = [](const QTreeWidgetItem* fila) { return fila ? fila->text(0).toInt() : -1; };
+    MarcarFilas(lista);
+
+    struct Caso
+    {
+        const char* name;
+        bool nueva;
+        const char* nif;
+        const char* nombre;
+        const char* filas; // "*": a row made anew
+        const char* leida;
+    };
+    const Caso casos[] = {
+        {"an edited party: its row in place", false, "11111111H", "UNO BIS", "UNO BIS,TWO,THREE",
+         "11111111H UNO BIS"},
+        {"a new party: one row more, last", true, "87654321X", "CUATRO", "UNO BIS,TWO,THREE,CUATRO*",
+         "87654321X CUATRO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        if (c.nueva) {
+            pantalla->cmdCrearDeclarado_Click();
+            PartidaValida(QString::fromLatin1(c.nif), QString::fromLatin1(c.nombre));
+        } else {
+            ClicEnFila(lista, QStringLiteral("ONE"));
+            pantalla->cmdEditar_Click();
+            ASSERT_EQ(D().codope, uno);
+            Enfocar("txtNombre");
+            C<QLineEdit>("txtNombre")->selectAll();
+            Teclear(QString::fromLatin1(c.nombre));
+            Pulsar(Qt::Key_Tab);
+        }
+        D().Modificado = true;
+        pantalla->cmdGuardar_Click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(errores.empty());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoDeclaradosConsulta);
+        EXPECT_EQ(FilasMarcadas(lista), c.filas);
+        EXPECT_EQ(FilaResaltada(lista), c.nombre);
+        EXPECT_EQ(NombreFilaActual(lista).toStdString(), c.leida);
+        EXPECT_EQ(D().codope, claveDeFila(lista->currentItem()));
+        EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QString::number(lista->itemCount()));
+        MarcarFilas(lista);
+    }
+
+    // The list filled again (Cancelar in consulting reads it anew).
+    int cambios = 0;
+    QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista, [&cambios] { ++cambios; });
+    pantalla->cmdCancelar_Click();
+    EXPECT_EQ(FilasMarcadas(lista), "UNO BIS*,TWO*,THREE*,CUATRO*");
+    EXPECT_EQ(cambios, 0) << "rows named before they went in";
+    EXPECT_EQ(NombreFilaActual(lista).toStdString(), "87654321X CUATRO");
 }
 
 TEST_F(PantallaDeclarados, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)

@@ -1,3 +1,4 @@
+#include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
 #include "support/Modales.h"
 #include "support/OrdinaryUser.h"
@@ -21,8 +22,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
+
+#include <cerrno>
 
 using namespace ulmora;
 
@@ -207,6 +211,74 @@ TEST(UbicarDatos, WorkingDataMovesToTheUsersFolderOnlyWhenTheTablesCannotBeWritt
     EXPECT_EQ(General::UbicarDatos(instalado, datos, true, true).mdbMod, instalado.mdbMod);
 }
 
+// The user's copy refused by the system itself, as a user without
+// privileges meets it: the folder that could not be written and why, the
+// data left where they are.
+TEST(UbicarDatos, ACopyTheSystemRefusesNamesTheFolderAndLeavesTheData)
+{
+    ShellmainLayout l;
+    const General::Carpetas instalado = General::CalcularCarpetas(l.programa, l.personal);
+    ASSERT_TRUE(QFile::setPermissions(l.dir.path(), kAbierta));
+    const QString cerrada = l.dir.filePath(QStringLiteral("cerrada"));
+    const QString tablasCerradas = l.dir.filePath(QStringLiteral("datos/Tablas"));
+    ASSERT_TRUE(QDir().mkpath(cerrada) && QDir().mkpath(tablasCerradas));
+    constexpr auto kSoloLeer = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                               | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& carpeta : {cerrada, tablasCerradas, QFileInfo(tablasCerradas).absolutePath()})
+        ASSERT_TRUE(QFile::setPermissions(carpeta, kSoloLeer));
+    const auto reabrir = qScopeGuard([&] {
+        for (const QString& carpeta : {cerrada, tablasCerradas, QFileInfo(tablasCerradas).absolutePath()})
+            QFile::setPermissions(carpeta, kAbierta);
+    });
+    struct Caso
+    {
+        const char* name;
+        std::function<QString()> carpetaDatos; // worked out as the user
+        QString rechazada;
+    };
+    const Caso casos[] = {
+        {"a data folder below one that cannot be written",
+         [&] { return cerrada + QStringLiteral("/.local/share/Ulmora/ulmora"); }, cerrada},
+        {"the copy's folder there and not to be written",
+         [&] { return QFileInfo(tablasCerradas).absolutePath(); }, tablasCerradas},
+        {"the home folder is the root", [] { return QStringLiteral("/.local/share/Ulmora/ulmora"); },
+         QStringLiteral("/")},
+        {"no home folder",
+         [] {
+             const QByteArray casa = qgetenv("HOME");
+             const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+             qunsetenv("HOME");
+             qunsetenv("XDG_DATA_HOME");
+             const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+             qputenv("HOME", casa);
+             qputenv("XDG_DATA_HOME", xdg);
+             return datos;
+         },
+         QStringLiteral("/")},
+    };
+    const TablaCadenas& t = TablaCadenas::instancia();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(asOrdinaryUser([&] {
+            const General::Carpetas u = General::UbicarDatos(instalado, c.carpetaDatos(), false, false);
+            const QString m = General::MensajeSinCopia(u, -1);
+            bool bien = u.aviso == General::AvisoDatos::SinCopia && u.mdbMod == instalado.mdbMod
+                        && u.tablas == instalado.tablas && u.carpetaSinCopia == c.rechazada;
+            for (const int fila : {425, 10425})
+                bien = bien && m.contains(t.texto(fila));
+            bien = bien && m.contains(QStringLiteral(":\n") + QDir::toNativeSeparators(c.rechazada) + u'\n')
+                   && m.contains(QDir::toNativeSeparators(instalado.mdbMod)) && !m.contains(QStringLiteral("//"));
+            for (const char* consejo : {"copia de seguridad", "segurtasun kopia", "instalar", "Instalatu"})
+                bien = bien && !m.contains(QString::fromUtf8(consejo));
+            if (!bien)
+                ADD_FAILURE() << int(u.aviso) << " " << u.carpetaSinCopia.toStdString() << "\n" << m.toStdString();
+            return bien;
+        }));
+    }
+    EXPECT_TRUE(QDir(cerrada).isEmpty());
+    EXPECT_TRUE(QDir(tablasCerradas).isEmpty());
+}
+
 // The program started on data it cannot write, or on damaged or linked
 // files: what it says, and where it then saves.
 class Arranque : public ::testing::Test
@@ -333,51 +405,107 @@ TEST_F(Arranque, TheUsersCopyHoldsTheLastSaveLeftInTheLog)
 }
 
 // The user's copy is the data: when it, or its folder, cannot be written,
-// the start says so naming the copy, and ends.
+// the start says so naming the copy, and ends; a folder is told as the
+// folder, whose permission is to be mended, not a read-only mark of the file.
 TEST_F(Arranque, AReadOnlyCopyOfTheUserIsNamed)
 {
     soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
     int salida = 0;
     ASSERT_TRUE(arrancar(salida));
     dao::unmarkInUse(RutaMdbMod);
+    const QString carpetaCopia = QFileInfo(copia).absolutePath();
+    const TablaCadenas& t = TablaCadenas::instancia();
+    struct Caso
+    {
+        const char* name;
+        QString sinEscritura;
+        int dice;   // the row the message is made of, in both languages
+        int noDice; // the row it must not be made of
+    };
+    const Caso casos[] = {
+        {"the copy", copia, 420, 601},
+        {"the copy's folder", carpetaCopia, 601, 420},
+    };
     const QStringList sinEscritura = soloLectura;
-    for (const QString& caso : {copia, QFileInfo(copia).absolutePath()}) {
-        SCOPED_TRACE(caso.toStdString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
         soloLectura = sinEscritura;
-        soloLectura << QDir::cleanPath(caso);
+        soloLectura << QDir::cleanPath(c.sinEscritura);
         dichos.clear();
         EXPECT_FALSE(arrancar(salida));
         EXPECT_EQ(salida, 1);
         ASSERT_EQ(dichos.size(), 1);
-        EXPECT_TRUE(dichos.at(0).contains(QStringLiteral("solo lectura"))) << dichos.at(0).toStdString();
-        EXPECT_TRUE(dichos.at(0).contains(QDir::toNativeSeparators(copia))) << dichos.at(0).toStdString();
+        const QString& m = dichos.at(0);
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(copia))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(c.sinEscritura) + QLatin1Char('\n'))) << m.toStdString();
+        for (const int offset : {0, 10000}) {
+            EXPECT_TRUE(m.contains(t.texto(c.dice + offset).section(u'%', 0, 0))) << m.toStdString();
+            EXPECT_FALSE(m.contains(t.texto(c.noDice + offset).section(u'%', 0, 0))) << m.toStdString();
+        }
     }
+}
+
+// The tables folder cannot be written and the user's data folder cannot
+// take the copy either: the start names the folder it could not write and
+// why, says that the data stay whole where they are, and ends; it neither
+// works on a copy that was never made nor advises a backup or a reinstall.
+TEST_F(Arranque, WhenTheUsersCopyCannotBeMadeItSaysWhichFolderAndWhyAndTheDataStay)
+{
+    soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
+    l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'GUARDADO')");
+    int salida = 0;
+    bool sigue = true;
+    {
+        // Files kept from growing, as on a full disk: the copy's first
+        // pages are refused.
+        DiscoLleno lleno(4096);
+        ASSERT_TRUE(lleno.puesto());
+        sigue = arrancar(salida);
+    }
+    EXPECT_FALSE(sigue);
+    EXPECT_EQ(salida, 1);
+    EXPECT_EQ(RutaMdbMod, enPrograma);
+    ASSERT_EQ(dichos.size(), 1);
+    const QString& m = dichos.at(0);
+    const QString carpetaCopia = QFileInfo(copia).absolutePath();
+    const TablaCadenas& t = TablaCadenas::instancia();
+    // Both languages: none is read yet. Past the limit the system answers
+    // "file too large".
+    for (const int offset : {0, 10000}) {
+        const QString texto = t.texto(600 + offset);
+        const QString antes = texto.section(QStringLiteral("%3"), 0, 0).arg(
+            QDir::toNativeSeparators(QDir::cleanPath(l.tablas)), QDir::toNativeSeparators(carpetaCopia));
+        const QString despues = texto.section(QStringLiteral("%3"), 1).arg(QDir::toNativeSeparators(enPrograma));
+        const int desde = m.indexOf(antes);
+        EXPECT_GE(desde, 0) << m.toStdString();
+        const QString motivo = m.mid(desde + antes.size()).section(despues, 0, 0);
+        EXPECT_TRUE(motivo.startsWith(t.texto(427 + offset).section(u'%', 0, 0))) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(qt_error_string(EFBIG))) << motivo.toStdString();
+        EXPECT_TRUE(m.contains(despues)) << m.toStdString();
+    }
+    for (const char* consejo : {"copia de seguridad", "segurtasun kopia", "instalar", "Instalatu", "No se encuentra"})
+        EXPECT_FALSE(m.contains(QString::fromUtf8(consejo))) << m.toStdString();
+    EXPECT_EQ(QDir(carpetaCopia).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(l.valor(enPrograma, "SELECT nombred FROM TDeclarante"), "GUARDADO");
 }
 
 // The previous file a restore ended midway left beside the data goes at the
 // next start once the working file is whole; beside a damaged one it stays.
-// Temporary copies left half-written go in any case.
+// The temporary copies that a backup, a restore or the user's copy ended
+// midway left go in any case, whatever their content; the user's own files
+// beside the data stay, unopened, whatever their name or content.
 TEST_F(Arranque, RemovesThePreviousFileAnInterruptedRestoreLeft)
 {
     const QString anterior = enPrograma + QStringLiteral(".anterior");
     ASSERT_TRUE(QFile::copy(enPrograma, anterior));
-    // The temporary copies of a restore ended while writing them, logs
-    // included.
-    const QStringList temporales = {enPrograma + QStringLiteral(".anterior.XyZ789"),
-                                    enPrograma + QStringLiteral(".Ab12Cd")};
-    for (const QString& t : temporales) {
-        ASSERT_TRUE(QFile::copy(enPrograma, t));
-        QFile diario(t + QStringLiteral("-journal"));
-        ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
-        diario.write(QByteArray(512, '\0'));
-    }
+    ArchivosDelUsuario usuario(l.tablas);
+    const QStringList sobrantes = DejarSobrantesPropios(l.tablas);
     int salida = 0;
-    ASSERT_TRUE(arrancar(salida));
+    ASSERT_TRUE(arrancar(salida)) << dichos.join(u'|').toStdString();
     EXPECT_FALSE(QFileInfo::exists(anterior));
-    for (const QString& t : temporales) {
-        EXPECT_FALSE(QFileInfo::exists(t)) << t.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(t + QStringLiteral("-journal"))) << t.toStdString();
-    }
+    ComprobarSobrantesQuitados(sobrantes);
+    usuario.ComprobarIntactos();
     dao::unmarkInUse(RutaMdbMod);
 
     ASSERT_TRUE(QFile::copy(enPrograma, anterior));

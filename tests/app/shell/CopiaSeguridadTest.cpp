@@ -1,3 +1,4 @@
+#include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
 #include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
@@ -138,6 +139,25 @@ TEST_F(Copias, AFailedBackupSaysWhy)
     EXPECT_TRUE(aviso.contains(QStringLiteral("Error del sistema: "))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(qt_error_string(EFBIG))) << aviso.toStdString();
     EXPECT_FALSE(QFileInfo::exists(destino));
+}
+
+// A backup into a folder the user picked, where the user keeps files of his
+// own beside what earlier backups ended midway left: the leftovers go, and
+// every file of the user's stays as it was, unopened, whatever its name or
+// content.
+TEST_F(Copias, BackupIntoAChosenFolderLeavesTheUsersFilesAlone)
+{
+    const QString carpeta = l.dir.filePath(QStringLiteral("Documentos"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    ArchivosDelUsuario usuario(carpeta);
+    const QStringList sobrantes = DejarSobrantesPropios(carpeta);
+    const QString destino = carpeta + QStringLiteral("/copia347.mdb");
+    DialogosFalsos dialogos(destino);
+    ventana->mnuBackup_Click();
+    EXPECT_EQ(dialogos.errores, 0) << dialogos.avisos.join(u'|').toStdString();
+    EXPECT_EQ(declarante(destino), "ORIGINAL");
+    usuario.ComprobarIntactos();
+    ComprobarSobrantesQuitados(sobrantes);
 }
 
 TEST(NombreFechado, AddsTheMomentBeforeTheExtension)

@@ -1,6 +1,7 @@
 // Numeric fields an import line does not hold whole, or that a state line
 // holds in a form that reads as no number: each is a fault of its line with
 // the text read, never a shorter number or 0.
+#include "LineasImportacion.h"
 #include "engine/ConversorEstatal.h"
 #include "engine/TablaImportacion.h"
 #include "engine/layouts/FormatoEjercicio.h"
@@ -53,23 +54,7 @@ QString LineaValida(TipoRegistro tipo, const Generacion& g)
         {"ImpOpe", QStringLiteral("000001234567")},
         {"ImpOpe1t", QStringLiteral("000001234567")},
     };
-    const DisenoRegistro& diseno = DisenoDe(tipo, g.formato);
-    QString linea;
-    for (const CampoRegistro& c : diseno.campos) {
-        const auto v = valores.find(c.nombre);
-        const QString valor = v == valores.end() ? QString() : v->second;
-        switch (c.forma) {
-        case FormaCampo::Literal: linea += texto(c.literal); break;
-        case FormaCampo::Texto:
-        case FormaCampo::Blancos: linea += valor.leftJustified(c.ancho, QLatin1Char(' ')); break;
-        case FormaCampo::Digitos:
-        case FormaCampo::Importe: linea += valor.rightJustified(c.ancho, QLatin1Char('0')); break;
-        case FormaCampo::ImporteSigno:
-            linea += QLatin1Char(' ') + valor.rightJustified(c.ancho - 1, QLatin1Char('0'));
-            break;
-        }
-    }
-    return linea;
+    return LineaDeDiseno(DisenoDe(tipo, g.formato), valores);
 }
 
 ListaEsperada Validar(TipoRegistro tipo, F formato, const QString& linea, bool convertir = false)
@@ -122,11 +107,15 @@ TEST(CamposIncompletos, LineEndingInsideEachNumberOfEachGeneration)
                     if (codigo < 0)
                         continue;
                     SCOPED_TRACE(std::string(c.nombre));
-                    // The line ends one or two columns before the field's last.
-                    const QString cortada = linea.left(c.fin() - (c.ancho > 2 ? 2 : 1));
-                    const QString leido = cortada.mid(c.desplazamiento());
-                    EXPECT_TRUE(Contiene(Validar(tipo, g.formato, cortada, convertir), codigo, leido))
-                        << testing::PrintToString(Validar(tipo, g.formato, cortada, convertir));
+                    // The line ends anywhere from just before the field to
+                    // just before its last column.
+                    for (int longitud = c.desplazamiento(); longitud < c.fin(); ++longitud) {
+                        SCOPED_TRACE(longitud);
+                        const QString cortada = linea.left(longitud);
+                        const QString leido = cortada.mid(c.desplazamiento());
+                        const ListaEsperada faltas = Validar(tipo, g.formato, cortada, convertir);
+                        EXPECT_TRUE(Contiene(faltas, codigo, leido)) << testing::PrintToString(faltas);
+                    }
                     ++casos;
                 }
                 EXPECT_GE(casos, 2);
@@ -173,13 +162,20 @@ QString Estatal(const char* ejercicio, QChar hoja, std::initializer_list<std::pa
         poner(116, QStringLiteral("REFCAT"));
         poner(141, QStringLiteral("CL"));
         poner(146, QStringLiteral("MAYOR"));
-        poner(199, QStringLiteral("12"));
+        poner(199, QStringLiteral("00012"));
         poner(292, QStringLiteral("PAMPLONA"));
         poner(327, QStringLiteral("31"));
     }
     for (const auto& [columna, t] : campos)
         poner(columna, t);
     return l;
+}
+
+// A non-resident party of 2015 with its EU VAT number.
+QString EuIntracomunitario()
+{
+    return Estatal("2015", u'D',
+                   {{77, QStringLiteral("99FR")}, {264, QStringLiteral("FR")}, {266, QStringLiteral("40303265045")}});
 }
 
 TEST(CamposIncompletos, StateFieldsThatReadAsNoNumber)
@@ -205,8 +201,16 @@ TEST(CamposIncompletos, StateFieldsThatReadAsNoNumber)
                                                                                 {168, QStringLiteral("MAYOR")},
                                                                                 {188, QStringLiteral("12B  ")}}),
          19, QStringLiteral("12B  ")},
+        {"2005 premises' province with a letter keeps the lessee's NIF", "2005", F::Hasta2007,
+         Estatal("2005", u'I', {{100, QStringLiteral("000000000120000")},
+                                {140, QStringLiteral("A8")},
+                                {142, QStringLiteral("PAMPLONA")},
+                                {166, QStringLiteral("CL")},
+                                {168, QStringLiteral("MAYOR")},
+                                {188, QStringLiteral("00012")}}),
+         20, QStringLiteral("A8")},
         {"lease house number 12B from 2008", "2012", F::De2011a2013,
-         Estatal("2012", u'I', {{199, QStringLiteral("12B")}}), 19, QStringLiteral("12B  ")},
+         Estatal("2012", u'I', {{199, QStringLiteral("12B  ")}}), 19, QStringLiteral("12B  ")},
         {"annual amount with a letter", "2016", F::Desde2014, Estatal("2016", u'D', {{84, letra}}), 36, letra},
         {"transfer amount with a letter", "2016", F::Desde2014, Estatal("2016", u'D', {{117, letra}}), 36, letra},
         {"transfer quarter with a letter", "2016", F::Desde2014, Estatal("2016", u'D', {{153, letra}}), 36, letra},
@@ -219,6 +223,29 @@ TEST(CamposIncompletos, StateFieldsThatReadAsNoNumber)
         {"2017 line ending inside the cash-basis amount", "2017", F::Desde2014,
          Estatal("2017", u'D', {{281, QStringLiteral("X")}, {285, QStringLiteral("000000000650000")}}).left(296),
          41, QStringLiteral(" 000000000650")},
+        // A zero-filled number whose last column is blank is no shorter number.
+        {"2015 cash amount ending in a blank", "2015", F::Desde2014,
+         Estatal("2015", u'D', {{101, QStringLiteral("00000000070000 ")}}), 36, QStringLiteral("00000000070000")},
+        {"2012 cash amount ending in a blank", "2012", F::De2011a2013,
+         Estatal("2012", u'D', {{101, QStringLiteral("00000000070000 ")}}), 36, QStringLiteral("00000000070000 ")},
+        {"2012 lease amount ending in a blank", "2012", F::De2011a2013,
+         Estatal("2012", u'I', {{100, QStringLiteral("00000000121000 ")}}), 36, QStringLiteral("00000000121000 ")},
+        {"2015 lease amount ending in a blank", "2015", F::Desde2014,
+         Estatal("2015", u'I', {{100, QStringLiteral("00000000121000 ")}}), 36, QStringLiteral("00000000121000 ")},
+        {"2012 premises' province ending in a blank", "2012", F::De2011a2013,
+         Estatal("2012", u'I', {{327, QStringLiteral("4 ")}}), 20, QStringLiteral("4 ")},
+        {"2015 premises' province ending in a blank", "2015", F::Desde2014,
+         Estatal("2015", u'I', {{327, QStringLiteral("4 ")}}), 20, QStringLiteral("4 ")},
+        // A line that stops where a number begins has that number missing,
+        // as the same line of the own format has.
+        {"2015 EU party ending after the last transfer quarter", "2015", F::Desde2014,
+         EuIntracomunitario().left(263), 41, QStringLiteral(" ")},
+        {"2015 EU party ending before the last quarter's sign", "2015", F::Desde2014,
+         EuIntracomunitario().left(247), 41, QStringLiteral(" ")},
+        {"2015 EU party ending after the last quarter's sign", "2015", F::Desde2014,
+         EuIntracomunitario().left(248), 41, QStringLiteral(" ")},
+        {"2009 premises ending before their province", "2009", F::De2008a2010,
+         Estatal("2009", u'I', {}).left(320), 4, QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);

@@ -64,6 +64,13 @@ TEST(ConvertirDeclarante, CurrencyMarkAndZeroGroups)
     const QString l2009 = estado(200, {{1, "1347200912345678Z"}, {18, "EMPRESA"}, {108, "347"}});
     EXPECT_EQ(col(ConvertirRegistroEstatal_2008(l2009), 180, 180), QStringLiteral("E"));
 
+    // A line cut inside the name, or before the columns that mark pesetas,
+    // gives a record cut there, never a shorter name or one in euros.
+    EXPECT_EQ(ConvertirRegistroEstatal_2014(QStringLiteral("1347201512345678ZEMPRESA DE P")),
+              QStringLiteral("134720154812345678ZEMPRESA DE P"));
+    EXPECT_EQ(ConvertirRegistroEstatal_2007(l2005.left(109)).size(), 179);
+    EXPECT_EQ(ConvertirRegistroEstatal_2014(estado(57, {{1, "1347201512345678ZEMPRESA"}})).size(), 180);
+
     // Read back by the submission-file declarant parser.
     const BufferValores b = CargarBufferDeclaranteSoporte(ConvertirRegistroEstatal_2014(
         estado(200, {{1, "1347201612345678Z"}, {18, "  EMPRESA  "}})));
@@ -179,10 +186,11 @@ TEST(ConvertirDeclarado, NegativeDigitsKeepTheColumns)
 
 TEST(ConvertirInmueble, EveryGenerationRoundTrip)
 {
+    // Numbers of the state file are right-aligned and zero-filled.
     // 2006: province at 140-141, municipality 142-165 ...
     const QString l2006 = estado(200, {{1, "23472006B12345678"}, {18, "12345678Z"}, {36, "INQUILINO"},
                                         {76, "I"}, {100, "000000000120000"}, {115, "REFCAT"}, {140, "31"},
-                                        {142, "PAMPLONA"}, {166, "CL"}, {168, "MAYOR"}, {188, "12"},
+                                        {142, "PAMPLONA"}, {166, "CL"}, {168, "MAYOR"}, {188, "00012"},
                                         {193, "A"}, {195, "2"}, {197, "D"}});
     const QString c2006 = ConvertirRegistroEstatal_2007(l2006);
     EXPECT_EQ(c2006.size(), 175);
@@ -197,7 +205,7 @@ TEST(ConvertirInmueble, EveryGenerationRoundTrip)
 
     const QString l2009 = estado(400, {{1, "23472009B12345678"}, {18, "12345678Z"}, {36, "INQUILINO"},
                                         {76, "I"}, {99, "N"}, {100, "000000000120000"}, {116, "REFCAT"},
-                                        {141, "AV"}, {146, "MAYOR"}, {199, "7"}, {213, "B"}, {216, "3"},
+                                        {141, "AV"}, {146, "MAYOR"}, {199, "00007"}, {213, "B"}, {216, "3"},
                                         {219, "IZ"}, {292, "BILBAO"}, {327, "48"}});
     struct Generacion
     {

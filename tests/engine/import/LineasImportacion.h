@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/layouts/DisenoRegistro.h"
+
 #include <QString>
 
 #include <initializer_list>
+#include <map>
+#include <string_view>
 #include <utility>
 
 // Lines of imported files built by column, for the import tests.
@@ -41,4 +45,32 @@ inline QString LineaDeclarado2014(const QString& ejercicio, const QString& nif, 
     for (int columna = 145; columna <= 241; columna += 16)
         l.replace(columna - 1, 16, Importe16(0));
     return l;
+}
+
+// A line of a layout, field by field: the values given (a literal's too),
+// zero-filled on the left in numbers (a blank sign before a signed amount),
+// filled on the right in texts with the field's fill; the fields not given
+// are zeros, blanks or their literal.
+inline QString LineaDeDiseno(const tesmarn::DisenoRegistro& diseno,
+                             const std::map<std::string_view, QString>& valores)
+{
+    using tesmarn::FormaCampo;
+    QString linea;
+    for (const tesmarn::CampoRegistro& c : diseno.campos) {
+        const auto v = valores.find(c.nombre);
+        const QString valor = v == valores.end() ? QString() : v->second;
+        switch (c.forma) {
+        case FormaCampo::Literal:
+            linea += v == valores.end() ? QString::fromLatin1(c.literal.data(), qsizetype(c.literal.size())) : valor;
+            break;
+        case FormaCampo::Texto:
+        case FormaCampo::Blancos: linea += valor.leftJustified(c.ancho, QLatin1Char(c.relleno)); break;
+        case FormaCampo::Digitos:
+        case FormaCampo::Importe: linea += valor.rightJustified(c.ancho, QLatin1Char('0')); break;
+        case FormaCampo::ImporteSigno:
+            linea += QLatin1Char(' ') + valor.rightJustified(c.ancho - 1, QLatin1Char('0'));
+            break;
+        }
+    }
+    return linea;
 }

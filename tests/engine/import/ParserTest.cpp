@@ -87,6 +87,49 @@ TEST(CargarBufferDeclarado, PesetasAndOldCountries)
     EXPECT_EQ(CargarBufferDeclarado_2007(linea(180, {{73, "724"}}), false).Texto(10), QStringLiteral("724"));
 }
 
+// A peseta amount is converted only when its field holds fifteen digits;
+// anything else reaches the rules as the line holds it. The division is
+// exact: floating point gives ...814 for the last case.
+TEST(CargarBufferDeclarado, PesetasConvertOnlyFifteenDigitsExactly)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* campo;
+        automation::Variant esperado; // the text itself when Empty
+    };
+    const Caso casos[] = {
+        {"decimal point", "000001234567.89", {}},
+        {"one decimal", "0000001234567.9", {}},
+        {"decimal point further right", "000000123456.89", {}},
+        {"trailing blank", "00000123456789 ", {}},
+        {"leading blank", " 00000123456789", {}},
+        {"minus", "-00000123456789", {}},
+        {"comma", "000001234567,89", {}},
+        {"largest digits round down exactly", "999999997001005", automation::Variant(6010121025813.0)},
+        {"whole pesetas", "000000016638600", automation::Variant(100000.0)},
+    };
+    struct Parser
+    {
+        const char* name;
+        BufferValores (*cargar)(const QString&, bool);
+        int columna;
+        int fila;
+    };
+    const Parser parsers[] = {{"party 2007", CargarBufferDeclarado_2007, 76, 11},
+                              {"party 2008", CargarBufferDeclarado_2008, 76, 11},
+                              {"lease 2007", CargarBufferArrendamiento_2007, 69, 7},
+                              {"lease 2008", CargarBufferArrendamiento_2008, 69, 7}};
+    for (const Parser& p : parsers) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(p.name) + ", " + c.name);
+            const QString campo = QString::fromLatin1(c.campo);
+            const BufferValores b = p.cargar(linea(180, {{p.columna, campo}}), true);
+            EXPECT_EQ(b.Valor(p.fila), c.esperado.isEmpty() ? automation::Variant(campo) : c.esperado);
+        }
+    }
+}
+
 TEST(CargarBufferArrendamiento, CountryFollowsTheLesseeNif)
 {
     struct Caso

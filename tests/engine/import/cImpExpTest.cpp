@@ -290,17 +290,21 @@ TEST_F(ImportacionTest, DeclarantsFile)
     EXPECT_EQ(valores.at(11), Variant(QStringLiteral("01050")));
     EXPECT_EQ(valores.at(10).toLong(), 1);
 
-    // A line of only a key and a name, its number fields blank: a declarant
-    // without an address, stored with no postal code.
-    EXPECT_EQ(Dte(QStringLiteral("B12345674EMPRESA SIN DOMICILIO"), valores, errores), 0);
+    // A key, a name and blank fields after them, as the export writes a
+    // declarant without an address: stored with no postal code.
+    const QString sinDomicilio = LineaColumnas(162, {{1, QStringLiteral("B12345674EMPRESA SIN DOMICILIO")},
+                                                     {72, QStringLiteral("00000")}});
+    EXPECT_EQ(Dte(sinDomicilio, valores, errores), 0);
     EXPECT_EQ(errores, ListaEsperada{});
     EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante WHERE dni_cifd = 'B12345674'").toLong(), 0);
 }
 
 // A declarants-file line that ends inside one of its numbers is refused with
 // that number's code and what the line holds of it, never stored with a
-// shorter number; the missing fields after it are judged as blanks. A line
-// whose blank fields at its end are dropped is stored.
+// shorter number; the missing fields after it are judged as blanks. The
+// postal digits, whose own code would say they do not match the province,
+// and the end of a field that is no number are told as the cut line: the
+// record's length code with what the line holds of the field it stops in.
 TEST_F(ImportacionTest, DeclarantsLineEndingInsideANumber)
 {
     const QString linea = LineaColumnas(
@@ -317,8 +321,8 @@ TEST_F(ImportacionTest, DeclarantsLineEndingInsideANumber)
     };
     const Caso casos[] = {
         {"street number", 75, {{19, QStringLiteral("0001")}, {4, vacio}, {6, vacio}, {6, vacio}, {7, vacio}}},
-        {"province", 86, {{4, QStringLiteral("3")}, {7, vacio}}},
-        {"postal digits", 101, {{6, QStringLiteral("01")}}},
+        {"province", 86, {{4, QStringLiteral("3")}, {6, vacio}, {7, vacio}}},
+        {"postal digits", 101, {{24, QStringLiteral("01")}}},
         {"phone prefix", 104, {{22, QStringLiteral("94")}}},
         {"phone", 110, {{23, QStringLiteral("12345")}}},
         {"contact's prefix", 154, {{22, QStringLiteral("94")}}},
@@ -333,10 +337,293 @@ TEST_F(ImportacionTest, DeclarantsLineEndingInsideANumber)
     }
     EXPECT_EQ(Filas("TDeclarante"), 0);
 
+    // Without its contact the line ends in blanks; those a line keeps.
     const QString sinContacto = QString(linea).replace(112, 50, QString(50, QLatin1Char(' ')));
-    EXPECT_EQ(Dte(sinContacto.left(112), valores, errores), 0);
+    EXPECT_EQ(Dte(sinContacto.left(112), valores, errores), 3);
+    EXPECT_EQ(errores, (ListaEsperada{{24, vacio}}));
+    EXPECT_EQ(Filas("TDeclarante"), 0);
+    EXPECT_EQ(Dte(sinContacto, valores, errores), 0);
     EXPECT_EQ(errores, ListaEsperada{});
     EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante").toLong(), 10);
+}
+
+// A declarant record of a submission file as the export writes it, every
+// column up to the currency mark: the totals as zeros, their signs blank.
+QString DeclaranteSoporte(int ejercicio, const QString& nif, const QString& nombre, const char* moneda = "E")
+{
+    const QString cabecera = QStringLiteral("1347") + QString::number(ejercicio) + QStringLiteral("48") + nif;
+    if (ejercicio < 2011)
+        return LineaColumnas(180, {{1, cabecera}, {20, nombre}, {60, QString(120, QLatin1Char('0'))},
+                                   {180, QString::fromLatin1(moneda)}});
+    QString l = LineaColumnas(500, {{1, cabecera}, {20, nombre}, {185, QStringLiteral("E")}});
+    for (int columna = 60; columna < 185; columna += 25)
+        l.replace(columna - 1, 25, QString(9, QLatin1Char('0')) + Importe16(0));
+    if (ejercicio >= 2014)
+        l.replace(497, 3, QStringLiteral("AYU"));
+    return l;
+}
+
+const QString nifGuardado = QStringLiteral("B48001234");
+const QString nombreGuardado = QStringLiteral("IBAÑEZ Y GARÇON D'ARTAGNAN ULTIMO ÑANDU");
+
+// A whole declarants-file line of the stored declarant: every field filled.
+QString DeclaranteCompleto()
+{
+    return LineaColumnas(162, {{1, nifGuardado}, {10, nombreGuardado}, {50, QStringLiteral("CL")},
+                               {52, QStringLiteral("GRAN VIA")}, {72, QStringLiteral("00012")}, {77, QStringLiteral("B")},
+                               {79, QStringLiteral("1")}, {81, QStringLiteral("2")}, {83, QStringLiteral("IZQ")},
+                               {86, QStringLiteral("48")}, {88, QStringLiteral("BILBAO")}, {100, QStringLiteral("001")},
+                               {103, QStringLiteral("944")}, {106, QStringLiteral("1234567")},
+                               {113, QStringLiteral("PERSONA DE CONTACTO")}, {153, QStringLiteral("946")},
+                               {156, QStringLiteral("7654321")}});
+}
+
+class DeclaranteGuardadoTest : public ImportacionTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportacionTest::SetUp();
+        Variant valores;
+        ListaEsperada errores;
+        ASSERT_EQ(Dte(DeclaranteCompleto(), valores, errores), 0);
+        ASSERT_EQ(errores, ListaEsperada{});
+    }
+
+    // Every stored column of the declarant, as one text.
+    QString Guardado() const
+    {
+        return Escalar("SELECT quote(nombred) || quote(viad) || quote(domiciliod) || quote(numerod) || quote(letrad) "
+                       "|| quote(escalerad) || quote(pisod) || quote(manod) || quote(cod) || quote(codpostald) "
+                       "|| quote(municipiod) || quote(prefijod) || quote(telefonod) || quote(nombrepd) "
+                       "|| quote(prefijopd) || quote(telefonopd) FROM TDeclarante WHERE dni_cifd = ?",
+                       {nifGuardado})
+            .toString();
+    }
+
+    // Every cut of a submission-file declarant line from `desde` to short of
+    // `hasta` columns is refused alone, with the record length's code and,
+    // inside the name that begins at `columnaNombre`, what it holds of it;
+    // its declaration is rejected.
+    void CadaCorteRechazado(const QString& linea, int desde, int hasta, int columnaNombre, bool estatal)
+    {
+        const int inicio = columnaNombre - 1;
+        for (int largo = desde; largo < hasta; ++largo) {
+            SCOPED_TRACE(largo);
+            m_estado = Estado{};
+            const ListaEsperada errores = Spte(linea.left(largo), estatal);
+            ASSERT_EQ(errores.size(), 1u);
+            EXPECT_EQ(errores[0].first, 24);
+            if (largo > inicio && largo < inicio + 40) {
+                EXPECT_EQ(errores[0].second, linea.mid(inicio, largo - inicio).trimmed());
+            }
+            EXPECT_EQ(m_estado.resultado, 3);
+            EXPECT_TRUE(m_estado.rechazar);
+            EXPECT_EQ(m_estado.declaracion, QStringLiteral("0"));
+        }
+    }
+};
+
+// A submission-file declarant line that stops before its currency mark is a
+// fault of its line at every length: the record's length code with what it
+// holds of the field it stops in; the stored declarant stays as it was and
+// no declaration is made. Whole, the same line is imported.
+TEST_F(DeclaranteGuardadoTest, SubmissionDeclarantLineCutAnywhereIsRefused)
+{
+    struct Caso
+    {
+        const char* name;
+        int ejercicio;
+        const char* moneda;
+        int hasta; // the currency mark's last column
+    };
+    const Caso casos[] = {
+        {"1996 in pesetas", 1996, "P", 180}, {"2000 in pesetas", 2000, "P", 180}, {"2005", 2005, "E", 180},
+        {"2009", 2009, "E", 180},           {"2012", 2012, "E", 185},           {"2016", 2016, "E", 185},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString linea = DeclaranteSoporte(c.ejercicio, nifGuardado, nombreGuardado, c.moneda);
+        const QString antes = Guardado();
+        CadaCorteRechazado(linea, 1, c.hasta, 20, false);
+        EXPECT_EQ(Guardado(), antes);
+        EXPECT_EQ(Filas("TDeclaraciones"), 0);
+    }
+    // Into a database without the declarant, nothing is made either.
+    EXPECT_EQ(Spte(DeclaranteSoporte(2016, nifDeclarante, QStringLiteral("EMPRESA NUEVA")).left(33)),
+              (ListaEsperada{{24, QStringLiteral("EMPRESA NUEVA")}}));
+    EXPECT_EQ(Filas("TDeclarante"), 1);
+
+    // Whole, or without the blank filler after the mark, the line is read.
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        m_estado = Estado{};
+        EXPECT_EQ(Spte(DeclaranteSoporte(c.ejercicio, nifGuardado, QStringLiteral("OTRO NOMBRE"), c.moneda).left(c.hasta)),
+                  ListaEsperada{});
+        EXPECT_EQ(m_estado.resultado, 1);
+    }
+    EXPECT_EQ(Filas("TDeclaraciones"), 6);
+}
+
+// A peseta declarant line cut before its mark in column 180 never lets the
+// amounts after it be stored unconverted: by the submission-file import its
+// declaration is refused with its parties; into an existing euro
+// declaration it is refused as a currency it cannot tell, with the parties.
+TEST_F(ImportacionTest, PesetaDeclarantCutBeforeItsMarkStoresNoAmount)
+{
+    const QString parte = LineaColumnas(180, {{1, QStringLiteral("2347199648") + nifDeclarante + QStringLiteral("A") + nifDeclarado},
+                                             {30, QStringLiteral("PROVEEDOR")},
+                                             {71, QStringLiteral("48000")},
+                                             {76, QString::number(16638600).rightJustified(15, QLatin1Char('0'))}});
+    const QString declarante = DeclaranteSoporte(1996, nifDeclarante, QStringLiteral("EMPRESA"), "P");
+    const qint32 guardado = NuevoDeclarante(QStringLiteral("12345678Z"));
+    const QString enEuros = QString::number(NuevaDeclaracion(guardado, 1996));
+    for (int largo : {179, 178, 150, 100, 60, 40}) {
+        SCOPED_TRACE(largo);
+        m_estado = Estado{};
+        EXPECT_EQ(Spte(declarante.left(largo)).size(), 1u);
+        EXPECT_EQ(m_estado.resultado, 3);
+        Spte(parte);
+        EXPECT_EQ(m_estado.sujeto, 3);
+        EXPECT_EQ(Filas("tOperadores"), 0);
+
+        m_estado = Estado{};
+        m_estado.declaracion = enEuros;
+        const ListaEsperada errores = OpeArr(declarante.left(largo), 2);
+        ASSERT_EQ(errores.size(), 1u);
+        EXPECT_EQ(errores[0].first, 24);
+        EXPECT_EQ(m_estado.resultado, 4);
+        EXPECT_TRUE(m_estado.rechazar);
+        EXPECT_FALSE(m_estado.convertir);
+        OpeArr(parte, 2);
+        EXPECT_EQ(m_estado.resultado, 2);
+        EXPECT_EQ(Filas("tOperadores"), 0);
+    }
+    EXPECT_EQ(Filas("TDeclarante"), 1);
+
+    // The whole line converts the amounts.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(declarante), ListaEsperada{});
+    EXPECT_TRUE(m_estado.convertir);
+    EXPECT_EQ(Spte(parte), ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT importe FROM tOperadores").toDouble(), 100000.0);
+}
+
+// A state declarant line is judged as it came: it holds the name whole, and
+// up to 2007 the columns that tell pesetas, or it is a fault of its line,
+// whatever its conversion fills in.
+TEST_F(DeclaranteGuardadoTest, StateDeclarantLineCutShortIsRefused)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* ejercicio;
+        int hasta;
+    };
+    const Caso casos[] = {{"2005", "2005", 110}, {"2012", "2012", 57}, {"2015", "2015", 57}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString linea = LineaColumnas(200, {{1, QStringLiteral("1347") + QLatin1String(c.ejercicio) + nifGuardado},
+                                                  {18, nombreGuardado},
+                                                  {108, QStringLiteral("347")}});
+        const QString antes = Guardado();
+        const qint64 declaraciones = Filas("TDeclaraciones");
+        CadaCorteRechazado(linea, 9, c.hasta, 18, true);
+        EXPECT_EQ(Guardado(), antes);
+        EXPECT_EQ(Filas("TDeclaraciones"), declaraciones);
+        m_estado = Estado{};
+        EXPECT_EQ(Spte(linea.left(c.hasta), true), ListaEsperada{});
+        EXPECT_EQ(m_estado.resultado, 1);
+    }
+}
+
+// A declarants-file line that stops anywhere before its last column is a
+// fault of its line, whatever field it stops in: the stored declarant is
+// never handed back to be written over, nor a new one stored.
+TEST_F(DeclaranteGuardadoTest, DeclarantsFileLineCutAnywhereNeverReplacesTheStoredOne)
+{
+    const QString linea =
+        QString(DeclaranteCompleto()).replace(9, 40, QStringLiteral("OTRO NOMBRE DEL MISMO DECLARANTE").leftJustified(40));
+    const QString antes = Guardado();
+    Variant valores;
+    ListaEsperada errores;
+    for (int largo = 1; largo < linea.size(); ++largo) {
+        SCOPED_TRACE(largo);
+        EXPECT_EQ(Dte(linea.left(largo), valores, errores), 3);
+        EXPECT_FALSE(errores.empty());
+    }
+    EXPECT_EQ(Guardado(), antes);
+    EXPECT_EQ(Filas("TDeclarante"), 1);
+
+    // What each cut is told as: a number it ends inside by that number, any
+    // other end by the record's length with what it holds of its field.
+    struct Caso
+    {
+        int largo;
+        ListaEsperada esperada;
+    };
+    const Caso casos[] = {
+        {30, {{24, QStringLiteral("OTRO NOMBRE DEL MISMO")}}},
+        {49, {{24, QString()}}},
+        {95, {{24, QStringLiteral("BILBAO")}}},
+        {101, {{24, QStringLiteral("00")}}},
+        {102, {{24, QString()}}},
+        {104, {{22, QStringLiteral("94")}}},
+        {105, {{24, QString()}}},
+        {112, {{24, QString()}}},
+        {130, {{24, QStringLiteral("PERSONA DE CONTACT")}}},
+        {155, {{24, QString()}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.largo);
+        EXPECT_EQ(Dte(linea.left(c.largo), valores, errores), 3);
+        EXPECT_EQ(errores, c.esperada);
+    }
+    // Into a database without it, nothing is stored.
+    EXPECT_EQ(Dte(QString(linea).replace(0, 9, nifDeclarante).left(30), valores, errores), 3);
+    EXPECT_EQ(Filas("TDeclarante"), 1);
+
+    // Whole, it is the stored declarant, handed back to be written over.
+    EXPECT_EQ(Dte(linea, valores, errores), 1);
+    EXPECT_EQ(errores, ListaEsperada{});
+}
+
+// A phone prefix or the contact's prefix is stored as a number: one with
+// any other character than a digit is refused with the prefix's code and
+// the value read, never stored as 0.
+TEST_F(ImportacionTest, PrefixWithANonDigitIsRefused)
+{
+    struct Caso
+    {
+        const char* name;
+        int columna;
+        QString prefijo;
+    };
+    const Caso casos[] = {
+        {"letter in the phone prefix", 103, QStringLiteral("A44")},
+        {"comma in the phone prefix", 103, QStringLiteral("9,4")},
+        {"blank inside the contact's prefix", 153, QStringLiteral("9 6")},
+        {"minus in the contact's prefix", 153, QStringLiteral("-46")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        Variant valores;
+        ListaEsperada errores;
+        EXPECT_EQ(Dte(QString(DeclaranteCompleto()).replace(c.columna - 1, 3, c.prefijo), valores, errores), 3);
+        EXPECT_EQ(errores, (ListaEsperada{{22, c.prefijo}}));
+    }
+    EXPECT_EQ(Filas("TDeclarante"), 0);
+}
+
+// Blank postal digits with the address given are an empty postal code,
+// refused as such, never one made of the province twice (48048).
+TEST_F(ImportacionTest, BlankPostalDigitsAreNoPostalCode)
+{
+    Variant valores;
+    ListaEsperada errores;
+    EXPECT_EQ(Dte(QString(DeclaranteCompleto()).replace(99, 3, QStringLiteral("   ")), valores, errores), 3);
+    EXPECT_EQ(errores, (ListaEsperada{{6, QString()}}));
+    EXPECT_EQ(Filas("TDeclarante"), 0);
 }
 
 } // namespace

@@ -68,6 +68,9 @@ TEST(ValidarDte, DeclarantsFileLines)
         {"postal code with a letter", bufferFichero({{11, QStringLiteral("3A")}}),
          {{21, QStringLiteral("3A")}, {6, QStringLiteral("3A")}}},
         {"municipality missing", bufferFichero({{12, QString()}}), {{7, QString()}}},
+        {"phone prefix with a letter", bufferFichero({{13, QStringLiteral("A44")}}), {{22, QStringLiteral("A44")}}},
+        {"contact's prefix with a blank inside", bufferFichero({{16, QStringLiteral("9 6")}}),
+         {{22, QStringLiteral("9 6")}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
@@ -122,6 +125,28 @@ TEST(ValidarDte, FullLineFitsTheLimitAndLongerFailsAlone)
     b.Poner(2, QString(41, QLatin1Char('N')), QStringLiteral("Nombre"));
     b.Poner(1, QStringLiteral("X        "), QStringLiteral("NIF"));
     EXPECT_EQ(Pares(ValidarDte(b, 164, s)), (ListaEsperada{{24, QString()}}));
+}
+
+// The contact's prefix is stored as a number with or without an address;
+// the phones are kept as text and have no rule.
+TEST(ValidarDte, TheContactsPrefixIsJudgedWithoutAnAddress)
+{
+    BufferValores b = bufferFichero({{3, QString()}, {4, QString()}, {5, QString()}, {8, QString()}, {9, QString()},
+                                     {10, QString()}, {11, QString()}, {12, QString()}, {13, QString()},
+                                     {14, QString()}, {15, QStringLiteral("CONTACTO")},
+                                     {16, QStringLiteral("-46")}, {17, QStringLiteral("7A")}});
+    ServiciosFalsos s;
+    EXPECT_EQ(Pares(ValidarDte(b, 164, s)), (ListaEsperada{{22, QStringLiteral("-46")}}));
+}
+
+// A line that stops short of its record is that one fault, whatever its
+// fields would say as they stand.
+TEST(ValidarDte, ALineCutShortIsToldAloneByItsLength)
+{
+    ServiciosFalsos s;
+    EXPECT_EQ(Pares(ValidarDte(bufferFichero({{1, QStringLiteral("12345678A")}, {12, QString()}}), 164, s, {},
+                               QStringLiteral("PAMP"))),
+              (ListaEsperada{{24, QStringLiteral("PAMP")}}));
 }
 
 struct ServiciosQueFallan : ServiciosFalsos

@@ -1,6 +1,8 @@
 #include "platform/dao/DatabaseCopy.h"
 
+#include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
+#include "support/OtroPrograma.h"
 #include "support/OrdinaryUser.h"
 
 #include <QDir>
@@ -12,19 +14,9 @@
 
 #include <cerrno>
 
-namespace {
+#include <unistd.h>
 
-void run(const QString& path, const char* sql, bool keepLog = false)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    // As a program killed after saving leaves it: the save in the log.
-    if (keepLog)
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << sql;
-}
+namespace {
 
 int rows(const QString& path)
 {
@@ -68,8 +60,8 @@ TEST(CopyDatabase, TakesTheLastSaveInTheLogFromAFolderNobodyMayWrite)
         const QString user = dir.filePath(QStringLiteral("usuario"));
         ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(user));
         const QString source = installed + QStringLiteral("/347Mod.mdb");
-        run(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
-        run(source, "INSERT INTO t VALUES (2)", c.log);
+        EjecutarEnBase(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+        EjecutarEnBase(source, "INSERT INTO t VALUES (2)", c.log);
         if (!c.sharedMemory)
             QFile::remove(source + QStringLiteral("-shm"));
         const QStringList before = QDir(installed).entryList(QDir::Files);
@@ -87,67 +79,133 @@ TEST(CopyDatabase, TakesTheLastSaveInTheLogFromAFolderNobodyMayWrite)
     }
 }
 
+// The names in `folder`, in order.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The first name in `folder` that begins with `prefix`, waited for up to
+// ten seconds; `minimumSize` bytes long at least.
+QString awaitFile(const QString& folder, const QString& prefix, qint64 minimumSize = 0)
+{
+    for (int i = 0; i < 100000; ++i) {
+        for (const QString& name : entries(folder)) {
+            if (name.startsWith(prefix) && QFileInfo(folder + QLatin1Char('/') + name).size() >= minimumSize)
+                return folder + QLatin1Char('/') + name;
+        }
+        usleep(100);
+    }
+    return QString();
+}
+
 // A backup or restore ended midway leaves its temporary copy beside the
-// target; the next copy into that folder removes it, logs included, and
-// leaves every other file, and a copy being written now, as they are.
-TEST(CopyDatabase, RemovesWhatCopiesEndedMidwayLeft)
+// target; the next copy into that folder removes it, its journal or log
+// included, whatever its content. The user's own files in that folder stay
+// as they are, and unopened, whatever their name or content: databases with
+// a log or journal, one open in another program, an empty file, a pipe.
+TEST(CopyDatabase, RemovesOnlyWhatItsOwnCopiesEndedMidwayLeft)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("origen.mdb"));
-    run(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    EjecutarEnBase(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
     const QString folder = dir.filePath(QStringLiteral("copias"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    enum Content { Database, Empty, Text };
-    struct Case
-    {
-        const char* name;
-        const char* file;
-        Content content;
-        const char* companion;
-        bool stays;
-    };
-    const Case cases[] = {
-        {"backup with its journal", "copia_2024-01-31_1200.mdb.Ab12Cd", Database, "-journal", false},
-        {"previous file of a restore with its log", "347Mod.mdb.anterior.XyZ789", Database, "-wal", false},
-        {"restore's copy not yet written", "347Mod.mdb.Qq11Ww", Empty, nullptr, false},
-        {"a finished backup", "copia_2024-01-31_1200.mdb", Database, nullptr, true},
-        {"a text file of that name", "notas.txt.Ab12Cd", Text, nullptr, true},
-        {"a database without an extension before the six letters", "informe.backup", Database, nullptr, true},
-        {"a whole database without a journal: a name the user chose", "347Mod.mdb.backup", Database, nullptr, true},
-    };
-    for (const Case& c : cases) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
-        if (c.content == Database)
-            run(path, "CREATE TABLE t (x)");
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        if (c.content == Text)
-            f.write("texto\n");
-        if (c.companion) {
-            QFile companion(path + QLatin1String(c.companion));
-            ASSERT_TRUE(companion.open(QIODevice::WriteOnly));
-            companion.write(QByteArray(4096, '\0'));
-        }
-    }
-    // Another copy of the program writing its backup now.
-    const QString live = folder + QStringLiteral("/otra.mdb.Zz99Yy");
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(live).constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; CREATE TABLE t (x);", nullptr, nullptr, nullptr), SQLITE_OK);
+    ArchivosDelUsuario user(folder);
+    const QStringList leftovers = DejarSobrantesPropios(folder);
+    const QStringList before = entries(folder);
 
-    EXPECT_TRUE(dao::copyDatabase(source, folder + QStringLiteral("/nueva.mdb")));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
-        EXPECT_EQ(QFileInfo::exists(path), c.stays);
-        if (c.companion) {
-            EXPECT_EQ(QFileInfo::exists(path + QLatin1String(c.companion)), c.stays);
-        }
+    const QString copy = folder + QStringLiteral("/nueva.mdb");
+    EXPECT_TRUE(dao::copyDatabase(source, copy));
+    user.ComprobarIntactos();
+    ComprobarSobrantesQuitados(leftovers);
+    EXPECT_EQ(rows(copy), 1);
+    // The copy's own temporary file is gone too.
+    QStringList expected = before;
+    for (const QString& leftover : leftovers) {
+        for (const char* companion : {"", "-journal", "-wal", "-shm"})
+            expected.removeAll(QFileInfo(leftover).fileName() + QLatin1String(companion));
     }
-    EXPECT_TRUE(QFileInfo::exists(live));
-    EXPECT_EQ(rows(folder + QStringLiteral("/nueva.mdb")), 1);
-    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(writer);
+    expected << QStringLiteral("nueva.mdb");
+    expected.sort();
+    EXPECT_EQ(entries(folder), expected);
+}
+
+// Two copies of the program making copies into one folder at once: the
+// temporary file of the one, made and waiting to be written, is no leftover
+// to the sweep of the other, and both copies are made.
+TEST(CopyDatabase, TheTemporaryFileOfACopyAnotherProgramMakesStays)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+    EjecutarEnBase(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
+    const QString other = dir.filePath(QStringLiteral("otro.mdb"));
+    EjecutarEnBase(other, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    const QString folder = dir.filePath(QStringLiteral("copias"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    // The source kept busy by a third program: the other program's copy
+    // waits, its temporary file made and empty, until it may read it.
+    OtroPrograma writer([&](OtroPrograma::Canal& channel) {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(source).constData(), &db);
+        channel.decir(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK ? "escribe"
+                                                                                                  : "no");
+        channel.esperar("termina");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        channel.decir("terminado");
+    });
+    ASSERT_TRUE(writer.esperar("escribe"));
+    const QString theirs = folder + QStringLiteral("/suya.mdb");
+    OtroPrograma program([&](OtroPrograma::Canal& channel) {
+        channel.decir(dao::copyDatabase(source, theirs) ? "hecha" : "fallida");
+    });
+    const QString temporary = awaitFile(folder, QStringLiteral("suya.mdb."));
+    ASSERT_FALSE(temporary.isEmpty());
+    // Given the time to hold it (its lock, one of an open file description,
+    // is listed without a process).
+    for (int i = 0; i < 200 && !TieneBloqueo(-1, temporary); ++i)
+        usleep(10000);
+
+    EXPECT_TRUE(dao::copyDatabase(other, folder + QStringLiteral("/mia.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(temporary));
+    writer.decir("termina");
+    EXPECT_TRUE(writer.esperar("terminado"));
+    EXPECT_TRUE(program.esperar("hecha"));
+    EXPECT_EQ(rows(theirs), 2);
+    EXPECT_EQ(rows(folder + QStringLiteral("/mia.mdb")), 1);
+    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("mia.mdb"), QStringLiteral("suya.mdb")}));
+}
+
+// A copy of a large file killed midway (its first page not yet written,
+// beside its journal) leaves nothing behind the next copy into its folder.
+TEST(CopyDatabase, WhatACopyKilledMidwayLeftGoesWithTheNextCopy)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("grande.mdb"));
+    EjecutarEnBase(source, "CREATE TABLE t (x); "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16000) "
+                "INSERT INTO t SELECT randomblob(4000) FROM n;");
+    const QString small = dir.filePath(QStringLiteral("pequena.mdb"));
+    EjecutarEnBase(small, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    const QString folder = dir.filePath(QStringLiteral("copias"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    const QString killed = folder + QStringLiteral("/347Mod.mdb");
+    QString leftover;
+    {
+        OtroPrograma program([&](OtroPrograma::Canal&) { dao::copyDatabase(source, killed); });
+        leftover = awaitFile(folder, QStringLiteral("347Mod.mdb."), 1 << 20);
+        program.matar();
+    }
+    ASSERT_FALSE(leftover.isEmpty());
+    ASSERT_FALSE(QFileInfo::exists(killed)) << "the copy ended before it was killed";
+    ASSERT_TRUE(QFileInfo::exists(leftover));
+
+    EXPECT_TRUE(dao::copyDatabase(small, folder + QStringLiteral("/otra.mdb")));
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("otra.mdb")});
 }
 
 // A file that is no whole database with its tables is told from one the
@@ -167,8 +225,8 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
     };
     // A save left in the log, as a program ended without closing the file.
     const auto savedInTheLog = [](const QString& path) {
-        run(path, "PRAGMA journal_mode = WAL");
-        run(path, "INSERT INTO b VALUES (2)", true);
+        EjecutarEnBase(path, "PRAGMA journal_mode = WAL");
+        EjecutarEnBase(path, "INSERT INTO b VALUES (2)", true);
     };
     struct Case
     {
@@ -183,7 +241,7 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
         {"empty", [&](const QString& p) { overwrite(p, 0, {}); }, Superuser, dao::DatabaseCheck::Damaged},
         {"a text file", [&](const QString& p) { overwrite(p, 0, QByteArray("no es una base\n").repeated(400)); },
          Superuser, dao::DatabaseCheck::Damaged},
-        {"a table missing", [](const QString& p) { run(p, "DROP TABLE b"); }, Superuser,
+        {"a table missing", [](const QString& p) { EjecutarEnBase(p, "DROP TABLE b"); }, Superuser,
          dao::DatabaseCheck::Damaged},
         {"a damaged page", [&](const QString& p) { overwrite(p, 4096, QByteArray(64, '\xff')); }, Superuser,
          dao::DatabaseCheck::Damaged},
@@ -210,7 +268,8 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), kFolderOpen);
         const QString path = dir.filePath(QStringLiteral("datos.mdb"));
-        run(path, "PRAGMA page_size = 4096; CREATE TABLE a (x); CREATE TABLE b (x); INSERT INTO b VALUES (1);");
+        EjecutarEnBase(path,
+                       "PRAGMA page_size = 4096; CREATE TABLE a (x); CREATE TABLE b (x); INSERT INTO b VALUES (1);");
         c.prepare(path);
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             QFile::setPermissions(dir.filePath(name), kFolderOpen);

@@ -190,6 +190,7 @@ TEST_F(HttpRequestTest, RedirectsFollowTheRule)
         {"http to http when no less safe", "/to-http", net::RedirectRule::NoLessSafe, true},
         {"http to http refused when https only", "/to-http", net::RedirectRule::HttpsOnly, false},
         {"to another scheme refused", "/to-ftp", net::RedirectRule::NoLessSafe, false},
+        {"none followed when the rule says none", "/to-http", net::RedirectRule::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,6 +212,28 @@ TEST_F(HttpRequestTest, RedirectsFollowTheRule)
     refused.setRedirectRule(net::RedirectRule::HttpsOnly);
     EXPECT_FALSE(refused.send());
     EXPECT_EQ(refused.status(), 302);
+}
+
+// A 307 or 308 asks for the same body again elsewhere; a body sent once
+// cannot go out again, so the redirect is not followed: a failure that keeps
+// its status, and says the body had gone out.
+TEST_F(HttpRequestTest, ARedirectThatWouldSendABodySentOnceAgainIsNotFollowed)
+{
+    server.serve("/final", QByteArray("here"));
+    for (int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        server.redirect("/again", server.url("/final"), status);
+        const qsizetype before = server.requests().size();
+        net::HttpRequest request;
+        ASSERT_TRUE(request.open("POST", server.url("/again")));
+        request.setSendOnce(true);
+        EXPECT_FALSE(request.send("declaration"));
+        EXPECT_EQ(net::failureName(request.failure()), net::failureName(net::Failure::InsecureRedirect));
+        EXPECT_EQ(request.status(), status);
+        EXPECT_TRUE(request.bodyBegun());
+        ASSERT_EQ(server.requests().size() - before, 1);
+        EXPECT_EQ(server.requests().last().path(), "/again");
+    }
 }
 
 TEST_F(HttpRequestTest, OnlyWebAddressesOpen)

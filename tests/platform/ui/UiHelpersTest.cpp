@@ -104,4 +104,30 @@ TEST(ListView, RowsAreReadByTheirNamingColumns)
     EXPECT_EQ(list.currentIndex().column(), 2);
 }
 
+// Rows added together are named before they go in: the list hears of their
+// insert and of nothing else, however many they are; a row whose texts
+// change later is named again.
+TEST(ListView, RowsAddedTogetherAreNamedBeforeTheyGoIn)
+{
+    shellkitApp();
+    ui::ListView list;
+    list.setColumnCount(4);
+    list.setColumnHidden(0, true);
+    list.setFocusColumn(2);
+    list.setRowNameColumns({2, 3});
+    int cambios = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list, [&cambios] { ++cambios; });
+    list.addRows({new QTreeWidgetItem(QStringList{"1", "1", "12345678Z", "UNO"}),
+                  new QTreeWidgetItem(QStringList{"2", "2", "B1", ""})});
+    EXPECT_EQ(cambios, 0);
+    EXPECT_EQ(list.itemCount(), 2);
+    const auto nombre = [&list](int fila) {
+        return list.item(fila)->data(2, Qt::AccessibleTextRole).toString().toStdString();
+    };
+    EXPECT_EQ(nombre(1), "12345678Z UNO");
+    EXPECT_EQ(nombre(2), "B1");
+    list.item(2)->setText(3, QStringLiteral("DOS"));
+    EXPECT_EQ(nombre(2), "B1 DOS");
+}
+
 } // namespace
