@@ -292,6 +292,22 @@ QString BasesEn(const QTemporaryDir& dir)
     return RutaMdbMod;
 }
 
+// The drafts of the declaration `dcion` of the declarant `dte`, as the
+// declarations screen asks for them, go to a PDF file through the measured
+// paper back end.
+void PrepararBorrador(qint32 dte, qint32 dcion)
+{
+    cDeclarante::instancia().CargarDeclarante(dte);
+    auto& l = cListaDeclaraciones::instancia();
+    l.CodDecla = dcion;
+    l.Ejercicio = Ejercicio;
+    cImprGrabar::instancia().Ejercicio = Ejercicio;
+    cImprGrabar::instancia().Moneda = QStringLiteral("E");
+    ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
+        return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
+    });
+}
+
 // One draft in this process: prints parties, pages, time, PDF size and memory.
 int borradores(int partes)
 {
@@ -305,15 +321,8 @@ int borradores(int partes)
         dte = declarante(db, 0, partes, dcion);
         t.commit();
     }
-    cDeclarante::instancia().CargarDeclarante(dte);
-    auto& l = cListaDeclaraciones::instancia();
-    l.CodDecla = dcion;
-    l.Ejercicio = Ejercicio;
-    cImprGrabar::instancia().Ejercicio = Ejercicio;
+    PrepararBorrador(dte, dcion);
     const int paginas = (partes + 5) / 6;
-    ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
-        return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
-    });
 
     const long antes = picoMemoriaKb();
     QElapsedTimer reloj;
@@ -364,16 +373,8 @@ int borradorArrendamientos(int cuantos)
         }
         t.commit();
     }
-    cDeclarante::instancia().CargarDeclarante(dte);
-    auto& l = cListaDeclaraciones::instancia();
-    l.CodDecla = dcion;
-    l.Ejercicio = Ejercicio;
-    cImprGrabar::instancia().Ejercicio = Ejercicio;
-    cImprGrabar::instancia().Moneda = QStringLiteral("E");
+    PrepararBorrador(dte, dcion);
     const int paginas = std::max(1, (cuantos + 5) / 6);
-    ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
-        return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
-    });
 
     const long antes = memoriaActualKB();
     const bool desdeAqui = reiniciarPico();
