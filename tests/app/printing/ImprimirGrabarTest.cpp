@@ -6,6 +6,7 @@
 #include "printing/ReglasImprimirGrabar.h"
 #include "printing/frmImprimirGrabar_347.h"
 #include "kit/TablaCadenas.h"
+#include "state/Imprimir.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
@@ -16,6 +17,7 @@
 #include "support/OrdinaryUser.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/printer/PaperBackend.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
@@ -312,10 +314,11 @@ TEST_F(PantallaImprimirGrabar, ARunWrittenToAPdfFileSaysWhereAndOpensItOnlyWhenA
 // the program's language, and says nothing of a file saved: the whole file
 // of an earlier run stays as it was and nothing is left beside it. On a full
 // disk (files cannot grow past some kilobytes, the superuser held to it too)
-// and in a folder the user may not write (run as a user without privileges).
+// and in a folder the user may not write (the run as a user without
+// privileges).
 TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarlierFileStays)
 {
-    ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dte = ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
     ImprimirGeneral::FijarFabricaSuperficie({});
     ImprimirGeneral::OlvidarImpresora();
     RutaTelematica = m_bases.path(QStringLiteral("telematica"));
@@ -349,17 +352,12 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
 
     const auto& tabla = TablaCadenas::instancia();
     // What the run said: one message, told as a print failure.
-    const auto dicho = [&](const Modales& r, int offset, int motivo) {
+    const auto dicho = [&](const Modales& r, int offset) {
         const QString esperado = tabla.texto(offset + 269) + QLatin1Char(' ') + tabla.texto(offset + 620)
-                                 + QLatin1Char('\n') + QDir::toNativeSeparators(pdf) + QLatin1Char('\n');
-        if (r.mensajes.size() != 1 || r.titulos.value(0) != tabla.texto(offset + 173)
-            || !r.mensajes[0].startsWith(esperado)
-            || !r.mensajes[0].endsWith(motivo ? tabla.texto(offset + motivo)
-                                              : tabla.texto(offset + 427).replace(QStringLiteral("%1"), qt_error_string(EFBIG)))) {
-            ADD_FAILURE() << r.mensajes.join(QStringLiteral(" | ")).toStdString();
-            return false;
-        }
-        return true;
+                                 + QLatin1Char('\n') + QDir::toNativeSeparators(pdf) + QLatin1Char('\n')
+                                 + tabla.texto(offset + 427).replace(QStringLiteral("%1"), qt_error_string(EFBIG));
+        EXPECT_EQ(r.mensajes, QStringList{esperado});
+        EXPECT_EQ(r.titulos, QStringList{tabla.texto(offset + 173)});
     };
     struct Caso
     {
@@ -378,15 +376,34 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
                 ASSERT_TRUE(lleno.puesto());
                 pantalla->cmdAceptar->click();
             }
-            EXPECT_TRUE(dicho(respuesta, c.offset, 0));
+            dicho(respuesta, c.offset);
         } else {
+            // The screen's run, less its windows: a child process may not
+            // paint them (the painting threads stay with the parent).
+            auto& run = cImprGrabar::instancia();
+            run.Ejercicio = 2002;
+            run.FechaPresentacion = pantalla->txtFechaPresentacion->text();
+            run.vBufferDeclarantes = automation::Variant::array(0, 0);
+            run.vBufferDeclarantes.at(0) = automation::Variant(dte);
+            const QString esperado = tabla.texto(c.offset + 620) + QLatin1Char('\n') + QDir::toNativeSeparators(pdf)
+                                     + QLatin1Char('\n') + tabla.texto(c.offset + 425);
             dao::closeCachedHandles();
             openToOrdinaryUser(QFile::encodeName(m_bases.folder()).constData());
             ASSERT_TRUE(QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x5555)));
             EXPECT_TRUE(asOrdinaryUser([&] {
-                Modales respuesta(Modales::Aceptar);
-                pantalla->cmdAceptar->click();
-                return dicho(respuesta, c.offset, 425);
+                try {
+                    ImprimirGeneral::TrabajoImpresion trabajo(QStringLiteral("347_Impresion_2002.pdf"));
+                    for (int impreso : {1, 2}) {
+                        run.Impreso = impreso;
+                        Imprimir::ImprimirDeclaraciones();
+                    }
+                    trabajo.Terminar();
+                } catch (const printer::OutputError& e) {
+                    if (e.description() == esperado)
+                        return true;
+                    ADD_FAILURE() << e.description().toStdString();
+                }
+                return false;
             }));
             QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
         }
