@@ -96,7 +96,12 @@ void FicheroErroresImportacion::EscribirErroresImportacion(const automation::Var
 
 void FicheroErroresImportacion::EscribirNoRegistro(std::int32_t linea)
 {
-    escribir(PalabraLinea() + QLatin1Char(' ') + QString::number(linea) + QStringLiteral(": ") + Idioma::Texto(234)
+    EscribirFallo(linea, Idioma::Texto(234));
+}
+
+void FicheroErroresImportacion::EscribirFallo(std::int32_t linea, const QString& motivo)
+{
+    escribir(PalabraLinea() + QLatin1Char(' ') + QString::number(linea) + QStringLiteral(": ") + motivo
              + QStringLiteral("\r\n"));
 }
 

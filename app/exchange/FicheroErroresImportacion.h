@@ -36,6 +36,8 @@ public:
     void EscribirErroresImportacion(const automation::Variant& lista, std::int32_t linea, const QString& prefijo);
     // The line of a line that is not a record.
     void EscribirNoRegistro(std::int32_t linea);
+    // The line of a line whose import failed, with why.
+    void EscribirFallo(std::int32_t linea, const QString& motivo);
 
     // The text of the error lines, without writing them (what the file gets).
     static QString LineasErrores(const automation::Variant& lista, std::int32_t linea, const QString& prefijo);

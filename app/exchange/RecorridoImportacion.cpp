@@ -1,11 +1,29 @@
 #include "exchange/RecorridoImportacion.h"
 
-#include "exchange/cImportacion.h"
+#include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 
+#include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/text/BasicStrings.h"
 
 namespace ulmora {
+
+TipoLinea TipoDeLinea(const QString& linea, bool estatal)
+{
+    const QString tipo = estatal && !linea.startsWith(QLatin1Char('0')) ? cImportacion::ConvertirLinea(linea)
+                                                                          : linea.left(1);
+    if (tipo == QLatin1String("0"))
+        return LineaTipo0;
+    if (tipo == QLatin1String("1"))
+        return LineaDeclarante;
+    if (tipo == QLatin1String("2"))
+        return LineaDeclarado;
+    if (tipo == QLatin1String("3"))
+        return LineaArrendamiento;
+    return LineaNoRegistro;
+}
 
 RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectura& seguir)
 {
@@ -15,13 +33,12 @@ RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectu
     QString linea;
     while (lector.Siguiente(linea)) {
         ++r.total;
-        const QString tipo = estatal ? cImportacion::ConvertirLinea(linea) : linea.left(1);
-        if (tipo == QLatin1String("1"))
-            ++r.declarantes;
-        else if (tipo == QLatin1String("2"))
-            ++r.declarados;
-        else if (tipo == QLatin1String("3"))
-            ++r.arrendamientos;
+        switch (TipoDeLinea(linea, estatal)) {
+        case LineaDeclarante: ++r.declarantes; break;
+        case LineaDeclarado: ++r.declarados; break;
+        case LineaArrendamiento: ++r.arrendamientos; break;
+        default: break;
+        }
     }
     return r;
 }
@@ -85,17 +102,35 @@ bool RecorridoImportacion::Paso()
         m_asteriscos = true;
 
     cImportacion& imp = cImportacion::instancia();
-    switch (m_tipo) {
-    case TipoImportacion::Soporte:
-        imp.importSoporte(limpia, m_errores, m_linea);
-        break;
-    case TipoImportacion::Declarantes:
-        imp.ImportarDtes(limpia, m_errores, m_linea);
-        break;
-    case TipoImportacion::OpeArr:
-        imp.CodDecla = m_declaracion;
-        imp.importOpeArr(limpia, m_errores, m_linea, m_arrOpe);
-        break;
+    try {
+        switch (m_tipo) {
+        case TipoImportacion::Soporte:
+            imp.importSoporte(limpia, m_errores, m_linea);
+            break;
+        case TipoImportacion::Declarantes:
+            imp.ImportarDtes(limpia, m_errores, m_linea);
+            break;
+        case TipoImportacion::OpeArr:
+            imp.CodDecla = m_declaracion;
+            imp.importOpeArr(limpia, m_errores, m_linea, m_arrOpe);
+            break;
+        }
+    } catch (const automation::Error& e) {
+        // Nothing of the line was stored (each line is stored whole or not
+        // at all): it is an erroneous one of its kind.
+        const std::int32_t tipo =
+            m_tipo == TipoImportacion::Declarantes ? LineaDeclarante : TipoDeLinea(limpia, imp.Estatal);
+        Contar(m_tipo, tipo, LineaConFallos, m_contadores);
+        Fallo fallo = DescribirFallo(tipo, e);
+        fallo.linea = m_linea;
+        m_fallo = fallo;
+        try {
+            m_errores.EscribirFallo(m_linea, QString(fallo.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        } catch (const automation::Error&) {
+            // The same full disk may refuse this line too: the run's message
+            // still tells it.
+        }
+        throw;
     }
     if (m_tipo != TipoImportacion::Declarantes && imp.ImpAct == LineaNoRegistro) {
         m_errores.EscribirNoRegistro(m_linea);
@@ -107,11 +142,24 @@ bool RecorridoImportacion::Paso()
     return true;
 }
 
+RecorridoImportacion::Fallo RecorridoImportacion::DescribirFallo(std::int32_t tipo, const automation::Error& e)
+{
+    Fallo f;
+    const int registro = tipo == LineaDeclarado ? 640 : tipo == LineaArrendamiento ? 641 : 268;
+    QString motivo = General::MotivoEscrituraDatos(e, OffsetIdioma);
+    if (motivo.isEmpty())
+        motivo = General::MotivoSistemaReconocido(e.description());
+    f.sistema = !motivo.isEmpty();
+    f.texto = Idioma::Texto(registro).trimmed() + QLatin1Char('\n') + (f.sistema ? motivo : e.description());
+    return f;
+}
+
 bool RecorridoImportacion::hayErrores() const
 {
     const auto& c = m_contadores;
-    // A line that is no record is an error whatever the kind.
-    if (m_noRegistro)
+    // A line that is no record is an error whatever the kind, and so is one
+    // whose import stopped the run.
+    if (m_noRegistro || m_fallo)
         return true;
     switch (m_tipo) {
     case TipoImportacion::Soporte:

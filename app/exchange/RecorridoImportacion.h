@@ -2,6 +2,7 @@
 
 #include "exchange/FicheroErroresImportacion.h"
 #include "exchange/LectorLineas.h"
+#include "exchange/cImportacion.h"
 
 #include "platform/automation/Object.h"
 
@@ -11,6 +12,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+
+namespace automation {
+class Error;
+}
 
 namespace ulmora {
 
@@ -45,6 +51,10 @@ struct RecuentoLineas
 // Called after each block of the file is read; false stops the reading.
 using SeguirLectura = std::function<bool()>;
 
+// The kind of a line as the library takes it: by its first character, or
+// with `estatal` by the state agency's record and sheet letter.
+TipoLinea TipoDeLinea(const QString& linea, bool estatal);
+
 // Counts the lines of a file by kind; with `estatal` the kinds are those of
 // the converted lines.
 RecuentoLineas ContarLineas(const QString& ruta, bool estatal, const SeguirLectura& seguir = {});
@@ -71,7 +81,9 @@ public:
 
     // Imports the next line; false when the file has no more. A line longer
     // than any record is not imported: it is one faulty line of the error
-    // file, and the run goes on at the next line.
+    // file, and the run goes on at the next line. A line whose import fails
+    // (a full disk, say) stops the run: it counts among the erroneous of its
+    // kind, the error file tells it, and the error is raised again.
     bool Paso();
     void Terminar();
 
@@ -81,6 +93,20 @@ public:
     bool asteriscos() const { return m_asteriscos; }
     // The error file has something worth reading.
     bool hayErrores() const;
+
+    // The line whose import stopped the run: its number, what it says (the
+    // kind of record and why, in the program's language) and whether the
+    // system refused a file (a full disk, a permission).
+    struct Fallo
+    {
+        std::int32_t linea = 0;
+        QString texto;
+        bool sistema = false;
+    };
+    const std::optional<Fallo>& fallo() const { return m_fallo; }
+
+    // Why the import of a line of kind `tipo` failed with `e`.
+    static Fallo DescribirFallo(std::int32_t tipo, const automation::Error& e);
 
     // Where one line of kind `impAct` and outcome `resultado` counts.
     static void Contar(TipoImportacion tipo, std::int32_t impAct, std::int32_t resultado, ContadoresImportacion& c);
@@ -97,6 +123,7 @@ private:
     bool m_asteriscos = false;
     bool m_noRegistro = false;
     bool m_dteConFallo = false;
+    std::optional<Fallo> m_fallo;
 };
 
 } // namespace ulmora

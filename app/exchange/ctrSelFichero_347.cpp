@@ -4,16 +4,20 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/Idioma.h"
 #include "kit/VentanaModal.h"
+#include "kit/frmMsgBox_347.h"
 #include "state/cSelFichero.h"
 
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <memory>
 
 namespace ulmora {
 
@@ -25,11 +29,49 @@ ctrSelFichero_347::Explorador& exploradorActual()
     return e;
 }
 
-std::optional<QString> dialogoSistema(QWidget* padre, const QString& inicial)
+// The dialog of a file to be written: a file that is there is replaced only
+// once the user says so, in the program's language; until then the dialog
+// stays open for another name.
+class DialogoGuardar : public QFileDialog
 {
-    QFileDialog d(padre);
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList elegidos = selectedFiles();
+        if (elegidos.size() == 1) {
+            const QFileInfo info(elegidos.first());
+            // A link is the user's too, whether or not it leads anywhere.
+            if (info.isSymLink() || (info.exists() && !info.isDir())) {
+                const QString pregunta =
+                    Idioma::Texto(643).replace(QStringLiteral("%1"), QDir::toNativeSeparators(info.absoluteFilePath()));
+                if (General::MostrarMensaje(pregunta, windowTitle(), false) != 1)
+                    return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+std::optional<QString> dialogoSistema(QWidget* padre, const QString& inicial, ctrSelFichero_347::Uso uso)
+{
+    const bool guardar = uso == ctrSelFichero_347::Uso::Escribir;
+    std::unique_ptr<QFileDialog> dialogo = guardar ? std::make_unique<DialogoGuardar>(padre)
+                                                   : std::make_unique<QFileDialog>(padre);
+    QFileDialog& d = *dialogo;
+    // The toolkit's own dialog: the question before a replacement and the
+    // texts are the program's.
+    d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::AnyFile); // names of files still to be written are accepted
-    d.setAcceptMode(QFileDialog::AcceptOpen);
+    if (guardar) {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setOption(QFileDialog::DontConfirmOverwrite);
+        d.setWindowTitle(Idioma::Texto(642));
+        d.setLabelText(QFileDialog::Accept, Idioma::Texto(193).trimmed());
+    } else {
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+    }
     const QString todos = Idioma::Texto(590) + QStringLiteral(" (*)");
     d.setNameFilters({todos, Idioma::Texto(591) + QStringLiteral(" (*.dat *.txt)")});
     d.selectNameFilter(todos);
@@ -51,7 +93,7 @@ ctrSelFichero_347::Explorador ctrSelFichero_347::FijarExplorador(Explorador expl
     return anterior;
 }
 
-ctrSelFichero_347::ctrSelFichero_347(QWidget* parent) : QWidget(parent)
+ctrSelFichero_347::ctrSelFichero_347(QWidget* parent, Uso uso) : QWidget(parent), m_uso(uso)
 {
     setObjectName(QStringLiteral("ctrSelFichero"));
     shpMarcoExplorador = new ui::Shape(this);
@@ -79,6 +121,8 @@ ctrSelFichero_347::ctrSelFichero_347(QWidget* parent) : QWidget(parent)
     // still stops wherever it was created.
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(cmdExplorar);
+    // A screen reader names that stop as the button it hands to.
+    setAccessibleName(cmdExplorar->accessibleName());
 
     General::Conectar(cmdExplorar, &QPushButton::clicked, this, QStringLiteral("cmdExplorar_Click"),
                       [this] { cmdExplorar_Click(); });
@@ -90,9 +134,9 @@ ctrSelFichero_347::ctrSelFichero_347(QWidget* parent) : QWidget(parent)
     sel.RutaFichero = sel.RutaPorDefecto;
 }
 
-ctrSelFichero_347* ctrSelFichero_347::Anadir(QWidget* host)
+ctrSelFichero_347* ctrSelFichero_347::Anadir(QWidget* host, Uso uso)
 {
-    auto* control = new ctrSelFichero_347(host);
+    auto* control = new ctrSelFichero_347(host, uso);
     control->setVisible(true);
     return control;
 }
@@ -105,7 +149,7 @@ QString ctrSelFichero_347::RutaFichero() const
 void ctrSelFichero_347::cmdExplorar_Click()
 {
     const Explorador& e = exploradorActual();
-    const std::optional<QString> elegido = e ? e(this, lblRuta->text()) : dialogoSistema(this, lblRuta->text());
+    const std::optional<QString> elegido = e ? e(this, lblRuta->text()) : dialogoSistema(this, lblRuta->text(), m_uso);
     if (elegido)
         lblRuta->setText(*elegido);
 }

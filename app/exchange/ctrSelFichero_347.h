@@ -22,10 +22,14 @@ class ctrSelFichero_347 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ctrSelFichero_347(QWidget* parent = nullptr);
+    // What the host does with the file: reads it, or writes it (the dialog
+    // then asks before a file that is there is chosen to be replaced).
+    enum class Uso { Leer, Escribir };
+
+    explicit ctrSelFichero_347(QWidget* parent = nullptr, Uso uso = Uso::Leer);
 
     // Adds the control to `host`; the host places it.
-    static ctrSelFichero_347* Anadir(QWidget* host);
+    static ctrSelFichero_347* Anadir(QWidget* host, Uso uso = Uso::Leer);
 
     QLabel* lblRuta;
     QPushButton* cmdExplorar;
@@ -34,10 +38,15 @@ public:
     QString RutaFichero() const;
     void cmdExplorar_Click();
 
+    Uso uso() const { return m_uso; }
+
     // The file dialog: the path on offer in, the chosen path out (nothing when
     // cancelled). The system's dialog unless a test replaces it.
     using Explorador = std::function<std::optional<QString>(QWidget*, const QString&)>;
     static Explorador FijarExplorador(Explorador explorador);
+
+private:
+    Uso m_uso;
 };
 
 } // namespace ulmora

@@ -141,7 +141,7 @@ void frmEnvTelematico_347::CargarControles()
     cSelFichero::instancia().RutaPorDefecto = RutaTelematica + QStringLiteral("/347_OP")
                                               + QString::number(run.Ejercicio % 100).rightJustified(2, QLatin1Char('0'))
                                               + QStringLiteral(".txt");
-    ctrSelFichero = ctrSelFichero_347::Anadir(shpMarco1_TipoPre);
+    ctrSelFichero = ctrSelFichero_347::Anadir(shpMarco1_TipoPre, ctrSelFichero_347::Uso::Escribir);
     ctrdatos->PresentarBotonesListas();
 }
 

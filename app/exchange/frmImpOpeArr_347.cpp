@@ -7,6 +7,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
+#include "kit/Mnemonicos.h"
 #include "kit/TablaEnlace.h"
 #include "kit/VentanaModal.h"
 #include "state/cImprGrabar.h"
@@ -179,6 +180,9 @@ bool frmImpOpeArr_347::prepararEjecucion(QString& ruta)
 {
     MostrarAviso = false;
     if (!QFileInfo(ruta).isFile()) {
+        // The press of Importar made Cerrar read "Cancelar", and a missing
+        // file leaves it so; it closes the screen all the same.
+        General::CambiarRotulo(cmdCerrar, Idioma::Texto(111));
         General::InformacionSistema(this, QString(), QStringLiteral("No existe el fichero seleccionado"));
         return false;
     }

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace ulmora {
 
@@ -222,12 +224,10 @@ void frmImportacion::ejecutar()
     bool terminada = false;
     bool asteriscos = false;
     QString fallo;
+    bool falloSistema = false;
     // The line a run-stopping error came from (a database another program
     // keeps locked, say), so the message can name it: 0 before the first.
     std::int32_t lineaEnCurso = 0;
-    // What the lines before it did: they stay stored when a line stops the
-    // run (a full disk), and the counters show them.
-    ContadoresImportacion hechos;
     // Between blocks of the file too, so that Cancelar is answered inside a
     // long line and while the lines are counted.
     QElapsedTimer reloj;
@@ -238,43 +238,52 @@ void frmImportacion::ejecutar()
         }
         return !m_blnCancelar;
     };
+    // Kept past an error: the lines before it stay stored (a full disk), and
+    // the counters and the error file show them and the line that failed.
+    std::unique_ptr<RecorridoImportacion> recorrido;
     try {
         fijarMaximos(ContarLineas(ruta, imp.Estatal, seguir));
-        RecorridoImportacion recorrido(m_tipo, ruta, arrOpe(), declaracion(), seguir);
+        recorrido = std::make_unique<RecorridoImportacion>(m_tipo, ruta, arrOpe(), declaracion(), seguir);
         const auto siguiente = [&] {
-            hechos = recorrido.contadores();
-            lineaEnCurso = recorrido.lineas() + 1;
-            return recorrido.Paso();
+            lineaEnCurso = recorrido->lineas() + 1;
+            return recorrido->Paso();
         };
         reloj.start();
         while (!m_blnCancelar && siguiente()) {
             if (reloj.elapsed() >= kRefrescoMs) {
-                mostrar(recorrido.contadores());
+                mostrar(recorrido->contadores());
                 QCoreApplication::processEvents();
                 reloj.restart();
             }
         }
-        hechos = recorrido.contadores();
-        recorrido.Terminar();
-        mostrar(recorrido.contadores());
-        if (recorrido.hayErrores())
-            cmdEditarErrores->setEnabled(true);
-        asteriscos = recorrido.asteriscos();
+        asteriscos = recorrido->asteriscos();
         terminada = true;
     } catch (const automation::Error& e) {
-        fallo = (e.number() == automation::ErrorNumber::FileNotFound ? Idioma::Texto(231) : Idioma::Texto(268))
-                + QLatin1Char(' ') + e.description();
-        // The database's own words for a full or read-only disk, told in the
-        // program's language.
-        if (const QString motivo = General::MotivoSistemaReconocido(e.description()); !motivo.isEmpty())
-            fallo += QLatin1Char('\n') + motivo;
+        if (recorrido && recorrido->fallo()) {
+            // The kind of record that failed and why, in the program's language.
+            fallo = recorrido->fallo()->texto;
+            falloSistema = recorrido->fallo()->sistema;
+        } else {
+            fallo = (e.number() == automation::ErrorNumber::FileNotFound ? Idioma::Texto(231) : Idioma::Texto(268))
+                    + QLatin1Char(' ') + e.description();
+            // The database's own words for a full or read-only disk, told in
+            // the program's language.
+            if (const QString motivo = General::MotivoSistemaReconocido(e.description()); !motivo.isEmpty()) {
+                fallo += QLatin1Char('\n') + motivo;
+                falloSistema = true;
+            }
+        }
     } catch (const std::exception& e) {
         fallo = Idioma::Texto(268) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what());
     }
-    if (!terminada && lineaEnCurso > 0) {
-        fallo = PalabraLinea() + QLatin1Char(' ') + QString::number(lineaEnCurso) + QStringLiteral(": ") + fallo;
-        mostrar(hechos);
+    if (recorrido) {
+        recorrido->Terminar();
+        mostrar(recorrido->contadores());
+        if (recorrido->hayErrores())
+            cmdEditarErrores->setEnabled(true);
     }
+    if (!terminada && lineaEnCurso > 0)
+        fallo = PalabraLinea() + QLatin1Char(' ') + QString::number(lineaEnCurso) + QStringLiteral(": ") + fallo;
 
     MostrarAviso = false;
     m_corriendo = false;
@@ -305,7 +314,10 @@ void frmImportacion::ejecutar()
                 w->setEnabled(false);
     } else {
         General::CambiarRotulo(cmdCerrar, Idioma::Texto(112));
-        General::MostrarMensaje(fallo, Idioma::Texto(172), true);
+        if (falloSistema)
+            General::ErrorSistema(this, Idioma::Texto(172), fallo);
+        else
+            General::MostrarMensaje(fallo, Idioma::Texto(172), true);
     }
     cmdImportar->setFocus();
     if (asteriscos)
@@ -323,7 +335,10 @@ void frmImportacion::cmdCerrar_Click()
 
 void frmImportacion::cmdEditarErrores_Click()
 {
-    sys::openWithProgram(QUrl::fromLocalFile(FicheroErroresImportacion::Ruta()));
+    const QString ruta = FicheroErroresImportacion::Ruta();
+    if (!sys::openWithProgram(QUrl::fromLocalFile(ruta)))
+        General::AvisoAceptar(Idioma::Texto(644).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta)),
+                              General::SinMnemonico(Idioma::Texto(137)), this);
 }
 
 void frmImportacion::showEvent(QShowEvent* e)

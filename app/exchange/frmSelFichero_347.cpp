@@ -70,7 +70,7 @@ frmSelFichero_347::frmSelFichero_347(QWidget* parent)
     cmdAceptar->setText(Idioma::Texto(105));
     cmdCancelar->setText(Idioma::Texto(111));
     General::AplicarEstilo(this);
-    ctrSelFichero = ctrSelFichero_347::Anadir(shpMarco1);
+    ctrSelFichero = ctrSelFichero_347::Anadir(shpMarco1, ctrSelFichero_347::Uso::Escribir);
     labelDescripcionRuta->setBuddy(ctrSelFichero->cmdExplorar);
 
     auto* botones = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // Lines of the exchanged files, built by column, for the tests and the
 // benchmarks: a 2015 submission file (declarant NIF 87654321X and numbered
-// declared parties) and declarants-file lines.
+// declared parties), the same in the state agency's format, and
+// declarants-file lines.
 #pragma once
 
 #include <QByteArray>
@@ -52,6 +53,35 @@ inline QString declarado(int i, const QString& nifDeclarante = dni(87654321))
                                {129, importe(cantidad)},
                                {277, importe(0)}});
     for (int c = 145; c <= 241; c += 16)
+        l.replace(c - 1, 16, importe(0));
+    return l;
+}
+
+// The declarant record of a 2015 file in the state agency's format.
+inline QString declaranteEstatal(const QString& nif = dni(87654321),
+                                 const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"))
+{
+    return columnas(500, {{1, QStringLiteral("13472015") + nif}, {18, nombre}});
+}
+
+// The party sheet of a 2015 state-format file: the same party as declarado(i),
+// the sheet letter "D" in column 76.
+inline QString declaradoEstatal(int i, const QString& nifDeclarante = dni(87654321))
+{
+    const qint64 cantidad = 100000 + i;
+    QString l = columnas(500, {{1, QStringLiteral("23472015") + nifDeclarante},
+                               {18, dni(10000000 + i)},
+                               {36, QStringLiteral("PROVEEDOR %1").arg(i)},
+                               {76, QStringLiteral("D")},
+                               {77, QStringLiteral("48")},
+                               {82, QStringLiteral("A")},
+                               {83, importe(cantidad)},
+                               {101, QString(15, QLatin1Char('0'))},
+                               {116, importe(0)},
+                               {132, QStringLiteral("0000")},
+                               {136, importe(cantidad)},
+                               {284, importe(0)}});
+    for (int c = 152; c <= 248; c += 16)
         l.replace(c - 1, 16, importe(0));
     return l;
 }

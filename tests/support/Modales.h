@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -58,6 +59,22 @@ public:
             if (texto)
                 *texto = caja.txtMensaje->toPlainText();
             (aceptar || caja.cmdCancelar->isHidden() ? caja.cmdAceptar : caja.cmdCancelar)->click();
+        });
+    }
+
+    // What a system box (a QMessageBox) showed.
+    struct Caja
+    {
+        QMessageBox::Icon signo = QMessageBox::NoIcon;
+        QString texto;
+        QString titulo;
+    };
+    // The next system box is shown and accepted; `caja` gets what it showed.
+    void ResponderCaja(Caja& caja)
+    {
+        AlMostrarse<QMessageBox>([&caja](QMessageBox& m) {
+            caja = {m.icon(), m.text(), m.windowTitle()};
+            m.accept();
         });
     }
 

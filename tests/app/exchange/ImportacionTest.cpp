@@ -16,9 +16,11 @@
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -653,33 +655,152 @@ TEST_F(Importacion, PartiesAndLeasesGoIntoTheChosenDeclarationByKind)
     }
 }
 
-// A run that a full disk stops midway (files kept from growing) shows in its
-// counters the lines it stored before the failing one, which stay stored,
-// and the message names that line.
-TEST_F(Importacion, ARunStoppedByAFullDiskCountsWhatItStored)
+// Why the import of a line failed, told for its kind of record in the
+// program's language: the system's reason where the system refused a write,
+// else the error's own words.
+TEST_F(Importacion, AFailedLineIsToldByItsKindOfRecordAndTheSystemsReason)
 {
-    QStringList lineasFichero{lineas::declarante()};
-    for (int i = 1; i <= 300; ++i)
-        lineasFichero << lineas::declarado(i);
-    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"), lineasFichero);
-    Modales modales(Modales::Aceptar);
-    auto f = std::make_unique<frmImpSoporte_347>();
-    f->show();
+    struct Caso
     {
-        DiscoLleno lleno(64 * 1024);
-        ASSERT_TRUE(lleno.puesto());
-        f->cmdImportar->click();
+        const char* name;
+        int tipo;
+        int numero;
+        const char* descripcion;
+        int registro;
+        int motivo; // 0: not the system's
+    };
+    const Caso casos[] = {
+        {"party, full disk", LineaDeclarado, 3000, "cImpExp.importSpte\r\ndatabase or disk is full", 640, 424},
+        {"lease, read-only data", LineaArrendamiento, 3000, "attempt to write a readonly database", 641, 426},
+        {"declarant, failed write", LineaDeclarante, 3000, "disk I/O error", 268, 427},
+        {"party, not the system's", LineaDeclarado, 5, "Invalid procedure call", 640, 0},
+    };
+    for (const int offset : {0, 10000}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + (offset ? ", Basque" : ", Spanish"));
+            OffsetIdioma = offset;
+            const QString descripcion = QString::fromLatin1(c.descripcion);
+            const RecorridoImportacion::Fallo f = RecorridoImportacion::DescribirFallo(
+                c.tipo, automation::Error(c.numero, QStringLiteral("cImpExp"), descripcion));
+            const auto cadena = [offset](int id) { return TablaCadenas::instancia().texto(id + offset); };
+            const QString motivo = c.motivo == 0     ? descripcion
+                                   : c.motivo == 427 ? cadena(427).replace(QStringLiteral("%1"), descripcion)
+                                                     : cadena(c.motivo);
+            EXPECT_EQ(f.texto, cadena(c.registro).trimmed() + QLatin1Char('\n') + motivo);
+            EXPECT_EQ(f.sistema, c.motivo != 0);
+        }
     }
-    const auto texto = [&](const char* nombre) { return f->findChild<QLabel*>(QLatin1String(nombre))->text(); };
+}
+
+// Parties of a state-format file going into a chosen declaration, stopped
+// by a full disk: the line that failed is an erroneous party, the error file
+// tells it, and the run has errors to show.
+TEST_F(Importacion, APartyLineTheDiskRefusesInAStateFormatFileIsAnErroneousParty)
+{
+    importar(TipoImportacion::Soporte, lineas::escribir(ruta("alta.txt"), {lineas::declarante()}));
+    const int declaracion = cuenta("SELECT MAX(coddecla) FROM TDeclaraciones");
+    ASSERT_GT(declaracion, 0);
+    QStringList lineasFichero{lineas::declaranteEstatal()};
+    for (int i = 1; i <= 300; ++i)
+        lineasFichero << lineas::declaradoEstatal(i);
+    const QString fichero = lineas::escribir(ruta("estatal.txt"), lineasFichero);
+    ASSERT_TRUE(PareceFormatoEstatal(fichero));
+    cImportacion::instancia().IniciarEjecucion();
+    cImportacion::instancia().Estatal = true;
+    RecorridoImportacion r(TipoImportacion::OpeArr, fichero, 0, declaracion);
+    bool detenido = false;
+    {
+        DiscoLleno lleno(QFileInfo(RutaMdbMod).size() + 64 * 1024);
+        ASSERT_TRUE(lleno.puesto());
+        try {
+            while (r.Paso()) {
+            }
+        } catch (const automation::Error&) {
+            detenido = true;
+        }
+    }
+    r.Terminar();
+    ASSERT_TRUE(detenido) << "the limit never stopped the run";
     const int guardados = cuenta("SELECT COUNT(*) FROM tOperadores");
     ASSERT_GT(guardados, 0);
-    ASSERT_LT(guardados, 300) << "the limit never stopped the run";
-    EXPECT_EQ(texto("labelDteNoImp"), QStringLiteral("1"));
-    EXPECT_EQ(texto("labelOpeNoImp"), QString::number(guardados));
-    EXPECT_EQ(texto("labelNoTotal"), QString::number(guardados + 1));
-    ASSERT_EQ(modales.mensajes.size(), 1);
-    EXPECT_TRUE(modales.mensajes.at(0).startsWith(QStringLiteral("Linea %1: ").arg(guardados + 2)))
-        << modales.mensajes.at(0).toStdString();
+    EXPECT_EQ(r.contadores().at(FilaOpe, ColImp), guardados);
+    EXPECT_EQ(r.contadores().at(FilaOpe, ColErr), 1);
+    EXPECT_EQ(r.contadores().at(FilaOpe, ColTotal), guardados + 1);
+    EXPECT_EQ(r.contadores().total, guardados + 2);
+    ASSERT_TRUE(r.fallo().has_value());
+    EXPECT_EQ(r.fallo()->linea, guardados + 2);
+    EXPECT_TRUE(r.fallo()->sistema);
+    EXPECT_TRUE(r.hayErrores());
+    EXPECT_TRUE(ErroresImportacion().startsWith(QStringLiteral("Linea %1: ").arg(guardados + 2)
+                                                + TablaCadenas::instancia().texto(640)))
+        << ErroresImportacion().toStdString();
+}
+
+// A run that a full disk stops midway (files kept from growing) keeps what
+// it stored before the failing line and counts it; the failing line is an
+// erroneous one of its kind, in the counters and in the error file, whose
+// button is left enabled. The message, with the critical sign, names the
+// line, the kind of record and why, in the program's language.
+TEST_F(Importacion, ARunStoppedByAFullDiskCountsWhatItStoredAndTheLineThatFailed)
+{
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        bool estatal;
+    };
+    const Caso casos[] = {
+        {"submission file", 0, false},
+        {"submission file, Basque", 10000, false},
+        {"submission file in the state format", 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ShellmainLayout propio; // a database as small as the first
+        QDir().mkpath(RutaTelematica);
+        OffsetIdioma = c.offset;
+        QStringList lineasFichero{c.estatal ? lineas::declaranteEstatal() : lineas::declarante()};
+        for (int i = 1; i <= 300; ++i)
+            lineasFichero << (c.estatal ? lineas::declaradoEstatal(i) : lineas::declarado(i));
+        lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"), lineasFichero);
+        Modales modales;
+        Modales::Caja caja;
+        modales.ResponderCaja(caja);
+        auto f = std::make_unique<frmImpSoporte_347>();
+        f->show();
+        if (c.estatal)
+            f->chkEstatal->click();
+        {
+            // Room for a few lines past the fresh data, whatever its size.
+            DiscoLleno lleno(QFileInfo(RutaMdbMod).size() + 64 * 1024);
+            ASSERT_TRUE(lleno.puesto());
+            f->cmdImportar->click();
+        }
+        const auto texto = [&](const char* nombre) { return f->findChild<QLabel*>(QLatin1String(nombre))->text(); };
+        const int guardados = cuenta("SELECT COUNT(*) FROM tOperadores");
+        ASSERT_GT(guardados, 0);
+        ASSERT_LT(guardados, 300) << "the limit never stopped the run";
+        EXPECT_EQ(texto("labelDteNoImp"), QStringLiteral("1"));
+        EXPECT_EQ(texto("labelOpeNoImp"), QString::number(guardados));
+        EXPECT_EQ(texto("labelOpeNoErr"), QStringLiteral("1"));
+        EXPECT_EQ(texto("labelOpeNoTotal"), QString::number(guardados + 1));
+        EXPECT_EQ(texto("labelNoTotal"), QString::number(guardados + 2));
+        EXPECT_TRUE(f->cmdEditarErrores->isEnabled());
+
+        const auto cadena = [&](int id) { return TablaCadenas::instancia().texto(id + c.offset).trimmed(); };
+        const QString linea = (c.offset ? QStringLiteral("Lerroa ") : QStringLiteral("Linea "))
+                              + QString::number(guardados + 2) + QStringLiteral(": ") + cadena(640);
+        // The system's reason: files kept from growing fail as a failed write.
+        const QString motivo = cadena(427).section(QStringLiteral("%1"), 0, 0);
+        EXPECT_EQ(caja.signo, QMessageBox::Critical);
+        EXPECT_EQ(caja.titulo, cadena(172));
+        EXPECT_TRUE(caja.texto.startsWith(linea + QLatin1Char('\n') + motivo)) << caja.texto.toStdString();
+        EXPECT_EQ(modales.mensajes.size(), 0) << modales.mensajes.join(u'|').toStdString();
+        const QString errores = ErroresImportacion();
+        EXPECT_TRUE(errores.startsWith(linea + QLatin1Char(' ') + motivo)) << errores.toStdString();
+        EXPECT_TRUE(errores.endsWith(QStringLiteral("\r\n")));
+        f.reset();
+    }
 }
 
 } // namespace

@@ -730,3 +730,208 @@ TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
 }
 
 } // namespace
+
+#include "exchange/FicheroErroresImportacion.h"
+#include "exchange/frmImpOpeArr_347.h"
+
+#include "platform/system/OpenWithProgram.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// "Editar archivo de errores" on a desktop with no program for the file says
+// so and where the file is, in the program's language; with a program it
+// opens the file and says nothing.
+TEST_F(Pantallas, AnErrorFileNoProgramOpensIsToldWithWhereItIs)
+{
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"),
+                     {lineas::declarante(), QStringLiteral("BASURA")});
+    for (const int offset : {0, 10000}) {
+        for (const bool hayPrograma : {false, true}) {
+            SCOPED_TRACE(std::string(offset ? "Basque" : "Spanish") + (hayPrograma ? ", a program" : ", no program"));
+            OffsetIdioma = offset;
+            QStringList abiertos;
+            const sys::OpenHook previo = sys::setOpenHook([&](const QUrl& u) {
+                abiertos << u.toLocalFile();
+                return hayPrograma;
+            });
+            Modales modales(Modales::Aceptar);
+            auto f = std::make_unique<frmImpSoporte_347>();
+            f->show();
+            f->cmdImportar->click();
+            ASSERT_TRUE(f->cmdEditarErrores->isEnabled());
+            QTest::mouseClick(f->cmdEditarErrores, Qt::LeftButton);
+            sys::setOpenHook(previo);
+            EXPECT_EQ(abiertos, QStringList{FicheroErroresImportacion::Ruta()});
+            if (hayPrograma) {
+                EXPECT_TRUE(modales.mensajes.isEmpty()) << modales.mensajes.join(u'|').toStdString();
+            } else {
+                ASSERT_EQ(modales.mensajes.size(), 1);
+                EXPECT_EQ(modales.mensajes.at(0), TablaCadenas::instancia().texto(644 + offset).replace(
+                                                      QStringLiteral("%1"), FicheroErroresImportacion::Ruta()));
+            }
+        }
+    }
+    OffsetIdioma = 0;
+}
+
+// Importar on the parties and leases import screen with no file at the path
+// says so; its other button then reads "Cancelar", and closes the screen.
+TEST_F(Pantallas, PartiesImportWithNoFileLeavesCancelarWhichCloses)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    QFile::remove(RutaTelematica + QStringLiteral("/347_OP15.txt"));
+    Modales modales(Modales::Aceptar);
+    auto f = std::make_unique<frmImpOpeArr_347>();
+    f->show();
+    f->ctrdatos->cmdUD->click();
+    ASSERT_TRUE(f->cmdImportar->isEnabled());
+    QTest::mouseClick(f->cmdImportar, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(modales.ventanas.size(), 1);
+    EXPECT_EQ(General::SinMnemonico(f->cmdCerrar->text()), TablaCadenas::instancia().texto(111));
+    EXPECT_EQ(f->cmdImportar->text(), TablaCadenas::instancia().texto(300));
+    QTest::mouseClick(f->cmdCerrar, Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// What the file dialog of each screen's file control is: a save dialog where
+// the screen writes the file, an open dialog where it reads it.
+TEST_F(Pantallas, ScreensThatWriteTheFileChooseItInASaveDialog)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    cImprGrabar::instancia().TipoEnvio = 1;
+    const struct
+    {
+        const char* name;
+        std::function<QWidget*()> crear;
+        bool guardar;
+    } casos[] = {
+        {"file choice", [] { return new frmSelFichero_347; }, true},
+        {"telematic submission", [] { return new frmEnvTelematico_347; }, true},
+        {"submission import", [] { return new frmImpSoporte_347; }, false},
+        {"declarants import", [] { return new frmImpDtes_347; }, false},
+        {"parties and leases import", [] { return new frmImpOpeArr_347; }, false},
+    };
+    for (const int offset : {0, 10000}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + (offset ? ", Basque" : ", Spanish"));
+            OffsetIdioma = offset;
+            std::unique_ptr<QWidget> f(c.crear());
+            f->show();
+            auto* control = f->findChild<ctrSelFichero_347*>();
+            ASSERT_NE(control, nullptr);
+            QFileDialog::AcceptMode modo = QFileDialog::AcceptOpen;
+            QString titulo;
+            QString boton;
+            Modales modales;
+            modales.AlMostrarse<QFileDialog>([&](QFileDialog& d) {
+                modo = d.acceptMode();
+                titulo = d.windowTitle();
+                boton = d.labelText(QFileDialog::Accept);
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+            QTest::keyClick(control->cmdExplorar, Qt::Key_Space);
+            EXPECT_EQ(modales.pendientes(), 0u);
+            EXPECT_EQ(modo, c.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            if (c.guardar) {
+                EXPECT_EQ(titulo, TablaCadenas::instancia().texto(642 + offset));
+                EXPECT_EQ(boton, TablaCadenas::instancia().texto(193 + offset).trimmed());
+            }
+            f.reset();
+        }
+    }
+    OffsetIdioma = 0;
+}
+
+// The save dialog, by keys: the file kinds with every file chosen first; a
+// file that is there is replaced only once the user says so (Cancelar keeps
+// the dialog open for another name); a name of a file still to be made is
+// taken as typed; Esc leaves the path as it was.
+TEST_F(Pantallas, TheSaveDialogAsksBeforeAFileThatIsThereIsReplaced)
+{
+    const QString notas = RutaTelematica + QStringLiteral("/mis_notas.txt");
+    {
+        QFile f(notas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("NOTAS\r\n");
+    }
+    for (const int offset : {0, 10000}) {
+        SCOPED_TRACE(offset ? "Basque" : "Spanish");
+        OffsetIdioma = offset;
+        const auto cadena = [offset](int id) { return TablaCadenas::instancia().texto(id + offset).trimmed(); };
+        cSelFichero::instancia().RutaPorDefecto = RutaTelematica + QStringLiteral("/347_OP15.txt");
+        frmSelFichero_347 f;
+        f.show();
+
+        // A browse in which the dialog gets `nombre` typed and Enter, as
+        // often as `intentos`; what the dialog shows is kept.
+        QStringList filtros;
+        bool abiertaTrasNo = false;
+        const auto elegir = [&](const QString& nombre, int intentos) {
+            Modales modales;
+            modales.AlMostrarse<QFileDialog>([&](QFileDialog& d) {
+                filtros = d.nameFilters() << d.selectedNameFilter();
+                // The keys go where the user's would: the name box, which has
+                // the keyboard as the dialog comes up.
+                d.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+                auto* nombreFichero = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(nombreFichero, nullptr);
+                ASSERT_TRUE(nombreFichero->hasFocus());
+                QTest::keyClick(nombreFichero, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(nombreFichero, nombre);
+                for (int i = 0; i < intentos; ++i) {
+                    QTest::keyClick(nombreFichero, Qt::Key_Return);
+
+                    if (i == 0 && intentos > 1)
+                        abiertaTrasNo = d.isVisible();
+                }
+                if (d.isVisible())
+                    d.reject();
+            });
+            QString primera;
+            QString segunda;
+            if (intentos > 1) {
+                modales.ResponderMensaje(false, &primera);
+                modales.ResponderMensaje(true, &segunda);
+            }
+            QTest::keyClick(f.ctrSelFichero->cmdExplorar, Qt::Key_Space);
+            EXPECT_EQ(modales.pendientes(), 0u);
+            EXPECT_EQ(modales.mensajes.size(), intentos > 1 ? 2 : 0) << modales.mensajes.join(u'|').toStdString();
+            return primera;
+        };
+
+        // A file of the user's: asked about, kept on Cancelar, chosen on Aceptar.
+        const QString pregunta = elegir(QStringLiteral("mis_notas.txt"), 2);
+        EXPECT_EQ(pregunta.toStdString(),
+                  TablaCadenas::instancia().texto(643 + offset).replace(QStringLiteral("%1"), notas).toStdString());
+        EXPECT_TRUE(abiertaTrasNo) << "Cancelar leaves the dialog open";
+        EXPECT_EQ(f.ctrSelFichero->RutaFichero().toStdString(), notas.toStdString());
+        EXPECT_EQ(filtros, QStringList({cadena(590) + QStringLiteral(" (*)"), cadena(591) + QStringLiteral(" (*.dat *.txt)"),
+                                        cadena(590) + QStringLiteral(" (*)")}));
+
+        // A file still to be made: no question.
+        elegir(QStringLiteral("nuevo_347.txt"), 1);
+        EXPECT_EQ(f.ctrSelFichero->RutaFichero().toStdString(), (RutaTelematica + QStringLiteral("/nuevo_347.txt")).toStdString());
+        EXPECT_FALSE(QFile::exists(RutaTelematica + QStringLiteral("/nuevo_347.txt")));
+
+        // Esc: nothing changes.
+        {
+            Modales modales;
+            modales.AlMostrarse<QFileDialog>([](QFileDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+            QTest::keyClick(f.ctrSelFichero->cmdExplorar, Qt::Key_Space);
+        }
+        EXPECT_EQ(f.ctrSelFichero->RutaFichero().toStdString(), (RutaTelematica + QStringLiteral("/nuevo_347.txt")).toStdString());
+        f.reject();
+    }
+    QFile notasLeidas(notas);
+    ASSERT_TRUE(notasLeidas.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notasLeidas.readAll(), QByteArray("NOTAS\r\n"));
+    OffsetIdioma = 0;
+}
+
+} // namespace

@@ -5,12 +5,15 @@
 #include "kit/Globales.h"
 #include "kit/TablaCadenas.h"
 #include "state/cImprGrabar.h"
+#include "exchange/frmEnvTelematico_347.h"
+#include "exchange/frmSelFichero_347.h"
 #include "state/ctrListaDecl_347.h"
 
 #include "support/Modales.h"
 #include "support/RecorridoTab.h"
 #include "support/ShellmainLayout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
@@ -115,6 +118,42 @@ TEST_F(TecladoImportacion, TheFileDialogNamesItsFileKindsInTheProgramsLanguage)
                           .join(u'|')
                           .toStdString());
             EXPECT_EQ(f->ctrSelFichero->RutaFichero(), ruta) << "a cancelled dialog leaves the path";
+        }
+    }
+}
+
+// The file control's own Tab stop, which hands the keyboard to its button,
+// is named for a screen reader as that button, on every screen that has one
+// and in both languages.
+TEST_F(TecladoImportacion, TheFileControlsTabStopIsNamedAsItsButton)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    const struct
+    {
+        const char* name;
+        std::function<QWidget*()> crear;
+    } casos[] = {
+        {"declarants import", [] { return new frmImpDtes_347; }},
+        {"submission import", [] { return new frmImpSoporte_347; }},
+        {"parties and leases import", [] { return new frmImpOpeArr_347; }},
+        {"telematic submission", [] { return new frmEnvTelematico_347; }},
+        {"file choice", [] { return new frmSelFichero_347; }},
+    };
+    for (const int offset : {0, 10000}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + (offset ? ", Basque" : ", Spanish"));
+            OffsetIdioma = offset;
+            std::unique_ptr<QWidget> f(c.crear());
+            auto* control = f->findChild<ctrSelFichero_347*>();
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+            QAccessibleInterface* parada = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(parada, nullptr);
+            const QString boton = QAccessible::queryAccessibleInterface(control->cmdExplorar)->text(QAccessible::Name);
+            EXPECT_FALSE(boton.isEmpty());
+            EXPECT_EQ(parada->text(QAccessible::Name), boton);
+            EXPECT_TRUE(boton.startsWith(TablaCadenas::instancia().texto(186 + offset))) << boton.toStdString();
         }
     }
 }
