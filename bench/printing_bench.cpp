@@ -3,9 +3,13 @@
 // process of its own so that each peak resident figure belongs to that size
 // alone, measured from before the draft reads its parties; the draft holds
 // no more for 100,000 parties than for 10,000 when it reads as it prints.
-// Then a collective recording of 1,000 declarants with 100 parties each,
-// against the export facade's own pace in the same run. Prints times, pages
-// or records per second and memory.
+// Beside each party draft, the same drawing calls replayed on a bare
+// QPainter into a PDF file, and the draft's pace as a share of it: what the
+// program's own drawing layer costs over the toolkit's PDF engine. Then the
+// lease draft of as many leases, one line each: the count first, the peak
+// resident memory during the draft last. Then a collective recording of
+// 1,000 declarants with 100 parties each, against the export facade's own
+// pace in the same run. Prints times, pages or records per second and memory.
 //
 //   bench_printing_bench [N ...]
 #include "Medidas.h"
@@ -27,11 +31,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 using automation::Variant;
 using namespace ulmora;
@@ -39,6 +46,16 @@ using namespace ulmora;
 namespace {
 
 constexpr qint32 Ejercicio = 2015;
+
+// The PDF printer a run makes when no printer was chosen.
+std::unique_ptr<QPrinter> impresoraPdf(const QString& pdf)
+{
+    auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    impresora->setPageSize(QPageSize(QPageSize::A4));
+    impresora->setOutputFormat(QPrinter::PdfFormat);
+    impresora->setOutputFileName(pdf);
+    return impresora;
+}
 
 long memoriaActualKB()
 {
@@ -57,13 +74,7 @@ long memoriaUltimaHoja = 0;
 class PaperMedido : public printer::Backend
 {
 public:
-    explicit PaperMedido(const QString& pdf)
-    {
-        auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        impresora->setOutputFormat(QPrinter::PdfFormat);
-        impresora->setOutputFileName(pdf);
-        m_paper = std::make_unique<printer::PaperBackend>(std::move(impresora));
-    }
+    explicit PaperMedido(const QString& pdf) : m_paper(std::make_unique<printer::PaperBackend>(impresoraPdf(pdf))) {}
     void text(double x, double y, const QString& t, const printer::Pen& p) override { m_paper->text(x, y, t, p); }
     void line(double a, double b, double c, double d, const printer::Pen& p) override { m_paper->line(a, b, c, d, p); }
     void box(double a, double b, double c, double d, bool f, const printer::Pen& p) override { m_paper->box(a, b, c, d, f, p); }
@@ -79,6 +90,168 @@ public:
 
 private:
     std::unique_ptr<printer::PaperBackend> m_paper;
+};
+
+// The peak resident memory starts again from what is resident now, so that
+// the peak read later belongs to what runs in between; false where the
+// system cannot do it.
+bool reiniciarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// The peak resident memory since the start or the last reiniciarPico, in KiB.
+long picoDesdeReinicioKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& linea : f.readAll().split('\n'))
+            if (linea.startsWith("VmHWM:"))
+                return linea.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return picoMemoriaKb();
+}
+
+// The same drawing calls on a bare QPainter into a PDF file of the same
+// page: each sheet's calls are kept as they come, already in device units
+// and with their fonts made, and drawn when the sheet ends. Only the
+// drawing is timed, the painter setting its pen and font only when they
+// change.
+struct Ritmo
+{
+    int hojas = 0;
+    qint64 nanos = 0;
+};
+
+class Repeticion : public printer::Backend
+{
+public:
+    Repeticion(const QString& pdf, std::shared_ptr<Ritmo> ritmo) : m_pdf(pdf), m_ritmo(std::move(ritmo))
+    {
+        const auto impresora = impresoraPdf(pdf);
+        m_pdf.setResolution(impresora->resolution());
+        m_pdf.setPageLayout(impresora->pageLayout());
+        m_dpi = impresora->resolution();
+    }
+    void text(double x, double y, const QString& t, const printer::Pen& p) override
+    {
+        const int f = fuente(p);
+        m_ops.push_back({Op::Texto, QPointF(px(x), px(y) + m_fuentes[std::size_t(f)].ascenso), {}, {}, f, p.color, 0, t});
+    }
+    void line(double a, double b, double c, double d, const printer::Pen& p) override
+    {
+        m_ops.push_back({Op::Linea, QPointF(px(a), px(b)), QPointF(px(c), px(d)), {}, -1, p.color,
+                         px(p.lineWidth * printer::dotMm), {}});
+    }
+    void box(double a, double b, double c, double d, bool f, const printer::Pen& p) override
+    {
+        const QRectF r(QPointF(px(std::min(a, c)), px(std::min(b, d))), QPointF(px(std::max(a, c)), px(std::max(b, d))));
+        m_ops.push_back({f ? Op::Relleno : Op::Caja, {}, {}, r, -1, p.color, px(p.lineWidth * printer::dotMm), {}});
+    }
+    void picture(double x, double y, double w, double h, const QImage& i) override
+    {
+        m_ops.push_back({Op::Imagen, {}, {}, QRectF(px(x), px(y), px(w), px(h)), -1, 0, 0, {}});
+        m_imagen = i;
+    }
+    void endDocument() override
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        if (!m_pintor.isActive())
+            m_pintor.begin(&m_pdf);
+        else
+            m_pdf.newPage();
+        int fuente = -1;
+        QRgb color = 0;
+        double ancho = -1;
+        int forma = -1;
+        for (const Op& o : m_ops) {
+            const auto pluma = [&](double w, int f) {
+                if (o.color == color && w == ancho && f == forma)
+                    return;
+                const Qt::PenCapStyle cap = f == 1 ? Qt::FlatCap : Qt::SquareCap;
+                const Qt::PenJoinStyle junta = f == 2 ? Qt::MiterJoin : Qt::BevelJoin;
+                m_pintor.setPen(QPen(QColor(o.color), w, Qt::SolidLine, cap, junta));
+                color = o.color;
+                ancho = w;
+                forma = f;
+            };
+            switch (o.tipo) {
+            case Op::Texto:
+                if (o.fuente != fuente) {
+                    m_pintor.setFont(m_fuentes[std::size_t(o.fuente)].fuente);
+                    fuente = o.fuente;
+                }
+                pluma(1, 0);
+                m_pintor.drawText(o.a, o.texto);
+                break;
+            case Op::Linea:
+                pluma(o.ancho, 1);
+                m_pintor.drawLine(o.a, o.b);
+                break;
+            case Op::Caja:
+                pluma(o.ancho, 2);
+                m_pintor.drawRect(o.r);
+                break;
+            case Op::Relleno:
+                m_pintor.fillRect(o.r, QColor(o.color));
+                break;
+            case Op::Imagen:
+                m_pintor.drawImage(o.r, m_imagen);
+                break;
+            }
+        }
+        m_ops.clear();
+        m_ritmo->nanos += reloj.nsecsElapsed();
+        ++m_ritmo->hojas;
+    }
+    void finish() override
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        m_pintor.end();
+        m_ritmo->nanos += reloj.nsecsElapsed();
+    }
+
+private:
+    struct Op
+    {
+        enum Tipo { Texto, Linea, Caja, Relleno, Imagen } tipo;
+        QPointF a, b;
+        QRectF r;
+        int fuente;
+        QRgb color;
+        double ancho;
+        QString texto;
+    };
+    struct Fuente
+    {
+        printer::Pen pen;
+        QFont fuente;
+        double ascenso;
+    };
+    double px(double mm) const { return mm * m_dpi / 25.4; }
+    int fuente(const printer::Pen& p)
+    {
+        for (std::size_t i = 0; i < m_fuentes.size(); ++i) {
+            const printer::Pen& q = m_fuentes[i].pen;
+            if (q.fontName == p.fontName && q.fontSize == p.fontSize && q.bold == p.bold && q.italic == p.italic)
+                return int(i);
+        }
+        QFont f = printer::Printer::fontFor(p.fontName, p.fontSize, p.bold, p.italic);
+        const double ascenso = QFontMetricsF(f, &m_pdf).ascent();
+        m_fuentes.push_back({p, f, ascenso});
+        return int(m_fuentes.size()) - 1;
+    }
+
+    QPdfWriter m_pdf;
+    QPainter m_pintor;
+    double m_dpi = 1200;
+    std::vector<Op> m_ops;
+    std::vector<Fuente> m_fuentes;
+    QImage m_imagen;
+    std::shared_ptr<Ritmo> m_ritmo;
 };
 
 // A declarant with one declaration of `partes` declared parties; its
@@ -119,6 +292,22 @@ QString BasesEn(const QTemporaryDir& dir)
     return RutaMdbMod;
 }
 
+// The drafts of the declaration `dcion` of the declarant `dte`, as the
+// declarations screen asks for them, go to a PDF file through the measured
+// paper back end.
+void PrepararBorrador(qint32 dte, qint32 dcion)
+{
+    cDeclarante::instancia().CargarDeclarante(dte);
+    auto& l = cListaDeclaraciones::instancia();
+    l.CodDecla = dcion;
+    l.Ejercicio = Ejercicio;
+    cImprGrabar::instancia().Ejercicio = Ejercicio;
+    cImprGrabar::instancia().Moneda = QStringLiteral("E");
+    ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
+        return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
+    });
+}
+
 // One draft in this process: prints parties, pages, time, PDF size and memory.
 int borradores(int partes)
 {
@@ -132,15 +321,8 @@ int borradores(int partes)
         dte = declarante(db, 0, partes, dcion);
         t.commit();
     }
-    cDeclarante::instancia().CargarDeclarante(dte);
-    auto& l = cListaDeclaraciones::instancia();
-    l.CodDecla = dcion;
-    l.Ejercicio = Ejercicio;
-    cImprGrabar::instancia().Ejercicio = Ejercicio;
+    PrepararBorrador(dte, dcion);
     const int paginas = (partes + 5) / 6;
-    ImprimirGeneral::FijarFabricaSuperficie([](const QString& pdf) {
-        return std::make_unique<printer::Printer>(std::make_unique<PaperMedido>(pdf));
-    });
 
     const long antes = picoMemoriaKb();
     QElapsedTimer reloj;
@@ -153,6 +335,57 @@ int borradores(int partes)
                 static_cast<long long>(QFile(dir.filePath(QStringLiteral("347_BorradorDeclarados_2015.pdf"))).size()));
     std::printf("    resident at sheet 10: %ld KB, at sheet %d: %ld KB; peak %ld KB (%ld KB before the draft, %+ld KB)\n",
                 memoriaHoja10, paginas, memoriaUltimaHoja, picoMemoriaKb(), antes, picoMemoriaKb() - antes);
+
+    // The same calls again, drawn on a bare painter.
+    const auto ritmo = std::make_shared<Ritmo>();
+    ImprimirGeneral::FijarFabricaSuperficie([ritmo](const QString& pdf) {
+        return std::make_unique<printer::Printer>(std::make_unique<Repeticion>(pdf + QStringLiteral(".bare.pdf"), ritmo));
+    });
+    Imprimir::ImprimirBorradorDeclarados();
+    ImprimirGeneral::FijarFabricaSuperficie({});
+    const double desnudo = ritmo->hojas / (double(ritmo->nanos) / 1e9);
+    std::printf("    bare QPainter replay of the same calls: %4.0f pages/s; the draft runs at %.2f of it\n", desnudo,
+                paginas / segundos / desnudo);
+    return 0;
+}
+
+// The lease draft of one declaration of `cuantos` leases, in this process:
+// prints leases, pages, time and the peak resident memory of the draft.
+int borradorArrendamientos(int cuantos)
+{
+    QTemporaryDir dir;
+    const QString ruta = BasesEn(dir);
+    qint32 dcion = 0;
+    qint32 dte = 0;
+    {
+        dao::Database db = dao::Database::open(ruta);
+        dao::Transaction t(db);
+        dte = declarante(db, 0, 0, dcion);
+        for (int i = 0; i < cuantos; ++i) {
+            // Names out of key order, as the draft lists them by name.
+            const int n = int((qint64(i) * 7919) % cuantos);
+            db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, prova, provi, paiso, nifa, razon, importe, "
+                                      "municipioa, refcat, viaa, domicilioa, numeroa, escaleraa, pisoa, puertaa) VALUES "
+                                      "(?, 48, 48, ' ', ?, ?, ?, 'BILBAO', ?, 'CL', 'KALE NAGUSIA', ?, ' ', '2', 'D')"),
+                       {dcion, QStringLiteral("%1Z").arg(i, 8, 10, QLatin1Char('0')),
+                        QStringLiteral("INQUILINO NUMERO %1").arg(n, 6, 10, QLatin1Char('0')), 120000 + i,
+                        QStringLiteral("%1AB").arg(i, 18, 10, QLatin1Char('0')), 1 + i % 200});
+        }
+        t.commit();
+    }
+    PrepararBorrador(dte, dcion);
+    const int paginas = std::max(1, (cuantos + 5) / 6);
+
+    const long antes = memoriaActualKB();
+    const bool desdeAqui = reiniciarPico();
+    QElapsedTimer reloj;
+    reloj.start();
+    Imprimir::ImprimirBorradorArrendamientos();
+    const double segundos = double(reloj.nsecsElapsed()) / 1e9;
+    ImprimirGeneral::FijarFabricaSuperficie({});
+    std::printf("%6d leases, lease draft of %5d pages: %6.2f s, %4.0f pages/s, %ld KB resident before; peak %s %.1f MB\n",
+                cuantos, paginas, segundos, paginas / segundos, antes, desdeAqui ? "during the draft" : "of the process",
+                picoDesdeReinicioKb() / 1024.0);
     return 0;
 }
 
@@ -230,6 +463,8 @@ int main(int argc, char** argv)
     try {
         if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--una"))
             return borradores(argumentos[1].toInt());
+        if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--arrendamientos"))
+            return borradorArrendamientos(argumentos[1].toInt());
         if (argumentos.size() == 1 && argumentos[0] == QLatin1String("--grabacion"))
             return grabacionColectiva();
     } catch (const std::exception& err) { // the library's errors included
@@ -241,6 +476,8 @@ int main(int argc, char** argv)
     QList<QStringList> hijos;
     for (const QString& n : argumentos)
         hijos << QStringList{QStringLiteral("--una"), n};
+    for (const QString& n : argumentos)
+        hijos << QStringList{QStringLiteral("--arrendamientos"), n};
     hijos << QStringList{QStringLiteral("--grabacion")};
     int resultado = 0;
     for (const QStringList& args : hijos) {

@@ -24,6 +24,18 @@ const std::vector<automation::Member<cArrendamiento>>& cArrendamiento::members()
          [](Self& s, Arguments& a) { return s.ObtenerArrendamientos(requiredArgument(a, 0).toLong()); }},
         {"ObtenerTodosLosArr", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ObtenerTodosLosArr(requiredArgument(a, 0).toLong()); }},
+        {"ObtenerTodosLosArrTramo", CallKind::Method,
+         [](Self& s, Arguments& a) {
+             Variant nombre = requiredArgument(a, 1);
+             qint32 desde = requiredArgument(a, 2).toLong();
+             Variant tramo = s.ObtenerTodosLosArrTramo(requiredArgument(a, 0).toLong(), nombre, desde,
+                                                       requiredArgument(a, 3).toLong());
+             a[1] = nombre;
+             a[2] = Variant(desde);
+             return tramo;
+         }},
+        {"ContarArrendamientos", CallKind::Method,
+         [](Self& s, Arguments& a) { return Variant(s.ContarArrendamientos(requiredArgument(a, 0).toLong())); }},
         {"CargarArrendamiento", CallKind::Method,
          [](Self& s, Arguments& a) { return s.CargarArrendamiento(requiredArgument(a, 0).toLong()); }},
         {"EliminarArrendamiento", CallKind::Method,
@@ -63,6 +75,25 @@ Variant cArrendamiento::ObtenerTodosLosArr(qint32 lngDeclaracion)
         cTArrendamientos tabla;
         tabla.datTArrendamientos_coddeclar(lngDeclaracion);
         return tabla.ObtenerTodosLosArr();
+    });
+}
+
+Variant cArrendamiento::ObtenerTodosLosArrTramo(qint32 lngDeclaracion, Variant& vDesdeNombre, qint32& lngDesde,
+                                                qint32 lngCuantos)
+{
+    return Atender({"cArrendamiento.ObtenerTodosLosArrTramo ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
+        tabla.datTArrendamientos_coddeclar(lngDeclaracion);
+        return tabla.ObtenerTodosLosArrTramo(vDesdeNombre, lngDesde, lngCuantos);
+    });
+}
+
+qint32 cArrendamiento::ContarArrendamientos(qint32 lngDeclaracion)
+{
+    return Atender({"cArrendamiento.ContarArrendamientos ", bd347mod, mdbmod}, [&] {
+        cTArrendamientos tabla;
+        tabla.datTArrendamientos_coddeclar(lngDeclaracion);
+        return tabla.ObtenerTotalArrendamientos();
     });
 }
 

@@ -16,6 +16,14 @@ public:
     qint32 GuardarArrendamiento(const automation::Variant& vBufferResultado);
     automation::Variant ObtenerArrendamientos(qint32 lngDeclaracion);
     automation::Variant ObtenerTodosLosArr(qint32 lngDeclaracion);
+    // ObtenerTodosLosArr in parts: at most `lngCuantos` leases after the one
+    // of key `lngDesde` named `vDesdeNombre` (from the start when `lngDesde`
+    // is 0), Null when none is left; both come back as those of the part's
+    // last lease, to be handed to the next call.
+    automation::Variant ObtenerTodosLosArrTramo(qint32 lngDeclaracion, automation::Variant& vDesdeNombre,
+                                                qint32& lngDesde, qint32 lngCuantos);
+    // How many leases the declaration has.
+    qint32 ContarArrendamientos(qint32 lngDeclaracion);
     automation::Variant CargarArrendamiento(qint32 lngArrenamiento);
     void EliminarArrendamiento(qint32 lngArrendamiento);
 };

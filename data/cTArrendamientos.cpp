@@ -7,6 +7,7 @@
 #include "data/Importes.h"
 #include "data/TablaPaises.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tesmarn {
@@ -19,6 +20,18 @@ consteval int Col(std::string_view nombre)
 {
     return kTablaTArrendamientos.Posicion(nombre);
 }
+
+// By name, then key: the list's order, which a part continues from the
+// name and key of the lease before it. A name may be missing (Null), which
+// sorts first.
+const QString kOrdenTodos = QStringLiteral(" ORDER BY razon, codarr");
+const QString kTodos = QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaArrendamiento)
+                       + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ?1");
+const QString kTramoTodos = kTodos
+                            + QStringLiteral(" AND (?3 <= 0"
+                                             " OR (?2 IS NULL AND (razon IS NOT NULL OR codarr > ?3))"
+                                             " OR razon > ?2 OR (razon = ?2 AND codarr > ?3))")
+                            + kOrdenTodos + QStringLiteral(" LIMIT ?4");
 
 } // namespace
 
@@ -82,11 +95,24 @@ Variant cTArrendamientos::ObtenerArrendamientos()
 Variant cTArrendamientos::ObtenerTodosLosArr()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerTodosLosArr ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaArrendamiento)
-                + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY razon, codarr"),
-            {datTArrendamientos_coddeclar()});
+        dao::Recordset rs = Conexion().openRecordset(kTodos + kOrdenTodos, {datTArrendamientos_coddeclar()});
         return CargarBuffer(rs, FormaTabla);
+    });
+}
+
+Variant cTArrendamientos::ObtenerTodosLosArrTramo(Variant& desdeNombre, qint32& desde, qint32 cuantos)
+{
+    return ConEtiqueta("cTArrendamientos.ObtenerTodosLosArrTramo ", [&] {
+        dao::Recordset rs = Conexion().openRecordset(
+            kTramoTodos, {datTArrendamientos_coddeclar(), desde > 0 ? desdeNombre : Variant::null(), desde,
+                          std::max<qint32>(cuantos, 1)});
+        Variant tramo = CargarBuffer(rs, FormaTabla);
+        if (tramo.isArray()) {
+            rs.moveLast();
+            desdeNombre = rs.field(QStringLiteral("razon"));
+            desde = rs.field(QStringLiteral("codarr")).toLong();
+        }
+        return tramo;
     });
 }
 

@@ -39,6 +39,11 @@ public:
     automation::Variant CargarArrendamiento();
     automation::Variant ObtenerArrendamientos();
     automation::Variant ObtenerTodosLosArr();
+    // A part of ObtenerTodosLosArr's list: at most `cuantos` leases that
+    // follow the lease `desde` (its key) named `desdeNombre` in the list's
+    // order, from the start when `desde` is 0; both come back as those of
+    // the last lease of the part, the name as stored.
+    automation::Variant ObtenerTodosLosArrTramo(automation::Variant& desdeNombre, qint32& desde, qint32 cuantos);
     // Inserts the row and answers its new key.
     qint32 Insertar();
     qint32 MaxArrendamiento();

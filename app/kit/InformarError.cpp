@@ -9,6 +9,7 @@
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/printer/PaperBackend.h"
 #include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
@@ -52,6 +53,17 @@ void registrar(const QString& ventana, const QString& manejador, const automatio
                             QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
 }
 
+// An error told to the user in the program's language, in a message box
+// titled `titulo`; the details go to the error log.
+void avisar(const QString& ventana, const QString& manejador, const automation::Error& e, const QString& aviso,
+            const QString& titulo)
+{
+    devolverCursor();
+    ui::setBusyCursor(false);
+    registrar(ventana, manejador, e);
+    MostrarMensaje(aviso, titulo, true);
+}
+
 } // namespace
 
 bool Protegido(const QString& ventana, const QString& manejador, const std::function<void()>& accion)
@@ -59,21 +71,22 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
     try {
         accion();
         return true;
+    } catch (const printer::OutputError& e) {
+        // A PDF file or a printer that refused the output: the error names
+        // it and says why, in the program's language.
+        avisar(ventana, manejador, e, e.description(), Idioma::Texto(173));
     } catch (const automation::Error& e) {
         // What the user can act on is told in the program's language; the
         // technical side goes to the error log.
-        const auto avisar = [&](const QString& aviso, const QString& titulo) {
-            devolverCursor();
-            ui::setBusyCursor(false);
-            registrar(ventana, manejador, e);
-            MostrarMensaje(aviso, titulo, true);
+        if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty()) {
+            avisar(ventana, manejador, e, aviso, Idioma::Texto(521));
             return false;
-        };
-        if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty())
-            return avisar(aviso, Idioma::Texto(521));
+        }
         // A damaged page of a file larger than the start reads whole.
-        if (const QString aviso = AvisoArchivoDanado(e); !aviso.isEmpty())
-            return avisar(aviso, QStringLiteral("ulmora"));
+        if (const QString aviso = AvisoArchivoDanado(e); !aviso.isEmpty()) {
+            avisar(ventana, manejador, e, aviso, QStringLiteral("ulmora"));
+            return false;
+        }
         informar(ventana, manejador, QStringLiteral("%1: %2").arg(e.number()).arg(e.description()));
     } catch (const std::exception& e) {
         informar(ventana, manejador, QString::fromUtf8(e.what()));

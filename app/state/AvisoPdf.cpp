@@ -7,32 +7,22 @@
 #include "platform/system/OpenWithProgram.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace ulmora {
 
 AvisoPdf::AvisoPdf()
-    : m_antes(Tomar())
+    : m_antes(ImprimirGeneral::PdfsEscritos())
 {
-}
-
-AvisoPdf::Huella AvisoPdf::Tomar()
-{
-    Huella h;
-    h.ruta = ImprimirGeneral::UltimoPdf();
-    if (h.ruta.isEmpty())
-        return h;
-    std::error_code fallo;
-    h.cambio = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(h.ruta).toStdString()), fallo);
-    h.existe = !fallo;
-    return h;
 }
 
 QString AvisoPdf::Escrito() const
 {
-    const Huella despues = Tomar();
-    return despues.existe && despues != m_antes ? despues.ruta : QString();
+    if (ImprimirGeneral::PdfsEscritos() == m_antes)
+        return QString();
+    const QString ruta = ImprimirGeneral::UltimoPdf();
+    return QFileInfo::exists(ruta) ? ruta : QString();
 }
 
 void AvisoPdf::Ofrecer(int texto, int titulo, const std::function<void()>& devolverFoco) const

@@ -15,6 +15,7 @@
 #include "platform/printer/Printer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <tuple>
 
@@ -358,7 +359,9 @@ void ValoresArrendamiento(const Variant& b, int c, float t)
     ImprimirAjustado(185, FinRanura, t + 28, Alinear::Izquierda, col(A("puertaa")));
 }
 
-void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant& b, int n, int& q, int r)
+// Page q of r. The page's leases are rows of `tramo`, the part of the list
+// read for it, whose row 1 is the lease numbered `antes` + 1.
+void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant& tramo, int antes, int n, int& q, int r)
 {
     auto& s = Superficie();
     const EstadoGuardado guardado;
@@ -372,10 +375,12 @@ void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant&
     ImprimirTextoCentradoAncho(10, 54, 182, QStringLiteral("Hoja anexo. Arrendamiento de locales de negocios. Relación de inmuebles"));
     Negrita(false);
     int ranura = 1;
-    for (int c = 6 * (q - 1) + 1; c <= n; ++c, ++ranura) {
+    // A lease deleted since the count leaves its slot empty.
+    const int hasta = std::min(n, antes + ultimaFila(tramo));
+    for (int c = 6 * (q - 1) + 1; c <= hasta; ++c, ++ranura) {
         const float t = float(28 + 34 * ranura);
         DibujarCajaArrendamiento(t, QString::number(c));
-        ValoresArrendamiento(b, c, t);
+        ValoresArrendamiento(tramo, c - antes, t);
         if (c == 6 * q) {
             ++ranura;
             break;
@@ -390,12 +395,29 @@ void ImprimirHojaBorradorArrendamientos(const Cabecera& cabecera, const Variant&
     s.endDoc();
 }
 
-} // namespace
+// Records asked of the library at a time, whole pages of them: a draft holds
+// one part of a declaration's parties or leases, never the whole list.
+constexpr std::int32_t FilasPorTramo = 6 * 100;
+static_assert(FilasPorTramo % 6 == 0, "a page's records come from one part");
 
-// Parties asked of the library at a time, whole pages of them: the run holds
-// one part of the declaration's parties, never the whole list.
-constexpr std::int32_t DeclaradosPorTramo = 6 * 100;
-static_assert(DeclaradosPorTramo % 6 == 0, "a page's parties come from one part");
+// Prints the r pages of a draft whose records `leer` hands out a part at a
+// time; `hoja` prints the next page from the part that holds it, whose row 1
+// is the record numbered `antes` + 1.
+void PorTramos(int r, const std::function<Variant()>& leer, const std::function<void(const Variant&, int)>& hoja)
+{
+    Variant tramo;
+    int antes = 0; // records of the parts before `tramo`
+    for (int i = 0; i < r; ++i) {
+        if (6 * i >= antes + ultimaFila(tramo)) {
+            antes += ultimaFila(tramo);
+            tramo = Variant(); // the part before is let go first
+            tramo = leer();
+        }
+        hoja(tramo, antes);
+    }
+}
+
+} // namespace
 
 void ImprimirBorradorDeclarados()
 {
@@ -409,34 +431,28 @@ void ImprimirBorradorDeclarados()
     const PlanRanuraDeclarado plan = PlanearRanuraDeclarado();
     const int r = paginas(n);
     int q = 1;
-    Variant tramo;
-    int antes = 0; // parties of the parts before `tramo`
     std::int32_t desde = 0;
-    for (int i = 0; i < r; ++i) {
-        if (6 * i >= antes + ultimaFila(tramo)) {
-            antes += ultimaFila(tramo);
-            tramo = Variant();
-            tramo = declarado.ObtenerDeclaradosOpeTramo(desde, DeclaradosPorTramo);
-        }
-        ImprimirHojaBorradorDeclarados(cabecera, plan, tramo, antes, n, q, r);
-    }
+    PorTramos(
+        r, [&] { return declarado.ObtenerDeclaradosOpeTramo(desde, FilasPorTramo); },
+        [&](const Variant& tramo, int antes) { ImprimirHojaBorradorDeclarados(cabecera, plan, tramo, antes, n, q, r); });
     trabajo.Terminar();
 }
 
 void ImprimirBorradorArrendamientos()
 {
     auto& arrendamiento = cArrendamiento::instancia();
-    arrendamiento.ObtenerTodosLosArr(cListaDeclaraciones::instancia().CodDecla);
-    const Variant b = arrendamiento.BufferTodosLosArr;
-    const int n = ultimaFila(b);
+    const std::int32_t declaracion = cListaDeclaraciones::instancia().CodDecla;
+    const int n = arrendamiento.ContarArrendamientos(declaracion);
     // Without leases, one blank annex sheet numbered 1/1.
     const int r = std::max(1, paginas(n));
     TrabajoImpresion trabajo(nombrePdf("BorradorArrendamientos"));
     Fuente(Arial);
     const Cabecera cabecera = PlanearCabecera(cDeclarante::instancia().NIF, 75);
     int q = 1;
-    for (int i = 0; i < r; ++i)
-        ImprimirHojaBorradorArrendamientos(cabecera, b, n, q, r);
+    cArrendamiento::TramoArrendamientos leido;
+    PorTramos(
+        r, [&] { return n == 0 ? Variant() : arrendamiento.ObtenerTodosLosArrTramo(declaracion, leido, FilasPorTramo); },
+        [&](const Variant& tramo, int antes) { ImprimirHojaBorradorArrendamientos(cabecera, tramo, antes, n, q, r); });
     trabajo.Terminar();
 }
 

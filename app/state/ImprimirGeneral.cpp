@@ -1,6 +1,8 @@
 #include "state/ImprimirGeneral.h"
 
 #include "kit/Globales.h"
+#include "kit/Idioma.h"
+#include "kit/MotivoSistema.h"
 #include "kit/LogoAutoridad.h"
 #include "kit/VentanaModal.h"
 
@@ -39,10 +41,27 @@ std::unique_ptr<QPrinter>& elegida()
     return impresora;
 }
 
-QString& ultimoPdf()
+// The PDF file of the last run that wrote one whole, and how many runs did.
+struct PdfEscrito
 {
-    static QString ruta;
-    return ruta;
+    QString ruta;
+    std::uint64_t veces = 0;
+};
+
+PdfEscrito& ultimoPdf()
+{
+    static PdfEscrito escrito;
+    return escrito;
+}
+
+// A PDF file or a printer that refused the run: which, and why, in the
+// program's language.
+QString describirFallo(const printer::OutputFailure& f)
+{
+    if (f.file.isEmpty())
+        return Idioma::Texto(621) + QLatin1Char('\n') + f.printerName;
+    return Idioma::Texto(620) + QLatin1Char('\n') + QDir::toNativeSeparators(f.file) + QLatin1Char('\n')
+           + General::MotivoSistema(f.systemText, f.systemError);
 }
 
 std::unique_ptr<QPrinter> nuevaImpresora(const QString& rutaPdf)
@@ -62,8 +81,6 @@ std::unique_ptr<QPrinter> nuevaImpresora(const QString& rutaPdf)
         impresora->setOutputFormat(QPrinter::PdfFormat);
         impresora->setOutputFileName(rutaPdf);
     }
-    if (impresora->outputFormat() == QPrinter::PdfFormat)
-        ultimoPdf() = impresora->outputFileName();
     return impresora;
 }
 
@@ -89,7 +106,8 @@ TrabajoImpresion::TrabajoImpresion(const QString& nombrePdf)
     if (fabrica())
         actual() = fabrica()(ruta);
     else
-        actual() = std::make_unique<printer::Printer>(std::make_unique<printer::PaperBackend>(nuevaImpresora(ruta)));
+        actual() = std::make_unique<printer::Printer>(
+            std::make_unique<printer::PaperBackend>(nuevaImpresora(ruta), describirFallo));
     m_propio = true;
 }
 
@@ -100,7 +118,7 @@ TrabajoImpresion::~TrabajoImpresion()
     // A run stopped by an error keeps the sheets it had finished.
     if (!m_terminado) {
         try {
-            actual()->finish();
+            terminar();
         } catch (...) {
         }
     }
@@ -112,7 +130,16 @@ void TrabajoImpresion::Terminar()
     if (!m_propio || m_terminado)
         return;
     m_terminado = true;
+    terminar();
+}
+
+void TrabajoImpresion::terminar()
+{
     actual()->finish();
+    if (const QString escrito = actual()->writtenFile(); !escrito.isEmpty()) {
+        ultimoPdf().ruta = escrito;
+        ++ultimoPdf().veces;
+    }
 }
 
 bool ElegirImpresora(QWidget* padre, const QString& nombrePdf)
@@ -137,12 +164,17 @@ bool ElegirImpresora(QWidget* padre, const QString& nombrePdf)
 void OlvidarImpresora()
 {
     elegida().reset();
-    ultimoPdf().clear();
+    ultimoPdf().ruta.clear();
 }
 
 QString UltimoPdf()
 {
-    return ultimoPdf();
+    return ultimoPdf().ruta;
+}
+
+std::uint64_t PdfsEscritos()
+{
+    return ultimoPdf().veces;
 }
 
 FabricaSuperficie FijarFabricaSuperficie(FabricaSuperficie nueva)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -32,10 +33,14 @@ public:
     // `nombrePdf`: the PDF's file name (no folder) when no printer was chosen.
     explicit TrabajoImpresion(const QString& nombrePdf);
     ~TrabajoImpresion();
-    // Ends the run and writes the output; errors reach the caller.
+    // Ends the run and writes the output; errors reach the caller. A PDF
+    // file or printer that refused the output is a printer::OutputError
+    // that names it and says why, in the program's language.
     void Terminar();
 
 private:
+    void terminar();
+
     bool m_propio = false;
     bool m_terminado = false;
 };
@@ -47,8 +52,10 @@ bool ElegirImpresora(QWidget* padre, const QString& nombrePdf);
 // Forgets the printer chosen and the PDF of the last run, as at start-up:
 // runs go to a PDF file in the working folder.
 void OlvidarImpresora();
-// The PDF file of the last run that wrote one.
+// The PDF file of the last run that wrote one, once it was written whole.
 QString UltimoPdf();
+// How many runs have written a PDF file whole since the program started.
+std::uint64_t PdfsEscritos();
 
 // Tests and benchmarks replace how a run's surface is made; an empty one
 // restores the real printer or PDF. Answers the one that was in place.

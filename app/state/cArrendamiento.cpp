@@ -207,12 +207,26 @@ void cArrendamiento::ObtenerArrendamientos(std::int32_t lngDeclaracion)
     }
 }
 
-void cArrendamiento::ObtenerTodosLosArr(std::int32_t lngDeclaracion)
+Variant cArrendamiento::ObtenerTodosLosArrTramo(std::int32_t lngDeclaracion, TramoArrendamientos& tramo,
+                                                std::int32_t cuantos)
 {
     try {
-        BufferTodosLosArr = fachada().call(QStringLiteral("ObtenerTodosLosArr"), {Variant(lngDeclaracion)});
+        automation::Arguments args{Variant(lngDeclaracion), tramo.nombre, Variant(tramo.desde), Variant(cuantos)};
+        Variant filas = fachada().call(QStringLiteral("ObtenerTodosLosArrTramo"), args);
+        tramo.nombre = args[1];
+        tramo.desde = args[2].toLong();
+        return filas;
     } catch (const automation::Error& e) {
-        General::Relanzar(e, QStringLiteral("cArrendamiento.ObtenerTodosLosArr"));
+        General::Relanzar(e, QStringLiteral("cArrendamiento.ObtenerTodosLosArrTramo"));
+    }
+}
+
+std::int32_t cArrendamiento::ContarArrendamientos(std::int32_t lngDeclaracion)
+{
+    try {
+        return fachada().call(QStringLiteral("ContarArrendamientos"), {Variant(lngDeclaracion)}).toLong();
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cArrendamiento.ContarArrendamientos"));
     }
 }
 

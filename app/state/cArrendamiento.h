@@ -22,8 +22,6 @@ public:
     enum Campo : int { paiso, nifa, razon, municipioa, refcat, viaa, domicilioa, escaleraa, pisoa, puertaa };
     static constexpr int NumeroCamposTexto = 10;
 
-    // All columns of all leases of a declaration (by name), or Null.
-    automation::Variant BufferTodosLosArr;
     // Key, NIF, name, municipality and amount of each lease (by key), or Null.
     automation::Variant BufferArrendamientos;
     // The 15 values of the last load, or Null when the key was not found.
@@ -57,7 +55,20 @@ public:
     // Loads the lease `codarr`.
     void CargarArrendamiento();
     void ObtenerArrendamientos(std::int32_t lngDeclaracion);
-    void ObtenerTodosLosArr(std::int32_t lngDeclaracion);
+    // Where a reading of a declaration's leases in parts stands: the name
+    // and key of the last lease read; a fresh one starts from the first.
+    struct TramoArrendamientos
+    {
+        automation::Variant nombre;
+        std::int32_t desde = 0;
+    };
+    // All columns of the leases of `lngDeclaracion` in parts, in the order
+    // of the whole list (by name): at most `cuantos` leases after `tramo`
+    // (rows 1 to n), Null when none is left; `tramo` moves past them.
+    automation::Variant ObtenerTodosLosArrTramo(std::int32_t lngDeclaracion, TramoArrendamientos& tramo,
+                                                std::int32_t cuantos);
+    // How many leases `lngDeclaracion` has.
+    std::int32_t ContarArrendamientos(std::int32_t lngDeclaracion);
     // Inserts (codarr 0) or updates the lease; answers its key, which the
     // caller writes into codarr.
     std::int32_t GuardarArrendamiento();

@@ -52,17 +52,39 @@ QFont Printer::fontFor(const QString& name, double size, bool bold, bool italic)
     return font;
 }
 
+struct Printer::Measure
+{
+    QString name;
+    double size;
+    bool bold;
+    bool italic;
+    QFontMetricsF metrics;
+    double heightMm; // of a text's line box, the same for every text
+};
+
+const Printer::Measure& Printer::measure() const
+{
+    const auto same = [this](const Measure& m) {
+        return m.size == fontSize && m.bold == fontBold && m.italic == fontItalic && m.name == fontName;
+    };
+    if (m_measure && same(*m_measure))
+        return *m_measure;
+    for (const auto& m : m_measures) {
+        if (same(*m)) {
+            m_measure = m.get();
+            return *m_measure;
+        }
+    }
+    QFontMetricsF metrics(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
+    const double height = metrics.height() * 25.4 / metricDpi;
+    m_measures.push_back(std::make_unique<Measure>(Measure{fontName, fontSize, fontBold, fontItalic, metrics, height}));
+    m_measure = m_measures.back().get();
+    return *m_measure;
+}
+
 const QFontMetricsF& Printer::metrics() const
 {
-    if (!m_metrics || fontName != m_metricsName || fontSize != m_metricsSize || fontBold != m_metricsBold
-        || fontItalic != m_metricsItalic) {
-        m_metrics = std::make_unique<QFontMetricsF>(fontFor(fontName, fontSize, fontBold, fontItalic), &metricDevice());
-        m_metricsName = fontName;
-        m_metricsSize = fontSize;
-        m_metricsBold = fontBold;
-        m_metricsItalic = fontItalic;
-    }
-    return *m_metrics;
+    return measure().metrics;
 }
 
 double Printer::textWidth(const QString& text) const
@@ -72,7 +94,7 @@ double Printer::textWidth(const QString& text) const
 
 double Printer::textHeight(const QString&) const
 {
-    return metrics().height() * 25.4 / metricDpi;
+    return measure().heightMm;
 }
 
 QRectF Printer::inkBounds(double x, double y, const QString& text) const
@@ -136,6 +158,11 @@ void Printer::endDoc()
 void Printer::finish()
 {
     m_backend->finish();
+}
+
+QString Printer::writtenFile() const
+{
+    return m_backend->writtenFile();
 }
 
 } // namespace printer

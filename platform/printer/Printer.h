@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 class QFont;
 class QFontMetricsF;
@@ -39,6 +40,8 @@ public:
     virtual void endDocument() = 0;
     // Ends the run: the output is complete. Throws when it cannot be written.
     virtual void finish() = 0;
+    // The file the finished run wrote whole; empty when it wrote none.
+    virtual QString writtenFile() const { return QString(); }
 };
 
 // The printer object: a surface with a current position, a font and a line
@@ -82,6 +85,8 @@ public:
     void endDoc();
     // The run is over: the output is written out (a PDF file closed).
     void finish();
+    // The file the finished run wrote whole (a PDF file); empty when none.
+    QString writtenFile() const;
 
     // The font a drawing uses for a typeface name and state: "Arial" and
     // "Times New Roman" become their metric-compatible Liberation faces.
@@ -89,16 +94,15 @@ public:
 
 private:
     Pen pen() const;
+    // The measures of the current font, kept for every font measured: the
+    // documents measure and print many texts in a handful of fonts.
+    struct Measure;
+    const Measure& measure() const;
     const QFontMetricsF& metrics() const;
 
     std::unique_ptr<Backend> m_backend;
-    // The metrics of the last font measured: documents measure many texts
-    // in one font before they change it.
-    mutable std::unique_ptr<QFontMetricsF> m_metrics;
-    mutable QString m_metricsName;
-    mutable double m_metricsSize = 0;
-    mutable bool m_metricsBold = false;
-    mutable bool m_metricsItalic = false;
+    mutable std::vector<std::unique_ptr<Measure>> m_measures;
+    mutable const Measure* m_measure = nullptr; // the last one used
 };
 
 // 600 dots per inch: the device dot of line widths.

@@ -6,6 +6,7 @@
 #include "declarants/frmPresentador_347.h"
 #include "kit/Idioma.h"
 #include "kit/Pantallas.h"
+#include "kit/TablaCadenas.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 #include "shell/cGeneralMenus.h"
@@ -16,10 +17,13 @@
 #include <QAccessible>
 #include <QAction>
 
+#include "support/DiscoLleno.h"
+#include "support/OrdinaryUser.h"
 #include "support/TeclasDelPrograma.h"
 
 #include "engine/layouts/DisenoFicheroDeclarantes.h"
 
+#include "platform/dao/Connection.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
@@ -27,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -781,6 +786,75 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
         EXPECT_EQ(pantalla<frmDeclaraciones_347>(), s) << "the screen stays";
         EXPECT_TRUE(otras.empty()) << (otras.empty() ? "" : otras.front().toStdString());
     }
+}
+
+// A party draft whose PDF file the system refuses is told at the screen's
+// error boundary as a print failure that names the file and the reason, in
+// the program's language, never as an error report for the developer nor as
+// a file saved: the whole file of an earlier draft stays as it was and
+// nothing is left beside it. On a full disk (files cannot grow past some
+// kilobytes, the superuser held to it too) and in a folder the user may not
+// write (run as a user without privileges).
+TEST_F(Borradores, ADraftTheSystemRefusesIsToldWithItsReasonAndTheEarlierFileStays)
+{
+    const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_BorradorDeclarados_2013.pdf"));
+    const auto leer = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    modales->ResponderMensaje(false);
+    QTest::mouseClick(s->cmdImpBorradorDeclarados, Qt::LeftButton);
+    const QByteArray antes = leer();
+    ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
+    const auto& tabla = TablaCadenas::instancia();
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        bool soloLectura;
+    };
+    for (const Caso& c : {Caso{"full disk, Spanish", 0, false}, Caso{"full disk, Basque", 10000, false},
+                          Caso{"read-only folder, Spanish", 0, true}, Caso{"read-only folder, Basque", 10000, true}}) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        const QString esperado = tabla.texto(c.offset + 620) + QLatin1Char('\n') + QDir::toNativeSeparators(pdf)
+                                 + QLatin1Char('\n')
+                                 + (c.soloLectura ? tabla.texto(c.offset + 425)
+                                                  : tabla.texto(c.offset + 427).replace(QStringLiteral("%1"),
+                                                                                         qt_error_string(EFBIG)));
+        // One message box, titled as a print failure, and no other window.
+        const auto dicho = [&] {
+            Modales respuesta(Modales::Aceptar);
+            QTest::mouseClick(s->cmdImpBorradorDeclarados, Qt::LeftButton);
+            const bool bien = respuesta.ventanas == QStringList{QStringLiteral("frmMsgBox_347")}
+                              && respuesta.mensajes == QStringList{esperado}
+                              && respuesta.titulos == QStringList{tabla.texto(c.offset + 173)};
+            if (!bien)
+                ADD_FAILURE() << respuesta.ventanas.join(u' ').toStdString() << ": "
+                              << respuesta.mensajes.join(QStringLiteral(" | ")).toStdString();
+            return bien;
+        };
+        if (!c.soloLectura) {
+            DiscoLleno lleno(antes.size() / 2);
+            ASSERT_TRUE(lleno.puesto());
+            EXPECT_TRUE(dicho());
+        } else {
+            dao::closeCachedHandles();
+            for (const QString& carpeta : {layout->dir.path(), layout->programa, QString(RutaTablas), layout->personal})
+                openToOrdinaryUser(QFile::encodeName(carpeta).constData());
+            ASSERT_TRUE(QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x5555)));
+            EXPECT_TRUE(asOrdinaryUser(dicho));
+            QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
+        }
+        EXPECT_EQ(leer(), antes);
+        EXPECT_EQ(QDir(RutaTelematica).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("347_BorradorDeclarados_2013.pdf")});
+        EXPECT_TRUE(abiertos.empty());
+        EXPECT_EQ(pantalla<frmDeclaraciones_347>(), s) << "the screen stays";
+    }
+    OffsetIdioma = 0;
 }
 
 TEST_F(Borradores, DraftSentToAPrinterIsNotToldAsAFile)

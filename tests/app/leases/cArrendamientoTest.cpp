@@ -27,7 +27,7 @@ protected:
         a().InicializarArrendamiento();
         a().coddeclar = m_declaracion;
         a().Modificado = false;
-        a().BufferArrendamiento = a().BufferArrendamientos = a().BufferTodosLosArr = Variant();
+        a().BufferArrendamiento = a().BufferArrendamientos = Variant();
     }
     void TearDown() override { General::FijarPresentadorModal({}); }
 
@@ -213,8 +213,13 @@ TEST_F(Arrendamiento, SaveLoadListAndDeleteThroughTheLibrary)
     EXPECT_EQ(a().BufferArrendamientos.ubound(2), 2);
     EXPECT_EQ(a().BufferArrendamientos.at(0, 1).toLong(), clave);
     EXPECT_EQ(a().BufferArrendamientos.at(4, 1).toString(), QStringLiteral("-500"));
-    a().ObtenerTodosLosArr(m_declaracion);
-    EXPECT_EQ(a().BufferTodosLosArr.at(0, 1).toLong(), segunda) << "ordered by name";
+    C::TramoArrendamientos tramo;
+    const Variant primero = a().ObtenerTodosLosArrTramo(m_declaracion, tramo, 1);
+    ASSERT_TRUE(primero.isArray());
+    EXPECT_EQ(primero.at(0, 1).toLong(), segunda) << "ordered by name";
+    EXPECT_EQ(a().ObtenerTodosLosArrTramo(m_declaracion, tramo, 5).at(0, 1).toLong(), clave);
+    EXPECT_TRUE(a().ObtenerTodosLosArrTramo(m_declaracion, tramo, 5).isNull());
+    EXPECT_EQ(a().ContarArrendamientos(m_declaracion), 2);
 
     // A delete leaves nothing of the deleted lease in the record.
     a().codarr = segunda;

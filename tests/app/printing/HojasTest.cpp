@@ -685,6 +685,53 @@ TEST_F(Hojas, PartyDraftReadsTheDeclarationInParts)
     EXPECT_NE(grabacion->find(QStringLiteral("%1/%1").arg(paginas), paginas - 1), nullptr);
 }
 
+// A declaration with more leases than the draft reads at a time prints each
+// of them once, numbered in the order of their names (leases of one name in
+// the order they were stored), six to a page, also where a part ends among
+// leases of one name.
+TEST_F(Hojas, LeaseDraftReadsTheDeclarationInParts)
+{
+    constexpr int Arrendamientos = 6 * 100 * 2 + 7;
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    // The name of the lease stored i-th (from 0), and its place in the draft
+    // (from 1): names run backwards, every name held by three leases.
+    const auto nombre = [](int i) { return QStringLiteral("INQUILINO %1").arg(Arrendamientos / 3 - i / 3, 4, 10, QLatin1Char('0')); };
+    {
+        dao::Database db = Base();
+        dao::Transaction t(db);
+        for (int i = 0; i < Arrendamientos; ++i)
+            db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, prova, provi, paiso, nifa, razon, importe, "
+                                      "municipioa, refcat, viaa, domicilioa, numeroa, escaleraa, pisoa, puertaa) VALUES "
+                                      "(?, 48, 48, ' ', ?, ?, 100, 'BILBAO', 'REF', 'CL', 'MAYOR', 1, ' ', ' ', ' ')"),
+                       {dcion, QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0')), nombre(i)});
+        t.commit();
+    }
+    PrepararBorrador(dte, dcion, 2015);
+    Imprimir::ImprimirBorradorArrendamientos();
+
+    const int paginas = (Arrendamientos + 5) / 6;
+    ASSERT_EQ(grabacion->sheetsEnded, paginas);
+    std::vector<int> lugares;
+    for (const Drawing& d : grabacion->drawings)
+        if (d.kind == Drawing::Text && d.text.startsWith(QLatin1Char('N')) && d.text.size() == 7)
+            lugares.push_back(d.text.mid(1).toInt());
+    ASSERT_EQ(int(lugares.size()), Arrendamientos);
+    std::vector<int> esperados;
+    for (int i = Arrendamientos - 1; i >= 0; --i)
+        if (i % 3 == 0)
+            for (int k = i; k < std::min(i + 3, Arrendamientos); ++k)
+                esperados.push_back(k);
+    EXPECT_EQ(lugares, esperados);
+    for (std::size_t i = 0; i < lugares.size(); i += 97) {
+        const Drawing* d = grabacion->find(QStringLiteral("N%1").arg(lugares[i], 6, 10, QLatin1Char('0')));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->sheet, int(i / 6));
+        EXPECT_NE(grabacion->find(QString::number(i + 1), d->sheet), nullptr) << "numbered " << i + 1;
+    }
+    EXPECT_NE(grabacion->find(QStringLiteral("%1/%1").arg(paginas), paginas - 1), nullptr);
+}
+
 TEST_F(Hojas, PrimitivesPlaceTextAsTheDocumentsExpect)
 {
     ImprimirGeneral::TrabajoImpresion trabajo(QStringLiteral("x.pdf"));

@@ -6,12 +6,18 @@
 #include "printing/ReglasImprimirGrabar.h"
 #include "printing/frmImprimirGrabar_347.h"
 #include "kit/TablaCadenas.h"
+#include "state/Imprimir.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclarante.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 #include "state/ctrListaDecl_347.h"
 
+#include "support/DiscoLleno.h"
+#include "support/OrdinaryUser.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/printer/PaperBackend.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Recorder.h"
 #include "platform/system/OpenWithProgram.h"
@@ -302,6 +308,110 @@ TEST_F(PantallaImprimirGrabar, ARunWrittenToAPdfFileSaysWhereAndOpensItOnlyWhenA
     }
     sys::setOpenHook(previo);
     EXPECT_EQ(abiertos, std::vector<QUrl>{QUrl::fromLocalFile(pdf)});
+}
+
+// A print run whose PDF file the system refuses says which file and why, in
+// the program's language, and says nothing of a file saved: the whole file
+// of an earlier run stays as it was and nothing is left beside it. On a full
+// disk (files cannot grow past some kilobytes, the superuser held to it too)
+// and in a folder the user may not write (the run as a user without
+// privileges).
+TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarlierFileStays)
+{
+    const qint32 dte = ConDeclaracion(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    ImprimirGeneral::FijarFabricaSuperficie({});
+    ImprimirGeneral::OlvidarImpresora();
+    RutaTelematica = m_bases.path(QStringLiteral("telematica"));
+    ASSERT_TRUE(QDir().mkpath(RutaTelematica));
+    const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_Impresion_2002.pdf"));
+    const auto leer = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto imprimirCopias = [this](int offset) {
+        OffsetIdioma = offset;
+        delete pantalla;
+        Abrir();
+        auto* p = pantalla;
+        p->ctrdatos->cmdUD->click();
+        p->chkImprimir->click();
+        p->chkBorrador->click();
+        p->chkInteresado->click();
+        p->txtFechaPresentacion->setText(offset ? QStringLiteral("2018/01/15") : QStringLiteral("15/01/2018"));
+    };
+    // The earlier run's file.
+    imprimirCopias(0);
+    {
+        Modales respuesta;
+        respuesta.ResponderMensaje(false);
+        pantalla->cmdAceptar->click();
+        ASSERT_EQ(respuesta.mensajes.size(), 1);
+    }
+    const QByteArray antes = leer();
+    ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
+
+    const auto& tabla = TablaCadenas::instancia();
+    // What the run said: one message, told as a print failure.
+    const auto dicho = [&](const Modales& r, int offset) {
+        const QString esperado = tabla.texto(offset + 269) + QLatin1Char(' ') + tabla.texto(offset + 620)
+                                 + QLatin1Char('\n') + QDir::toNativeSeparators(pdf) + QLatin1Char('\n')
+                                 + tabla.texto(offset + 427).replace(QStringLiteral("%1"), qt_error_string(EFBIG));
+        EXPECT_EQ(r.mensajes, QStringList{esperado});
+        EXPECT_EQ(r.titulos, QStringList{tabla.texto(offset + 173)});
+    };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        bool soloLectura;
+    };
+    for (const Caso& c : {Caso{"full disk, Spanish", 0, false}, Caso{"full disk, Basque", 10000, false},
+                          Caso{"read-only folder, Spanish", 0, true}, Caso{"read-only folder, Basque", 10000, true}}) {
+        SCOPED_TRACE(c.name);
+        imprimirCopias(c.offset);
+        if (!c.soloLectura) {
+            Modales respuesta(Modales::Aceptar);
+            {
+                DiscoLleno lleno(antes.size() / 2);
+                ASSERT_TRUE(lleno.puesto());
+                pantalla->cmdAceptar->click();
+            }
+            dicho(respuesta, c.offset);
+        } else {
+            // The screen's run, less its windows: a child process may not
+            // paint them (the painting threads stay with the parent).
+            auto& run = cImprGrabar::instancia();
+            run.Ejercicio = 2002;
+            run.FechaPresentacion = pantalla->txtFechaPresentacion->text();
+            run.vBufferDeclarantes = automation::Variant::array(0, 0);
+            run.vBufferDeclarantes.at(0) = automation::Variant(dte);
+            const QString esperado = tabla.texto(c.offset + 620) + QLatin1Char('\n') + QDir::toNativeSeparators(pdf)
+                                     + QLatin1Char('\n') + tabla.texto(c.offset + 425);
+            dao::closeCachedHandles();
+            openToOrdinaryUser(QFile::encodeName(m_bases.folder()).constData());
+            ASSERT_TRUE(QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x5555)));
+            EXPECT_TRUE(asOrdinaryUser([&] {
+                try {
+                    ImprimirGeneral::TrabajoImpresion trabajo(QStringLiteral("347_Impresion_2002.pdf"));
+                    for (int impreso : {1, 2}) {
+                        run.Impreso = impreso;
+                        Imprimir::ImprimirDeclaraciones();
+                    }
+                    trabajo.Terminar();
+                } catch (const printer::OutputError& e) {
+                    if (e.description() == esperado)
+                        return true;
+                    ADD_FAILURE() << e.description().toStdString();
+                }
+                return false;
+            }));
+            QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
+        }
+        EXPECT_EQ(leer(), antes);
+        EXPECT_EQ(QDir(RutaTelematica).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("347_Impresion_2002.pdf")});
+    }
+    OffsetIdioma = 0;
 }
 
 TEST_F(PantallaImprimirGrabar, OpenedForTheDeclarationOfTheDeclarationsScreen)

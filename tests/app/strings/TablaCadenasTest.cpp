@@ -27,15 +27,15 @@ constexpr int desplazamientoEuskera = 10000;
 // filter, why a submission file was not recorded, a run with no declarant
 // chosen, the file kinds of the exchange file dialog, a start whose data
 // could not be copied where they can be written or whose copy's folder
-// cannot be written, an import line that failed as a party or a lease, the
-// save dialog's title and its question before replacing a file, an error
-// file no program could open, the question before a submission that runs
-// is stopped.
+// cannot be written, a PDF file or a printer that refused a print run, an
+// import line that failed as a party or a lease, the save dialog's title and
+// its question before replacing a file, an error file no program could open,
+// the question before a submission that runs is stopped.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
                               426, 427, 428, 429, 435, 445, 446, 447, 448, 449,
                               465, 466, 467, 510, 511, 520, 521, 522, 523, 524, 530, 531, 532, 533,
                               545, 546, 547, 560, 561, 562, 563, 564, 565, 566, 590, 591, 600, 601,
-                              640, 641, 642, 643, 644, 700};
+                              620, 621, 640, 641, 642, 643, 644, 700};
 
 const TablaCadenas& tabla()
 {
@@ -147,6 +147,16 @@ TEST(TablaCadenas, BasqueKeepsTheBlanksAndAccessKeysOfTheSpanish)
             EXPECT_TRUE(eu.endsWith(u' '));
         }
         EXPECT_EQ(es.contains(u'&'), eu.contains(u'&'));
+    }
+}
+
+// The declarations screen's print captions, which its buttons show and name
+// themselves by: nothing stray at their ends in either language.
+TEST(TablaCadenas, PrintCaptionsCarryNoStrayBlank)
+{
+    for (int id : {208, 209, 208 + desplazamientoEuskera, 209 + desplazamientoEuskera}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(cadena(id), cadena(id).trimmed());
     }
 }
 

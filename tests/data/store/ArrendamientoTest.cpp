@@ -1,5 +1,9 @@
 #include "support/StoreFixture.h"
 
+#include "data/ColumnasListaCompleta.h"
+
+#include <vector>
+
 using automation::Variant;
 
 namespace {
@@ -57,6 +61,72 @@ TEST_F(Arrendamiento, SavesLoadsAndListsBySlot)
     EXPECT_EQ(porNombre.ubound(1), 15);
     EXPECT_EQ(porNombre.at(5, 1), Variant(QStringLiteral("ABEL")));
     EXPECT_EQ(Fachada("cDeclaraciones").call(QStringLiteral("ObtenerTotalArrendamientos"), {m_declaracion}), Variant(qint32(2)));
+}
+
+// The parts of a declaration's leases, each continuing from the name and key
+// of the last lease of the part before, hold each of its leases once, in the
+// whole list's order (by name, then key) and columns, and none of another
+// declaration: also leases of one name in another case, leases without a
+// name and a part that ends inside a run of equal names. The count is that of
+// the declaration's own.
+TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
+{
+    const qint32 otra = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("B2")), 2015);
+    {
+        dao::Database db = Base();
+        const Variant sinNombre = Variant::null();
+        for (const Variant& nombre : {Variant(QStringLiteral("ZOE")), sinNombre, Variant(QStringLiteral("abel")),
+                                      Variant(QStringLiteral("ABEL")), Variant(QString()), Variant(QStringLiteral("Abel")),
+                                      sinNombre, Variant(QStringLiteral("MARTA")), Variant(QStringLiteral("ABEL"))}) {
+            db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, nifa, razon, importe) VALUES (?, 'N', ?, 1)"),
+                       {m_declaracion, nombre});
+            db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, nifa, razon, importe) VALUES (?, 'O', ?, 1)"),
+                       {otra, nombre});
+        }
+    }
+    const Variant completa = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {m_declaracion});
+    ASSERT_EQ(completa.ubound(2), 9);
+    const int columnas = completa.ubound(1);
+    constexpr int codarr = tesmarn::PosicionEn(tesmarn::kListaCompletaArrendamiento, "codarr");
+
+    for (const qint32 cuantos : {1, 2, 4, 20}) {
+        SCOPED_TRACE(cuantos);
+        std::vector<int> tamanos;
+        int fila = 1;
+        Variant nombre;
+        Variant desde(qint32(0));
+        for (int vuelta = 0; vuelta < 20; ++vuelta) {
+            automation::Arguments args{Variant(m_declaracion), nombre, desde, Variant(cuantos)};
+            const Variant tramo = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArrTramo"), args);
+            if (!tramo.isArray())
+                break;
+            tamanos.push_back(tramo.ubound(2));
+            for (int t = 1; t <= tramo.ubound(2); ++t, ++fila) {
+                SCOPED_TRACE(fila);
+                ASSERT_LE(fila, completa.ubound(2));
+                for (int c = 0; c <= columnas; ++c)
+                    EXPECT_EQ(tramo.at(c, t), completa.at(c, fila));
+            }
+            EXPECT_EQ(args[2].toLong(), tramo.at(codarr, tramo.ubound(2)).toLong());
+            nombre = args[1];
+            desde = args[2];
+        }
+        EXPECT_EQ(fila, completa.ubound(2) + 1);
+        EXPECT_EQ(int(tamanos.size()), (9 + cuantos - 1) / cuantos);
+    }
+
+    struct Caso
+    {
+        qint32 declaracion;
+        qint32 arrendamientos;
+    };
+    for (const Caso& c : {Caso{m_declaracion, 9}, Caso{otra, 9}, Caso{qint32(-4), 0}}) {
+        SCOPED_TRACE(c.declaracion);
+        EXPECT_EQ(Fachada("cArrendamiento").call(QStringLiteral("ContarArrendamientos"), {c.declaracion}).toLong(),
+                  c.arrendamientos);
+    }
+    automation::Arguments ninguno{Variant(qint32(-4)), Variant(), Variant(qint32(0)), Variant(qint32(5))};
+    EXPECT_TRUE(Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArrTramo"), ninguno).isNull());
 }
 
 TEST_F(Arrendamiento, MissingKeysAnswerNullOrFailWithoutChanges)
