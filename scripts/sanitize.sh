@@ -46,8 +46,9 @@ trap 'rm -rf "$temporal"' EXIT
 export TMPDIR="$temporal"
 export QT_QPA_PLATFORM=offscreen
 # The third-party leaks that are not the program's (the font configuration
-# Qt loads once and keeps) are listed in sanitize.supp.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# and font engines Qt keeps) are listed in sanitize.supp; they are matched by
+# the whole stack of each allocation, which the slower unwinding gives.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export TEST_SEED="${TEST_SEED:-$(((RANDOM * 32768 + RANDOM) % 99999 + 1))}"
