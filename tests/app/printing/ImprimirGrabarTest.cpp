@@ -15,6 +15,7 @@
 
 #include "support/DiscoLleno.h"
 #include "support/OrdinaryUser.h"
+#include "support/PdfRechazado.h"
 
 #include "platform/dao/Connection.h"
 #include "platform/printer/PaperBackend.h"
@@ -146,6 +147,17 @@ protected:
         pantalla = new frmImprimirGrabar_347;
         pantalla->show();
     }
+    // The screen afresh with the first declarant chosen, to print its draft
+    // and the summary for the interested party.
+    void AbrirParaBorradorYResumen()
+    {
+        delete pantalla;
+        Abrir();
+        pantalla->ctrdatos->cmdUD->click();
+        pantalla->chkImprimir->click();
+        pantalla->chkBorrador->click();
+        pantalla->chkInteresado->click();
+    }
 
     std::shared_ptr<printer::Recording> grabacion;
     bool fallar = false;
@@ -221,13 +233,8 @@ TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
         SCOPED_TRACE(r ? "progress window retitled" : "progress window as printing left it");
         retitular = r;
         QFile::remove(cSelFichero::instancia().RutaFichero);
-        delete pantalla;
-        Abrir();
+        AbrirParaBorradorYResumen();
         auto* p = pantalla;
-        p->ctrdatos->cmdUD->click();
-        p->chkImprimir->click();
-        p->chkBorrador->click();
-        p->chkInteresado->click();
         p->chkAdministracion->click();
         p->chkGrabar->setChecked(true); // the path is already chosen
         p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
@@ -324,20 +331,10 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
     RutaTelematica = m_bases.path(QStringLiteral("telematica"));
     ASSERT_TRUE(QDir().mkpath(RutaTelematica));
     const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_Impresion_2002.pdf"));
-    const auto leer = [&pdf] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const auto imprimirCopias = [this](int offset) {
         OffsetIdioma = offset;
-        delete pantalla;
-        Abrir();
-        auto* p = pantalla;
-        p->ctrdatos->cmdUD->click();
-        p->chkImprimir->click();
-        p->chkBorrador->click();
-        p->chkInteresado->click();
-        p->txtFechaPresentacion->setText(offset ? QStringLiteral("2018/01/15") : QStringLiteral("15/01/2018"));
+        AbrirParaBorradorYResumen();
+        pantalla->txtFechaPresentacion->setText(offset ? QStringLiteral("2018/01/15") : QStringLiteral("15/01/2018"));
     };
     // The earlier run's file.
     imprimirCopias(0);
@@ -347,7 +344,7 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
         pantalla->cmdAceptar->click();
         ASSERT_EQ(respuesta.mensajes.size(), 1);
     }
-    const QByteArray antes = leer();
+    const QByteArray antes = ContenidoFichero(pdf);
     ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
 
     const auto& tabla = TablaCadenas::instancia();
@@ -359,14 +356,7 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
         EXPECT_EQ(r.mensajes, QStringList{esperado});
         EXPECT_EQ(r.titulos, QStringList{tabla.texto(offset + 173)});
     };
-    struct Caso
-    {
-        const char* name;
-        int offset;
-        bool soloLectura;
-    };
-    for (const Caso& c : {Caso{"full disk, Spanish", 0, false}, Caso{"full disk, Basque", 10000, false},
-                          Caso{"read-only folder, Spanish", 0, true}, Caso{"read-only folder, Basque", 10000, true}}) {
+    for (const RechazoPdf& c : kRechazosPdf) {
         SCOPED_TRACE(c.name);
         imprimirCopias(c.offset);
         if (!c.soloLectura) {
@@ -407,9 +397,7 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
             }));
             QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
         }
-        EXPECT_EQ(leer(), antes);
-        EXPECT_EQ(QDir(RutaTelematica).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("347_Impresion_2002.pdf")});
+        QuedaSoloElAnterior(pdf, antes);
     }
     OffsetIdioma = 0;
 }
