@@ -193,20 +193,14 @@ TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
     for (const char* fecha : {"31/12/2002", "31/02/2004"}) {
         SCOPED_TRACE(fecha);
         Modales respuesta;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
-        QString texto, titulo;
-        respuesta.AlMostrarse<QMessageBox>([&](QMessageBox& caja) {
-            icono = caja.icon();
-            texto = caja.text();
-            titulo = caja.windowTitle();
-            caja.accept();
-        });
+        Modales::Caja caja;
+        respuesta.ResponderCaja(caja);
         p->txtFechaPresentacion->setText(QString::fromLatin1(fecha));
         p->cmdAceptar->click();
         EXPECT_EQ(respuesta.pendientes(), 0u);
-        EXPECT_EQ(icono, QMessageBox::Warning);
-        EXPECT_EQ(texto, ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromLatin1(fecha), true)->mensaje);
-        EXPECT_EQ(titulo, QStringLiteral("Error en la Introducción de Datos"));
+        EXPECT_EQ(caja.signo, QMessageBox::Warning);
+        EXPECT_EQ(caja.texto, ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromLatin1(fecha), true)->mensaje);
+        EXPECT_EQ(caja.titulo, QStringLiteral("Error en la Introducción de Datos"));
         EXPECT_EQ(grabacion->sheetsEnded, 0);
         EXPECT_EQ(p->focusWidget(), p->txtFechaPresentacion);
     }
