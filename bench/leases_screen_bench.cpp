@@ -3,16 +3,15 @@
 // by name, and two saves among them, one lease edited and one new, each the
 // whole command as the screen runs it.
 #include "Almacen.h"
+#include "DeclaracionAbierta.h"
 #include "Medidas.h"
 
 #include "kit/Globales.h"
 #include "kit/VentanaModal.h"
-#include "kit/cGeneral.h"
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
 #include "state/ModoDeclaracion.h"
 #include "state/cDeclaracion.h"
-#include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/ui/ListView.h"
@@ -98,11 +97,7 @@ int main(int argc, char** argv)
     for (int n : {10000, 100000}) {
         const qint32 decl = NuevaDeclaracion(RutaMdbMod, coddec, ++ejercicio);
         Llenar(RutaMdbMod, decl, n);
-        auto& lista = cListaDeclaraciones::instancia();
-        lista.CodDecla = decl;
-        lista.Ejercicio = ejercicio;
-        lista.Moneda = QStringLiteral("E");
-        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
+        AbrirEnEuros(decl, ejercicio);
 
         QElapsedTimer t;
         t.start();

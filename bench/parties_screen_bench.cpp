@@ -3,6 +3,7 @@
 // saving one party takes among them (the record's validation and save, and the
 // whole save command with the list filled again).
 #include "Almacen.h"
+#include "DeclaracionAbierta.h"
 #include "Medidas.h"
 
 #include "kit/Globales.h"
@@ -12,7 +13,6 @@
 #include "state/cDeclaracion.h"
 #include "state/cDeclarado.h"
 #include "state/cDeclarante.h"
-#include "state/cListaDeclaraciones.h"
 
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"
@@ -68,11 +68,7 @@ int main(int argc, char** argv)
     for (int n : {10000, 100000}) {
         const qint32 declaracion = NuevaDeclaracion(RutaMdbMod, coddec, ++ejercicio);
         Llenar(RutaMdbMod, declaracion, n);
-        auto& lista = cListaDeclaraciones::instancia();
-        lista.CodDecla = declaracion;
-        lista.Ejercicio = ejercicio;
-        lista.Moneda = QStringLiteral("E");
-        cGeneral::instancia().AbrirDeclaracion(lista.Ejercicio, lista.Moneda);
+        AbrirEnEuros(declaracion, ejercicio);
         cDeclarado::instancia().coddeclar = declaracion;
 
         QElapsedTimer t;

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using automation::Variant;
@@ -292,11 +293,23 @@ QString BasesEn(const QTemporaryDir& dir)
     return RutaMdbMod;
 }
 
-// The drafts of the declaration `dcion` of the declarant `dte`, as the
-// declarations screen asks for them, go to a PDF file through the measured
-// paper back end.
-void PrepararBorrador(qint32 dte, qint32 dcion)
+// A fresh copy of the working database in `dir` with one declarant whose
+// declaration has `partes` parties, and what `anadir` writes to that
+// declaration in the same transaction. Its drafts, as the declarations screen
+// asks for them, go to a PDF file through the measured paper back end.
+void PrepararBorrador(const QTemporaryDir& dir, int partes,
+                      const std::function<void(dao::Database&, qint32 dcion)>& anadir = {})
 {
+    qint32 dcion = 0;
+    qint32 dte = 0;
+    {
+        dao::Database db = dao::Database::open(BasesEn(dir));
+        dao::Transaction t(db);
+        dte = declarante(db, 0, partes, dcion);
+        if (anadir)
+            anadir(db, dcion);
+        t.commit();
+    }
     cDeclarante::instancia().CargarDeclarante(dte);
     auto& l = cListaDeclaraciones::instancia();
     l.CodDecla = dcion;
@@ -312,16 +325,7 @@ void PrepararBorrador(qint32 dte, qint32 dcion)
 int borradores(int partes)
 {
     QTemporaryDir dir;
-    const QString ruta = BasesEn(dir);
-    qint32 dcion = 0;
-    qint32 dte = 0;
-    {
-        dao::Database db = dao::Database::open(ruta);
-        dao::Transaction t(db);
-        dte = declarante(db, 0, partes, dcion);
-        t.commit();
-    }
-    PrepararBorrador(dte, dcion);
+    PrepararBorrador(dir, partes);
     const int paginas = (partes + 5) / 6;
 
     const long antes = picoMemoriaKb();
@@ -354,13 +358,7 @@ int borradores(int partes)
 int borradorArrendamientos(int cuantos)
 {
     QTemporaryDir dir;
-    const QString ruta = BasesEn(dir);
-    qint32 dcion = 0;
-    qint32 dte = 0;
-    {
-        dao::Database db = dao::Database::open(ruta);
-        dao::Transaction t(db);
-        dte = declarante(db, 0, 0, dcion);
+    PrepararBorrador(dir, 0, [cuantos](dao::Database& db, qint32 dcion) {
         for (int i = 0; i < cuantos; ++i) {
             // Names out of key order, as the draft lists them by name.
             const int n = int((qint64(i) * 7919) % cuantos);
@@ -371,9 +369,7 @@ int borradorArrendamientos(int cuantos)
                         QStringLiteral("INQUILINO NUMERO %1").arg(n, 6, 10, QLatin1Char('0')), 120000 + i,
                         QStringLiteral("%1AB").arg(i, 18, 10, QLatin1Char('0')), 1 + i % 200});
         }
-        t.commit();
-    }
-    PrepararBorrador(dte, dcion);
+    });
     const int paginas = std::max(1, (cuantos + 5) / 6);
 
     const long antes = memoriaActualKB();

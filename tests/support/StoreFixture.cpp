@@ -91,3 +91,13 @@ Variant RegistroArrendamiento(qint32 clave, qint32 declaracion, const QString& n
                      QStringLiteral("REF"), QStringLiteral("CL"), QStringLiteral("MAYOR"), qint32(3), QString(),
                      QStringLiteral("2"), QStringLiteral("A"), qint32(48)});
 }
+
+void CompararTramo(const Variant& tramo, const Variant& completa, int& fila)
+{
+    for (int t = 1; t <= tramo.ubound(2); ++t, ++fila) {
+        SCOPED_TRACE(fila);
+        ASSERT_LE(fila, completa.ubound(2));
+        for (int c = 0; c <= completa.ubound(1); ++c)
+            EXPECT_EQ(tramo.at(c, t), completa.at(c, fila));
+    }
+}

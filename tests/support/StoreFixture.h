@@ -43,3 +43,8 @@ automation::Variant RegistroDeclarado(qint32 clave, qint32 declaracion, const QS
 // The 16-value save form of DatosArrendamiento.
 automation::Variant RegistroArrendamiento(qint32 clave, qint32 declaracion, const QString& nif, const QString& razon,
                                           double importe, const QString& paiso = QString());
+
+// Checks the part `tramo` of a list read in parts (its rows 1 to N) against
+// the whole list `completa` from its row `fila` on, every column; `fila` moves
+// past the part. A part running past the whole list is a fatal failure.
+void CompararTramo(const automation::Variant& tramo, const automation::Variant& completa, int& fila);

@@ -19,6 +19,7 @@
 
 #include "support/DiscoLleno.h"
 #include "support/OrdinaryUser.h"
+#include "support/PdfRechazado.h"
 #include "support/TeclasDelPrograma.h"
 
 #include "engine/layouts/DisenoFicheroDeclarantes.h"
@@ -798,25 +799,14 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
 TEST_F(Borradores, ADraftTheSystemRefusesIsToldWithItsReasonAndTheEarlierFileStays)
 {
     const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_BorradorDeclarados_2013.pdf"));
-    const auto leer = [&pdf] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
     modales->ResponderMensaje(false);
     QTest::mouseClick(s->cmdImpBorradorDeclarados, Qt::LeftButton);
-    const QByteArray antes = leer();
+    const QByteArray antes = ContenidoFichero(pdf);
     ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
     const auto& tabla = TablaCadenas::instancia();
-    struct Caso
-    {
-        const char* name;
-        int offset;
-        bool soloLectura;
-    };
-    for (const Caso& c : {Caso{"full disk, Spanish", 0, false}, Caso{"full disk, Basque", 10000, false},
-                          Caso{"read-only folder, Spanish", 0, true}, Caso{"read-only folder, Basque", 10000, true}}) {
+    for (const RechazoPdf& c : kRechazosPdf) {
         SCOPED_TRACE(c.name);
         OffsetIdioma = c.offset;
         const QString esperado = tabla.texto(c.offset + 620) + QLatin1Char('\n') + QDir::toNativeSeparators(pdf)
@@ -848,9 +838,7 @@ TEST_F(Borradores, ADraftTheSystemRefusesIsToldWithItsReasonAndTheEarlierFileSta
             EXPECT_TRUE(asOrdinaryUser(dicho));
             QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
         }
-        EXPECT_EQ(leer(), antes);
-        EXPECT_EQ(QDir(RutaTelematica).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("347_BorradorDeclarados_2013.pdf")});
+        QuedaSoloElAnterior(pdf, antes);
         EXPECT_TRUE(abiertos.empty());
         EXPECT_EQ(pantalla<frmDeclaraciones_347>(), s) << "the screen stays";
     }

@@ -756,19 +756,14 @@ TEST_F(Contraste, AFileThatCannotBeSentIsACriticalError)
         OffsetIdioma = offset;
         servidor.serve(kServicio, kCorrecta);
         Modales modales;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
-        QString caja;
-        modales.AlMostrarse<QMessageBox>([&](QMessageBox& m) {
-            icono = m.icon();
-            caja = m.text();
-            m.accept();
-        });
+        Modales::Caja caja;
+        modales.ResponderCaja(caja);
         frmImpContraste f;
         f.show();
         f.cmdPost->click();
-        EXPECT_EQ(icono, QMessageBox::Critical);
-        EXPECT_EQ(caja, f.estado().falloFichero);
-        const QStringList lineas = caja.split(QLatin1Char('\n'));
+        EXPECT_EQ(caja.signo, QMessageBox::Critical);
+        EXPECT_EQ(caja.texto, f.estado().falloFichero);
+        const QStringList lineas = caja.texto.split(QLatin1Char('\n'));
         EXPECT_EQ(lineas, QStringList({texto(466 + offset) + QLatin1Char(' ') + fichero, texto(533 + offset)}));
     }
 }

@@ -15,6 +15,7 @@
 
 #include "support/DiscoLleno.h"
 #include "support/OrdinaryUser.h"
+#include "support/PdfRechazado.h"
 
 #include "platform/dao/Connection.h"
 #include "platform/printer/PaperBackend.h"
@@ -146,6 +147,17 @@ protected:
         pantalla = new frmImprimirGrabar_347;
         pantalla->show();
     }
+    // The screen afresh with the first declarant chosen, to print its draft
+    // and the summary for the interested party.
+    void AbrirParaBorradorYResumen()
+    {
+        delete pantalla;
+        Abrir();
+        pantalla->ctrdatos->cmdUD->click();
+        pantalla->chkImprimir->click();
+        pantalla->chkBorrador->click();
+        pantalla->chkInteresado->click();
+    }
 
     std::shared_ptr<printer::Recording> grabacion;
     bool fallar = false;
@@ -181,20 +193,14 @@ TEST_F(PantallaImprimirGrabar, OptionsDateAndRunFromTheMainMenu)
     for (const char* fecha : {"31/12/2002", "31/02/2004"}) {
         SCOPED_TRACE(fecha);
         Modales respuesta;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
-        QString texto, titulo;
-        respuesta.AlMostrarse<QMessageBox>([&](QMessageBox& caja) {
-            icono = caja.icon();
-            texto = caja.text();
-            titulo = caja.windowTitle();
-            caja.accept();
-        });
+        Modales::Caja caja;
+        respuesta.ResponderCaja(caja);
         p->txtFechaPresentacion->setText(QString::fromLatin1(fecha));
         p->cmdAceptar->click();
         EXPECT_EQ(respuesta.pendientes(), 0u);
-        EXPECT_EQ(icono, QMessageBox::Warning);
-        EXPECT_EQ(texto, ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromLatin1(fecha), true)->mensaje);
-        EXPECT_EQ(titulo, QStringLiteral("Error en la Introducción de Datos"));
+        EXPECT_EQ(caja.signo, QMessageBox::Warning);
+        EXPECT_EQ(caja.texto, ReglasImprimirGrabar::ValidarFechaPresentacion(QString::fromLatin1(fecha), true)->mensaje);
+        EXPECT_EQ(caja.titulo, QStringLiteral("Error en la Introducción de Datos"));
         EXPECT_EQ(grabacion->sheetsEnded, 0);
         EXPECT_EQ(p->focusWidget(), p->txtFechaPresentacion);
     }
@@ -221,13 +227,8 @@ TEST_F(PantallaImprimirGrabar, APrintingFailureIsShownAndTheFileIsStillRecorded)
         SCOPED_TRACE(r ? "progress window retitled" : "progress window as printing left it");
         retitular = r;
         QFile::remove(cSelFichero::instancia().RutaFichero);
-        delete pantalla;
-        Abrir();
+        AbrirParaBorradorYResumen();
         auto* p = pantalla;
-        p->ctrdatos->cmdUD->click();
-        p->chkImprimir->click();
-        p->chkBorrador->click();
-        p->chkInteresado->click();
         p->chkAdministracion->click();
         p->chkGrabar->setChecked(true); // the path is already chosen
         p->txtFechaPresentacion->setText(QStringLiteral("15/01/2018"));
@@ -324,20 +325,10 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
     RutaTelematica = m_bases.path(QStringLiteral("telematica"));
     ASSERT_TRUE(QDir().mkpath(RutaTelematica));
     const QString pdf = QDir(RutaTelematica).filePath(QStringLiteral("347_Impresion_2002.pdf"));
-    const auto leer = [&pdf] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const auto imprimirCopias = [this](int offset) {
         OffsetIdioma = offset;
-        delete pantalla;
-        Abrir();
-        auto* p = pantalla;
-        p->ctrdatos->cmdUD->click();
-        p->chkImprimir->click();
-        p->chkBorrador->click();
-        p->chkInteresado->click();
-        p->txtFechaPresentacion->setText(offset ? QStringLiteral("2018/01/15") : QStringLiteral("15/01/2018"));
+        AbrirParaBorradorYResumen();
+        pantalla->txtFechaPresentacion->setText(offset ? QStringLiteral("2018/01/15") : QStringLiteral("15/01/2018"));
     };
     // The earlier run's file.
     imprimirCopias(0);
@@ -347,7 +338,7 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
         pantalla->cmdAceptar->click();
         ASSERT_EQ(respuesta.mensajes.size(), 1);
     }
-    const QByteArray antes = leer();
+    const QByteArray antes = ContenidoFichero(pdf);
     ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
 
     const auto& tabla = TablaCadenas::instancia();
@@ -359,14 +350,7 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
         EXPECT_EQ(r.mensajes, QStringList{esperado});
         EXPECT_EQ(r.titulos, QStringList{tabla.texto(offset + 173)});
     };
-    struct Caso
-    {
-        const char* name;
-        int offset;
-        bool soloLectura;
-    };
-    for (const Caso& c : {Caso{"full disk, Spanish", 0, false}, Caso{"full disk, Basque", 10000, false},
-                          Caso{"read-only folder, Spanish", 0, true}, Caso{"read-only folder, Basque", 10000, true}}) {
+    for (const RechazoPdf& c : kRechazosPdf) {
         SCOPED_TRACE(c.name);
         imprimirCopias(c.offset);
         if (!c.soloLectura) {
@@ -407,9 +391,7 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
             }));
             QFile::setPermissions(RutaTelematica, QFileDevice::Permissions(0x7755));
         }
-        EXPECT_EQ(leer(), antes);
-        EXPECT_EQ(QDir(RutaTelematica).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("347_Impresion_2002.pdf")});
+        QuedaSoloElAnterior(pdf, antes);
     }
     OffsetIdioma = 0;
 }

@@ -86,7 +86,6 @@ TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
     }
     const Variant completa = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {m_declaracion});
     ASSERT_EQ(completa.ubound(2), 9);
-    const int columnas = completa.ubound(1);
     constexpr int codarr = tesmarn::PosicionEn(tesmarn::kListaCompletaArrendamiento, "codarr");
 
     for (const qint32 cuantos : {1, 2, 4, 20}) {
@@ -101,12 +100,7 @@ TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
             if (!tramo.isArray())
                 break;
             tamanos.push_back(tramo.ubound(2));
-            for (int t = 1; t <= tramo.ubound(2); ++t, ++fila) {
-                SCOPED_TRACE(fila);
-                ASSERT_LE(fila, completa.ubound(2));
-                for (int c = 0; c <= columnas; ++c)
-                    EXPECT_EQ(tramo.at(c, t), completa.at(c, fila));
-            }
+            ASSERT_NO_FATAL_FAILURE(CompararTramo(tramo, completa, fila));
             EXPECT_EQ(args[2].toLong(), tramo.at(codarr, tramo.ubound(2)).toLong());
             nombre = args[1];
             desde = args[2];

@@ -90,7 +90,6 @@ TEST_F(Declarado, PartsByKeyCoverEveryPartyOnceInOrder)
     }
     const Variant completa = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclaradosOpe"), {m_declaracion});
     ASSERT_EQ(completa.ubound(2), 5);
-    const int columnas = completa.ubound(1);
 
     // Rows 1 to N of each list hold the parties.
     std::vector<int> tamanos;
@@ -102,12 +101,7 @@ TEST_F(Declarado, PartsByKeyCoverEveryPartyOnceInOrder)
         if (!tramo.isArray())
             break;
         tamanos.push_back(tramo.ubound(2));
-        for (int t = 1; t <= tramo.ubound(2); ++t, ++fila) {
-            SCOPED_TRACE(fila);
-            ASSERT_LE(fila, completa.ubound(2));
-            for (int c = 0; c <= columnas; ++c)
-                EXPECT_EQ(tramo.at(c, t), completa.at(c, fila));
-        }
+        ASSERT_NO_FATAL_FAILURE(CompararTramo(tramo, completa, fila));
         constexpr int codope = tesmarn::PosicionEn(tesmarn::kListaCompletaDeclarado, "codope");
         EXPECT_EQ(args[1].toLong(), tramo.at(codope, tramo.ubound(2)).toLong());
         desde = args[1];
