@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
-exec "${BUILD_DIR:-$root/build}/ulmora" "$@"
+exec "${BUILD_DIR:-$root/build${CXX:+-$(basename "$CXX")}}/ulmora" "$@"

@@ -5,20 +5,28 @@
 # each test program whole in a shuffled order, so that a test that leans on
 # what another left fails. The shuffle's seed is printed; TEST_SEED=<seed>
 # repeats that order. The suite writes its temporary files to a folder of the
-# run's own, which it must leave empty.
+# run's own, which it must leave empty, and runs with a home folder of its
+# own, which it must leave as it found it: empty.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+export BUILD_DIR="${BUILD_DIR:-$root/build${CXX:+-$(basename "$CXX")}}"
 bash "$root/scripts/install-deps.sh"
 ULMORA_DEBUG_INFO="${ULMORA_DEBUG_INFO:-0}" bash "$root/scripts/build.sh"
-FUZZ_DIR="${BUILD_DIR:-$root/build}/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-15}" -seed="${FUZZ_SEED:-1}" >"${BUILD_DIR:-$root/build}/fuzz.log" 2>&1 \
-    || { tail -n 40 "${BUILD_DIR:-$root/build}/fuzz.log"; exit 1; }
-echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "${BUILD_DIR:-$root/build}/fuzz.log" || echo 'no summary')"
-cd "${BUILD_DIR:-$root/build}"
+FUZZ_DIR="$BUILD_DIR/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-15}" -seed="${FUZZ_SEED:-1}" >"$BUILD_DIR/fuzz.log" 2>&1 \
+    || { tail -n 40 "$BUILD_DIR/fuzz.log"; exit 1; }
+echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "$BUILD_DIR/fuzz.log" || echo 'no summary')"
+cd "$BUILD_DIR"
 
 temporal="$(mktemp -d)"
 chmod 711 "$temporal" # tests that step down to an unprivileged user pass through it
-trap 'rm -rf "$temporal"' EXIT
+# The tests are given a fresh home folder: whatever reaches it instead of
+# each test program's own (settings, data or cache folders, Qt's test
+# folders) fails the run, and never touches the home of the user.
+hogar="$(mktemp -d)"
+trap 'rm -rf "$temporal" "$hogar"' EXIT
 export TMPDIR="$temporal"
+export HOME="$hogar"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_RUNTIME_DIR
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -j "$(nproc)" --timeout 300
 
@@ -39,5 +47,11 @@ left="$(find "$temporal" -mindepth 1 -maxdepth 1 -printf '  %f\n')"
 if [[ -n "$left" ]]; then
     echo "The tests left these in their temporary folder:"
     echo "$left"
+    exit 1
+fi
+written="$(find "$hogar" -mindepth 1 -printf '  %P\n')"
+if [[ -n "$written" ]]; then
+    echo "The tests wrote these in the home folder they were given:"
+    echo "$written"
     exit 1
 fi

@@ -35,13 +35,20 @@ public:
     }
 
 private:
+    // An object's member names and values lie at the same positions: a
+    // vector may hold the type it is part of, a pair may not.
     struct Node
     {
         enum Kind { Scalar, List, Object } kind = Scalar;
         Variant scalar;
         std::vector<Node> items;
-        std::vector<std::pair<QString, Node>> members;
+        std::vector<QString> keys;
+        std::vector<Node> values;
     };
+
+    // Far deeper than any value of the library (an array of arrays at most),
+    // far shallower than what would exhaust the stack.
+    static constexpr int kMaxDepth = 64;
 
     Variant value() { return toVariant(node()); }
 
@@ -51,6 +58,9 @@ private:
         if (m_pos >= m_text.size())
             fail(QStringLiteral("unexpected end"));
         const QChar c = m_text.at(m_pos);
+        if ((c == QLatin1Char('[') || c == QLatin1Char('{')) && m_depth == kMaxDepth)
+            fail(QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth));
+        const Depth nested(m_depth);
         Node n;
         if (c == QLatin1Char('"')) {
             n.scalar = Variant(string());
@@ -85,7 +95,8 @@ private:
                 const QString key = string();
                 skipBlanks();
                 expect(':');
-                n.members.emplace_back(key, node());
+                n.keys.push_back(key);
+                n.values.push_back(node());
                 skipBlanks();
                 if (peek(',')) {
                     ++m_pos;
@@ -189,9 +200,9 @@ private:
 
     const Node* member(const Node& n, const char* name)
     {
-        for (const auto& [key, value] : n.members) {
-            if (key == QLatin1String(name))
-                return &value;
+        for (std::size_t i = 0; i < n.keys.size(); ++i) {
+            if (n.keys[i] == QLatin1String(name))
+                return &n.values[i];
         }
         return nullptr;
     }
@@ -262,8 +273,22 @@ private:
         ++m_pos;
     }
 
+    // Counts one level of nesting for as long as it lives.
+    class Depth
+    {
+    public:
+        explicit Depth(int& depth) : m_depth(depth) { ++m_depth; }
+        ~Depth() { --m_depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+
+    private:
+        int& m_depth;
+    };
+
     const QString& m_text;
     qsizetype m_pos = 0;
+    int m_depth = 0;
 };
 
 QString bounds(const Variant& array, bool upper)

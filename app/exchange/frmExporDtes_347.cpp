@@ -67,7 +67,7 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
     };
     lsvOrg = lista("lsvOrg", "shpListaOrg", shpListaOrg);
     lsvDes = lista("lsvDes", "shpListaDes", shpListaDes);
-    auto etiqueta = [this](QWidget* padre, const char* nombre) {
+    auto etiqueta = [](QWidget* padre, const char* nombre) {
         auto* l = new QLabel(padre);
         l->setObjectName(QLatin1String(nombre));
         return l;

@@ -29,6 +29,13 @@ namespace ulmora {
 
 PantallaListaRegistro::PantallaListaRegistro(QWidget* parent) : QWidget(parent) {}
 
+// The screen's own part is gone by now; its boxes go next, and the one with
+// the focus would call its leave handler on what is left.
+PantallaListaRegistro::~PantallaListaRegistro()
+{
+    SenalesFoco::Detener(this);
+}
+
 void PantallaListaRegistro::ConectarComando(QPushButton* boton, std::function<void()> manejador)
 {
     General::Conectar(boton, &QPushButton::clicked, this, boton->objectName() + QStringLiteral("_Click"),

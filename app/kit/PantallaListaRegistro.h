@@ -38,6 +38,7 @@ class PantallaListaRegistro : public QWidget
     Q_OBJECT
 public:
     explicit PantallaListaRegistro(QWidget* parent = nullptr);
+    ~PantallaListaRegistro() override;
 
 protected:
     struct Partes

@@ -12,6 +12,12 @@ SenalesFoco* SenalesFoco::de(QWidget* control)
     return new SenalesFoco(control);
 }
 
+void SenalesFoco::Detener(QWidget* pantalla)
+{
+    for (SenalesFoco* senales : pantalla->findChildren<SenalesFoco*>())
+        senales->blockSignals(true);
+}
+
 SenalesFoco::SenalesFoco(QWidget* control) : QObject(control)
 {
     control->installEventFilter(this);

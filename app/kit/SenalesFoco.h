@@ -16,6 +16,11 @@ class SenalesFoco : public QObject
 public:
     // The notifier of `control`, created on first use and owned by it.
     static SenalesFoco* de(QWidget* control);
+    // Silences the notifiers of every control inside `pantalla`, for good:
+    // a screen being destroyed takes the focus from its box only once its
+    // own part is gone, and its handlers must not run on what is left. The
+    // base of the screens calls it as it goes.
+    static void Detener(QWidget* pantalla);
 
 signals:
     void entrada();

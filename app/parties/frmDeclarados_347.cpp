@@ -186,7 +186,7 @@ void frmDeclarados_347::conectar()
     // box's leave would put its text back into the party shown next.
     auto alSalir = [this](QWidget* control, const QString& nombre, std::function<void()> manejador) {
         General::Conectar(SenalesFoco::de(control), &SenalesFoco::salida, this, nombre + QStringLiteral("_LostFocus"),
-                          [this, manejador] {
+                          [manejador] {
                               if (EditaDeclarado(Modo()))
                                   manejador();
                           });
@@ -219,7 +219,7 @@ void frmDeclarados_347::conectar()
     const std::pair<QLineEdit*, QToolButton*> selectores[] = {
         {txtCodProv, picProvincia}, {txtClave, picClave}, {txtPais, picPais}, {nullptr, picPaisSiglas}};
     for (const auto& [t, b] : selectores) {
-        ConectarSelector(t, b, [this, b] { AbrirLista(b); });
+        ConectarSelector(t, b, [this, boton = b] { AbrirLista(boton); });
         if (t)
             t->installEventFilter(this);
     }

@@ -179,7 +179,7 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Keyboard users reach every box: the area follows the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    m_seguirFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
         if (ahora && m_area->isAncestorOf(ahora))
             m_ultimoFoco = ahora;
         mostrarFoco(ahora);
@@ -228,6 +228,10 @@ MDI347::MDI347(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)
 
 MDI347::~MDI347()
 {
+    // Destroying the widgets below moves the focus out of them, and the
+    // application tells of it while this window is half gone: the connection
+    // itself would only go with the window's last part.
+    disconnect(m_seguirFoco);
     dejarDeSerActual(this);
 }
 
@@ -604,7 +608,7 @@ void MDI347::mostrarFoco(QWidget* enfocado)
         return;
     if (m_abriendo && m_abriendo->isAncestorOf(enfocado))
         return;
-    const int margen = 8;
+    constexpr int margen = 8;
     // A screen with its own scrolling (the party screen) brings the box into
     // its view first; it does so by itself only on Tab.
     for (QWidget* w = enfocado->parentWidget(); w && w != vista; w = w->parentWidget())
@@ -613,7 +617,7 @@ void MDI347::mostrarFoco(QWidget* enfocado)
             propio->ensureWidgetVisible(enfocado, margen, margen);
     const QRect zona = vista->rect();
     const QRect caja(enfocado->mapTo(vista, QPoint(0, 0)), enfocado->size());
-    auto seguir = [margen](QScrollBar* barra, int inicio, int fin, int zonaInicio, int zonaFin) {
+    auto seguir = [](QScrollBar* barra, int inicio, int fin, int zonaInicio, int zonaFin) {
         if (fin > zonaFin)
             barra->setValue(barra->value() + std::min(fin - zonaFin + margen, inicio - zonaInicio));
         else if (inicio < zonaInicio)

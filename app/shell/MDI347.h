@@ -97,6 +97,8 @@ private:
     QObject* m_primeraEntrada = nullptr;
     // The control of a working screen that last had the keyboard.
     QPointer<QWidget> m_ultimoFoco;
+    // The application's focus changes, followed while the window lives.
+    QMetaObject::Connection m_seguirFoco;
 };
 
 } // namespace ulmora

@@ -41,6 +41,17 @@ double parseNumber(const QString& text)
     return value;
 }
 
+// The number of cells from `lower` to `upper`, counted in 64 bits: bounds
+// near the limits of int span more than an int holds. An array of more
+// cells than an int can count raises 6.
+int cellCount(int lower, int upper)
+{
+    const std::int64_t count = std::max<std::int64_t>(0, std::int64_t(upper) - lower + 1);
+    if (count > std::numeric_limits<int>::max())
+        throw runtimeError(ErrorNumber::Overflow);
+    return int(count);
+}
+
 } // namespace
 
 Variant::Variant(const QDateTime& value)
@@ -68,7 +79,7 @@ Variant Variant::array(int lower, int upper)
     auto data = std::make_shared<ArrayData>();
     data->dimensions = 1;
     data->lower[0] = lower;
-    data->count[0] = std::max(0, upper - lower + 1);
+    data->count[0] = cellCount(lower, upper);
     data->cells.resize(std::size_t(data->count[0]));
     Variant v;
     v.m_type = VarType::Array;
@@ -82,8 +93,8 @@ Variant Variant::array(int lower1, int upper1, int lower2, int upper2)
     data->dimensions = 2;
     data->lower[0] = lower1;
     data->lower[1] = lower2;
-    data->count[0] = std::max(0, upper1 - lower1 + 1);
-    data->count[1] = std::max(0, upper2 - lower2 + 1);
+    data->count[0] = cellCount(lower1, upper1);
+    data->count[1] = cellCount(lower2, upper2);
     data->cells.resize(std::size_t(data->count[0]) * std::size_t(data->count[1]));
     Variant v;
     v.m_type = VarType::Array;
@@ -249,42 +260,44 @@ int Variant::ubound(int dimension) const
     const ArrayData& a = arrayData();
     if (dimension < 1 || dimension > a.dimensions)
         throw runtimeError(ErrorNumber::SubscriptOutOfRange);
-    return a.lower[dimension - 1] + a.count[dimension - 1] - 1;
+    // In 64 bits: the lower bound and the count may each be near the limit;
+    // the bound itself always fits.
+    return int(std::int64_t(a.lower[dimension - 1]) + a.count[dimension - 1] - 1);
 }
 
-int Variant::cellIndex(const ArrayData& a, int i, int j, int dims) const
+std::size_t Variant::cellIndex(const ArrayData& a, int i, int j, int dims) const
 {
     if (a.dimensions != dims)
         throw runtimeError(ErrorNumber::SubscriptOutOfRange);
-    const int oi = i - a.lower[0];
-    const int oj = dims == 2 ? j - a.lower[1] : 0;
+    const std::int64_t oi = std::int64_t(i) - a.lower[0];
+    const std::int64_t oj = dims == 2 ? std::int64_t(j) - a.lower[1] : 0;
     if (oi < 0 || oi >= a.count[0] || oj < 0 || oj >= a.count[1])
         throw runtimeError(ErrorNumber::SubscriptOutOfRange);
-    return oj * a.count[0] + oi;
+    return std::size_t(oj) * std::size_t(a.count[0]) + std::size_t(oi);
 }
 
 const Variant& Variant::at(int i) const
 {
     const ArrayData& a = arrayData();
-    return a.cells[std::size_t(cellIndex(a, i, 0, 1))];
+    return a.cells[cellIndex(a, i, 0, 1)];
 }
 
 Variant& Variant::at(int i)
 {
     ArrayData& a = mutableArray();
-    return a.cells[std::size_t(cellIndex(a, i, 0, 1))];
+    return a.cells[cellIndex(a, i, 0, 1)];
 }
 
 const Variant& Variant::at(int i, int j) const
 {
     const ArrayData& a = arrayData();
-    return a.cells[std::size_t(cellIndex(a, i, j, 2))];
+    return a.cells[cellIndex(a, i, j, 2)];
 }
 
 Variant& Variant::at(int i, int j)
 {
     ArrayData& a = mutableArray();
-    return a.cells[std::size_t(cellIndex(a, i, j, 2))];
+    return a.cells[cellIndex(a, i, j, 2)];
 }
 
 void Variant::redimPreserve(int upper)
@@ -292,7 +305,7 @@ void Variant::redimPreserve(int upper)
     ArrayData& a = mutableArray();
     if (a.dimensions != 1)
         throw runtimeError(ErrorNumber::SubscriptOutOfRange);
-    a.count[0] = std::max(0, upper - a.lower[0] + 1);
+    a.count[0] = cellCount(a.lower[0], upper);
     a.cells.resize(std::size_t(a.count[0]));
 }
 

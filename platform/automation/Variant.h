@@ -84,7 +84,7 @@ public:
 private:
     const ArrayData& arrayData() const;
     ArrayData& mutableArray();
-    int cellIndex(const ArrayData& a, int i, int j, int dims) const;
+    std::size_t cellIndex(const ArrayData& a, int i, int j, int dims) const;
 
     VarType m_type = VarType::Empty;
     std::variant<std::monostate, bool, std::int32_t, double, QString, std::shared_ptr<ArrayData>> m_value;

@@ -6,6 +6,14 @@
 
 // What a screen reader gets from a list through the accessibility tree.
 
+// Heading cells are made anew for each caller, who must let them go: an
+// interface is deleted through the registry, once registered.
+inline void SoltarInterfaces(const QList<QAccessibleInterface*>& interfaces)
+{
+    for (QAccessibleInterface* i : interfaces)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(i));
+}
+
 // The name of the cell read as the current row: the focused one.
 inline QString NombreFilaActual(QTreeView* lista)
 {
@@ -29,6 +37,7 @@ inline QStringList NombresColumnas(QTreeView* lista)
         QAccessibleTableCellInterface* enTabla = celda ? celda->tableCellInterface() : nullptr;
         const auto cabeceras = enTabla ? enTabla->columnHeaderCells() : QList<QAccessibleInterface*>();
         nombres << (cabeceras.size() == 1 ? cabeceras.front()->text(QAccessible::Name) : QStringLiteral("(none)"));
+        SoltarInterfaces(cabeceras);
     }
     return nombres;
 }

@@ -44,6 +44,11 @@ TEST(TesmarnCall, PrintsResultArgumentsAndErrorsAsOneJsonLine)
         {"unknown member", {"Tesmarn.cDatosGenerales", "Nada"}, 1,
          "{\"error\":{\"number\":438,\"source\":\"ulmora\",\"description\":\"Object doesn't support this property or method\"}}"},
         {"malformed JSON", {"Tesmarn.cDatosGenerales", "ValidaNifCif", "[1,"}, 1, QString()},
+        // Refused before the reader's stack runs out.
+        {"nested too deeply", {"Tesmarn.cDatosGenerales", "ValidaNifCif", QString(100000, QLatin1Char('['))}, 1,
+         QString()},
+        {"nested too deeply in an object",
+         {"Tesmarn.cDatosGenerales", "ValidaNifCif", QStringLiteral("{\"cells\":").repeated(10000)}, 1, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

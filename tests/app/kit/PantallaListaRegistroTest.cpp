@@ -1,9 +1,12 @@
+#include "kit/Conectar.h"
 #include "kit/PantallaListaRegistro.h"
+#include "kit/SenalesFoco.h"
 #include "kit/TiraCabecera.h"
 #include "platform/ui/ListView.h"
 #include "support/ShellkitApp.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -133,6 +136,40 @@ TEST_F(ListaRegistro, EachModeShowsItsCommandsAndThePlanSetsThemWithoutTouchingS
     pantalla.AplicarPlanComandos(CalcularPlanComandos(true, false));
     EXPECT_TRUE(b[1]->isEnabled());
     EXPECT_FALSE(b[3]->isEnabled()) << "saving is left as it was";
+}
+
+// A screen with a box whose leave handler, connected as every screen
+// connects one, counts on a counter that outlives the screen.
+class PantallaConCaja : public PantallaPrueba
+{
+public:
+    explicit PantallaConCaja(int& salidas)
+    {
+        caja = new QLineEdit(marco);
+        caja->setObjectName(QStringLiteral("txtCaja"));
+        General::Conectar(SenalesFoco::de(caja), &SenalesFoco::salida, this, QStringLiteral("txtCaja_LostFocus"),
+                          [&salidas] { ++salidas; });
+    }
+    QLineEdit* caja;
+};
+
+TEST(ListaRegistroDestruida, TheBoxWithTheFocusIsNotLeftThroughItsHandlerAsTheScreenGoes)
+{
+    shellkitApp();
+    int salidas = 0;
+    auto* pantalla = new PantallaConCaja(salidas);
+    pantalla->resize(400, 500);
+    pantalla->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla));
+    pantalla->caja->setFocus();
+    ASSERT_TRUE(pantalla->caja->hasFocus());
+    pantalla->botones[0]->setFocus();
+    EXPECT_EQ(salidas, 1) << "leaving the box by hand runs its handler";
+
+    pantalla->caja->setFocus();
+    ASSERT_TRUE(pantalla->caja->hasFocus());
+    delete pantalla;
+    EXPECT_EQ(salidas, 1) << "the screen was gone when its box lost the focus";
 }
 
 } // namespace

@@ -130,13 +130,13 @@ protected:
         QStringList filas;
         dao::Database db = dao::Database::open(base);
         const char* consultas[] = {
-            "SELECT 'O', provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
-            "ejerimpmet, impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, "
-            "siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj "
-            "FROM tOperadores ORDER BY codope",
+            ("SELECT 'O', provo, paiso, nifo, razon, claveopo, importe, impmet, impinm, claverep, opeseg, opearr, "
+             "ejerimpmet, impopet1, impopet2, impopet3, impopet4, impmobt1, impmobt2, impmobt3, impmobt4, "
+             "siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, operegposadu, impanudevopecaj "
+             "FROM tOperadores ORDER BY codope"),
             "SELECT 'A', * FROM TArrendamientos ORDER BY codarr",
-            "SELECT 'D', dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, cod, "
-            "codpostald, municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd FROM TDeclarante",
+            ("SELECT 'D', dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, cod, "
+             "codpostald, municipiod, prefijod, telefonod, nombrepd, prefijopd, telefonopd FROM TDeclarante"),
         };
         for (const char* consulta : consultas) {
             db.forEachRow(QString::fromLatin1(consulta), {}, [&](const std::vector<Variant>& fila) {

@@ -427,6 +427,26 @@ TEST_F(MainWindow, ASecondCloseWaitsForTheLeavingQuestion)
     }
 }
 
+// The window destroyed while a box of a working screen has the keyboard:
+// the focus leaves the box as the window's widgets go, and the window no
+// longer follows it then (under the sanitizers, a handler run on the half
+// destroyed window is reported).
+TEST_F(MainWindow, DestroyedWithTheFocusInAWorkingScreenItNoLongerFollowsTheFocus)
+{
+    ventana->show();
+    auto* pantalla = new QWidget;
+    auto* caja = new QLineEdit(pantalla);
+    auto* otra = new QLineEdit(pantalla);
+    otra->move(0, 40);
+    ventana->area()->addSubWindow(pantalla)->show();
+    QApplication::setActiveWindow(ventana.get());
+    caja->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(caja->hasFocus());
+    ventana.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 // On a small screen or at a large scale a working screen is taller than the
 // area: it scrolls, and moving the focus by keys brings the box into view.
 TEST_F(MainWindow, ATallScreenScrollsToTheFocusedBox)

@@ -182,8 +182,8 @@ TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
         // The language in force and the program's own name, as the
         // exchange's requests carry them, and none of the transport's.
         for (const auto& [nombre, valor] : General::CabecerasPrograma(c.offset)) {
-            const auto veces = std::count_if(r.headers.begin(), r.headers.end(), [&nombre](const auto& h) {
-                return h.first.compare(nombre, Qt::CaseInsensitive) == 0;
+            const auto veces = std::count_if(r.headers.begin(), r.headers.end(), [&cabecera = nombre](const auto& h) {
+                return h.first.compare(cabecera, Qt::CaseInsensitive) == 0;
             });
             EXPECT_EQ(veces, 1) << nombre.constData();
             EXPECT_EQ(r.header(nombre), valor) << nombre.constData();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using automation::Variant;
 namespace Err = automation::ErrorNumber;
@@ -85,4 +86,55 @@ TEST(Variant, ArraysKeepTheirBoundsAndCopyByValue)
     list.redimPreserve(4);
     EXPECT_EQ(list.ubound(), 4);
     EXPECT_EQ(list.at(2).toLong(), 5);
+}
+
+TEST(Variant, BoundsNearTheLimitsOfIntCountAndIndexRight)
+{
+    static constexpr int lo = std::numeric_limits<int>::min();
+    static constexpr int hi = std::numeric_limits<int>::max();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> use;
+        int error;
+    };
+    const Case cases[] = {
+        {"top of int: upper bound and last cell",
+         [] {
+             Variant a = Variant::array(hi - 1, hi);
+             EXPECT_EQ(a.ubound(), hi);
+             a.at(hi) = Variant("x");
+             EXPECT_EQ(a.at(hi).toString(), QStringLiteral("x"));
+         },
+         0},
+        {"top of int: an index at the bottom", [] { (void)Variant::array(hi - 1, hi).at(lo); }, Err::SubscriptOutOfRange},
+        {"bottom of int: an index at the top", [] { (void)Variant::array(lo, lo + 1).at(hi); }, Err::SubscriptOutOfRange},
+        {"two dimensions at the top of int",
+         [] {
+             Variant t = Variant::array(hi - 1, hi, lo, lo + 1);
+             EXPECT_EQ(t.ubound(1), hi);
+             EXPECT_EQ(t.ubound(2), lo + 1);
+             t.at(hi, lo + 1) = Variant(std::int32_t(7));
+             EXPECT_EQ(t.at(hi, lo + 1).toLong(), 7);
+             EXPECT_TRUE(t.at(hi - 1, lo).isEmpty());
+         },
+         0},
+        {"second index at the other end", [] { (void)Variant::array(0, 1, hi - 1, hi).at(0, lo); },
+         Err::SubscriptOutOfRange},
+        {"more cells than an int counts", [] { (void)Variant::array(lo, hi); }, Err::Overflow},
+        {"more cells than an int counts, from -2", [] { (void)Variant::array(-2, hi); }, Err::Overflow},
+        {"a dimension of more cells than an int counts", [] { (void)Variant::array(0, 1, lo, 0); }, Err::Overflow},
+        {"grown past what an int counts", [] { Variant::array(lo, lo).redimPreserve(hi); }, Err::Overflow},
+        {"grown to the top of int",
+         [] {
+             Variant a = Variant::array(hi - 2, hi - 1);
+             a.redimPreserve(hi);
+             EXPECT_EQ(a.ubound(), hi);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf(c.use), c.error);
+    }
 }

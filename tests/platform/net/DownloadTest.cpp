@@ -74,8 +74,8 @@ TEST(Download, SendsTheCallersHeadersInPlaceOfTheDefaults)
     ASSERT_EQ(server.requests().size(), 1);
     const FakeHttpServer::Request& r = server.requests().first();
     for (const auto& [name, value] : options.headers) {
-        const auto times = std::count_if(r.headers.begin(), r.headers.end(), [&name](const auto& h) {
-            return h.first.compare(name, Qt::CaseInsensitive) == 0;
+        const auto times = std::count_if(r.headers.begin(), r.headers.end(), [&header = name](const auto& h) {
+            return h.first.compare(header, Qt::CaseInsensitive) == 0;
         });
         EXPECT_EQ(times, 1) << name.constData();
         EXPECT_EQ(r.header(name), value) << name.constData();

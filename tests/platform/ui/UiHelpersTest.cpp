@@ -3,6 +3,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 
+#include "support/LecturaLista.h"
 #include "support/ShellkitApp.h"
 
 #include <QAccessible>
@@ -96,6 +97,7 @@ TEST(ListView, RowsAreReadByTheirNamingColumns)
         const auto cabeceras = enTabla->columnHeaderCells();
         ASSERT_EQ(cabeceras.size(), 1);
         EXPECT_EQ(cabeceras.front()->text(QAccessible::Name).toStdString(), "NIF");
+        SoltarInterfaces(cabeceras);
     }
     // A click on another cell of a row reads the row too.
     const QRect nombre = list.visualRect(list.model()->index(0, 3));
