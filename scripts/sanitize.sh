@@ -47,8 +47,11 @@ export TMPDIR="$temporal"
 export QT_QPA_PLATFORM=offscreen
 # The third-party leaks that are not the program's (the font configuration
 # and font engines Qt keeps) are listed in sanitize.supp; they are matched by
-# the whole stack of each allocation, which the slower unwinding gives.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# the whole stack of each allocation, which the slower unwinding gives. Only
+# the programs that draw text (the screens and the printer) need it: it makes
+# every allocation several times slower, the import property test's run
+# nearly seven times.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export TEST_SEED="${TEST_SEED:-$(((RANDOM * 32768 + RANDOM) % 99999 + 1))}"
@@ -62,6 +65,9 @@ cd "$build"
 export shuffle
 printf '%s\n' "${programs[@]}" | xargs -P "$jobs" -I{} sh -c '
     status=0
+    case "{}" in
+        test_app_*|test_platform_printer) ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; export ASAN_OPTIONS ;;
+    esac
     timeout 1800 ./{} >"sanitize-logs/{}.log" 2>&1 || status=$?
     if [ "$status" = 0 ] && [ -n "$shuffle" ]; then
         timeout 1800 ./{} --gtest_shuffle --gtest_random_seed="$TEST_SEED" >>"sanitize-logs/{}.log" 2>&1 || status=$?
