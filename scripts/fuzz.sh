@@ -19,7 +19,8 @@ mkdir -p "$out/obj" "$out/corpus" "$out/corpus-facade"
 cxx="${CXX_FUZZ:-clang++}"
 qt_cflags="$(pkg-config --cflags Qt6Core)"
 qt_libs="$(pkg-config --libs Qt6Core)"
-flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+# Line tables only (-g1): a finding names its files and lines.
+flags=(-std=c++20 -g1 -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
        -fconstexpr-steps=200000000 -I"$root" -I"$root/tests" -DULMORA_SOURCE_DIR="\"$root\"")
 
 # The library's pure parts (no database): what the line target needs. Every
