@@ -27,11 +27,15 @@ fi
 # Line tables only (-g1): a report names its files and lines, and the build
 # takes far less than with full debug information.
 sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# g++'s maybe-uninitialized analysis sees the sanitizers' instrumentation
+# and warns on std::variant moves that are sound; clang has no such warning.
+compile_flags=("${sanitizers[@]}")
+"${CXX:-g++}" --version | grep -q clang || compile_flags+=(-Wno-maybe-uninitialized)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="${CXX:-g++}" "${launcher[@]}" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS="${sanitizers[*]}" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS="${compile_flags[*]}" \
     -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[*]}" -DCMAKE_SHARED_LINKER_FLAGS="${sanitizers[*]}" >/dev/null
 if ((${#programs[@]})); then
     cmake --build "$build" -j "$jobs" --target "${programs[@]}"
