@@ -32,10 +32,9 @@ std::optional<QString> corte(const QString& linea, const DisenoRegistro& diseno,
 // The year of columns 5 to 8, when the line holds it as digits.
 std::optional<qint32> ejercicio(const QString& linea, const DisenoRegistro& diseno)
 {
-    const CampoRegistro& c = diseno.campo("Ejercicio");
-    if (linea.size() < c.fin())
+    if (linea.size() < diseno.campo("Ejercicio").fin())
         return std::nullopt;
-    const std::optional<qint64> valor = Importacion::LeerDigitos(linea.mid(c.desplazamiento(), c.ancho));
+    const std::optional<qint64> valor = Importacion::LeerDigitos(LeerCampo(linea, diseno, "Ejercicio"));
     if (!valor)
         return std::nullopt;
     return qint32(*valor);

@@ -1,6 +1,9 @@
 #include "JsonVariant.h"
 
 #include "platform/text/NumberFormat.h"
+
+#include <QScopedValueRollback>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -60,7 +63,7 @@ private:
         const QChar c = m_text.at(m_pos);
         if ((c == QLatin1Char('[') || c == QLatin1Char('{')) && m_depth == kMaxDepth)
             fail(QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth));
-        const Depth nested(m_depth);
+        const QScopedValueRollback<int> nested(m_depth, m_depth + 1);
         Node n;
         if (c == QLatin1Char('"')) {
             n.scalar = Variant(string());
@@ -272,19 +275,6 @@ private:
             fail(QStringLiteral("'%1' expected").arg(QLatin1Char(c)));
         ++m_pos;
     }
-
-    // Counts one level of nesting for as long as it lives.
-    class Depth
-    {
-    public:
-        explicit Depth(int& depth) : m_depth(depth) { ++m_depth; }
-        ~Depth() { --m_depth; }
-        Depth(const Depth&) = delete;
-        Depth& operator=(const Depth&) = delete;
-
-    private:
-        int& m_depth;
-    };
 
     const QString& m_text;
     qsizetype m_pos = 0;

@@ -19,11 +19,13 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 
 namespace ulmora {
 
@@ -192,6 +194,33 @@ int PantallaListaRegistro::FilaEnBuffer(const automation::Variant& filas, int co
             return i;
     }
     return 0;
+}
+
+QTreeWidgetItem* PantallaListaRegistro::NuevaFila(const QStringList& textos, const QIcon& icono, int columnaImporte)
+{
+    auto* fila = new QTreeWidgetItem(textos);
+    fila->setIcon(1, icono);
+    fila->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
+    return fila;
+}
+
+void PantallaListaRegistro::PonerFilaGuardada(std::int32_t clave, const QStringList& textos, const QIcon& icono,
+                                              int columnaImporte)
+{
+    ui::ListView* lista = m_partes.lista;
+    QTreeWidgetItem* fila = FilaDeClave(clave);
+    if (!fila) {
+        fila = NuevaFila(textos, icono, columnaImporte);
+        lista->addRows({fila});
+    } else {
+        for (int c = 0; c < textos.size(); ++c) {
+            if (fila->text(c) != textos.at(c))
+                fila->setText(c, textos.at(c));
+        }
+    }
+    m_partes.tira->Recolocar(fila);
+    lista->selectItem(fila);
+    lista->scrollToItem(fila);
 }
 
 void PantallaListaRegistro::MoverFoco(QWidget* destino, bool soloVisible)

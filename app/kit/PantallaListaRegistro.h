@@ -3,12 +3,14 @@
 #include "kit/PlanHabilitacion.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
 class QFrame;
+class QIcon;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -103,6 +105,15 @@ protected:
     // holds `clave`; 0 for none. Looked for from the end: the store lists
     // records by key, and a new one comes last.
     static int FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave);
+    // A list row of `textos`, from the hidden key on: `icono` in the second
+    // column, the amount in `columnaImporte` aligned right.
+    static QTreeWidgetItem* NuevaFila(const QStringList& textos, const QIcon& icono, int columnaImporte);
+    // The row of the record `clave` just saved shows `textos`: only the texts
+    // that differ are set (each change is told to the list's model), and a
+    // key the list lacks gets a new row (NuevaFila). The row then moves to
+    // where the list's order puts it and becomes the selected row, in view;
+    // the rest of the list is left as it is, however long.
+    void PonerFilaGuardada(std::int32_t clave, const QStringList& textos, const QIcon& icono, int columnaImporte);
 
     // Moves the focus once the focus change under way has ended; to a
     // control still open (and shown, with `soloVisible`).

@@ -330,8 +330,10 @@ void frmArrendamientos_347::MostrarCabecera()
 
 // --- The list -------------------------------------------------------------------------
 
-void frmArrendamientos_347::TextosFila(QTreeWidgetItem* e, const automation::Variant& filas, int n)
+QStringList frmArrendamientos_347::TextosFila(const automation::Variant& filas, int n)
 {
+    static_assert(columnaNif == 2 && columnaNombre == 3 && columnaMunicipio == 4 && columnaImporte == 5,
+                  "the texts below are in the list's column order");
     constexpr int kNif = tesmarn::PosicionEn(kListaArrendamientos, "nifa");
     constexpr int kNombre = tesmarn::PosicionEn(kListaArrendamientos, "razon");
     constexpr int kMunicipio = tesmarn::PosicionEn(kListaArrendamientos, "municipioa");
@@ -339,26 +341,8 @@ void frmArrendamientos_347::TextosFila(QTreeWidgetItem* e, const automation::Var
     // The store's hundredths, as whole-number text.
     bool correcto = false;
     const std::int64_t centesimas = filas.at(kImporte, n).toString().trimmed().toLongLong(&correcto);
-    const std::pair<int, QString> textos[] = {
-        {0, filas.at(kClave, n).toString()},
-        {columnaNif, filas.at(kNif, n).toString()},
-        {columnaNombre, filas.at(kNombre, n).toString()},
-        {columnaMunicipio, filas.at(kMunicipio, n).toString()},
-        {columnaImporte, General::TextoCentesimas(correcto ? centesimas : 0, false)}};
-    // Only what differs: a change to a row in the list is told to its model.
-    for (const auto& [columna, valor] : textos) {
-        if (e->text(columna) != valor)
-            e->setText(columna, valor);
-    }
-}
-
-QTreeWidgetItem* frmArrendamientos_347::NuevaFila(const automation::Variant& filas, int n, const QIcon& icono)
-{
-    auto* e = new QTreeWidgetItem;
-    TextosFila(e, filas, n);
-    e->setIcon(1, icono);
-    e->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
-    return e;
+    return {filas.at(kClave, n).toString(), QString(), filas.at(kNif, n).toString(), filas.at(kNombre, n).toString(),
+            filas.at(kMunicipio, n).toString(), General::TextoCentesimas(correcto ? centesimas : 0, false)};
 }
 
 void frmArrendamientos_347::InicializarListaArrendamientos()
@@ -428,7 +412,7 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
             const int n = filas.ubound(2);
             elementos.reserve(n);
             for (int i = 1; i <= n; ++i)
-                elementos.append(NuevaFila(filas, i, icono));
+                elementos.append(NuevaFila(TextosFila(filas, i), icono, columnaImporte));
             lista->addRows(elementos);
             if (arr().codarr == 0) {
                 General::SeleccionarUltimo(lista);
@@ -458,21 +442,11 @@ void frmArrendamientos_347::RefrescarFila(std::int32_t clave)
             return;
         }
         General::BanderaAlzada rellenando(m_rellenando);
-        auto* lista = lsvArrendamientos;
         // The tenth lease widens the list for its scroll bar; fewer keep it
         // as it is (laying it out narrow again would empty it).
         if (filas.ubound(2) >= 10)
             AjustarAnchoLista();
-        QTreeWidgetItem* fila = FilaDeClave(clave);
-        if (!fila) {
-            fila = NuevaFila(filas, enBuffer, QIcon(ui::smallImages().image(11)));
-            lista->addRows({fila});
-        } else {
-            TextosFila(fila, filas, enBuffer);
-        }
-        tiraLista->Recolocar(fila);
-        lista->selectItem(fila);
-        lista->scrollToItem(fila);
+        PonerFilaGuardada(clave, TextosFila(filas, enBuffer), QIcon(ui::smallImages().image(11)), columnaImporte);
         MostrarCabecera();
     } catch (const automation::Error& e) {
         throw e.withLabel(QStringLiteral("frmArrendamientos_347.RefrescarFila\r\n"));

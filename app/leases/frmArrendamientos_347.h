@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class QCheckBox;
-class QIcon;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -186,10 +185,9 @@ private:
     void FilaElegida(QTreeWidgetItem* actual) override;
     void Colorear(QWidget* control, bool disponible) override;
     void SeleccionarClave(std::int32_t clave);
-    // A list row of the buffer's row `n`: the key (hidden), the icon, NIF,
-    // name, town and amount; only the texts that differ are set.
-    static void TextosFila(QTreeWidgetItem* fila, const automation::Variant& filas, int n);
-    static QTreeWidgetItem* NuevaFila(const automation::Variant& filas, int n, const QIcon& icono);
+    // The list's texts of the buffer's row `n`: the key (hidden), none beside
+    // the icon, NIF, name, town and amount.
+    static QStringList TextosFila(const automation::Variant& filas, int n);
 
     // List columns in twips: the key (hidden), the icon, NIF, name,
     // municipality, amount.

@@ -128,13 +128,7 @@ QStringList TextosFila(const Variant& buffer, int fila, const QHash<QString, QSt
             General::TextoCentesimas(importe, false)};
 }
 
-QTreeWidgetItem* NuevaFila(const QStringList& textos, const QIcon& icono)
-{
-    auto* elemento = new QTreeWidgetItem(textos);
-    elemento->setIcon(1, icono);
-    elemento->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-    return elemento;
-}
+constexpr int kColumnaImporte = 5;
 
 } // namespace
 
@@ -374,7 +368,7 @@ void frmDeclarados_347::RellenarListaDeclarados()
         QList<QTreeWidgetItem*> elementos;
         elementos.reserve(filas);
         for (int i = 1; i <= filas; ++i)
-            elementos.append(NuevaFila(TextosFila(buffer, i, descripciones), icono));
+            elementos.append(NuevaFila(TextosFila(buffer, i, descripciones), icono, kColumnaImporte));
         lsvDeclarados->addRows(elementos);
         txtDeclarados->setText(QString::number(lsvDeclarados->itemCount()));
 
@@ -407,20 +401,8 @@ void frmDeclarados_347::RefrescarFila(std::int32_t clave)
             return;
         }
         General::BanderaAlzada rellenando(m_rellenando);
-        QTreeWidgetItem* fila = FilaDeClave(clave);
-        const QStringList textos = TextosFila(buffer, enBuffer, DescripcionesClave());
-        if (!fila) {
-            fila = NuevaFila(textos, QIcon(ui::smallImages().image(10)));
-            lsvDeclarados->addRows({fila});
-        } else {
-            for (int c = 0; c < textos.size(); ++c) {
-                if (fila->text(c) != textos.at(c))
-                    fila->setText(c, textos.at(c));
-            }
-        }
-        tiraLista->Recolocar(fila);
-        lsvDeclarados->selectItem(fila);
-        lsvDeclarados->scrollToItem(fila);
+        PonerFilaGuardada(clave, TextosFila(buffer, enBuffer, DescripcionesClave()), QIcon(ui::smallImages().image(10)),
+                          kColumnaImporte);
         MostrarCabecera();
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("frmDeclarados_347.RefrescarFila"));
