@@ -4,6 +4,7 @@
 
 #include "support/DiscoLleno.h"
 #include "support/OrdinaryUser.h"
+#include "support/PdfRechazado.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,12 +54,6 @@ void dibujar(printer::Backend& b, int hojas)
     }
 }
 
-QByteArray leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class PaperBackendPdf : public ::testing::Test
 {
 protected:
@@ -81,7 +76,7 @@ protected:
             dibujar(*b, 1);
             b->finish();
         }
-        return leer(destino);
+        return ContenidoFichero(destino);
     }
 
     QTemporaryDir dir;
@@ -98,7 +93,7 @@ TEST_F(PaperBackendPdf, AWholeRunReplacesTheEarlierFile)
     auto b = pdf(destino);
     dibujar(*b, 30);
     b->finish();
-    const QByteArray despues = leer(destino);
+    const QByteArray despues = ContenidoFichero(destino);
     EXPECT_GT(despues.size(), antes.size());
     EXPECT_TRUE(despues.startsWith("%PDF-"));
     EXPECT_TRUE(despues.trimmed().endsWith("%%EOF"));
@@ -155,9 +150,7 @@ TEST_F(PaperBackendPdf, ARunTheSystemRefusesLeavesTheEarlierFileAndSaysWhy)
                     << e.failure().systemText.toStdString() << " " << e.failure().systemError;
         }
         b.reset();
-        EXPECT_EQ(leer(destino), antes);
-        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("347_Impresion_2015.pdf")});
+        QuedaSoloElAnterior(destino, antes);
     }
 
     // A folder the user may not write, as a user without privileges.
@@ -175,9 +168,7 @@ TEST_F(PaperBackendPdf, ARunTheSystemRefusesLeavesTheEarlierFileAndSaysWhy)
     });
     QFile::setPermissions(carpeta, QFileDevice::Permissions(0x7755));
     EXPECT_TRUE(dicho) << "the failure names the file and the permission";
-    EXPECT_EQ(leer(destino), antes);
-    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{QStringLiteral("347_Impresion_2015.pdf")});
+    QuedaSoloElAnterior(destino, antes);
 }
 
 } // namespace
