@@ -12,10 +12,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export BUILD_DIR="${BUILD_DIR:-$root/build${CXX:+-$(basename "$CXX")}}"
 bash "$root/scripts/install-deps.sh"
 ULMORA_DEBUG_INFO="${ULMORA_DEBUG_INFO:-0}" bash "$root/scripts/build.sh"
-FUZZ_DIR="$BUILD_DIR/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-15}" -seed="${FUZZ_SEED:-1}" >"$BUILD_DIR/fuzz.log" 2>&1 \
-    || { tail -n 40 "$BUILD_DIR/fuzz.log"; exit 1; }
-echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "$BUILD_DIR/fuzz.log" || echo 'no summary')"
-cd "$BUILD_DIR"
 
 temporal="$(mktemp -d)"
 chmod 711 "$temporal" # tests that step down to an unprivileged user pass through it
@@ -28,6 +24,12 @@ export TMPDIR="$temporal"
 export HOME="$hogar"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_RUNTIME_DIR
 export QT_QPA_PLATFORM=offscreen
+
+# The fuzzing runs in the same folders: what it leaves fails the run too.
+FUZZ_DIR="$BUILD_DIR/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-15}" -seed="${FUZZ_SEED:-1}" >"$BUILD_DIR/fuzz.log" 2>&1 \
+    || { tail -n 40 "$BUILD_DIR/fuzz.log"; exit 1; }
+echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "$BUILD_DIR/fuzz.log" || echo 'no summary')"
+cd "$BUILD_DIR"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
 
 # Seeds 1 to 99999 (0 would make each program take its own from the clock).

@@ -83,6 +83,9 @@ void importar(cImpExp& o, char modo, QString linea)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     g_bases = new Bases;
+    // The fuzzer ends the process with exit(): the temporary databases and
+    // their folder go then, not left in the temporary folder.
+    std::atexit([] { delete g_bases; });
     g_bases->mod = g_bases->dir.filePath(QStringLiteral("347Mod.mdb"));
     g_bases->lec = g_bases->dir.filePath(QStringLiteral("347Lec.mdb"));
     crear(g_bases->mod, "347Mod.sql");
