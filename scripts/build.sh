@@ -8,13 +8,17 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build${CXX:+-$(basename "$CXX")}}"
 compiler=()
 [[ -n "${CXX:-}" ]] && compiler=(-DCMAKE_CXX_COMPILER="$CXX")
-# ULMORA_DEBUG_INFO=0 leaves out debug information: the test run builds from
-# scratch and has no use for it, and it nearly halves the compile time.
+# Debug information is left out unless ULMORA_DEBUG_INFO=1: it nearly doubles
+# the compile time, and the program and the test run share one configuration,
+# so that running one after the other builds the tree once.
 flags=()
-if [[ "${ULMORA_DEBUG_INFO:-1}" == 0 ]]; then
+if [[ "${ULMORA_DEBUG_INFO:-0}" == 0 ]]; then
     flags+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
 else
     flags+=(-UCMAKE_CXX_FLAGS_RELWITHDEBINFO)
 fi
+# ccache, where it is installed, serves a rebuild of what an earlier build or
+# another checkout already compiled.
+command -v ccache >/dev/null && flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compiler[@]}" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export BUILD_DIR="${BUILD_DIR:-$root/build${CXX:+-$(basename "$CXX")}}"
 bash "$root/scripts/install-deps.sh"
-ULMORA_DEBUG_INFO="${ULMORA_DEBUG_INFO:-0}" bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh"
 
 temporal="$(mktemp -d)"
 chmod 711 "$temporal" # tests that step down to an unprivileged user pass through it
