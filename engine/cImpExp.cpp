@@ -386,9 +386,11 @@ quint8 cImpExp::SujetoEstatal(const QString& linea) const
 
 bool cImpExp::ConvertirEstatal(QString& linea, Variant& vBufferErrores)
 {
+    // A number of the state file: digits, right-aligned; nothing else reads
+    // (no sign, no decimal point).
     const QString textoEjercicio = linea.mid(4, 4);
-    const std::optional<double> ejercicio = Importacion::LeerNumero(textoEjercicio);
-    if (!ejercicio || *ejercicio != qint32(*ejercicio)) {
+    const std::optional<qint64> ejercicio = Importacion::LeerDigitos(text::LTrim(textoEjercicio));
+    if (!ejercicio) {
         vBufferErrores = unaEntrada(codigo::EjercicioNoNumerico, textoEjercicio).ComoVariant();
         return false;
     }

@@ -719,3 +719,40 @@ TEST_F(ImportacionTest, RefusedCharactersKeepPartyAndLeaseLinesOut)
         EXPECT_EQ(Filas(c.tabla), 1);
     }
 }
+
+namespace {
+
+// The postal digits of a declarants-file line are digits, with blanks
+// around them as the export writes them. Anything a decimal reading would
+// round into a number (a point, a sign) refuses the line with the postal
+// code's code and the code as read; no number the line does not hold is
+// stored.
+TEST_F(ImportacionTest, PostalDigitsAreDigitsOrTheLineIsRefused)
+{
+    struct Caso
+    {
+        const char* digitos;
+        qint64 guardado; // -1: refused
+    };
+    const Caso casos[] = {{".13", -1}, {"9.9", -1}, {"1.5", -1}, {"0.9", -1}, {"+3 ", -1}, {"-0 ", -1},
+                          {"1 2", -1}, {"1,5", -1}, {"12 ", 12},  {" 12", 12},  {"005", 5}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitos);
+        const QString digitos = QString::fromLatin1(c.digitos);
+        Variant valores;
+        ListaEsperada errores;
+        const quint8 r = Dte(QString(DeclaranteCompleto()).replace(99, 3, digitos), valores, errores);
+        if (c.guardado < 0) {
+            EXPECT_EQ(r, 3);
+            EXPECT_EQ(errores, (ListaEsperada{{21, QStringLiteral("48") + digitos.trimmed()}}));
+            EXPECT_EQ(Filas("TDeclarante"), 0);
+        } else {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(errores, ListaEsperada{});
+            EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante").toLong(), c.guardado);
+            Base().execute(QStringLiteral("DELETE FROM TDeclarante"));
+        }
+    }
+}
+
+} // namespace
