@@ -6,6 +6,7 @@
 #include "data/cTDeclarante.h"
 #include "engine/ConversorEstatal.h"
 #include "engine/FilasBuffer.h"
+#include "engine/ParserCampos.h"
 #include "engine/ParserDeclarante.h"
 #include "engine/RegistrosImportacion.h"
 #include "engine/TablaImportacion.h"
@@ -57,10 +58,13 @@ bool CaracteresValidos(const QString& linea, Variant& vBufferErrores)
 }
 
 // The check a party or lease line passes, after its characters, before its
-// own rules: the year of the declaration it joins. The layout of that year;
-// nullopt (the faults in the errors) refuses the line.
-std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QString& mdbmod, qint32 clave,
-                                               Variant& vBufferErrores)
+// own rules: the year of the declaration it joins and, when it follows a
+// declarant line of its file (`delDeclarante`), that declarant's NIF in
+// columns 11 to 19. The layout of that year; nullopt (the faults in the
+// errors) refuses the line. A line that ends before the NIF's last column
+// is left to its rules, which tell it as cut.
+std::optional<FormatoEjercicio> FormatoDeLinea(TipoRegistro tipo, const QString& linea, const QString& mdbmod,
+                                               qint32 clave, bool delDeclarante, Variant& vBufferErrores)
 {
     ListaErroresImportacion errores;
     const std::optional<AlmacenImportacion::Declaracion> declaracion =
@@ -75,7 +79,17 @@ std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QStri
             vBufferErrores = unaEntrada(codigo::EjercicioDistintoDeLaDeclaracion, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
         return std::nullopt;
     }
-    return FormatoDeEjercicio(declaracion->ejercicio);
+    const FormatoEjercicio formato = FormatoDeEjercicio(declaracion->ejercicio);
+    const DisenoRegistro& diseno = DisenoDe(tipo, formato);
+    if (delDeclarante && linea.size() >= diseno.campo("NIFDeclarante").fin()) {
+        const QString nif = Trim(LeerCampo(linea, diseno, "NIFDeclarante"));
+        // Compared as the declarant line's NIF found its declarant.
+        if (nif.compare(declaracion->nifDeclarante, Qt::CaseInsensitive) != 0) {
+            vBufferErrores = unaEntrada(codigo::LineaDeOtroDeclarante, nif).ComoVariant();
+            return std::nullopt;
+        }
+    }
+    return formato;
 }
 
 // What a declarant line of a submission file lacks of its record. A state
@@ -436,12 +450,12 @@ void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstata
     case '2':
         Sujeto = 3;
         if (!RechazarDeclaracion)
-            Resultado = ImportarDetalle(TipoRegistro::Declarado, linea, valores, vBufferErrores);
+            Resultado = ImportarDetalle(TipoRegistro::Declarado, linea, valores, vBufferErrores, true);
         break;
     default:
         Sujeto = 4;
         if (!RechazarDeclaracion)
-            Resultado = ImportarDetalle(TipoRegistro::Arrendamiento, linea, valores, vBufferErrores);
+            Resultado = ImportarDetalle(TipoRegistro::Arrendamiento, linea, valores, vBufferErrores, true);
         break;
     }
 }
@@ -484,26 +498,31 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
         break;
     case '2':
         Sujeto = 3;
-        Resultado = declarados && !RechazarDeclaracion ? ImportarDetalle(TipoRegistro::Declarado, linea, vBufferValores, vBufferErrores) : 2;
+        Resultado = declarados && !RechazarDeclaracion
+                        ? ImportarDetalle(TipoRegistro::Declarado, linea, vBufferValores, vBufferErrores, false)
+                        : 2;
         break;
     default:
         Sujeto = 4;
         Resultado =
-            arrendamientos && !RechazarDeclaracion ? ImportarDetalle(TipoRegistro::Arrendamiento, linea, vBufferValores, vBufferErrores) : 2;
+            arrendamientos && !RechazarDeclaracion
+                ? ImportarDetalle(TipoRegistro::Arrendamiento, linea, vBufferValores, vBufferErrores, false)
+                : 2;
         break;
     }
     return 0;
 }
 
 quint8 cImpExp::ImportarDetalle(TipoRegistro tipo, const QString& linea, Variant& vBufferValores,
-                                Variant& vBufferErrores)
+                                Variant& vBufferErrores, bool delDeclarante)
 {
     // Refused characters are looked for once, before anything else reads
     // the line, whatever its kind.
     if (!CaracteresValidos(linea, vBufferErrores))
         return 6;
     return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
-        const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
+        const std::optional<FormatoEjercicio> formato =
+            FormatoDeLinea(tipo, linea, mdbmod, Declaracion, delDeclarante, vBufferErrores);
         if (!formato)
             return 6;
         const FilaImportacion& fila = FilaDeImportacion(tipo, *formato);

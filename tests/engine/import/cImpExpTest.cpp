@@ -1,4 +1,5 @@
 #include "LineasImportacion.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ListaErroresImportacion.h"
 #include "support/ImportacionServiciosFalsos.h"
 #include "support/StoreFixture.h"
@@ -722,6 +723,19 @@ TEST_F(ImportacionTest, RefusedCharactersKeepPartyAndLeaseLinesOut)
 
 namespace {
 
+// A 2015 lease of a submission file whose declarant NIF is `nifDte`.
+QString LineaArrendamiento2015(const QString& nifDte)
+{
+    using namespace tesmarn;
+    return LineaDeDiseno(DisenoDe(TipoRegistro::Arrendamiento, FormatoEjercicio::Desde2014),
+                         {{"Ejercicio", QStringLiteral("2015")}, {"CodProv", QStringLiteral("48")},
+                          {"NIFDeclarante", nifDte}, {"NIFPRE", nifDeclarado},
+                          {"Nombre", QStringLiteral("INQUILINO SA")}, {"Importe", QStringLiteral("120000")},
+                          {"Prov", QStringLiteral("48")}, {"Municipio", QStringLiteral("BILBAO")},
+                          {"Via", QStringLiteral("CL")}, {"Domicilio", QStringLiteral("MAYOR")},
+                          {"Numero", QStringLiteral("12")}});
+}
+
 // The postal digits of a declarants-file line are digits, with blanks
 // around them as the export writes them. Anything a decimal reading would
 // round into a number (a point, a sign) refuses the line with the postal
@@ -753,6 +767,73 @@ TEST_F(ImportacionTest, PostalDigitsAreDigitsOrTheLineIsRefused)
             Base().execute(QStringLiteral("DELETE FROM TDeclarante"));
         }
     }
+}
+
+// From a submission file, a party or lease line belongs to the declarant
+// line before it: one whose declarant NIF (columns 11 to 19; of a state
+// line, 9 to 17) names another declarant is refused with that NIF and
+// stored nowhere. Into a declaration the user chose, from a parties and
+// leases file, the lines go as they always went.
+TEST_F(ImportacionTest, PartyOrLeaseOfAnotherDeclarantIsRefused)
+{
+    const QString otro = QStringLiteral("B48001234");
+    const QString parteOtro = QString(LineaDeclarado2014("2015", nifDeclarado)).replace(10, 9, otro);
+    const QString parteSinNif = QString(LineaDeclarado2014("2015", nifDeclarado)).replace(10, 9, QString(9, u' '));
+    struct Caso
+    {
+        const char* name;
+        QString linea;
+        ListaEsperada esperada;
+    };
+    const Caso casos[] = {
+        {"party of another declarant", parteOtro, {{71, otro}}},
+        {"party without declarant", parteSinNif, {{71, QString()}}},
+        {"lease of another declarant", LineaArrendamiento2015(otro), {{71, otro}}},
+    };
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA")), ListaEsperada{});
+    const QString declaracion = m_estado.declaracion;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Spte(c.linea), c.esperada);
+        EXPECT_EQ(m_estado.resultado, 6);
+        EXPECT_EQ(m_estado.declaracion, declaracion);
+        EXPECT_FALSE(m_estado.rechazar) << "the lines after it still go in";
+    }
+    EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 0);
+
+    // Its own lines are stored.
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado)), ListaEsperada{});
+    EXPECT_EQ(Spte(LineaArrendamiento2015(nifDeclarante)), ListaEsperada{});
+    EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 2);
+
+    // A state file: the declarant NIF of its detail lines in columns 9 to 17.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(LineaColumnas(400, {{1, QStringLiteral("13472012") + nifDeclarante}, {18, QStringLiteral("EMPRESA")}}),
+                   true),
+              ListaEsperada{});
+    const auto parteEstatal = [&](const QString& nifDte) {
+        return LineaColumnas(400, {{1, QStringLiteral("23472012") + nifDte},
+                                   {18, nifDeclarado},
+                                   {36, QStringLiteral("PROVEEDOR")},
+                                   {76, QStringLiteral("D48")},
+                                   {82, QStringLiteral("A")},
+                                   {83, Importe16(12345)},
+                                   {136, Importe16(12345)}});
+    };
+    EXPECT_EQ(Spte(parteEstatal(otro), true), (ListaEsperada{{71, otro}}));
+    EXPECT_EQ(m_estado.resultado, 6);
+    EXPECT_EQ(Filas("tOperadores"), 1);
+    EXPECT_EQ(Spte(parteEstatal(nifDeclarante), true), ListaEsperada{});
+    EXPECT_EQ(Filas("tOperadores"), 2);
+
+    // The parties and leases file: the lines go into the chosen declaration.
+    m_estado = Estado{};
+    m_estado.declaracion = declaracion;
+    EXPECT_EQ(OpeArr(QString(parteOtro).replace(20, 9, QStringLiteral("22222222J")), 2), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(OpeArr(LineaArrendamiento2015(otro), 2), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 5);
 }
 
 } // namespace
