@@ -1,6 +1,7 @@
 #include "engine/cImpExp.h"
 
 #include "data/CodigoError.h"
+#include "data/Ejercicios.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "data/cTDeclarante.h"
@@ -14,6 +15,7 @@
 #include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ComprobacionesLinea.h"
+#include "engine/validators/ReglasImportacion.h"
 #include "engine/validators/ServiciosBiblioteca.h"
 #include "engine/validators/ValidarDte.h"
 #include "platform/automation/ClassRegistry.h"
@@ -90,6 +92,41 @@ std::optional<FormatoEjercicio> FormatoDeLinea(TipoRegistro tipo, const QString&
         }
     }
     return formato;
+}
+
+// In the years that may be in pesetas, column 180 of a declarant line says
+// which currency the amounts after it are in: "P" pesetas, "E" euros. Any
+// other mark names none; it is handed back, for the line to be refused
+// rather than its amounts be taken for euros.
+std::optional<QString> MarcaSinMoneda(const QString& linea, std::optional<qint64> ejercicio)
+{
+    if (!ejercicio || *ejercicio < PrimerEjercicio || *ejercicio >= PrimerEjercicioEnEuros)
+        return std::nullopt;
+    const QString marca = linea.mid(179, 1);
+    if (marca == QLatin1String("P") || marca == QLatin1String("E"))
+        return std::nullopt;
+    return marca;
+}
+
+// The year of a submission-file line, columns 5 to 8, when they hold digits.
+std::optional<qint64> EjercicioDeLinea(const QString& linea)
+{
+    return Importacion::LeerDigitos(linea.mid(4, 4));
+}
+
+// The faults of a submission file's declarant line in the columns its
+// buffer leaves out: the form number (columns 2 to 4, before the buffer's
+// fields) and the currency mark (column 180, after them), around the
+// buffer's own faults `errores`.
+ListaErroresImportacion ConFaltasDeLaLinea(const QString& linea, const ListaErroresImportacion& errores)
+{
+    ListaErroresImportacion lista;
+    Importacion::ReglaModelo(LeerCampo(linea, disenos::Declarante2007, "Modelo"), lista);
+    for (const ListaErroresImportacion::Entrada& e : errores.Entradas())
+        lista.Agregar(e.codigo, e.valor);
+    if (const std::optional<QString> marca = MarcaSinMoneda(linea, EjercicioDeLinea(linea)))
+        lista.Agregar(codigo::EurosSobrePesetas, *marca);
+    return lista;
 }
 
 // What a declarant line of a submission file lacks of its record. A state
@@ -316,6 +353,9 @@ quint8 cImpExp::ImportarDeclarante(const QString& linea, const std::optional<QSt
             vBufferValores = buffer.ComoVariant();
             ServiciosBiblioteca servicios(mdblec, mdbmod);
             ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios, {}, corte);
+            // A line cut short is told by that alone.
+            if (!corte)
+                errores = ConFaltasDeLaLinea(linea, errores);
             vBufferErrores = errores.ComoVariant();
             if (errores.TieneErrores()) {
                 RechazarDeclaracion = true;
@@ -369,6 +409,16 @@ bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
     AlmacenImportacion almacen(mdbmod);
     const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
     const QString moneda = declaracion ? declaracion->moneda : QString();
+    // A line whose year cannot be read is of the declaration's year.
+    std::optional<qint64> ejercicio = EjercicioDeLinea(linea);
+    if (!ejercicio && declaracion)
+        ejercicio = declaracion->ejercicio;
+    if (const std::optional<QString> marca = MarcaSinMoneda(linea, ejercicio)) {
+        vBufferErrores = unaEntrada(codigo::EurosSobrePesetas, *marca).ComoVariant();
+        Resultado = 4;
+        RechazarDeclaracion = true;
+        return false;
+    }
     const bool pesetas = linea.mid(179, 1) == QLatin1String("P");
     if (!pesetas) {
         if (!declaracion || moneda == QLatin1String("P")) {

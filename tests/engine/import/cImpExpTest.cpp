@@ -836,4 +836,109 @@ TEST_F(ImportacionTest, PartyOrLeaseOfAnotherDeclarantIsRefused)
     EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 5);
 }
 
+// A declarant line of another form makes neither a declarant nor a
+// declaration, as the party and lease lines of that form are refused: the
+// form's code and the form read, before the faults of its other fields.
+TEST_F(ImportacionTest, DeclarantLineOfAnotherFormIsRefused)
+{
+    struct Caso
+    {
+        const char* name;
+        QString linea;
+        bool estatal;
+        ListaEsperada esperada;
+    };
+    const auto propia = [](const char* modelo, const QString& nif) {
+        return DeclaranteSoporte(2015, nif, QStringLiteral("EMPRESA")).replace(1, 3, QLatin1String(modelo));
+    };
+    const auto estatal = [](const char* modelo) {
+        return LineaColumnas(400, {{1, QStringLiteral("1") + QLatin1String(modelo) + QStringLiteral("2012") + nifDeclarante},
+                                   {18, QStringLiteral("EMPRESA")}});
+    };
+    const Caso casos[] = {
+        {"form 346", propia("346", nifDeclarante), false, {{25, QStringLiteral("346")}}},
+        {"form 34 and a blank", propia("34 ", nifDeclarante), false, {{25, QStringLiteral("34 ")}}},
+        {"blank form", propia("   ", nifDeclarante), false, {{25, QString()}}},
+        {"form 346 and a wrong NIF", propia("346", QStringLiteral("87654321A")), false,
+         {{25, QStringLiteral("346")}, {0, QStringLiteral("87654321A")}}},
+        {"state form 346", estatal("346"), true, {{25, QStringLiteral("346")}}},
+        {"state form ABC", estatal("ABC"), true, {{25, QStringLiteral("ABC")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        m_estado = Estado{};
+        EXPECT_EQ(Spte(c.linea, c.estatal), c.esperada);
+        EXPECT_EQ(m_estado.sujeto, 1);
+        EXPECT_EQ(m_estado.resultado, 3);
+        EXPECT_TRUE(m_estado.rechazar);
+        EXPECT_EQ(m_estado.declaracion, QStringLiteral("0"));
+        // The parties after it are left alone.
+        Spte(LineaDeclarado2014("2015", nifDeclarado));
+        EXPECT_EQ(m_estado.resultado, 3);
+        EXPECT_EQ(Filas("TDeclarante") + Filas("TDeclaraciones") + Filas("tOperadores"), 0);
+    }
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(propia("347", nifDeclarante)), ListaEsperada{});
+    EXPECT_EQ(Filas("TDeclaraciones"), 1);
+}
+
+// In the years that may be in pesetas a declarant line names the currency of
+// the amounts after it in column 180: "P" or "E". Any other mark names none:
+// the line is refused with the currency's code and the mark, by either
+// import, so that no amount is stored in a currency the file does not name.
+// From 2002 every declaration is in euros and the mark decides nothing
+// new; the 500-column lines hold a digit there.
+TEST_F(ImportacionTest, PesetaYearDeclarantLineWithoutCurrencyIsRefused)
+{
+    const auto parte = [](int ejercicio) {
+        return LineaColumnas(180, {{1, QStringLiteral("2347") + QString::number(ejercicio) + QStringLiteral("48") +
+                                           nifDeclarante + QStringLiteral("A") + nifDeclarado},
+                                   {30, QStringLiteral("PROVEEDOR")},
+                                   {71, QStringLiteral("48000")},
+                                   {76, QString::number(16638600).rightJustified(15, QLatin1Char('0'))}});
+    };
+    const qint32 guardado = NuevoDeclarante(QStringLiteral("12345678Z"));
+    for (int ejercicio : {1996, 2001}) {
+        const QString enEuros = QString::number(NuevaDeclaracion(guardado, ejercicio));
+        for (const char* m : {" ", "X", "0", "Ñ", "p"}) {
+            const QString marca = QString::fromUtf8(m);
+            SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(ejercicio).arg(marca).toStdString());
+            const QString linea = DeclaranteSoporte(ejercicio, nifDeclarante, QStringLiteral("EMPRESA")).replace(179, 1, marca);
+            m_estado = Estado{};
+            EXPECT_EQ(Spte(linea), (ListaEsperada{{46, marca}}));
+            EXPECT_EQ(m_estado.resultado, 3);
+            EXPECT_TRUE(m_estado.rechazar);
+            EXPECT_FALSE(m_estado.convertir);
+            Spte(parte(ejercicio));
+            EXPECT_EQ(m_estado.resultado, 3) << "not looked at";
+
+            m_estado = Estado{};
+            m_estado.declaracion = enEuros;
+            EXPECT_EQ(OpeArr(linea, 2), (ListaEsperada{{46, marca}}));
+            EXPECT_EQ(m_estado.resultado, 4);
+            EXPECT_TRUE(m_estado.rechazar);
+            EXPECT_FALSE(m_estado.convertir);
+            OpeArr(parte(ejercicio), 2);
+            EXPECT_EQ(m_estado.resultado, 2);
+            EXPECT_EQ(Filas("TDeclarante") + Filas("tOperadores"), 1);
+            EXPECT_EQ(Filas("TDeclaraciones"), ejercicio == 1996 ? 1 : 2);
+        }
+    }
+
+    // Marked, the same lines are read.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(DeclaranteSoporte(2001, nifDeclarante, QStringLiteral("EMPRESA"), "P")), ListaEsperada{});
+    EXPECT_TRUE(m_estado.convertir);
+    EXPECT_EQ(Spte(parte(2001)), ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT importe FROM tOperadores").toDouble(), 100000.0);
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(DeclaranteSoporte(1996, nifDeclarante, QStringLiteral("EMPRESA"), "E")), ListaEsperada{});
+    EXPECT_FALSE(m_estado.convertir);
+    // A euro year takes any mark as euros, as it always did.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(DeclaranteSoporte(2005, nifDeclarante, QStringLiteral("EMPRESA"), "X")), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 1);
+    EXPECT_FALSE(m_estado.convertir);
+}
+
 } // namespace
