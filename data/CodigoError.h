@@ -4,7 +4,7 @@
 
 #include <array>
 
-// The error codes 0 to 70 that the screens' error lists and the library's
+// The error codes 0 to 71 that the screens' error lists and the library's
 // import error lists share; the program shows each as a message of the
 // string table (its id in the comment).
 namespace tesmarn::codigo {
@@ -81,11 +81,12 @@ enum CodigoError : qint32 {
     RegimenDepositoNoValido = 68, // 388
     DevengadoSinOperacionDeCaja = 69, // 389
     AlgunImporteDistintoDeCero = 70, // 400
+    LineaDeOtroDeclarante = 71, // 480
 };
 
 // The string table id of each code's message (Spanish; Basque rows follow
 // at the language's offset), by code.
-inline constexpr std::array<int, AlgunImporteDistintoDeCero + 1> kCadenaDeCodigo{
+inline constexpr std::array<int, LineaDeOtroDeclarante + 1> kCadenaDeCodigo{
     158, 183, 125, 181, 142, 144, 145, 182, 286, 265, // 0-9
     150, 263, 266, 151, 285, 287, 262, 184, 267, 159, // 10-19
     141, 143, 162, 160, 164, 155, 146, 264, 140, 214, // 20-29
@@ -93,7 +94,7 @@ inline constexpr std::array<int, AlgunImporteDistintoDeCero + 1> kCadenaDeCodigo
     273, 153, 259, 149, 150, 157, 233, 322, 354, 264, // 40-49
     355, 366, 367, 368, 369, 370, 371, 360, 372, 379, // 50-59
     381, 380, 382, 383, 384, 385, 386, 387, 388, 389, // 60-69
-    400,                                              // 70
+    400, 480,                                         // 70-71
 };
 
 // The list of an imported line's faults that the library hands out, (0 To 1,

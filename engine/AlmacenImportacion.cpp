@@ -90,12 +90,17 @@ std::optional<AlmacenImportacion::Declaracion> AlmacenImportacion::LeerDeclaraci
         return std::nullopt;
     return Consultar(m_mdbmod, [&]() -> std::optional<Declaracion> {
         dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ejercicio, moneda FROM TDeclaraciones WHERE coddecla = ?"), {clave});
+            QStringLiteral("SELECT d.ejercicio AS ejercicio, d.moneda AS moneda, t.dni_cifd AS dni_cifd FROM TDeclaraciones d "
+                           "LEFT JOIN TDeclarante t ON t.coddec = d.coddecr WHERE d.coddecla = ?"),
+            {clave});
         if (rs.eof())
             return std::nullopt;
-        const automation::Variant& moneda = rs.field(QStringLiteral("moneda"));
-        return Declaracion{rs.field(QStringLiteral("ejercicio")).toLong(),
-                           moneda.isNull() ? QString() : moneda.toString().trimmed()};
+        const auto texto = [&](const QString& campo) {
+            const automation::Variant& v = rs.field(campo);
+            return v.isNull() ? QString() : v.toString().trimmed();
+        };
+        return Declaracion{rs.field(QStringLiteral("ejercicio")).toLong(), texto(QStringLiteral("moneda")),
+                           texto(QStringLiteral("dni_cifd"))};
     });
 }
 

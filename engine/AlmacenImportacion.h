@@ -24,8 +24,10 @@ public:
     {
         qint32 ejercicio;
         QString moneda;
+        QString nifDeclarante; // empty when its declarant is gone
     };
-    // Year and currency of a stored declaration; nullopt when the key names none.
+    // Year, currency and declarant's NIF of a stored declaration; nullopt
+    // when the key names none.
     std::optional<Declaracion> LeerDeclaracion(qint32 clave);
 
     // Inserts a declarant from an 18-slot record (slot 0 ignored) unless one

@@ -35,14 +35,26 @@ double numero(const QString& linea, int a, int b)
     return BC(automation::Variant(text::LTrim(columnas(linea, a, b))));
 }
 
-// A number of the state columns: right-aligned, blanks before it, an
-// optional minus sign and the digits to the field's end. A blank inside or
-// after the digits is no number: "00000000070000 " is not 70000.
+// A number of a field the state design calls numeric: right-aligned, blanks
+// before it, an optional minus sign and the digits to the field's end. A
+// blank inside or after the digits is no number: "00000000070000 " is not
+// 70000.
 bool legible(const QString& texto)
 {
     const QString t = text::LTrim(texto);
     const qsizetype inicio = t.startsWith(QLatin1Char('-')) ? 1 : 0;
     return t.size() > inicio && Importacion::SoloDigitos(t.mid(inicio));
+}
+
+// A number of a field the state design calls text (the premises' address):
+// its digits with blanks on either side, left-aligned and blank-filled
+// ("12   ") as other programs write it, as well as right-aligned or
+// zero-filled. A blank between the digits, a sign or any other character
+// leaves no number.
+bool legibleEnTexto(const QString& texto)
+{
+    const QString t = Trim(texto);
+    return !t.isEmpty() && Importacion::SoloDigitos(t);
 }
 
 // A whole number in exactly `ancho` columns. A negative number keeps its
@@ -57,7 +69,7 @@ QString digitos(double valor, int ancho)
     return FormatearNumero(valor, ancho, QStringLiteral("0")).right(ancho);
 }
 
-enum class Tipo { Literal, T, N, F, S, Provincia, Funcion };
+enum class Tipo { Literal, T, N, NA, F, S, Provincia, Funcion };
 
 // What a piece makes of the line: its columns, or the end of the converted
 // line (the state line ends inside a number).
@@ -85,6 +97,8 @@ constexpr Pieza T(int n, int a, int b) { return {Tipo::T, n, a, b}; }
 constexpr Pieza T(int n, int a) { return {Tipo::T, n, a, a}; }
 // A number keeps the width of its state columns.
 constexpr Pieza N(int a, int b) { return {Tipo::N, b - a + 1, a, b}; }
+// A number the design places in a block of text (legibleEnTexto).
+constexpr Pieza NA(int a, int b) { return {Tipo::NA, b - a + 1, a, b}; }
 constexpr Pieza F(int c) { return {Tipo::F, 1, c, c}; }
 constexpr Pieza S(int c) { return {Tipo::S, 1, c, c}; }
 constexpr Pieza Prov() { return {Tipo::Provincia, 2}; }
@@ -103,6 +117,8 @@ Salida numerica(const Pieza& p, const QString& linea)
         return {texto, true};
     if (Importacion::EsBlanco(texto))
         return {digitos(0, p.ancho)};
+    if (p.tipo == Tipo::NA)
+        return {legibleEnTexto(texto) ? digitos(double(Importacion::LeerBC(texto)), p.ancho) : texto};
     if (!legible(texto))
         return {texto};
     return {digitos(numero(linea, p.a, p.b), p.ancho)};
@@ -113,7 +129,8 @@ Salida pieza(const Pieza& p, const QString& linea)
     switch (p.tipo) {
     case Tipo::Literal: return {QString::fromLatin1(p.literal)};
     case Tipo::T: return {RellenarDerecha(Trim(columnas(linea, p.a, p.b)), p.ancho, QStringLiteral(" "))};
-    case Tipo::N: return numerica(p, linea);
+    case Tipo::N:
+    case Tipo::NA: return numerica(p, linea);
     case Tipo::F: return {tieneAlgo(linea, p.a, p.a) ? QStringLiteral("X") : QStringLiteral(" ")};
     case Tipo::S: {
         const QString c = columnas(linea, p.a, p.a);
@@ -184,7 +201,7 @@ template <int A, int B>
 QString nifArrendatario(const QString& l)
 {
     const QString provincia = columnas(l, A, B);
-    if (Importacion::EsBlanco(provincia) || (legible(provincia) && numero(l, A, B) == 0))
+    if (Importacion::EsBlanco(provincia) || (legibleEnTexto(provincia) && Importacion::LeerBC(provincia) == 0))
         return QString(9, QLatin1Char(' '));
     return RellenarDerecha(Trim(columnas(l, 18, 26)), 9, QStringLiteral(" "));
 }
@@ -217,16 +234,16 @@ constexpr Pieza declarado2014Extra[] = {T(2, 264, 265), T(15, 266, 280), T(1, 28
 
 constexpr Pieza inmueble2007[] = {
     Lit("3"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17), Fn(9, nifArrendatario<140, 141>), T(40, 36, 75),
-    N(100, 114), N(140, 141), Lit("000"), T(24, 142, 165), T(25, 115, 139),
-    T(2, 166, 167), T(25, 168, 187), N(188, 192), T(2, 193, 194), T(2, 195, 196), T(2, 197, 198)};
+    N(100, 114), NA(140, 141), Lit("000"), T(24, 142, 165), T(25, 115, 139),
+    T(2, 166, 167), T(25, 168, 187), NA(188, 192), T(2, 193, 194), T(2, 195, 196), T(2, 197, 198)};
 
 constexpr Pieza inmuebleCabecera2008[] = {Lit("3"), N(2, 4), N(5, 8), Prov(), T(9, 9, 17),
                                           Fn(9, nifArrendatario<327, 328>), T(40, 36, 75)};
 // From 2014 the amount carries its sign.
 constexpr Pieza inmuebleImporte2008[] = {N(100, 114)};
 constexpr Pieza inmuebleImporte2014[] = {S(99), N(100, 114)};
-constexpr Pieza inmuebleResto2008[] = {N(327, 328), Lit("   "), T(24, 292, 315),
-                                       T(25, 116, 140), T(2, 141, 142), T(25, 146, 165), N(199, 203),
+constexpr Pieza inmuebleResto2008[] = {NA(327, 328), Lit("   "), T(24, 292, 315),
+                                       T(25, 116, 140), T(2, 141, 142), T(25, 146, 165), NA(199, 203),
                                        T(2, 213, 214), T(2, 216, 217), T(2, 219, 220)};
 
 QString declarante(const QString& l, bool hasta2007)

@@ -1,11 +1,13 @@
 #include "engine/cImpExp.h"
 
 #include "data/CodigoError.h"
+#include "data/Ejercicios.h"
 #include "data/cDeclaraciones.h"
 #include "engine/AlmacenImportacion.h"
 #include "data/cTDeclarante.h"
 #include "engine/ConversorEstatal.h"
 #include "engine/FilasBuffer.h"
+#include "engine/ParserCampos.h"
 #include "engine/ParserDeclarante.h"
 #include "engine/RegistrosImportacion.h"
 #include "engine/TablaImportacion.h"
@@ -13,6 +15,7 @@
 #include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ComprobacionesCampo.h"
 #include "engine/validators/ComprobacionesLinea.h"
+#include "engine/validators/ReglasImportacion.h"
 #include "engine/validators/ServiciosBiblioteca.h"
 #include "engine/validators/ValidarDte.h"
 #include "platform/automation/ClassRegistry.h"
@@ -57,10 +60,13 @@ bool CaracteresValidos(const QString& linea, Variant& vBufferErrores)
 }
 
 // The check a party or lease line passes, after its characters, before its
-// own rules: the year of the declaration it joins. The layout of that year;
-// nullopt (the faults in the errors) refuses the line.
-std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QString& mdbmod, qint32 clave,
-                                               Variant& vBufferErrores)
+// own rules: the year of the declaration it joins and, when it follows a
+// declarant line of its file (`delDeclarante`), that declarant's NIF in
+// columns 11 to 19. The layout of that year; nullopt (the faults in the
+// errors) refuses the line. A line that ends before the NIF's last column
+// is left to its rules, which tell it as cut.
+std::optional<FormatoEjercicio> FormatoDeLinea(TipoRegistro tipo, const QString& linea, const QString& mdbmod,
+                                               qint32 clave, bool delDeclarante, Variant& vBufferErrores)
 {
     ListaErroresImportacion errores;
     const std::optional<AlmacenImportacion::Declaracion> declaracion =
@@ -75,7 +81,52 @@ std::optional<FormatoEjercicio> FormatoDeLinea(const QString& linea, const QStri
             vBufferErrores = unaEntrada(codigo::EjercicioDistintoDeLaDeclaracion, linea.mid(4, 4) + QStringLiteral(" - ")).ComoVariant();
         return std::nullopt;
     }
-    return FormatoDeEjercicio(declaracion->ejercicio);
+    const FormatoEjercicio formato = FormatoDeEjercicio(declaracion->ejercicio);
+    const DisenoRegistro& diseno = DisenoDe(tipo, formato);
+    if (delDeclarante && linea.size() >= diseno.campo("NIFDeclarante").fin()) {
+        const QString nif = Trim(LeerCampo(linea, diseno, "NIFDeclarante"));
+        // Compared as the declarant line's NIF found its declarant.
+        if (nif.compare(declaracion->nifDeclarante, Qt::CaseInsensitive) != 0) {
+            vBufferErrores = unaEntrada(codigo::LineaDeOtroDeclarante, nif).ComoVariant();
+            return std::nullopt;
+        }
+    }
+    return formato;
+}
+
+// In the years that may be in pesetas, column 180 of a declarant line says
+// which currency the amounts after it are in: "P" pesetas, "E" euros. Any
+// other mark names none; it is handed back, for the line to be refused
+// rather than its amounts be taken for euros.
+std::optional<QString> MarcaSinMoneda(const QString& linea, std::optional<qint64> ejercicio)
+{
+    if (!ejercicio || *ejercicio < PrimerEjercicio || *ejercicio >= PrimerEjercicioEnEuros)
+        return std::nullopt;
+    const QString marca = linea.mid(179, 1);
+    if (marca == QLatin1String("P") || marca == QLatin1String("E"))
+        return std::nullopt;
+    return marca;
+}
+
+// The year of a submission-file line, columns 5 to 8, when they hold digits.
+std::optional<qint64> EjercicioDeLinea(const QString& linea)
+{
+    return Importacion::LeerDigitos(linea.mid(4, 4));
+}
+
+// The faults of a submission file's declarant line in the columns its
+// buffer leaves out: the form number (columns 2 to 4, before the buffer's
+// fields) and the currency mark (column 180, after them), around the
+// buffer's own faults `errores`.
+ListaErroresImportacion ConFaltasDeLaLinea(const QString& linea, const ListaErroresImportacion& errores)
+{
+    ListaErroresImportacion lista;
+    Importacion::ReglaModelo(LeerCampo(linea, disenos::Declarante2007, "Modelo"), lista);
+    for (const ListaErroresImportacion::Entrada& e : errores.Entradas())
+        lista.Agregar(e.codigo, e.valor);
+    if (const std::optional<QString> marca = MarcaSinMoneda(linea, EjercicioDeLinea(linea)))
+        lista.Agregar(codigo::EurosSobrePesetas, *marca);
+    return lista;
 }
 
 // What a declarant line of a submission file lacks of its record. A state
@@ -302,6 +353,9 @@ quint8 cImpExp::ImportarDeclarante(const QString& linea, const std::optional<QSt
             vBufferValores = buffer.ComoVariant();
             ServiciosBiblioteca servicios(mdblec, mdbmod);
             ListaErroresImportacion errores = Importacion::ValidarDte(buffer, LimiteDeclarante, servicios, {}, corte);
+            // A line cut short is told by that alone.
+            if (!corte)
+                errores = ConFaltasDeLaLinea(linea, errores);
             vBufferErrores = errores.ComoVariant();
             if (errores.TieneErrores()) {
                 RechazarDeclaracion = true;
@@ -355,6 +409,16 @@ bool cImpExp::ComprobarMoneda(const QString& linea, Variant& vBufferErrores)
     AlmacenImportacion almacen(mdbmod);
     const std::optional<AlmacenImportacion::Declaracion> declaracion = almacen.LeerDeclaracion(Declaracion);
     const QString moneda = declaracion ? declaracion->moneda : QString();
+    // A line whose year cannot be read is of the declaration's year.
+    std::optional<qint64> ejercicio = EjercicioDeLinea(linea);
+    if (!ejercicio && declaracion)
+        ejercicio = declaracion->ejercicio;
+    if (const std::optional<QString> marca = MarcaSinMoneda(linea, ejercicio)) {
+        vBufferErrores = unaEntrada(codigo::EurosSobrePesetas, *marca).ComoVariant();
+        Resultado = 4;
+        RechazarDeclaracion = true;
+        return false;
+    }
     const bool pesetas = linea.mid(179, 1) == QLatin1String("P");
     if (!pesetas) {
         if (!declaracion || moneda == QLatin1String("P")) {
@@ -386,9 +450,11 @@ quint8 cImpExp::SujetoEstatal(const QString& linea) const
 
 bool cImpExp::ConvertirEstatal(QString& linea, Variant& vBufferErrores)
 {
+    // A number of the state file: digits, right-aligned; nothing else reads
+    // (no sign, no decimal point).
     const QString textoEjercicio = linea.mid(4, 4);
-    const std::optional<double> ejercicio = Importacion::LeerNumero(textoEjercicio);
-    if (!ejercicio || *ejercicio != qint32(*ejercicio)) {
+    const std::optional<qint64> ejercicio = Importacion::LeerDigitos(text::LTrim(textoEjercicio));
+    if (!ejercicio) {
         vBufferErrores = unaEntrada(codigo::EjercicioNoNumerico, textoEjercicio).ComoVariant();
         return false;
     }
@@ -434,12 +500,12 @@ void cImpExp::importSpte(QString& linea, Variant& vBufferErrores, bool blnEstata
     case '2':
         Sujeto = 3;
         if (!RechazarDeclaracion)
-            Resultado = ImportarDetalle(TipoRegistro::Declarado, linea, valores, vBufferErrores);
+            Resultado = ImportarDetalle(TipoRegistro::Declarado, linea, valores, vBufferErrores, true);
         break;
     default:
         Sujeto = 4;
         if (!RechazarDeclaracion)
-            Resultado = ImportarDetalle(TipoRegistro::Arrendamiento, linea, valores, vBufferErrores);
+            Resultado = ImportarDetalle(TipoRegistro::Arrendamiento, linea, valores, vBufferErrores, true);
         break;
     }
 }
@@ -482,26 +548,31 @@ quint8 cImpExp::importOpeArr(QString& linea, Variant& vBufferValores, Variant& v
         break;
     case '2':
         Sujeto = 3;
-        Resultado = declarados && !RechazarDeclaracion ? ImportarDetalle(TipoRegistro::Declarado, linea, vBufferValores, vBufferErrores) : 2;
+        Resultado = declarados && !RechazarDeclaracion
+                        ? ImportarDetalle(TipoRegistro::Declarado, linea, vBufferValores, vBufferErrores, false)
+                        : 2;
         break;
     default:
         Sujeto = 4;
         Resultado =
-            arrendamientos && !RechazarDeclaracion ? ImportarDetalle(TipoRegistro::Arrendamiento, linea, vBufferValores, vBufferErrores) : 2;
+            arrendamientos && !RechazarDeclaracion
+                ? ImportarDetalle(TipoRegistro::Arrendamiento, linea, vBufferValores, vBufferErrores, false)
+                : 2;
         break;
     }
     return 0;
 }
 
 quint8 cImpExp::ImportarDetalle(TipoRegistro tipo, const QString& linea, Variant& vBufferValores,
-                                Variant& vBufferErrores)
+                                Variant& vBufferErrores, bool delDeclarante)
 {
     // Refused characters are looked for once, before anything else reads
     // the line, whatever its kind.
     if (!CaracteresValidos(linea, vBufferErrores))
         return 6;
     return EnUnaTransaccion(mdbmod, [&]() -> quint8 {
-        const std::optional<FormatoEjercicio> formato = FormatoDeLinea(linea, mdbmod, Declaracion, vBufferErrores);
+        const std::optional<FormatoEjercicio> formato =
+            FormatoDeLinea(tipo, linea, mdbmod, Declaracion, delDeclarante, vBufferErrores);
         if (!formato)
             return 6;
         const FilaImportacion& fila = FilaDeImportacion(tipo, *formato);

@@ -54,9 +54,11 @@ private:
                               automation::Variant& vBufferValores, automation::Variant& vBufferErrores);
     bool ComprobarDeclaracion(const BufferValores& buffer, ListaErroresImportacion& errores);
     bool ComprobarMoneda(const QString& linea, automation::Variant& vBufferErrores);
-    // A declared-party or lease line into the declaration `Declaracion`.
+    // A declared-party or lease line into the declaration `Declaracion`;
+    // `delDeclarante`: the line follows that declaration's declarant line in
+    // its file and must name the same declarant.
     quint8 ImportarDetalle(TipoRegistro tipo, const QString& linea, automation::Variant& vBufferValores,
-                           automation::Variant& vBufferErrores);
+                           automation::Variant& vBufferErrores, bool delDeclarante);
     // Converts a state-format line by its year; false (with the fault in the
     // errors) when the year cannot be read.
     bool ConvertirEstatal(QString& linea, automation::Variant& vBufferErrores);

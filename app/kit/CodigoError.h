@@ -5,7 +5,7 @@
 
 namespace ulmora {
 
-// The validation and import error codes 0 to 70 and their messages.
+// The validation and import error codes 0 to 71 and their messages.
 namespace General {
 
 // The string id of a code, or 0 outside 0..70.

@@ -137,12 +137,10 @@ qint64 LeerNumeroInicial(const QString& valor)
 
 QString FormatearCeros(const QString& valor, int digitos)
 {
-    const std::optional<double> numero = LeerNumero(valor);
-    if (!numero || std::fabs(*numero) >= 1e15)
+    const std::optional<qint64> numero = LeerDigitos(valor);
+    if (!numero)
         return valor;
-    const qint64 entero = qint64(std::llround(*numero));
-    QString texto = QString::number(entero < 0 ? -entero : entero).rightJustified(digitos, QLatin1Char('0'));
-    return entero < 0 ? QLatin1Char('-') + texto : texto;
+    return QString::number(*numero).rightJustified(digitos, QLatin1Char('0'));
 }
 
 } // namespace tesmarn::Importacion

@@ -47,8 +47,11 @@ qint64 LeerBC(const QString& valor);
 // The number read from the start of the text: blanks skipped, an optional
 // "-", digits up to the first other character; 0 when none.
 qint64 LeerNumeroInicial(const QString& valor);
-// Formats a text that reads as a number as a whole number of at least
-// `digitos` digits; any other text is returned unchanged.
+// Formats a text of digits as a whole number of at least `digitos` digits,
+// zero-filled ("5" as "005"). Any other text (a sign, a decimal point, a
+// blank) is returned unchanged, for the field's digit rule to refuse: a
+// field is never read as a decimal and rounded into a number it does not
+// hold.
 QString FormatearCeros(const QString& valor, int digitos);
 
 } // namespace tesmarn::Importacion

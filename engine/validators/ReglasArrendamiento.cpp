@@ -37,7 +37,11 @@ void reglasProvincia(Estado& e, int fila)
         if (sinNif) {
             ComprobarObligatorioSinValor(e.servicios.ObtenerDesPais(qint32(LeerBC(pais))), e.lista, codigo::FaltaPais);
             ComprobarNumerico(pais, e.lista, codigo::PaisNoNumerico);
-            return; // a lessee without NIF: no province or municipality rule
+            // A lessee without NIF has no province rule, but the province
+            // the line gives is stored as a number: digits, or none at all.
+            if (!EsBlanco(prov))
+                ComprobarNumerico(prov, e.lista, codigo::ProvinciaNoNumerica);
+            return; // nor a municipality rule
         }
         if (NifErroneo(nif, e.servicios))
             e.lista.Agregar(codigo::NifDeclaradoErroneo, Trim(nif));

@@ -16,8 +16,7 @@ void ReglaModelo(const QString& valor, ListaErroresImportacion& lista)
         return;
     }
     // A form number that is no number at all is a wrong form number too.
-    const std::optional<double> numero = LeerNumero(valor);
-    if (!numero || *numero != 347)
+    if (LeerDigitos(valor) != 347)
         lista.Agregar(codigo::ModeloIncorrecto, valor);
 }
 

@@ -26,9 +26,10 @@ TEST_F(CodigosError, EachCodeGivesItsStringInTheCurrentLanguage)
         {"year range", 10, "El ejercicio no se encuentra dentro del rango permitido. 1996 - 2017"},
         {"year range of imports", 44, "El ejercicio no se encuentra dentro del rango permitido.   1996 - 2017"},
         {"country shared text", 49, "Se debe especificar un país válido"},
-        {"last code", 70, "Al menos debe ser diferente de cero alguno de los importes siguientes: El total de "
-                          "operaciones, el total de metálico o el importe anual devengado por operaciones de caja"},
-        {"past the table", 71, ""},
+        {"amounts all zero", 70, "Al menos debe ser diferente de cero alguno de los importes siguientes: El total de "
+                                 "operaciones, el total de metálico o el importe anual devengado por operaciones de caja"},
+        {"last code", 71, "El NIF del declarante del registro no coincide con el del registro de declarante anterior."},
+        {"past the table", 72, ""},
         {"negative", -1, ""},
     };
     for (const auto& c : cases) {
@@ -39,7 +40,7 @@ TEST_F(CodigosError, EachCodeGivesItsStringInTheCurrentLanguage)
 
 TEST_F(CodigosError, EveryCodeMapsToAnExistingStringInBothLanguages)
 {
-    for (int codigo = 0; codigo <= 70; ++codigo) {
+    for (int codigo = 0; codigo <= 71; ++codigo) {
         SCOPED_TRACE(codigo);
         const int id = General::CadenaDeCodigoError(codigo);
         EXPECT_FALSE(TablaCadenas::instancia().texto(id).isEmpty());

@@ -232,10 +232,21 @@ TEST(CamposIncompletos, StateFieldsThatReadAsNoNumber)
          Estatal("2012", u'I', {{100, QStringLiteral("00000000121000 ")}}), 36, QStringLiteral("00000000121000 ")},
         {"2015 lease amount ending in a blank", "2015", F::Desde2014,
          Estatal("2015", u'I', {{100, QStringLiteral("00000000121000 ")}}), 36, QStringLiteral("00000000121000 ")},
-        {"2012 premises' province ending in a blank", "2012", F::De2011a2013,
-         Estatal("2012", u'I', {{327, QStringLiteral("4 ")}}), 20, QStringLiteral("4 ")},
-        {"2015 premises' province ending in a blank", "2015", F::Desde2014,
-         Estatal("2015", u'I', {{327, QStringLiteral("4 ")}}), 20, QStringLiteral("4 ")},
+        // The premises' address is text, its numbers left-aligned as often
+        // as not ("4 " is province 4): a blank between the digits or a sign
+        // is what leaves no number there.
+        {"2012 house number with a blank between its digits", "2012", F::De2011a2013,
+         Estatal("2012", u'I', {{199, QStringLiteral("1 2  ")}}), 19, QStringLiteral("1 2  ")},
+        {"2005 house number with a blank between its digits", "2005", F::Hasta2007,
+         Estatal("2005", u'I', {{100, QStringLiteral("000000000120000")},
+                                {140, QStringLiteral("31")},
+                                {142, QStringLiteral("PAMPLONA")},
+                                {166, QStringLiteral("CL")},
+                                {168, QStringLiteral("MAYOR")},
+                                {188, QStringLiteral(" 1 2 ")}}),
+         19, QStringLiteral(" 1 2 ")},
+        {"2015 premises' province with a sign", "2015", F::Desde2014,
+         Estatal("2015", u'I', {{327, QStringLiteral("-4")}}), 20, QStringLiteral("-4")},
         // A line that stops where a number begins has that number missing,
         // as the same line of the own format has.
         {"2015 EU party ending after the last transfer quarter", "2015", F::Desde2014,

@@ -175,6 +175,7 @@ struct NumeroEstatal
     int columna;
     int ancho;
     int columnaPropia;
+    bool enTexto = false; // of the premises' address, which the design gives as text
 };
 
 // The state line that says what LineaValida says, and its numbers.
@@ -235,7 +236,7 @@ QString LineaEstatal(Clase clase, const Fuente& f, std::vector<NumeroEstatal>& n
         poner(140, QStringLiteral("48BILBAO"));
         poner(166, QStringLiteral("CLMAYOR"));
         poner(188, QStringLiteral("00012"));
-        numeros.insert(numeros.end(), {{140, 2, 84}, {188, 5, 165}});
+        numeros.insert(numeros.end(), {{140, 2, 84, true}, {188, 5, 165, true}});
         return l;
     }
     poner(116, QStringLiteral("1234567AB1234C0001XY"));
@@ -244,7 +245,7 @@ QString LineaEstatal(Clase clase, const Fuente& f, std::vector<NumeroEstatal>& n
     poner(199, QStringLiteral("00012"));
     poner(292, QStringLiteral("BILBAO"));
     poner(327, QStringLiteral("48"));
-    numeros.insert(numeros.end(), {{327, 2, 84 + desplazamiento}, {199, 5, 165 + desplazamiento}});
+    numeros.insert(numeros.end(), {{327, 2, 84 + desplazamiento, true}, {199, 5, 165 + desplazamiento, true}});
     return l;
 }
 
@@ -267,6 +268,18 @@ std::optional<qint64> NumeroDeEstado(const QString& t)
         return std::nullopt;
     const qint64 n = t.mid(i).toLongLong();
     return negativo ? -n : n;
+}
+
+// A number of a field the design gives as text: digits with blanks on
+// either side; nullopt for anything else.
+std::optional<qint64> NumeroEnTexto(const QString& t)
+{
+    const QString d = t.trimmed();
+    if (d.isEmpty())
+        return 0;
+    if (!std::all_of(d.begin(), d.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return d.toLongLong();
 }
 
 // One generated line and what it says: the own-format record the export
@@ -371,7 +384,8 @@ std::vector<Linea> LineasEstatales(const QString& estatal, const std::vector<Num
                 if (estatal[p] == QLatin1Char(ch))
                     continue;
                 const QString l = Reemplazar(estatal, p, QLatin1Char(ch));
-                const std::optional<qint64> n = NumeroDeEstado(l.mid(num.columna - 1, num.ancho));
+                const QString campo = l.mid(num.columna - 1, num.ancho);
+                const std::optional<qint64> n = num.enTexto ? NumeroEnTexto(campo) : NumeroDeEstado(campo);
                 std::optional<QString> x;
                 if (n && *n >= 0)
                     x = QString(esperado).replace(num.columnaPropia - 1, num.ancho, digitos(*n, num.ancho));

@@ -1,4 +1,5 @@
 #include "LineasImportacion.h"
+#include "engine/layouts/FormatoEjercicio.h"
 #include "engine/validators/ListaErroresImportacion.h"
 #include "support/ImportacionServiciosFalsos.h"
 #include "support/StoreFixture.h"
@@ -719,3 +720,225 @@ TEST_F(ImportacionTest, RefusedCharactersKeepPartyAndLeaseLinesOut)
         EXPECT_EQ(Filas(c.tabla), 1);
     }
 }
+
+namespace {
+
+// A 2015 lease of a submission file whose declarant NIF is `nifDte`.
+QString LineaArrendamiento2015(const QString& nifDte)
+{
+    using namespace tesmarn;
+    return LineaDeDiseno(DisenoDe(TipoRegistro::Arrendamiento, FormatoEjercicio::Desde2014),
+                         {{"Ejercicio", QStringLiteral("2015")}, {"CodProv", QStringLiteral("48")},
+                          {"NIFDeclarante", nifDte}, {"NIFPRE", nifDeclarado},
+                          {"Nombre", QStringLiteral("INQUILINO SA")}, {"Importe", QStringLiteral("120000")},
+                          {"Prov", QStringLiteral("48")}, {"Municipio", QStringLiteral("BILBAO")},
+                          {"Via", QStringLiteral("CL")}, {"Domicilio", QStringLiteral("MAYOR")},
+                          {"Numero", QStringLiteral("12")}});
+}
+
+// The postal digits of a declarants-file line are digits, with blanks
+// around them as the export writes them. Anything a decimal reading would
+// round into a number (a point, a sign) refuses the line with the postal
+// code's code and the code as read; no number the line does not hold is
+// stored.
+TEST_F(ImportacionTest, PostalDigitsAreDigitsOrTheLineIsRefused)
+{
+    struct Caso
+    {
+        const char* digitos;
+        qint64 guardado; // -1: refused
+    };
+    const Caso casos[] = {{".13", -1}, {"9.9", -1}, {"1.5", -1}, {"0.9", -1}, {"+3 ", -1}, {"-0 ", -1},
+                          {"1 2", -1}, {"1,5", -1}, {"12 ", 12},  {" 12", 12},  {"005", 5}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitos);
+        const QString digitos = QString::fromLatin1(c.digitos);
+        Variant valores;
+        ListaEsperada errores;
+        const quint8 r = Dte(QString(DeclaranteCompleto()).replace(99, 3, digitos), valores, errores);
+        if (c.guardado < 0) {
+            EXPECT_EQ(r, 3);
+            EXPECT_EQ(errores, (ListaEsperada{{21, QStringLiteral("48") + digitos.trimmed()}}));
+            EXPECT_EQ(Filas("TDeclarante"), 0);
+        } else {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(errores, ListaEsperada{});
+            EXPECT_EQ(Escalar("SELECT codpostald FROM TDeclarante").toLong(), c.guardado);
+            Base().execute(QStringLiteral("DELETE FROM TDeclarante"));
+        }
+    }
+}
+
+// From a submission file, a party or lease line belongs to the declarant
+// line before it: one whose declarant NIF (columns 11 to 19; of a state
+// line, 9 to 17) names another declarant is refused with that NIF and
+// stored nowhere. Into a declaration the user chose, from a parties and
+// leases file, the lines go as they always went.
+TEST_F(ImportacionTest, PartyOrLeaseOfAnotherDeclarantIsRefused)
+{
+    const QString otro = QStringLiteral("B48001234");
+    const QString parteOtro = QString(LineaDeclarado2014("2015", nifDeclarado)).replace(10, 9, otro);
+    const QString parteSinNif = QString(LineaDeclarado2014("2015", nifDeclarado)).replace(10, 9, QString(9, u' '));
+    struct Caso
+    {
+        const char* name;
+        QString linea;
+        ListaEsperada esperada;
+    };
+    const Caso casos[] = {
+        {"party of another declarant", parteOtro, {{71, otro}}},
+        {"party without declarant", parteSinNif, {{71, QString()}}},
+        {"lease of another declarant", LineaArrendamiento2015(otro), {{71, otro}}},
+    };
+    EXPECT_EQ(Spte(LineaDeclarante("2015", nifDeclarante, "EMPRESA")), ListaEsperada{});
+    const QString declaracion = m_estado.declaracion;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Spte(c.linea), c.esperada);
+        EXPECT_EQ(m_estado.resultado, 6);
+        EXPECT_EQ(m_estado.declaracion, declaracion);
+        EXPECT_FALSE(m_estado.rechazar) << "the lines after it still go in";
+    }
+    EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 0);
+
+    // Its own lines are stored.
+    EXPECT_EQ(Spte(LineaDeclarado2014("2015", nifDeclarado)), ListaEsperada{});
+    EXPECT_EQ(Spte(LineaArrendamiento2015(nifDeclarante)), ListaEsperada{});
+    EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 2);
+
+    // A state file: the declarant NIF of its detail lines in columns 9 to 17.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(LineaColumnas(400, {{1, QStringLiteral("13472012") + nifDeclarante}, {18, QStringLiteral("EMPRESA")}}),
+                   true),
+              ListaEsperada{});
+    const auto parteEstatal = [&](const QString& nifDte) {
+        return LineaColumnas(400, {{1, QStringLiteral("23472012") + nifDte},
+                                   {18, nifDeclarado},
+                                   {36, QStringLiteral("PROVEEDOR")},
+                                   {76, QStringLiteral("D48")},
+                                   {82, QStringLiteral("A")},
+                                   {83, Importe16(12345)},
+                                   {136, Importe16(12345)}});
+    };
+    EXPECT_EQ(Spte(parteEstatal(otro), true), (ListaEsperada{{71, otro}}));
+    EXPECT_EQ(m_estado.resultado, 6);
+    EXPECT_EQ(Filas("tOperadores"), 1);
+    EXPECT_EQ(Spte(parteEstatal(nifDeclarante), true), ListaEsperada{});
+    EXPECT_EQ(Filas("tOperadores"), 2);
+
+    // The parties and leases file: the lines go into the chosen declaration.
+    m_estado = Estado{};
+    m_estado.declaracion = declaracion;
+    EXPECT_EQ(OpeArr(QString(parteOtro).replace(20, 9, QStringLiteral("22222222J")), 2), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(OpeArr(LineaArrendamiento2015(otro), 2), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 0);
+    EXPECT_EQ(Filas("tOperadores") + Filas("TArrendamientos"), 5);
+}
+
+// A declarant line of another form makes neither a declarant nor a
+// declaration, as the party and lease lines of that form are refused: the
+// form's code and the form read, before the faults of its other fields.
+TEST_F(ImportacionTest, DeclarantLineOfAnotherFormIsRefused)
+{
+    struct Caso
+    {
+        const char* name;
+        QString linea;
+        bool estatal;
+        ListaEsperada esperada;
+    };
+    const auto propia = [](const char* modelo, const QString& nif) {
+        return DeclaranteSoporte(2015, nif, QStringLiteral("EMPRESA")).replace(1, 3, QLatin1String(modelo));
+    };
+    const auto estatal = [](const char* modelo) {
+        return LineaColumnas(400, {{1, QStringLiteral("1") + QLatin1String(modelo) + QStringLiteral("2012") + nifDeclarante},
+                                   {18, QStringLiteral("EMPRESA")}});
+    };
+    const Caso casos[] = {
+        {"form 346", propia("346", nifDeclarante), false, {{25, QStringLiteral("346")}}},
+        {"form 34 and a blank", propia("34 ", nifDeclarante), false, {{25, QStringLiteral("34 ")}}},
+        {"blank form", propia("   ", nifDeclarante), false, {{25, QString()}}},
+        {"form 346 and a wrong NIF", propia("346", QStringLiteral("87654321A")), false,
+         {{25, QStringLiteral("346")}, {0, QStringLiteral("87654321A")}}},
+        {"state form 346", estatal("346"), true, {{25, QStringLiteral("346")}}},
+        {"state form ABC", estatal("ABC"), true, {{25, QStringLiteral("ABC")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        m_estado = Estado{};
+        EXPECT_EQ(Spte(c.linea, c.estatal), c.esperada);
+        EXPECT_EQ(m_estado.sujeto, 1);
+        EXPECT_EQ(m_estado.resultado, 3);
+        EXPECT_TRUE(m_estado.rechazar);
+        EXPECT_EQ(m_estado.declaracion, QStringLiteral("0"));
+        // The parties after it are left alone.
+        Spte(LineaDeclarado2014("2015", nifDeclarado));
+        EXPECT_EQ(m_estado.resultado, 3);
+        EXPECT_EQ(Filas("TDeclarante") + Filas("TDeclaraciones") + Filas("tOperadores"), 0);
+    }
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(propia("347", nifDeclarante)), ListaEsperada{});
+    EXPECT_EQ(Filas("TDeclaraciones"), 1);
+}
+
+// In the years that may be in pesetas a declarant line names the currency of
+// the amounts after it in column 180: "P" or "E". Any other mark names none:
+// the line is refused with the currency's code and the mark, by either
+// import, so that no amount is stored in a currency the file does not name.
+// From 2002 every declaration is in euros and the mark decides nothing
+// new; the 500-column lines hold a digit there.
+TEST_F(ImportacionTest, PesetaYearDeclarantLineWithoutCurrencyIsRefused)
+{
+    const auto parte = [](int ejercicio) {
+        return LineaColumnas(180, {{1, QStringLiteral("2347") + QString::number(ejercicio) + QStringLiteral("48") +
+                                           nifDeclarante + QStringLiteral("A") + nifDeclarado},
+                                   {30, QStringLiteral("PROVEEDOR")},
+                                   {71, QStringLiteral("48000")},
+                                   {76, QString::number(16638600).rightJustified(15, QLatin1Char('0'))}});
+    };
+    const qint32 guardado = NuevoDeclarante(QStringLiteral("12345678Z"));
+    for (int ejercicio : {1996, 2001}) {
+        const QString enEuros = QString::number(NuevaDeclaracion(guardado, ejercicio));
+        for (const char* m : {" ", "X", "0", "Ñ", "p"}) {
+            const QString marca = QString::fromUtf8(m);
+            SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(ejercicio).arg(marca).toStdString());
+            const QString linea = DeclaranteSoporte(ejercicio, nifDeclarante, QStringLiteral("EMPRESA")).replace(179, 1, marca);
+            m_estado = Estado{};
+            EXPECT_EQ(Spte(linea), (ListaEsperada{{46, marca}}));
+            EXPECT_EQ(m_estado.resultado, 3);
+            EXPECT_TRUE(m_estado.rechazar);
+            EXPECT_FALSE(m_estado.convertir);
+            Spte(parte(ejercicio));
+            EXPECT_EQ(m_estado.resultado, 3) << "not looked at";
+
+            m_estado = Estado{};
+            m_estado.declaracion = enEuros;
+            EXPECT_EQ(OpeArr(linea, 2), (ListaEsperada{{46, marca}}));
+            EXPECT_EQ(m_estado.resultado, 4);
+            EXPECT_TRUE(m_estado.rechazar);
+            EXPECT_FALSE(m_estado.convertir);
+            OpeArr(parte(ejercicio), 2);
+            EXPECT_EQ(m_estado.resultado, 2);
+            EXPECT_EQ(Filas("TDeclarante") + Filas("tOperadores"), 1);
+            EXPECT_EQ(Filas("TDeclaraciones"), ejercicio == 1996 ? 1 : 2);
+        }
+    }
+
+    // Marked, the same lines are read.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(DeclaranteSoporte(2001, nifDeclarante, QStringLiteral("EMPRESA"), "P")), ListaEsperada{});
+    EXPECT_TRUE(m_estado.convertir);
+    EXPECT_EQ(Spte(parte(2001)), ListaEsperada{});
+    EXPECT_EQ(Escalar("SELECT importe FROM tOperadores").toDouble(), 100000.0);
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(DeclaranteSoporte(1996, nifDeclarante, QStringLiteral("EMPRESA"), "E")), ListaEsperada{});
+    EXPECT_FALSE(m_estado.convertir);
+    // A euro year takes any mark as euros, as it always did.
+    m_estado = Estado{};
+    EXPECT_EQ(Spte(DeclaranteSoporte(2005, nifDeclarante, QStringLiteral("EMPRESA"), "X")), ListaEsperada{});
+    EXPECT_EQ(m_estado.resultado, 1);
+    EXPECT_FALSE(m_estado.convertir);
+}
+
+} // namespace
