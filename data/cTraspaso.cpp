@@ -7,10 +7,15 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/FileLock.h"
+#include "platform/dao/SqliteHandle.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <optional>
 
 namespace tesmarn {
 
@@ -65,6 +70,25 @@ const IndiceUnico kIndicesUnicos[] = {
      "más de una declaración de un mismo ejercicio para un declarante",
      "aitortzaile batentzat ekitaldi bereko aitorpen bat baino gehiago"},
 };
+
+// The upper-cased names of the columns of `tabla` in `db`; nothing when it
+// cannot be read or has no such table.
+std::optional<QStringList> ColumnasDe(sqlite3* db, const QString& tabla)
+{
+    sqlite3_stmt* consulta = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &consulta, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray nombre = tabla.toUtf8();
+    sqlite3_bind_text(consulta, 1, nombre.constData(), int(nombre.size()), SQLITE_TRANSIENT);
+    QStringList columnas;
+    int paso;
+    while ((paso = sqlite3_step(consulta)) == SQLITE_ROW)
+        columnas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(consulta, 0))).toUpper();
+    sqlite3_finalize(consulta);
+    if (paso != SQLITE_DONE || columnas.isEmpty())
+        return std::nullopt;
+    return columnas;
+}
 
 bool TieneColumna(dao::Database& db, const QString& tabla, const char* marcador)
 {
@@ -148,6 +172,12 @@ bool cTraspaso::Traspaso()
         {"tOperadores", "SIGLASPAISINTRA", &cTraspaso::AgregarCamposPaisIntra},
         {"TArrendamientos", "PROVI", &cTraspaso::AgregarCamposProvi},
     };
+    // Where this run begins: the steps still to be made.
+    m_pendientes.clear();
+    for (const PasoDef& paso : pasos) {
+        if (!TieneColumna(m_db, QString::fromLatin1(paso.tabla), paso.marcador))
+            m_pendientes.append({QString::fromLatin1(paso.tabla), QString::fromLatin1(paso.marcador)});
+    }
     bool algunoFallido = false;
     for (const PasoDef& paso : pasos) {
         const Resultado resultado = Paso(QString::fromLatin1(paso.tabla), paso.marcador, paso.cambios);
@@ -298,12 +328,36 @@ void cTraspaso::ReconstruirPaiso(const QString& tabla)
     m_db.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN temp TO paiso").arg(tabla));
 }
 
+bool cTraspaso::SirveLaCopia() const
+{
+    // Read through a connection of its own that may write: one that may
+    // not leaves its log and shared memory beside the copy.
+    const dao::SqliteHandle copia(RutaCopia(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    if (!copia.get())
+        return false;
+    for (const auto& [tabla, marcador] : m_pendientes) {
+        const std::optional<QStringList> columnas = ColumnasDe(copia.get(), tabla);
+        if (!columnas || columnas->contains(marcador))
+            return false;
+    }
+    return true;
+}
+
 cTraspaso::Copia cTraspaso::CopiaSeguridad()
 {
     if (m_copiaHecha && QFileInfo::exists(RutaCopia()))
         return Copia::YaExistia;
     if (QFileInfo::exists(RutaCopia())) {
-        // A copy left by an earlier run is kept aside, under its date.
+        // A copy left by an earlier run whose steps failed is the file
+        // before the first try: while the same steps keep failing, it
+        // serves every later run as its own, instead of one more copy of the
+        // whole data at every start.
+        if (SirveLaCopia()) {
+            m_copiaHecha = true;
+            return Copia::YaExistia;
+        }
+        // A copy of another state (another file, restored or put in place
+        // since) is kept aside under its date, its journal and log with it.
         const QString fecha = QFileInfo(RutaCopia()).lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QString apartada = mdbPath + QStringLiteral("CopSeg347Mod-%1.mdb").arg(fecha);
         for (int n = 2; QFileInfo::exists(apartada); ++n)
@@ -312,6 +366,8 @@ cTraspaso::Copia cTraspaso::CopiaSeguridad()
             showMessage(EnEuskera() ? kCopiaFallidaEu : kCopiaFallidaEs, kCriticoAceptar, QString());
             return Copia::Fallida;
         }
+        for (const char* companero : {"-journal", "-wal"})
+            QFile::rename(RutaCopia() + QLatin1String(companero), apartada + QLatin1String(companero));
     }
     // Copied through SQLite by a connection of its own: the file is never
     // opened beside it (closing such a descriptor would drop the program's
@@ -332,7 +388,8 @@ void cTraspaso::BorrarCopiaSeguridad()
         return;
     QFile copia(RutaCopia());
     copia.setPermissions(copia.permissions() | QFileDevice::WriteOwner);
-    copia.remove();
+    if (copia.remove())
+        dao::removeDatabaseCompanions(RutaCopia());
 }
 
 bool cTraspaso::EnEuskera()

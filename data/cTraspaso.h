@@ -3,12 +3,16 @@
 #include "platform/automation/DispatchObject.h"
 #include "platform/dao/Database.h"
 
+#include <QList>
+#include <QPair>
+
 namespace tesmarn {
 
 // Brings a working database of an earlier release up to the current columns
 // of tOperadores and TArrendamientos, in place, keeping its rows. Each step
 // runs in its own transaction: a failed step leaves no marker column and is
-// tried again at the next start.
+// tried again at the next start. The safety copy of a run whose step failed
+// stays, and serves the later runs while the same steps keep failing.
 class cTraspaso : public automation::DispatchObject<cTraspaso>
 {
 public:
@@ -39,6 +43,10 @@ private:
     void CrearIndicesUnicos();
     void ReconstruirPaiso(const QString& tabla);
 
+    // True when the safety copy left by an earlier run is this file before
+    // the steps still to be made, each of them missing from it too: what a
+    // run whose steps failed left, not a copy of another state.
+    bool SirveLaCopia() const;
     Copia CopiaSeguridad();
     void BorrarCopiaSeguridad();
     void Abrir();
@@ -47,7 +55,8 @@ private:
     QString RutaCopia() const;
 
     dao::Database m_db;
-    bool m_copiaHecha = false;
+    bool m_copiaHecha = false; // the copy is this run's: made by it, or one that serves it
+    QList<QPair<QString, QString>> m_pendientes; // table and marker of each step still to be made
 };
 
 } // namespace tesmarn

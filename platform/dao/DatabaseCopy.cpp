@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -20,6 +21,10 @@
 namespace dao {
 
 namespace {
+
+// What SQLite keeps beside a database file, the journal first: of the
+// three, only it is written back into the file.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 bool setProblem(QString* problem, const QString& text)
 {
@@ -89,7 +94,7 @@ bool appendFile(const QString& from, QFile& to, QString* problem)
 // open the file without it. Nobody has it open then (whoever did would have
 // made that memory), so its two files are taken as they are, and the log is
 // played into the copy where it can be written.
-bool copyFilesWithTheirLog(const QString& source, const QString& to, QString* problem)
+bool copyFilesWithTheirLog(const QString& source, const QString& to, const QString& target, QString* problem)
 {
     // No connection has `to` open: closing these descriptors drops no lock.
     removeDatabaseCompanions(to);
@@ -97,10 +102,14 @@ bool copyFilesWithTheirLog(const QString& source, const QString& to, QString* pr
         if (!suffix.isEmpty() && !QFileInfo::exists(source + suffix))
             continue;
         QFile file(to + suffix);
+        // The user knows the file he chose, not the temporary one.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return setProblem(problem, file.fileName() + QStringLiteral(": ") + file.errorString());
-        if (!appendFile(source + suffix, file, problem))
+            return setProblem(problem, target + QStringLiteral(": ") + file.errorString());
+        if (!appendFile(source + suffix, file, problem)) {
+            if (problem)
+                problem->replace(file.fileName(), target);
             return false;
+        }
     }
     SqliteHandle copy(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     if (!copy.get())
@@ -133,12 +142,49 @@ bool isUnopenableLog(const QString& source)
 // What only this program writes after a target's name for its temporary
 // copy, followed by six letters or digits: no name a user gives a file.
 const QString kTemporaryMark = QStringLiteral(".ulmora-temporal-");
+constexpr int kTemporaryLetters = 6;
 
 bool isTemporaryCopyName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+") + QRegularExpression::escape(kTemporaryMark)
-                                            + QStringLiteral("[A-Za-z0-9]{6}$"));
+    // The whole name: "$" would also take one followed by a line break.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral(".+") + QRegularExpression::escape(kTemporaryMark)
+        + QStringLiteral("[A-Za-z0-9]{%1}").arg(kTemporaryLetters)));
     return pattern.match(name).hasMatch();
+}
+
+// The longest name, in bytes, a file of `folder` may have.
+qint64 longestName(const QString& folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+// The longest suffix SQLite adds to a database's name for a file beside it.
+constexpr qint64 kLongestCompanion = sizeof "-journal" - 1;
+
+// True when SQLite can make its journal or log beside `path`, whose name
+// has room for them in its folder: a database of any other name cannot be
+// written, nor read once in write-ahead mode.
+bool hasRoomForCompanions(const QString& path)
+{
+    const QFileInfo info(path);
+    return QFile::encodeName(info.fileName()).size() + kLongestCompanion <= longestName(info.absolutePath());
+}
+
+// The part of `target`'s name that goes before the mark: all of it when the
+// temporary's name, with its journal's suffix, fits in the folder, else as
+// many of its first characters as fit, so that any name a database may have
+// can be chosen for a copy.
+QString temporaryStem(const QString& target)
+{
+    const QFileInfo info(target);
+    const qint64 room = longestName(info.absolutePath()) - kLongestCompanion
+                        - QFile::encodeName(kTemporaryMark).size() - kTemporaryLetters;
+    QString stem = info.fileName();
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room)
+        stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    return stem.isEmpty() ? QString() : info.absolutePath() + QLatin1Char('/') + stem;
 }
 
 // The byte of a temporary copy whose advisory lock says that a copy is being
@@ -162,6 +208,13 @@ bool lockHeld(int fd, short type, bool wait)
     return rc == 0;
 }
 
+// True when `path` names anything, a link to nothing included.
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 // True when `fd` is the file that `path` names now.
 bool namesFile(const QString& path, int fd)
 {
@@ -179,16 +232,21 @@ public:
     HeldTemporary(const QString& target, QString* problem)
     {
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        const QString stem = temporaryStem(target);
+        if (stem.isEmpty()) {
+            setProblem(problem, target + QStringLiteral(": ") + qt_error_string(ENAMETOOLONG));
+            return;
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString path = target + kTemporaryMark;
-            for (int i = 0; i < 6; ++i)
+            QString path = stem + kTemporaryMark;
+            for (int i = 0; i < kTemporaryLetters; ++i)
                 path += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
             const int fd = ::open(QFile::encodeName(path).constData(),
                                   O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno == EEXIST)
                 continue;
             if (fd < 0) {
-                setProblem(problem, path + QStringLiteral(": ") + qt_error_string(errno));
+                setProblem(problem, target + QStringLiteral(": ") + qt_error_string(errno));
                 return;
             }
             // Where no lock is to be had, no sweep takes one either, and
@@ -206,7 +264,7 @@ public:
             removeDatabaseCompanions(m_path);
             return;
         }
-        setProblem(problem, target + kTemporaryMark + QStringLiteral("XXXXXX: ") + qt_error_string(EEXIST));
+        setProblem(problem, target + QStringLiteral(": ") + qt_error_string(EEXIST));
     }
     ~HeldTemporary()
     {
@@ -225,11 +283,20 @@ public:
     bool made() const { return m_fd >= 0; }
     const QString& path() const { return m_path; }
 
+    // Puts the copy in place of `target`. The journal, log and shared
+    // memory of a file it replaces belong to that file: they go first, so
+    // that the copy is never read through them (a journal played back into
+    // it, a log read over it). Nothing is replaced while one of them stays.
     bool renameOver(const QString& target, QString* problem)
     {
         removeDatabaseCompanions(m_path);
+        for (const char* suffix : kCompanions) {
+            const QString companion = target + QLatin1String(suffix);
+            if (::unlink(QFile::encodeName(companion).constData()) != 0 && errno != ENOENT)
+                return setProblem(problem, companion + QStringLiteral(": ") + qt_error_string(errno));
+        }
         if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
-            return setProblem(problem, QStringLiteral("cannot rename the copy into place: ") + qt_error_string(errno));
+            return setProblem(problem, target + QStringLiteral(": ") + qt_error_string(errno));
         m_renamed = true;
         return true;
     }
@@ -240,10 +307,51 @@ private:
     bool m_renamed = false;
 };
 
+// The first answer of PRAGMA quick_check on `path`, or why it could not be
+// asked. Opened for writing, as whoever uses the file opens it: a
+// connection that may not write leaves its log and shared memory behind.
+QString quickCheck(const QString& path, int flags)
+{
+    SqliteHandle db(path, flags | SQLITE_OPEN_NOFOLLOW);
+    if (!db.get())
+        return db.systemError() != 0 ? db.error() + QStringLiteral(": ") + qt_error_string(db.systemError()) : db.error();
+    sqlite3_stmt* statement = nullptr;
+    QString answer;
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    else
+        answer = failure(db.get(), QString::fromUtf8(sqlite3_errmsg(db.get())));
+    sqlite3_finalize(statement);
+    return answer;
+}
+
+// The copy in place reads whole, or as its source does (a damaged file is
+// copied as it is), and nothing another program left or keeps beside it
+// stands between: a copy read otherwise is no copy.
+bool readsAsWritten(const QString& target, const QString& source, QString* problem)
+{
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (exists(target + QLatin1String(suffix)))
+            return setProblem(problem, copyNotAsWritten() + QStringLiteral(": ") + target + QLatin1String(suffix));
+    }
+    const QString answer = quickCheck(target, SQLITE_OPEN_READWRITE);
+    if (answer == QLatin1String("ok") || answer == quickCheck(source, SQLITE_OPEN_READONLY))
+        return true;
+    return setProblem(problem, copyNotAsWritten() + QStringLiteral(": ") + answer);
+}
+
 } // namespace
+
+QString copyNotAsWritten()
+{
+    return QStringLiteral("the copy in place does not read as it was written");
+}
 
 bool copyDatabase(const QString& source, const QString& target, QString* problem)
 {
+    if (!hasRoomForCompanions(target))
+        return setProblem(problem, target + QStringLiteral(": ") + qt_error_string(ENAMETOOLONG));
     removeUnfinishedCopies(QFileInfo(target).absolutePath());
 
     HeldTemporary temporary(target, problem);
@@ -251,8 +359,8 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
         return false;
     bool copied = copyThroughBackup(source, temporary.path(), problem);
     if (!copied && isUnopenableLog(source))
-        copied = copyFilesWithTheirLog(source, temporary.path(), problem);
-    return copied && temporary.renameOver(target, problem);
+        copied = copyFilesWithTheirLog(source, temporary.path(), target, problem);
+    return copied && temporary.renameOver(target, problem) && readsAsWritten(target, source, problem);
 }
 
 void removeUnfinishedCopies(const QString& folder)
@@ -394,9 +502,8 @@ bool copyInto(const QString& source, const QString& target, QString* problem)
 
 void removeDatabaseCompanions(const QString& path)
 {
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-    QFile::remove(path + QStringLiteral("-journal"));
+    for (const char* suffix : kCompanions)
+        QFile::remove(path + QLatin1String(suffix));
 }
 
 } // namespace dao

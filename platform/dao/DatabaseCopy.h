@@ -12,14 +12,27 @@ namespace dao {
 // Copies the database `source` (its committed content, write-ahead log
 // included, as every other connection sees it) to `target` through a
 // temporary file beside `target` that is renamed over it only when complete:
-// `target` is either the old file or the whole copy, never half of one. A
-// file whose log holds its last changes is copied whole also from a folder
-// the user cannot write. The temporary file has a name only this program
-// gives ("<target>.ulmora-temporal-" and six letters or digits) and is held by
-// an advisory lock from its creation to its rename, so that no sweep of
-// another running copy takes it for a leftover. What earlier copies ended
-// midway left in the target's folder goes first (removeUnfinishedCopies).
+// `target` is either the old file or the whole copy, never half of one. The
+// journal, log and shared memory of a file `target` replaces go before the
+// copy takes its place, and the copy is then opened where it stands and
+// checked: it must read whole, or as damaged as `source` itself; otherwise
+// the copy fails, its problem beginning with copyNotAsWritten(). A file
+// whose log holds its last changes is copied whole also from a folder the
+// user cannot write. The temporary file has a name only this program gives
+// (the first characters of `target`'s name, as many as leave room in the
+// folder's longest name for ".ulmora-temporal-", six letters or digits and
+// a journal's suffix) and is held by an advisory lock from its creation to
+// its rename, so that no sweep of another running copy takes it for a
+// leftover. What earlier copies ended midway left in the target's folder
+// goes first (removeUnfinishedCopies). A `target` whose name leaves no room
+// for its journal's suffix is refused: SQLite could not use the copy. A
+// problem names `target`, never the temporary file.
 bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
+
+// The text a problem of copyDatabase begins with when the copy, in place, did
+// not read as it was written: another program keeps the file open, or left
+// its journal or log beside it meanwhile.
+QString copyNotAsWritten();
 
 // Writes the content of the database `source` into the existing database
 // `target`, in place, as one write: every connection open on `target` sees
@@ -64,9 +77,9 @@ DatabaseCheck checkDatabaseWithTables(const QString& path, const QStringList& ta
 // content.
 void removeUnfinishedCopies(const QString& folder);
 
-// Removes the write-ahead log and shared-memory files of `path`, which must
-// not outlive the database file they belong to. Only for a file that no
-// connection has open.
+// Removes the rollback journal, write-ahead log and shared-memory files of
+// `path`, which must not outlive the database file they belong to. Only for
+// a file that no connection has open.
 void removeDatabaseCompanions(const QString& path);
 
 } // namespace dao

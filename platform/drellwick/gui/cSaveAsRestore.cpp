@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 
@@ -54,6 +55,11 @@ enum Mensaje {
     MotivoPermiso,
     MotivoSoloLectura,
     MotivoOtro,
+    MotivoNoExiste,
+    MotivoNombreLargo,
+    MotivoCarpeta,
+    MotivoNombreNoValido,
+    MotivoNoSeLee,
     CantidadMensajes,
 };
 
@@ -102,6 +108,16 @@ const Texto kTextos[] = {
     {425, "No tiene permiso sobre el archivo o la carpeta.", "Ez duzu baimenik fitxategiaren edo karpetaren gainean."},
     {426, "El disco o la carpeta es de solo lectura.", "Diskoa edo karpeta irakurtzeko soilik da."},
     {427, "Error del sistema: %1", "Sistemaren errorea: %1"},
+    {533, "El fichero o la carpeta no existe.", "Fitxategia edo karpeta ez da existitzen."},
+    {430, "El nombre del archivo es demasiado largo.", "Fitxategiaren izena luzeegia da."},
+    {431, "Con ese nombre hay una carpeta, no un archivo.", "Izen horrekin karpeta bat dago, ez fitxategi bat."},
+    {432, "El disco o la carpeta no admite ese nombre de archivo.",
+     "Diskoak edo karpetak ez du fitxategi-izen hori onartzen."},
+    {433,
+     "El archivo escrito no se lee como se ha escrito: otro programa lo tiene abierto o ha dejado archivos suyos "
+     "junto a él.",
+     "Idatzitako fitxategia ez da idatzi bezala irakurtzen: beste programa batek irekita du, edo bere fitxategiak "
+     "utzi ditu haren ondoan."},
 };
 static_assert(std::size(kTextos) == CantidadMensajes);
 
@@ -178,6 +194,21 @@ bool mismoArchivo(const QString& a, const QString& b)
 bool renombrar(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Puts the file `desde` in place of `hasta`, whose journal and log go first:
+// they belong to the file replaced. No connection may have `hasta` open.
+bool ponerEnLugarDe(const QString& desde, const QString& hasta)
+{
+    dao::removeDatabaseCompanions(hasta);
+    return renombrar(desde, hasta);
+}
+
+// Something has the name: a file, a folder, a link (also one to nothing).
+bool ocupado(const QString& ruta)
+{
+    struct stat datos {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &datos) == 0;
 }
 
 } // namespace
@@ -263,6 +294,20 @@ QString cSaveAsRestore::motivo(const QString& problema) const
     case sys::SystemReason::Other:
         break;
     }
+    // What a chosen name meets, told in the program's language; the texts
+    // come from the same function, in the same locale.
+    const struct
+    {
+        int codigo;
+        int mensaje;
+    } porNombre[] = {{ENAMETOOLONG, MotivoNombreLargo}, {EISDIR, MotivoCarpeta}, {ENOENT, MotivoNoExiste},
+                     {ENOTDIR, MotivoNoExiste},         {EINVAL, MotivoNombreNoValido}};
+    for (const auto& n : porNombre) {
+        if (problema.contains(qt_error_string(n.codigo), Qt::CaseInsensitive))
+            return texto(n.mensaje);
+    }
+    if (problema.startsWith(dao::copyNotAsWritten()))
+        return texto(MotivoNoSeLee);
     return texto(MotivoOtro).arg(problema);
 }
 
@@ -297,7 +342,8 @@ bool cSaveAsRestore::CrearBackup()
         dialogos().aviso(ventana(), titulo, texto(MismoArchivo), true);
         return false;
     }
-    if (QFileInfo::exists(destino)
+    // A name taken by a link, also one to nothing, is replaced as a file is.
+    if (ocupado(destino)
         && !(dialogos().pregunta
              && dialogos().pregunta(ventana(), texto(TituloSobrescribir),
                                     texto(Sobrescribir) + QStringLiteral("\n\n") + QDir::toNativeSeparators(destino),
@@ -386,15 +432,16 @@ bool cSaveAsRestore::CrearRestore()
     // another page size) is replaced whole, its handles closed first.
     bool restaurado = !apartado && !anterior.isEmpty() && dao::copyInto(elegido, destino, &problema);
     if (!restaurado) {
+        // The old file's journal and log go with it, before the new one
+        // takes its place.
         closeAllDatabaseHandles();
         restaurado = dao::copyDatabase(elegido, destino, &problema);
-        // The old file's log must not be replayed into the new one.
-        if (restaurado)
-            dao::removeDatabaseCompanions(destino);
     }
     if (!restaurado) {
-        if (apartado)
-            renombrar(anterior, destino);
+        // A copy that took the file's place and then did not read as
+        // written is no data: the replaced content goes back.
+        if (apartado || (!anterior.isEmpty() && problema.startsWith(dao::copyNotAsWritten())))
+            ponerEnLugarDe(anterior, destino);
         else if (!anterior.isEmpty())
             QFile::remove(anterior);
         registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
@@ -449,8 +496,12 @@ bool cSaveAsRestore::DeshacerRestore()
         QFile::remove(m_anterior);
     } else {
         closeAllDatabaseHandles();
-        vuelto = m_anterior.isEmpty() ? QFile::remove(m_restaurado) : renombrar(m_anterior, m_restaurado);
-        dao::removeDatabaseCompanions(m_restaurado);
+        if (m_anterior.isEmpty()) {
+            vuelto = QFile::remove(m_restaurado);
+            dao::removeDatabaseCompanions(m_restaurado);
+        } else {
+            vuelto = ponerEnLugarDe(m_anterior, m_restaurado);
+        }
     }
     if (vuelto)
         terminarRestore();

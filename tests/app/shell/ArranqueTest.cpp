@@ -1,5 +1,6 @@
 #include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
+#include "support/EscritorMatado.h"
 #include "support/Modales.h"
 #include "support/OrdinaryUser.h"
 #include "support/ShellmainLayout.h"
@@ -804,6 +805,38 @@ TEST(MensajeArranque, AFileInAFolderThatCannotBeEnteredIsNoMissingOne)
                 ADD_FAILURE() << m.toStdString();
             return bien;
         }));
+    }
+}
+
+// The user's copy made where another program's log or journal of a file of
+// that name stayed behind (the program died writing it, and the file was
+// removed since): the copy is the data, whole, read through neither.
+TEST_F(Arranque, TheUsersCopyIsNotReadThroughWhatAnotherProgramLeftUnderItsName)
+{
+    struct Caso
+    {
+        const char* name;
+        RestoDelEscritor resto;
+    };
+    for (const Caso& c : {Caso{"a log", RestoDelEscritor::Log}, Caso{"a journal", RestoDelEscritor::Diario}}) {
+        SCOPED_TRACE(c.name);
+        QDir(datos).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(datos + QStringLiteral("/Tablas")));
+        ASSERT_TRUE(QFile::copy(enPrograma, copia));
+        MatarEscritor(copia, c.resto, "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('11111111H', 'AJENO')");
+        ASSERT_TRUE(QFile::remove(copia));
+        RutaMdbMod = enPrograma;
+        l.sql("DELETE FROM TDeclarante; INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('12345678Z', 'INSTALADO')");
+
+        soloLectura = QStringList{QDir::cleanPath(l.tablas), QDir::cleanPath(enPrograma)};
+        dichos.clear();
+        int salida = 0;
+        ASSERT_TRUE(arrancar(salida)) << dichos.join(u'|').toStdString();
+        EXPECT_EQ(RutaMdbMod, copia);
+        EXPECT_EQ(l.valor(copia, "SELECT group_concat(nombred) FROM TDeclarante"), "INSTALADO");
+        EXPECT_EQ(l.valor(copia, "PRAGMA integrity_check"), "ok");
+        dao::unmarkInUse(RutaMdbMod);
+        drellwick::closeAllDatabaseHandles();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
+#include "support/EscritorMatado.h"
 #include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
 #include "support/StoreFixture.h"
@@ -427,6 +428,144 @@ TEST_F(DosCopias, ARestoreIsRefusedWhileAnotherCopyHasTheDataOpen)
     EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
     EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
     LaOtraGuardaYMuere();
+}
+
+// Another program opened a backup, wrote and died, leaving its log (with
+// that change) or its journal (with a change half made) beside it. A new
+// backup to that name, once the user agreed to replace it, takes neither:
+// it holds the data as they are now, whole, and so does the working data
+// restored from it afterwards.
+TEST_F(Copias, ABackupReplacingOneAnotherProgramLeftOpenIsWholeAndRestoresWhole)
+{
+    struct Caso
+    {
+        const char* name;
+        RestoDelEscritor resto;
+    };
+    for (const Caso& c : {Caso{"its log", RestoDelEscritor::Log}, Caso{"its journal", RestoDelEscritor::Diario}}) {
+        SCOPED_TRACE(c.name);
+        const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
+        for (const char* companero : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(destino + QLatin1String(companero));
+        l.sql("DELETE FROM TDeclarante WHERE nombred <> 'ORIGINAL'");
+        {
+            DialogosFalsos dialogos(destino);
+            ventana->mnuBackup_Click();
+            ASSERT_EQ(dialogos.errores, 0) << dialogos.avisos.join(u'|').toStdString();
+        }
+        drellwick::closeAllDatabaseHandles();
+        MatarEscritor(destino, c.resto,
+                      "UPDATE TDeclarante SET nombred = 'AJENO';"
+                      "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('11111111H', 'AJENO')");
+        l.sql("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('00000000T', 'NUEVO')");
+
+        DialogosFalsos dialogos(destino);
+        ventana->mnuBackup_Click();
+        EXPECT_EQ(dialogos.preguntas.size(), 1);
+        EXPECT_EQ(dialogos.errores, 0);
+        EXPECT_EQ(dialogos.avisos.join(u'|').toStdString(),
+                  (QStringLiteral("La copia de seguridad se ha creado en:\n") + QDir::toNativeSeparators(destino))
+                      .toStdString());
+        for (const char* companero : {"-journal", "-wal"})
+            EXPECT_FALSE(QFileInfo::exists(destino + QLatin1String(companero))) << companero;
+        EXPECT_EQ(l.valor(destino, "SELECT group_concat(nombred, ',') FROM (SELECT nombred FROM TDeclarante ORDER BY coddec)"),
+                  "ORIGINAL,NUEVO");
+        EXPECT_EQ(l.valor(destino, "PRAGMA integrity_check"), "ok");
+
+        // Restored through the menu: the working data are the backup's.
+        l.sql("DELETE FROM TDeclarante WHERE nombred = 'NUEVO'");
+        DialogosFalsos restaurar(destino);
+        ventana->mnuRestore_Click();
+        EXPECT_EQ(restaurar.errores, 0) << restaurar.avisos.join(u'|').toStdString();
+        EXPECT_EQ(restaurar.avisos.join(u'|').toStdString(), "La copia de seguridad se ha restaurado.");
+        EXPECT_EQ(l.valor(RutaMdbMod,
+                          "SELECT group_concat(nombred, ',') FROM (SELECT nombred FROM TDeclarante ORDER BY coddec)"),
+                  "ORIGINAL,NUEVO");
+        EXPECT_EQ(l.valor(RutaMdbMod, "PRAGMA integrity_check"), "ok");
+        drellwick::closeAllDatabaseHandles();
+    }
+}
+
+// A name taken by a link is asked about like one taken by a file, also a
+// link to nothing; replacing it replaces the link, never what it names.
+TEST_F(Copias, BackupAsksBeforeReplacingALinkEvenOneToNothing)
+{
+    struct Caso
+    {
+        const char* name;
+        bool aAlgo; // the link names a file
+        bool respuesta;
+    };
+    const Caso casos[] = {
+        {"a link to nothing, kept", false, false},
+        {"a link to nothing, replaced", false, true},
+        {"a link to a file, replaced", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString destino = l.dir.filePath(QStringLiteral("enlace.mdb"));
+        const QString nombrado = l.dir.filePath(QStringLiteral("nombrado.mdb"));
+        QFile::remove(destino);
+        QFile::remove(nombrado);
+        if (c.aAlgo) {
+            QFile f(nombrado);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("del usuario");
+        }
+        ASSERT_TRUE(QFile::link(QStringLiteral("nombrado.mdb"), destino));
+        DialogosFalsos dialogos(destino);
+        dialogos.respuesta = c.respuesta;
+        ventana->mnuBackup_Click();
+        ASSERT_EQ(dialogos.preguntas.size(), 1);
+        EXPECT_TRUE(dialogos.preguntas[0].contains(Idioma::Texto(328).trimmed()));
+        EXPECT_TRUE(dialogos.preguntas[0].contains(QDir::toNativeSeparators(destino)));
+        EXPECT_EQ(QFileInfo(destino).isSymLink(), !c.respuesta);
+        EXPECT_EQ(declarante(destino), c.respuesta ? "ORIGINAL" : "");
+        if (c.aAlgo) {
+            QFile f(nombrado);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("del usuario"));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(nombrado));
+        }
+    }
+}
+
+// A long name the folder takes is a backup like any other; one too long
+// fails naming the file chosen and why, in the program's words, never a
+// temporary file nor the system's own text.
+TEST_F(Copias, ABackupUnderALongNameIsMadeOrToldWhyNot)
+{
+    struct Caso
+    {
+        const char* name;
+        int letras;
+        bool hecha;
+    };
+    const Caso casos[] = {
+        {"240 letters", 240, true},
+        {"248 letters: no room for its journal", 248, false},
+        {"300 letters", 300, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString destino = l.dir.filePath(QString(c.letras - 4, QLatin1Char('c')) + QStringLiteral(".mdb"));
+        DialogosFalsos dialogos(destino);
+        ventana->mnuBackup_Click();
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        const QString& aviso = dialogos.avisos.at(0);
+        EXPECT_EQ(dialogos.errores, c.hecha ? 0 : 1) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(QDir::toNativeSeparators(destino))) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains(QStringLiteral("ulmora-temporal"))) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains(qt_error_string(ENAMETOOLONG))) << aviso.toStdString();
+        if (c.hecha) {
+            EXPECT_EQ(declarante(destino), "ORIGINAL");
+        } else {
+            EXPECT_TRUE(aviso.contains(Idioma::Texto(430))) << aviso.toStdString();
+        }
+        for (const QString& nombre : QDir(l.dir.path()).entryList(QDir::Files))
+            EXPECT_FALSE(nombre.contains(QStringLiteral("ulmora-temporal"))) << nombre.toStdString();
+    }
 }
 
 } // namespace

@@ -31,9 +31,11 @@ constexpr int desplazamientoEuskera = 10000;
 // import line that failed as a party or a lease, the save dialog's title and
 // its question before replacing a file, an error file no program could open,
 // the question before a submission that runs is stopped, an imported line
-// of another declarant.
+// of another declarant, the reasons of a file name too long, taken by a
+// folder or refused by the disk, and of a written file that does not read as
+// written.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
-                              426, 427, 428, 429, 435, 445, 446, 447, 448, 449,
+                              426, 427, 428, 429, 430, 431, 432, 433, 435, 445, 446, 447, 448, 449,
                               465, 466, 467, 480, 510, 511, 520, 521, 522, 523, 524, 530, 531, 532, 533,
                               545, 546, 547, 560, 561, 562, 563, 564, 565, 566, 590, 591, 600, 601,
                               620, 621, 640, 641, 642, 643, 644, 700};

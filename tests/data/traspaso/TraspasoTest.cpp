@@ -1,10 +1,14 @@
 #include "platform/automation/ClassRegistry.h"
 #include "platform/automation/CreateObject.h"
 #include "data/Hooks.h"
+#include "support/EscritorMatado.h"
 #include "support/StoreFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -307,10 +311,9 @@ TEST_F(Traspaso, AFailedStepLeavesNoMarkerKeepsTheCopyAndIsRetried)
     EXPECT_FALSE(Ejecutar());
     EXPECT_TRUE(g_mensajes.isEmpty());
     EXPECT_TRUE(Columnas("tOperadores").contains(QStringLiteral("impmet")));
-    // The copy of the first run was set aside under its date; this run's copy is gone.
-    const QStringList copias = Copias();
-    ASSERT_EQ(copias.size(), 1);
-    EXPECT_TRUE(copias[0].startsWith(QStringLiteral("CopSeg347Mod-")));
+    // The copy of the first run served this one, which made the step: it is
+    // gone with the run.
+    EXPECT_TRUE(Copias().isEmpty()) << Copias().join(u' ').toStdString();
 }
 
 TEST_F(Traspaso, ACopyLeftByAnEarlierRunIsSetAsideNotOverwritten)
@@ -450,6 +453,137 @@ TEST_F(Traspaso, TwoCopiesOfTheProgramStartingTogetherUpgradeOnce)
         dao::closeCachedHandles();
     }
     tesmarn::setMessageHook(nullptr);
+}
+
+// A file whose step cannot be made fails at every start: the copy taken
+// before the first try stays the one copy of the data, untouched, while the
+// same step keeps failing, and each failure names it.
+TEST_F(Traspaso, AStepThatFailsAtEveryStartKeepsTheCopyOfTheFirstTry)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<const char*> file;
+        const char* table;
+        const char* doneAfterTheFirstTry; // a column a later step of the first try added
+    };
+    const Case cases[] = {
+        // The rebuild of the numeric country column needs that name.
+        {"a column named temp in the parties", {kComunes, kOperadores1999, kArrendamientosSinProvi,
+                                                "ALTER TABLE tOperadores ADD COLUMN temp TEXT;"},
+         "tOperadores", "siglaspaisintra"},
+        {"a column of the step already there",
+         {kComunes, kOperadores2011, kArrendamientosSinProvi, "ALTER TABLE tOperadores ADD COLUMN nifpaisintra TEXT;"},
+         "tOperadores", "provi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(Carpeta() + name);
+        Crear(c.file);
+        const QString copia = Carpeta() + QStringLiteral("CopSeg347Mod.mdb");
+        QDateTime tomada;
+        for (int inicio = 1; inicio <= 4; ++inicio) {
+            SCOPED_TRACE(inicio);
+            g_mensajes.clear();
+            EXPECT_FALSE(Ejecutar());
+            dao::closeCachedHandles();
+            ASSERT_EQ(g_mensajes.size(), 1);
+            EXPECT_TRUE(g_mensajes[0].contains(QLatin1String(c.table)));
+            EXPECT_TRUE(g_mensajes[0].contains(copia));
+            EXPECT_EQ(Copias().join(u' ').toStdString(), "CopSeg347Mod.mdb");
+            if (inicio == 1)
+                tomada = QFileInfo(copia).lastModified();
+            EXPECT_EQ(QFileInfo(copia).lastModified(), tomada);
+        }
+        // The copy holds the file as it was before the first try.
+        const QStringList columnas = Columnas(c.table);
+        ASSERT_TRUE(columnas.contains(QLatin1String(c.doneAfterTheFirstTry))
+                    || Columnas("TArrendamientos").contains(QLatin1String(c.doneAfterTheFirstTry)));
+        dao::Database enCopia = dao::Database::open(copia);
+        bool hecha = false;
+        for (const char* tabla : {"tOperadores", "TArrendamientos"}) {
+            for (const dao::ColumnInfo& columna : enCopia.columns(QString::fromLatin1(tabla)))
+                hecha = hecha || columna.name.toLower() == QLatin1String(c.doneAfterTheFirstTry);
+        }
+        EXPECT_FALSE(hecha);
+        dao::closeCachedHandles();
+    }
+}
+
+// The copy left by a run whose step failed is set aside, under its date,
+// when a later run begins from another state: here an older file put in
+// place of the data, with a step the copy had already made.
+TEST_F(Traspaso, ACopyOfAnotherStateIsSetAsideAndTheRunTakesItsOwn)
+{
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi,
+           "ALTER TABLE tOperadores ADD COLUMN nifpaisintra TEXT;"});
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_EQ(Copias().join(u' ').toStdString(), "CopSeg347Mod.mdb");
+    dao::closeCachedHandles();
+
+    ASSERT_TRUE(QFile::remove(Ruta()));
+    Crear({kComunes, kOperadores1999, kArrendamientosSinProvi});
+    g_mensajes.clear();
+    EXPECT_FALSE(Ejecutar());
+    EXPECT_TRUE(g_mensajes.isEmpty()) << g_mensajes.join(u'\n').toStdString();
+    // This run's copy went with its end; the earlier one stays aside.
+    const QStringList copias = Copias();
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(copias[0].startsWith(QStringLiteral("CopSeg347Mod-"))) << copias[0].toStdString();
+}
+
+// The copy set aside takes its journal or log with it: the run's new copy
+// is never read through them, and the one set aside keeps what they hold.
+// Here another program opened the earlier copy, wrote and died.
+TEST_F(Traspaso, ACopySetAsideTakesItsJournalAndLogWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        RestoDelEscritor resto;
+        const char* razonApartada; // what the copy set aside reads
+    };
+    const Case cases[] = {
+        {"its log, with a change made", RestoDelEscritor::Log, "AJENO"},
+        {"its journal, with a change half made", RestoDelEscritor::Diario, "UNO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(Carpeta() + name);
+        // A copy of another state: a file of 2011.
+        const QString copia = Carpeta() + QStringLiteral("CopSeg347Mod.mdb");
+        Crear({kComunes, kOperadores2011, kArrendamientosSinProvi});
+        ASSERT_TRUE(QFile::rename(Ruta(), copia));
+        MatarEscritor(copia, c.resto, "UPDATE tOperadores SET razon = 'AJENO' WHERE razon = 'UNO'");
+        // The data: a step that fails keeps this run's copy.
+        Crear({kComunes, kOperadores1999, kArrendamientosSinProvi, "CREATE VIEW vPais AS SELECT paiso FROM tOperadores;"});
+
+        EXPECT_FALSE(Ejecutar());
+        dao::closeCachedHandles();
+        EXPECT_EQ(g_mensajes.size(), 1);
+        g_mensajes.clear();
+        QStringList apartadas = Copias().filter(QRegularExpression(QStringLiteral("^CopSeg347Mod-[^.]*\\.mdb$")));
+        ASSERT_EQ(apartadas.size(), 1) << Copias().join(u' ').toStdString();
+        for (const char* companero : {"-journal", "-wal"})
+            EXPECT_FALSE(QFileInfo::exists(copia + QLatin1String(companero))) << companero;
+        // The run's copy is the data before the step, whole.
+        {
+            dao::Database enCopia = dao::Database::open(copia);
+            EXPECT_EQ(enCopia.scalar(QStringLiteral("PRAGMA integrity_check")).toString().toStdString(), "ok");
+            EXPECT_EQ(enCopia.scalar(QStringLiteral("SELECT group_concat(razon) FROM tOperadores")).toString().toStdString(),
+                      "UNO,DOS");
+        }
+        {
+            dao::Database apartada = dao::Database::open(Carpeta() + apartadas[0]);
+            EXPECT_EQ(apartada.scalar(QStringLiteral("SELECT razon FROM tOperadores ORDER BY codope LIMIT 1"))
+                          .toString()
+                          .toStdString(),
+                      c.razonApartada);
+        }
+        dao::closeCachedHandles();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
+#include "support/EscritorMatado.h"
 #include "support/OtroPrograma.h"
 #include "support/OrdinaryUser.h"
 
@@ -287,6 +288,157 @@ TEST(CheckDatabaseWithTables, TellsADamagedFileFromOneTheSystemWouldNotRead)
         QFile::setPermissions(dir.path(), kFolderOpen);
         if (c.reader == DiskFull) {
             EXPECT_EQ(check.systemError, EFBIG) << check.failure.toStdString();
+        }
+    }
+}
+
+// A copy that replaces a file which another program left with its log or
+// journal beside it (it opened the file, wrote and died): the log and
+// journal were the replaced file's, and go with it. The copy reads as its
+// source, whole, with nothing of that program's change; so does a copy made
+// where only the log or journal of a file removed since was left.
+TEST(CopyDatabase, AReplacedFileTakesItsLogAndJournalWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        RestoDelEscritor rest;
+        bool fileRemoved;
+    };
+    const Case cases[] = {
+        {"a log with the other program's change", RestoDelEscritor::Log, false},
+        {"a journal to be played back", RestoDelEscritor::Diario, false},
+        {"a log, the file it belonged to removed", RestoDelEscritor::Log, true},
+        {"a journal, the file it belonged to removed", RestoDelEscritor::Diario, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+        EjecutarEnBase(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); CREATE UNIQUE INDEX t_x ON t (x);"
+                               "INSERT INTO t VALUES (1);");
+        const QString target = dir.filePath(QStringLiteral("copia.mdb"));
+        ASSERT_TRUE(dao::copyDatabase(source, target));
+        MatarEscritor(target, c.rest,
+                      "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                      "INSERT INTO t SELECT i FROM n");
+        if (c.fileRemoved) {
+            ASSERT_TRUE(QFile::remove(target));
+        }
+        EjecutarEnBase(source, "INSERT INTO t VALUES (2)");
+
+        QString problem;
+        EXPECT_TRUE(dao::copyDatabase(source, target, &problem)) << problem.toStdString();
+        EXPECT_EQ(entries(dir.path()).filter(QStringLiteral("copia")).join(u' ').toStdString(), "copia.mdb");
+        EXPECT_EQ(rows(target), 2);
+        EXPECT_TRUE(dao::isWholeDatabase(target));
+    }
+}
+
+// A journal or log of the file to be replaced that cannot be removed (here
+// a folder of that name) keeps the file from being replaced: the copy fails,
+// naming it, and the file stays as it was.
+TEST(CopyDatabase, AJournalThatCannotGoKeepsTheFileInPlace)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+    EjecutarEnBase(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
+    const QString target = dir.filePath(QStringLiteral("copia.mdb"));
+    EjecutarEnBase(target, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("-journal/dentro")));
+
+    QString problem;
+    EXPECT_FALSE(dao::copyDatabase(source, target, &problem));
+    EXPECT_TRUE(problem.contains(target + QStringLiteral("-journal"))) << problem.toStdString();
+    EXPECT_FALSE(problem.contains(QStringLiteral("ulmora-temporal"))) << problem.toStdString();
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("-journal")).isDir());
+    QDir(target + QStringLiteral("-journal")).removeRecursively();
+    EXPECT_EQ(entries(dir.path()).join(u' ').toStdString(), "copia.mdb origen.mdb");
+    EXPECT_EQ(rows(target), 1);
+}
+
+// Only the whole name tells this program's temporary copies: a user's file
+// whose name merely begins as one does (a line break after it, say) stays.
+TEST(CopyDatabase, TheSweepTakesOnlyTheWholeNameOfATemporaryCopy)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+    EjecutarEnBase(source, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    const QString folder = dir.filePath(QStringLiteral("copias"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList lookAlikes = {
+        QStringLiteral("copia.ulmora-temporal-ABCDEF\n"),
+        QStringLiteral("copia.ulmora-temporal-ABCDEF\n\n"),
+        QStringLiteral("copia.ulmora-temporal-ABCDEF\r"),
+        QStringLiteral("copia.ulmora-temporal-ABCDEFG"),
+        QStringLiteral("copia.ulmora-temporal-ABCDE"),
+        QStringLiteral(".ulmora-temporal-ABCDEF"),
+        QStringLiteral("\ncopia.ulmora-temporal-ABCDEF"),
+    };
+    for (const QString& name : lookAlikes) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("del usuario");
+    }
+    // One of this program's own, left by a copy ended midway, goes.
+    {
+        QFile leftover(folder + QStringLiteral("/copia.ulmora-temporal-ABCDEF"));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+
+    EXPECT_TRUE(dao::copyDatabase(source, folder + QStringLiteral("/nueva.mdb")));
+    QStringList expected = lookAlikes;
+    expected << QStringLiteral("nueva.mdb");
+    expected.sort();
+    EXPECT_EQ(entries(folder).join(u'|').toStdString(), expected.join(u'|').toStdString());
+    for (const QString& name : lookAlikes) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("del usuario"));
+    }
+}
+
+// Any name a file may have can be given to a copy, however long: the
+// temporary file keeps within the folder's longest name. A name past it
+// fails, naming the file chosen and the system's reason, never the
+// temporary file.
+TEST(CopyDatabase, ANameAsLongAsTheFolderTakesIsCopiedAndALongerOneIsNamedInItsFailure)
+{
+    struct Case
+    {
+        const char* name;
+        QString fileName;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"240 letters", QString(236, QLatin1Char('c')) + QStringLiteral(".mdb"), true},
+        {"247 letters, the longest that leaves room for a journal's name",
+         QString(243, QLatin1Char('c')) + QStringLiteral(".mdb"), true},
+        {"120 letters of two bytes each", QString(118, QChar(0xF1)) + QStringLiteral(".mdb"), true},
+        {"a letter of four bytes at the cut",
+         QString(3, QLatin1Char('c')) + QString::fromUtf8("\xF0\x9F\x93\x81").repeated(60) + QStringLiteral(".mdb"),
+         true},
+        {"248 letters", QString(244, QLatin1Char('c')) + QStringLiteral(".mdb"), false},
+        {"255 letters", QString(251, QLatin1Char('c')) + QStringLiteral(".mdb"), false},
+        {"256 letters", QString(252, QLatin1Char('c')) + QStringLiteral(".mdb"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+        EjecutarEnBase(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+        const QString target = dir.filePath(c.fileName);
+        QString problem;
+        EXPECT_EQ(dao::copyDatabase(source, target, &problem), c.copied) << problem.toStdString();
+        if (c.copied) {
+            EXPECT_EQ(entries(dir.path()).filter(QStringLiteral("origen.mdb")).size() + 1, entries(dir.path()).size());
+            EXPECT_TRUE(QFileInfo(target).isFile());
+            EXPECT_EQ(rows(target), 1);
+        } else {
+            EXPECT_TRUE(problem.startsWith(target + QStringLiteral(": "))) << problem.toStdString();
+            EXPECT_TRUE(problem.contains(qt_error_string(ENAMETOOLONG))) << problem.toStdString();
+            EXPECT_FALSE(problem.contains(QStringLiteral("ulmora-temporal"))) << problem.toStdString();
+            EXPECT_FALSE(entries(dir.path()).join(u' ').contains(QStringLiteral("ccc")));
         }
     }
 }
