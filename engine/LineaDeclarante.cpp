@@ -6,6 +6,9 @@
 #include "platform/text/Windows1252.h"
 
 #include <QIODevice>
+#include <QtGlobal>
+
+#include <cerrno>
 
 namespace tesmarn {
 
@@ -40,7 +43,7 @@ QString LineaDeclarante(Ranuras d)
     return w.Linea();
 }
 
-void EscribirDeclarante(QIODevice& fichero, Ranuras declarante)
+void EscribirDeclarante(QIODevice& fichero, Ranuras declarante, int* errorSistema)
 {
     bool ok = true;
     QByteArray bytes = text::encodeWindows1252(LineaDeclarante(declarante), &ok);
@@ -49,10 +52,17 @@ void EscribirDeclarante(QIODevice& fichero, Ranuras declarante)
                                 QStringLiteral("La línea del declarante tiene caracteres que no admite el fichero."));
     }
     bytes.append("\r\n", 2);
+    errno = 0;
     if (fichero.write(bytes) != bytes.size()) {
+        // The system's own reason: a buffered file whose flush was cut short
+        // has none of its own ("Unknown error"), and a write refused without
+        // a word is a full disk.
+        const int codigo = errno != 0 ? errno : ENOSPC;
+        if (errorSistema)
+            *errorSistema = codigo;
         throw automation::Error(ErrorEntradaSalida, QStringLiteral("Tesmarn"),
                                 QStringLiteral("No se pudo escribir en el fichero de declarantes: %1")
-                                    .arg(fichero.errorString()));
+                                    .arg(qt_error_string(codigo)));
     }
 }
 

@@ -11,7 +11,9 @@ namespace tesmarn {
 QString LineaDeclarante(Ranuras declarante);
 
 // Writes the declarant's line to `fichero` in Windows-1252 with CR LF. A
-// character the code page cannot hold or a failed write raises an error.
-void EscribirDeclarante(QIODevice& fichero, Ranuras declarante);
+// character the code page cannot hold or a failed write raises an error;
+// `errorSistema`, when given, gets the system's error number of a failed
+// write (ENOSPC when the system refused it without one).
+void EscribirDeclarante(QIODevice& fichero, Ranuras declarante, int* errorSistema = nullptr);
 
 } // namespace tesmarn

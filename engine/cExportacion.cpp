@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include <QSaveFile>
@@ -128,6 +129,7 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
          }},
         {"NoTotalDeclArren", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.NoTotalDeclArren); }},
         {"DescripcionError", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.DescripcionError); }},
+        {"ErrorSistema", CallKind::PropertyGet, [](Self& s, Arguments&) { return Variant(s.ErrorSistema); }},
         {"ExportarDtes", CallKind::Method,
          [](Self& s, Arguments& a) {
              return Variant(s.ExportarDtes(requiredArgument(a, 0).toString(), requiredArgument(a, 1)));
@@ -173,27 +175,48 @@ const std::vector<automation::Member<cExportacion>>& cExportacion::members()
 bool cExportacion::ExportarDtes(const QString& strRuta, const Variant& vBufferDeclarantes)
 {
     DescripcionError.clear();
+    ErrorSistema = 0;
     // Written beside the target and moved over it only when complete: a
     // failure leaves the file that was there as it was.
     QSaveFile fichero(strRuta);
-    try {
-        if (!fichero.open(QIODevice::WriteOnly)) {
+    // The system's error number is read right after the call that failed,
+    // and told in the system's words: the text of the file's error may blame
+    // the wrong thing (the existing file, on a read-only disk) or be none
+    // ("Unknown error").
+    const auto falloSistema = [this, &fichero](int codigo, bool escritura) {
+        // A write refused without a word is a full disk.
+        ErrorSistema = codigo != 0 ? codigo : escritura ? ENOSPC : 0;
+        if (ErrorSistema == 0)
             DescripcionError = fichero.errorString();
-            return false;
-        }
+        else
+            DescripcionError = (escritura ? QStringLiteral("No se pudo escribir en el fichero de declarantes: ")
+                                          : QStringLiteral("No se pudo crear el fichero de declarantes: "))
+                               + qt_error_string(ErrorSistema);
+        return false;
+    };
+    try {
+        errno = 0;
+        if (!fichero.open(QIODevice::WriteOnly))
+            return falloSistema(errno, false);
         if (vBufferDeclarantes.isArray()) {
             Atender({nullptr, bd347mod, mdbmod}, [&] {
                 DatosExportacion datos(Conexion().BaseDatos());
                 for (int i = vBufferDeclarantes.lbound(); i <= vBufferDeclarantes.ubound(); ++i)
-                    EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)));
+                    EscribirDeclarante(fichero, datos.CargarDeclarante(claveEn(vBufferDeclarantes, i)),
+                                       &ErrorSistema);
             });
         } else if (!vBufferDeclarantes.isEmpty()) {
             throw automation::runtimeError(automation::ErrorNumber::TypeMismatch);
         }
-        if (!fichero.commit()) {
-            DescripcionError = fichero.errorString();
-            return false;
-        }
+        // What is still buffered goes out first: a commit that writes it
+        // itself answers true whether it was written or not, and would put
+        // a cut file in the earlier one's place.
+        errno = 0;
+        if (!fichero.flush())
+            return falloSistema(errno, true);
+        errno = 0;
+        if (!fichero.commit())
+            return falloSistema(errno, true);
         return true;
     } catch (const automation::Error& e) {
         DescripcionError = e.description();

@@ -19,6 +19,11 @@ public:
 
     // Why the last ExportarDtes answered False; empty after a success.
     QString DescripcionError;
+    // The system's error number when the last ExportarDtes answered False
+    // because the system would not create or write the file (a full disk, a
+    // folder that cannot be written); 0 otherwise, its reason then being
+    // DescripcionError alone.
+    qint32 ErrorSistema = 0;
 
     // True when every declarant was written; any failure gives False, with
     // the file that was at the path left as it was.

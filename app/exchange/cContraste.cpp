@@ -6,6 +6,7 @@
 #include "state/cImprGrabar.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -166,6 +167,8 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
     // However the press ends, no request runs after it.
     const auto quieta = qScopeGuard([this] { fase = Fase::Quieta; });
     falloFichero.clear();
+    if (cerrando)
+        return false;
     IniciarPulsacion(nif, nombre, ejercicio, importe);
     aviso = Idioma::Texto(394);
     fase = Fase::Verificando;
@@ -178,6 +181,15 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
     refresca();
     if (DespuesDeContraste() != Siguiente::Presentar)
         return false;
+    // Keys and clicks that came while the answer was being read land now,
+    // before anything goes out: a close among them, or one that landed as
+    // the answer came, stops the press here, with nothing sent.
+    ui::pumpMessages();
+    if (cerrando) {
+        mostrarFallo(Idioma::Texto(530));
+        refresca();
+        return false;
+    }
 
     QByteArray contenido;
     QString motivo;

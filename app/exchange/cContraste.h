@@ -54,6 +54,9 @@ public:
     // Closing while the submission runs asks first, since the declaration
     // may reach the service all the same; a verification stops at once.
     bool preguntarAlCerrar() const { return fase == Fase::Enviando; }
+    // The screen is closing: no request starts any more, and a press that
+    // had not sent the file yet stops and says so.
+    bool cerrando = false;
 
     // What the screen shows.
     bool errorVisible = false;

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -267,21 +268,32 @@ void frmImpContraste::cmdPost_Click()
 {
     if (m_cliente.ocupado())
         return;
+    // While a request runs the keyboard stays on the amount, read-only: a
+    // second Space meant for Ejecutar would otherwise land on the button
+    // the focus moves to (Cancelar, which stops the verification), and
+    // what is typed there is not used.
+    QPointer<QWidget> foco = focusWidget();
+    cnuImporte->setLocked(true);
+    cnuImporte->setFocus();
     cmdPost->setEnabled(false);
-    // Whatever happens, the button and the cursor come back (unless the
-    // screen was closed meanwhile).
+    // Whatever happens, the button, the box, the focus and the cursor come
+    // back (unless the screen was closed meanwhile).
     struct Restaurar
     {
         frmImpContraste* f;
+        QPointer<QWidget> foco;
         ~Restaurar()
         {
             if (f->m_cerrando)
                 return;
             f->cmdPost->setEnabled(true);
+            f->cnuImporte->setLocked(false);
             f->m_estado.aviso.clear();
             f->refrescar();
+            if (foco && foco->isVisible() && foco->isEnabled())
+                foco->setFocus();
         }
-    } restaurar{this};
+    } restaurar{this, foco};
 
     const QString url = EnvioContraste::DireccionServicio();
     bool aceptada = false;
@@ -327,6 +339,8 @@ bool frmImpContraste::PuedeCerrarse()
     if (!m_cliente.ocupado())
         return true;
     if (!m_estado.preguntarAlCerrar()) {
+        // A verification stops at once. One whose answer has just come is
+        // not stopped, but the press sends nothing once the screen closes.
         m_cliente.Cancelar();
         return true;
     }
@@ -342,6 +356,7 @@ void frmImpContraste::reject()
     if (!PuedeCerrarse())
         return;
     m_cerrando = true;
+    m_estado.cerrando = true;
     QDialog::reject();
 }
 

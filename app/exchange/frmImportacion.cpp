@@ -336,9 +336,16 @@ void frmImportacion::cmdCerrar_Click()
 void frmImportacion::cmdEditarErrores_Click()
 {
     const QString ruta = FicheroErroresImportacion::Ruta();
-    if (!sys::openWithProgram(QUrl::fromLocalFile(ruta)))
-        General::AvisoAceptar(Idioma::Texto(644).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta)),
-                              General::SinMnemonico(Idioma::Texto(137)), this);
+    // The launcher starts at once but may find no program for the file:
+    // what it ends with is heard when it ends.
+    sys::openWithProgram(QUrl::fromLocalFile(ruta), this, [this, ruta](bool abierto) {
+        if (abierto)
+            return;
+        General::Protegido(objectName(), QStringLiteral("cmdEditarErrores_Click"), [&] {
+            General::AvisoAceptar(Idioma::Texto(644).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ruta)),
+                                  General::SinMnemonico(Idioma::Texto(137)), this);
+        });
+    });
 }
 
 void frmImportacion::showEvent(QShowEvent* e)

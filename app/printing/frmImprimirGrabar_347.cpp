@@ -4,6 +4,7 @@
 #include "kit/Conectar.h"
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
+#include "kit/Idioma.h"
 #include "kit/Globales.h"
 #include "kit/LogoAutoridad.h"
 #include "kit/Menus.h"
@@ -448,7 +449,7 @@ void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool graba
     if (grabando)
         General::MostrarMensaje(descripcion, texto(429), true);
     else
-        General::MostrarMensaje(texto(269) + QLatin1Char(' ') + descripcion, texto(173), true);
+        General::MostrarMensaje(Idioma::Frases(texto(269), descripcion), texto(173), true);
 }
 
 void frmImprimirGrabar_347::EjecutarOperaciones()

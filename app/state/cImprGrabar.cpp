@@ -5,6 +5,7 @@
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralConversion.h"
 #include "kit/Globales.h"
+#include "kit/Idioma.h"
 #include "kit/MotivoSistema.h"
 #include "kit/TablaCadenas.h"
 #include "kit/frmBarraDeProgreso_347.h"
@@ -43,12 +44,18 @@ QString sinFichero()
     return texto(560);
 }
 
+// Which file could not be written and why, and that none was.
+QString textoFallo(const QString& ruta, const QString& causa)
+{
+    return texto(428) + QLatin1Char('\n') + QDir::toNativeSeparators(ruta) + QLatin1Char('\n') + causa
+           + QLatin1Char('\n') + sinFichero();
+}
+
 // A recording that could not go on: nothing was left under the file's name.
 [[noreturn]] void fallo(const QString& ruta, const QString& causa)
 {
     throw automation::Error(75 /* path/file access error */, QStringLiteral("cImprGrab.GrabarDeclaraciones"),
-                            texto(428) + QLatin1Char('\n') + QDir::toNativeSeparators(ruta) + QLatin1Char('\n') + causa
-                                + QLatin1Char('\n') + sinFichero());
+                            textoFallo(ruta, causa));
 }
 
 // A write the system refused: its reason, in the program's language. A write
@@ -91,6 +98,16 @@ public:
     void Terminar()
     {
         vaciar();
+        // What the file still buffers goes out first: a commit that writes
+        // it itself answers true whether it was written or not, and would
+        // put a cut file in the earlier one's place.
+        errno = 0;
+        if (!m_fichero.flush()) {
+            const int codigo = errno;
+            const QString causa = m_fichero.errorString();
+            m_fichero.cancelWriting();
+            falloSistema(m_ruta, causa, codigo);
+        }
         errno = 0;
         if (!m_fichero.commit()) {
             const int codigo = errno;
@@ -271,16 +288,19 @@ bool cImprGrabar::GrabarDeclaraciones()
 void cImprGrabar::ExportarDte()
 {
     auto exportacion = CrearObjetoBiblioteca(QStringLiteral("cExportacion"), RutasPeticion::Mod);
-    const bool escrito = exportacion
-                             .call(QStringLiteral("ExportarDtes"),
-                                   {Variant(cSelFichero::instancia().RutaFichero), vBufferDeclarantes})
-                             .toBool();
-    // The library's reason goes with the message, so that the user can act
-    // on it (a folder that is missing, a file that cannot be written).
-    if (!escrito)
-        General::MostrarMensaje(
-            texto(306) + QLatin1Char(' ') + exportacion.get(QStringLiteral("DescripcionError")).toString().trimmed(),
-            texto(308), true);
+    const QString ruta = cSelFichero::instancia().RutaFichero;
+    const bool escrito =
+        exportacion.call(QStringLiteral("ExportarDtes"), {Variant(ruta), vBufferDeclarantes}).toBool();
+    if (escrito)
+        return;
+    // The reason goes with the message, so that the user can act on it: a
+    // file the system would not write is told as the submission file's is,
+    // in the program's language; anything else in the library's words.
+    const int codigo = exportacion.get(QStringLiteral("ErrorSistema")).toLong();
+    const QString motivo = codigo != 0
+                               ? textoFallo(ruta, General::MotivoSistema(QString(), codigo))
+                               : exportacion.get(QStringLiteral("DescripcionError")).toString();
+    General::MostrarMensaje(Idioma::Frases(texto(306), motivo), texto(308), true);
 }
 
 } // namespace ulmora

@@ -22,6 +22,8 @@
 #include "support/TeclasDelPrograma.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace ulmora;
 using namespace ulmora::EnvioContraste;
@@ -101,6 +104,28 @@ public:
 
 private:
     QTimer m_reloj;
+};
+
+// Runs `accion` once, the first time `control` is hidden.
+class AlOcultarse : public QObject
+{
+public:
+    AlOcultarse(QWidget* control, std::function<void()> accion) : m_accion(std::move(accion))
+    {
+        control->installEventFilter(this);
+    }
+    bool hecho() const { return !m_accion; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && m_accion)
+            std::exchange(m_accion, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_accion;
 };
 
 // Shows a screen and gives it the keyboard, as the window system would.
@@ -982,6 +1007,160 @@ TEST_F(Contraste, ClosingDuringTheUploadAsksFirst)
         EXPECT_EQ(f.estado().okVisible, c.aceptada);
         EXPECT_EQ(paginas, c.aceptada ? 1 : 0);
         EXPECT_EQ(cImprGrabar::instancia().Referencia, c.aceptada ? QStringLiteral("R-UNA") : QString());
+    }
+}
+
+// The screen closing once the verification has answered: the press stops
+// before the file is read or sent, says so, and leaves the earlier reference
+// and the buttons as they were.
+TEST_F(Contraste, APressStopsBeforeTheUploadOnceTheScreenCloses)
+{
+    responder({200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R"})});
+    const qsizetype antes = servidor.requests().size();
+    int refrescos = 0;
+    EXPECT_FALSE(pulsar(QStringLiteral("7,50"), [&] {
+        // The first refresh starts the verification, the second shows its answer.
+        if (++refrescos == 2)
+            estado.cerrando = true;
+    }));
+    EXPECT_EQ(servidor.requests().size() - antes, 1);
+    EXPECT_EQ(estado.errorTexto.toStdString(), fallo(texto(530)).toStdString());
+    EXPECT_TRUE(estado.falloFichero.isEmpty());
+    EXPECT_TRUE(estado.cancelarVisible);
+    EXPECT_FALSE(estado.cerrarVisible);
+    EXPECT_EQ(estado.fase, cContraste::Fase::Quieta);
+    EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("VIEJA"));
+    // A closed screen starts no request at all.
+    EXPECT_FALSE(pulsar());
+    EXPECT_EQ(servidor.requests().size() - antes, 1);
+}
+
+// A close that lands as the verification answers: Esc or Cancelar taken at
+// once as the screen shows the answer, or waiting in the queue behind it, as
+// when the program was busy reading it. The screen closes, the file is never
+// sent (nothing goes on unseen), a box says that the request stopped, and
+// the earlier reference stays.
+TEST_F(Contraste, AClosingAsTheVerificationAnswersSendsNothing)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Cierre { Esc, Cancelar, CajaDeCierre };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Cierre cierre;
+        bool enCola; // waits behind the answer, or is taken at once
+    };
+    const Caso casos[] = {
+        {"Esc as the answer shows", 0, Cierre::Esc, false},
+        {"Cancelar as the answer shows, Basque", 10000, Cierre::Cancelar, false},
+        {"Esc queued behind the answer, Basque", 10000, Cierre::Esc, true},
+        {"the close box queued behind the answer", 0, Cierre::CajaDeCierre, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        cImprGrabar::instancia().Referencia = QStringLiteral("VIEJA");
+        servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-OCULTA"})});
+        servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+        const qsizetype antes = servidor.requests().size();
+        Modales modales;
+        frmImpContraste f;
+        ASSERT_TRUE(Activar(f));
+        // The wait text goes as the screen shows the verification's answer.
+        const AlOcultarse alResponder(f.lblAvi, [&] {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco);
+            switch (c.cierre) {
+            case Cierre::Esc:
+                if (c.enCola) {
+                    QCoreApplication::postEvent(foco, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                    QCoreApplication::postEvent(foco,
+                                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+                } else {
+                    QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+                }
+                break;
+            case Cierre::Cancelar: QTest::mouseClick(f.cmdCancelar, Qt::LeftButton); break;
+            case Cierre::CajaDeCierre: QCoreApplication::postEvent(f.windowHandle(), new QCloseEvent); break;
+            }
+        });
+        QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        EXPECT_TRUE(alResponder.hecho());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(f.cliente().ocupado());
+        EXPECT_EQ(servidor.requests().size() - antes, 1);
+        EXPECT_EQ(subidas(antes), 0);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(),
+                  (texto(393 + c.offset) + QLatin1Char('\n') + texto(530 + c.offset)).toStdString());
+        EXPECT_EQ(modales.titulos, QStringList{texto(281 + c.offset)});
+        EXPECT_EQ(paginas, 0);
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("VIEJA"));
+    }
+}
+
+// A second Space meant for Ejecutar, or a digit typed, while either request
+// runs: the keyboard is on the amount, which cannot be changed meanwhile, so
+// neither stops the verification nor changes anything. The press goes on
+// and the acceptance is told; afterwards the amount can be changed again.
+TEST_F(Contraste, ASecondSpaceOrTypingWhileARequestRunsChangesNothing)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Retenida { Contraste, Presentacion };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Retenida retenida; // the answer the second key meets
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        {"Space again while verifying", 0, Retenida::Contraste, Qt::Key_Space},
+        {"Space again while verifying, Basque", 10000, Retenida::Contraste, Qt::Key_Space},
+        {"Space again while uploading", 0, Retenida::Presentacion, Qt::Key_Space},
+        {"a digit while uploading, Basque", 10000, Retenida::Presentacion, Qt::Key_9},
+        {"a digit while verifying", 0, Retenida::Contraste, Qt::Key_9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        FakeHttpServer::Response contraste{200, "OK", {}, kCorrecta};
+        FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
+        (c.retenida == Retenida::Contraste ? contraste : presentacion).delayMs = 700;
+        servidor.serve(kServicio, presentacion);
+        servidor.serveNext(kServicio, contraste);
+        const qsizetype antes = servidor.requests().size();
+        const qsizetype hasta = c.retenida == Retenida::Contraste ? 1 : 2;
+        Modales modales;
+        frmImpContraste f;
+        ASSERT_TRUE(Activar(f));
+        QWidget* foco = nullptr;
+        bool soloLectura = false;
+        const Vigia vigia(
+            &f, [&] { return servidor.requests().size() - antes >= hasta; },
+            [&] {
+                foco = QApplication::focusWidget();
+                soloLectura = f.cnuImporte->isReadOnly();
+                QTest::keyClick(f.windowHandle(), c.tecla);
+            });
+        QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f.cmdPost);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+        EXPECT_FALSE(vigia.esperando());
+        EXPECT_EQ(foco, f.cnuImporte);
+        EXPECT_TRUE(soloLectura);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.lblOk->isVisible());
+        EXPECT_EQ(subidas(antes), 1);
+        EXPECT_EQ(paginas, 1);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_EQ(f.cnuImporte->text(), QStringLiteral("7,50"));
+        EXPECT_FALSE(f.cnuImporte->isReadOnly());
     }
 }
 

@@ -736,41 +736,76 @@ TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
 
 #include "platform/system/OpenWithProgram.h"
 
+#include "support/LanzadorFalso.h"
+
 #include <QFileDialog>
+
+#include <optional>
 
 namespace {
 
 // "Editar archivo de errores" on a desktop with no program for the file says
 // so and where the file is, in the program's language; with a program it
-// opens the file and says nothing.
+// opens the file and says nothing. The desktop's launcher may start and then
+// find no program (xdg-open ends with 3): that is heard too.
 TEST_F(Pantallas, AnErrorFileNoProgramOpensIsToldWithWhereItIs)
 {
     lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"),
                      {lineas::declarante(), QStringLiteral("BASURA")});
-    for (const int offset : {0, 10000}) {
-        for (const bool hayPrograma : {false, true}) {
-            SCOPED_TRACE(std::string(offset ? "Basque" : "Spanish") + (hayPrograma ? ", a program" : ", no program"));
-            OffsetIdioma = offset;
-            QStringList abiertos;
-            const sys::OpenHook previo = sys::setOpenHook([&](const QUrl& u) {
+    enum class Via { Gancho, Lanzador };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Via via;
+        bool hayPrograma;
+    };
+    const Caso casos[] = {
+        {"no program", 0, Via::Gancho, false},
+        {"a program, Basque", 10000, Via::Gancho, true},
+        {"the launcher ends with 3", 0, Via::Lanzador, false},
+        {"the launcher ends with 3, Basque", 10000, Via::Lanzador, false},
+        {"the launcher ends well", 0, Via::Lanzador, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        QStringList abiertos;
+        std::optional<LanzadorFalso> lanzador;
+        sys::OpenHook previo;
+        if (c.via == Via::Gancho) {
+            previo = sys::setOpenHook([&](const QUrl& u) {
                 abiertos << u.toLocalFile();
-                return hayPrograma;
+                return c.hayPrograma;
             });
-            Modales modales(Modales::Aceptar);
-            auto f = std::make_unique<frmImpSoporte_347>();
-            f->show();
-            f->cmdImportar->click();
-            ASSERT_TRUE(f->cmdEditarErrores->isEnabled());
-            QTest::mouseClick(f->cmdEditarErrores, Qt::LeftButton);
+        } else {
+            lanzador.emplace(c.hayPrograma ? 0 : 3);
+            ASSERT_TRUE(lanzador->listo());
+        }
+        Modales modales(Modales::Aceptar);
+        auto f = std::make_unique<frmImpSoporte_347>();
+        f->show();
+        f->cmdImportar->click();
+        ASSERT_TRUE(f->cmdEditarErrores->isEnabled());
+        QTest::mouseClick(f->cmdEditarErrores, Qt::LeftButton);
+        if (lanzador) {
+            ASSERT_TRUE(Esperar([&] { return lanzador->terminados() == 1; }));
+            // What the launcher ended with is heard once it has ended.
+            if (c.hayPrograma)
+                QTest::qWait(300);
+            else
+                ASSERT_TRUE(Esperar([&] { return !modales.mensajes.isEmpty(); }));
+            abiertos = lanzador->abiertos();
+        } else {
             sys::setOpenHook(previo);
-            EXPECT_EQ(abiertos, QStringList{FicheroErroresImportacion::Ruta()});
-            if (hayPrograma) {
-                EXPECT_TRUE(modales.mensajes.isEmpty()) << modales.mensajes.join(u'|').toStdString();
-            } else {
-                ASSERT_EQ(modales.mensajes.size(), 1);
-                EXPECT_EQ(modales.mensajes.at(0), TablaCadenas::instancia().texto(644 + offset).replace(
-                                                      QStringLiteral("%1"), FicheroErroresImportacion::Ruta()));
-            }
+        }
+        EXPECT_EQ(abiertos, QStringList{FicheroErroresImportacion::Ruta()});
+        if (c.hayPrograma) {
+            EXPECT_TRUE(modales.mensajes.isEmpty()) << modales.mensajes.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(modales.mensajes.size(), 1);
+            EXPECT_EQ(modales.mensajes.at(0), TablaCadenas::instancia().texto(644 + c.offset).replace(
+                                                  QStringLiteral("%1"), FicheroErroresImportacion::Ruta()));
         }
     }
     OffsetIdioma = 0;

@@ -11,7 +11,11 @@
 #include "engine/layouts/DisenoDeclarado.h"
 #include "engine/layouts/DisenoDeclarante.h"
 #include "engine/layouts/DisenoPresentador.h"
+#include "support/DiscoLleno.h"
 #include "support/LayoutChecker.h"
+#include "support/OrdinaryUser.h"
+
+#include "platform/dao/Connection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +24,7 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <optional>
 
 using namespace ulmora;
 using automation::Variant;
@@ -162,11 +167,17 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         const char* name;
         bool cancelar;     // the user presses Cancel in the progress window
         int fallarTrasBytes; // the disk fills after this many bytes; -1 never
+        bool discoReal;    // a file cannot grow past that, as on a full disk
         bool lanzaError;
+        QString causa;
     };
     const Case cases[] = {
-        {"cancel during the second declarant", true, -1, false},
-        {"disk full while writing", false, 600, true},
+        {"cancel during the second declarant", true, -1, false, false, {}},
+        {"disk full while writing", false, 600, false, true, QStringLiteral("No queda espacio libre en el disco.")},
+        // The lines are still in the file's buffer: the disk refuses them
+        // only as the file is closed.
+        {"a full disk as the file is closed", false, 600, true, true,
+         TablaCadenas::instancia().texto(427).replace(QStringLiteral("%1"), qt_error_string(EFBIG))},
     };
     Declarantes({1, 1, 1, 1, 1});
     for (const Case& c : cases) {
@@ -176,12 +187,17 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         qint64 escritos = 0;
         run.escribirBytes = [&](QIODevice& d, const QByteArray& b) {
             escritos += b.size();
-            if (c.fallarTrasBytes >= 0 && escritos > c.fallarTrasBytes) {
+            if (!c.discoReal && c.fallarTrasBytes >= 0 && escritos > c.fallarTrasBytes) {
                 errno = ENOSPC;
                 return false;
             }
             return d.write(b) == b.size();
         };
+        std::optional<DiscoLleno> lleno;
+        if (c.discoReal) {
+            lleno.emplace(c.fallarTrasBytes);
+            ASSERT_TRUE(lleno->puesto());
+        }
         auto* barra = frmBarraDeProgreso_347::instancia();
         TotalProgreso = 10;
         PasoProgreso = 0;
@@ -201,9 +217,9 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
             EXPECT_TRUE(e.description().contains(QStringLiteral("No se ha grabado ningún fichero"))) << e.description().toStdString();
             // What failed and why, in the program's language.
             EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(cSelFichero::instancia().RutaFichero)));
-            EXPECT_TRUE(e.description().contains(QStringLiteral("No queda espacio libre en el disco.")))
-                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(c.causa)) << e.description().toStdString();
         }
+        lleno.reset();
         QObject::disconnect(barra->bpgGeneral, nullptr, barra, nullptr);
         barra->hide();
         EXPECT_EQ(error, c.lanzaError);
@@ -265,18 +281,136 @@ TEST_F(Grabacion, TotalsAndListOfKeys)
     EXPECT_EQ(run.vBufferDeclarantes.ubound(), 2);
 }
 
+// The declarants file the system will not write: the message says, in the
+// program's language and in whole sentences, which file, why (the system's
+// reason, not a toolkit's "Unknown error", nor blame on the existing file
+// when it is the folder that cannot be written) and that none was written;
+// the earlier file stays whole and nothing is left beside it. A failure of
+// the library's own is told in its words after the same sentence.
 TEST_F(Grabacion, DeclarantsFileFailureShowsTheExportMessage)
 {
-    Declarantes({0});
-    cSelFichero::instancia().RutaFichero = m_bases.path(QStringLiteral("no/existe/dtes.txt"));
-    Modales respuesta(Modales::Aceptar);
-    cImprGrabar::instancia().ExportarDte();
-    ASSERT_EQ(respuesta.mensajes.size(), 1);
-    // The message and, after it, the library's reason.
-    const QString mensaje = QStringLiteral("Se ha producido un error durante la exportación ");
-    EXPECT_TRUE(respuesta.mensajes[0].startsWith(mensaje)) << respuesta.mensajes[0].toStdString();
-    EXPECT_FALSE(respuesta.mensajes[0].mid(mensaje.size()).trimmed().isEmpty()) << respuesta.mensajes[0].toStdString();
-    EXPECT_EQ(respuesta.titulos[0], QStringLiteral("Error de exportación"));
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("D0"));
+    const auto lista = [](std::initializer_list<qint32> claves, int veces = 1) {
+        Variant v = Variant::array(0, int(claves.size()) * veces - 1);
+        int i = 0;
+        for (int n = 0; n < veces; ++n)
+            for (qint32 c : claves)
+                v.at(i++) = Variant(c);
+        return v;
+    };
+    const auto texto = [](int id) { return TablaCadenas::instancia().texto(id); };
+    enum class Fallo { SinCarpeta, DiscoLlenoAlCerrar, DiscoLlenoAlEscribir, CarpetaSoloLectura, DeclaranteDesconocido };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Fallo fallo;
+    };
+    const Caso casos[] = {
+        {"a folder that does not exist", 0, Fallo::SinCarpeta},
+        {"a full disk as the file is closed, Basque", 10000, Fallo::DiscoLlenoAlCerrar},
+        {"a full disk while the lines are written", 0, Fallo::DiscoLlenoAlEscribir},
+        {"a folder that cannot be written, Basque", 10000, Fallo::CarpetaSoloLectura},
+        {"a folder that cannot be written", 0, Fallo::CarpetaSoloLectura},
+        {"an unknown declarant, Basque", 10000, Fallo::DeclaranteDesconocido},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        const QString carpeta = m_bases.path(c.fallo == Fallo::SinCarpeta ? QStringLiteral("no/existe")
+                                                                           : QStringLiteral("dtes"));
+        const QString fichero = carpeta + QStringLiteral("/347_Declarantes.txt");
+        cSelFichero::instancia().RutaFichero = fichero;
+        auto& run = cImprGrabar::instancia();
+        QByteArray antes;
+        if (c.fallo != Fallo::SinCarpeta) {
+            ASSERT_TRUE(QDir().mkpath(carpeta));
+            run.vBufferDeclarantes = lista({dte});
+            Modales ninguna;
+            run.ExportarDte();
+            ASSERT_TRUE(ninguna.mensajes.isEmpty()) << ninguna.mensajes.join(u'|').toStdString();
+            QFile f(fichero);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            antes = f.readAll();
+            ASSERT_EQ(antes.size(), 164);
+        }
+        // What the message says after its first sentence.
+        const auto noGrabado = [&](int causa) {
+            return texto(428 + c.offset) + QLatin1Char('\n') + QDir::toNativeSeparators(fichero) + QLatin1Char('\n')
+                   + texto(causa + c.offset) + QLatin1Char('\n') + texto(560 + c.offset);
+        };
+        QString motivo;
+        QStringList mensajes;
+        switch (c.fallo) {
+        case Fallo::SinCarpeta:
+        case Fallo::DeclaranteDesconocido: {
+            motivo = c.fallo == Fallo::SinCarpeta ? noGrabado(533) : QStringLiteral("999");
+            run.vBufferDeclarantes = lista({dte, 999});
+            Modales respuesta;
+            run.ExportarDte();
+            mensajes = respuesta.mensajes;
+            EXPECT_EQ(respuesta.titulos, QStringList{texto(308 + c.offset)});
+            break;
+        }
+        case Fallo::DiscoLlenoAlCerrar:
+        case Fallo::DiscoLlenoAlEscribir: {
+            motivo = texto(428 + c.offset) + QLatin1Char('\n') + QDir::toNativeSeparators(fichero) + QLatin1Char('\n')
+                     + texto(427 + c.offset).replace(QStringLiteral("%1"), qt_error_string(EFBIG)) + QLatin1Char('\n')
+                     + texto(560 + c.offset);
+            // A line alone is written as the file is closed; more lines than
+            // the file's buffer holds, as they are written.
+            const bool alEscribir = c.fallo == Fallo::DiscoLlenoAlEscribir;
+            run.vBufferDeclarantes = lista({dte}, alEscribir ? 200 : 1);
+            Modales respuesta;
+            {
+                DiscoLleno lleno(alEscribir ? 4096 : 100);
+                ASSERT_TRUE(lleno.puesto());
+                run.ExportarDte();
+            }
+            mensajes = respuesta.mensajes;
+            break;
+        }
+        case Fallo::CarpetaSoloLectura: {
+            motivo = noGrabado(425);
+            run.vBufferDeclarantes = lista({dte});
+            dao::closeCachedHandles();
+            openToOrdinaryUser(QFile::encodeName(m_bases.folder()).constData());
+            openToOrdinaryUser(QFile::encodeName(carpeta).constData());
+            ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::Permissions(0x5555)));
+            const QString esperado = texto(306 + c.offset) + QStringLiteral(". ") + motivo;
+            EXPECT_TRUE(asOrdinaryUser([&] {
+                Modales respuesta;
+                run.ExportarDte();
+                if (respuesta.mensajes == QStringList{esperado})
+                    return true;
+                ADD_FAILURE() << respuesta.mensajes.join(u'|').toStdString();
+                return false;
+            }));
+            mensajes = QStringList{esperado};
+            QFile::setPermissions(carpeta, QFileDevice::Permissions(0x7755));
+            break;
+        }
+        }
+        EXPECT_EQ(mensajes.size(), 1);
+        const QString dicho = mensajes.value(0);
+        if (c.fallo == Fallo::DeclaranteDesconocido) {
+            EXPECT_TRUE(dicho.startsWith(texto(306 + c.offset) + QStringLiteral(". "))) << dicho.toStdString();
+            EXPECT_TRUE(dicho.contains(motivo)) << dicho.toStdString();
+        } else {
+            EXPECT_EQ(dicho.toStdString(), (texto(306 + c.offset) + QStringLiteral(". ") + motivo).toStdString());
+        }
+        if (c.fallo == Fallo::SinCarpeta) {
+            EXPECT_FALSE(QFileInfo::exists(carpeta));
+            continue;
+        }
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes);
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("347_Declarantes.txt")});
+        ASSERT_TRUE(QDir(carpeta).removeRecursively());
+    }
+    OffsetIdioma = 0;
 }
 
 } // namespace

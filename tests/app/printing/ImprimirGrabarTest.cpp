@@ -342,9 +342,12 @@ TEST_F(PantallaImprimirGrabar, APdfTheSystemRefusesIsToldWithItsReasonAndTheEarl
     ASSERT_TRUE(antes.trimmed().endsWith("%%EOF"));
 
     const auto& tabla = TablaCadenas::instancia();
-    // What the run said: one message, told as a print failure.
+    // What the run said: one message, told as a print failure, each of its
+    // sentences ended (the Basque row of the first has no full stop).
     const auto dicho = [&](const Modales& r, int offset) {
-        const QString esperado = tabla.texto(offset + 269) + QLatin1Char(' ') + tabla.texto(offset + 620)
+        const QString fallo = tabla.texto(offset + 269);
+        const QString esperado = fallo + (fallo.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."))
+                                 + QLatin1Char(' ') + tabla.texto(offset + 620)
                                  + QLatin1Char('\n') + QDir::toNativeSeparators(pdf) + QLatin1Char('\n')
                                  + tabla.texto(offset + 427).replace(QStringLiteral("%1"), qt_error_string(EFBIG));
         EXPECT_EQ(r.mensajes, QStringList{esperado});

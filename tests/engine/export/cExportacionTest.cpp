@@ -10,7 +10,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "support/DiscoLleno.h"
 #include "support/LayoutChecker.h"
+
+#include <cerrno>
+#include <optional>
 
 using automation::Variant;
 using datosprueba::columnas;
@@ -353,14 +357,22 @@ TEST_F(ExportacionFacade, DeclarantsFileResults)
         bool resultado;
         qsizetype bytes; // of the file afterwards; -1 none
         const char* causa; // in the description of a failure
+        int errorSistema;  // when the system would not write the file
+        qint64 limite = 0; // no file grows past this many bytes, as on a full disk
     };
+    Variant muchos = Variant::array(0, 199);
+    for (int i = 0; i <= 199; ++i)
+        muchos.at(i) = Variant(bueno);
     // Every file starts as an earlier, good export of 164 bytes (none where
     // the folder does not exist); a failed export leaves it whole.
     const Caso casos[] = {
-        {"empty list", "vacio.txt", Variant::array(0, -1), true, 0, ""},
-        {"unknown declarant", "desconocido.txt", lista({bueno, 999}), false, 164, "999"},
-        {"name outside Windows-1252", "raro.txt", lista({malo}), false, 164, "Nombre"},
-        {"folder that does not exist", "no/existe.txt", lista({bueno}), false, -1, ""},
+        {"empty list", "vacio.txt", Variant::array(0, -1), true, 0, "", 0},
+        {"unknown declarant", "desconocido.txt", lista({bueno, 999}), false, 164, "999", 0},
+        {"name outside Windows-1252", "raro.txt", lista({malo}), false, 164, "Nombre", 0},
+        {"folder that does not exist", "no/existe.txt", lista({bueno}), false, -1, "", ENOENT},
+        // The line is still in the file's buffer as it is closed.
+        {"a full disk as the file is closed", "lleno.txt", lista({bueno, bueno}), false, 164, "", EFBIG, 200},
+        {"a full disk as the lines are written", "lleno2.txt", muchos, false, 164, "File too large", EFBIG, 4096},
     };
     automation::Object e = exportacion(2015);
     for (const Caso& c : casos) {
@@ -370,11 +382,20 @@ TEST_F(ExportacionFacade, DeclarantsFileResults)
             ASSERT_TRUE(e.call(QStringLiteral("ExportarDtes"), {ruta, lista({bueno})}).toBool());
         }
         const QByteArray antes = QFileInfo::exists(ruta) ? leer(ruta) : QByteArray();
-        EXPECT_EQ(e.call(QStringLiteral("ExportarDtes"), {ruta, c.claves}).toBool(), c.resultado);
+        {
+            std::optional<DiscoLleno> lleno;
+            if (c.limite > 0) {
+                lleno.emplace(c.limite);
+                ASSERT_TRUE(lleno->puesto());
+            }
+            EXPECT_EQ(e.call(QStringLiteral("ExportarDtes"), {ruta, c.claves}).toBool(), c.resultado);
+        }
         EXPECT_EQ(QFileInfo::exists(ruta) ? QFileInfo(ruta).size() : -1, c.bytes);
         const QString descripcion = e.get(QStringLiteral("DescripcionError")).toString();
         EXPECT_EQ(descripcion.isEmpty(), c.resultado);
         EXPECT_TRUE(descripcion.contains(QLatin1String(c.causa))) << descripcion.toStdString();
+        EXPECT_FALSE(descripcion.contains(QLatin1String("Unknown error"))) << descripcion.toStdString();
+        EXPECT_EQ(e.get(QStringLiteral("ErrorSistema")).toLong(), c.errorSistema);
         if (!c.resultado && c.bytes > 0) {
             EXPECT_EQ(leer(ruta), antes);
         }
