@@ -34,7 +34,9 @@ DownloadResult downloadToFile(const QString& url, const QString& path, const Dow
     } else if (result.status < 200 || result.status > 299) {
         result.failure = Failure::HttpStatus;
         result.errorString = QStringLiteral("status %1").arg(result.status);
-    } else if (!file.commit()) {
+    } else if (!file.flush() || !file.commit()) {
+        // commit() alone answers true when writing out its buffer fails,
+        // which would put a cut file in place of the earlier one.
         result.failure = Failure::Write;
         result.errorString = file.errorString();
         return result;

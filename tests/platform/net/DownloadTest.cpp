@@ -1,5 +1,6 @@
 #include "platform/net/Download.h"
 
+#include "support/DiscoLleno.h"
 #include "support/FakeHttpServer.h"
 #include "support/ShellkitApp.h"
 
@@ -58,6 +59,31 @@ TEST(Download, WritesTheWholeAnswerOrLeavesTheOldFile)
         EXPECT_EQ(contents(path), c.afterwards);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("version.ini")});
     }
+}
+
+// A disk that fills up is a failed write, also when the whole answer waited
+// in the file's buffer until the end: the earlier file stays as it was.
+TEST(Download, AFullDiskLeavesTheOldFile)
+{
+    shellkitApp();
+    FakeHttpServer server;
+    server.serve("/version.ini", QByteArray(4000, 'x'));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("version.ini"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    net::DownloadResult result;
+    {
+        const DiscoLleno lleno(1000);
+        ASSERT_TRUE(lleno.puesto());
+        result = net::downloadToFile(server.url("/version.ini"), path, {});
+    }
+    EXPECT_EQ(net::failureName(result.failure), net::failureName(net::Failure::Write));
+    EXPECT_EQ(contents(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("version.ini")});
 }
 
 // Headers of the caller's go out once each, in place of the transport's
