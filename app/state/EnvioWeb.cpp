@@ -14,6 +14,7 @@
 #include "platform/system/OpenWithProgram.h"
 #include "platform/text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -202,9 +203,13 @@ void AbrirFormularioWeb(QWidget*, const QString& direccion, const QString& campo
     const QString ruta = RutaPaginaWeb();
     prepararCarpeta(QFileInfo(ruta).absolutePath());
     escribirPagina(ruta, text::encodeWindows1252(texto));
-    if (!sys::openWithProgram(QUrl::fromLocalFile(ruta)))
-        General::MostrarMensaje(Idioma::Texto(326) + QStringLiteral("\n") + QDir::toNativeSeparators(ruta),
-                                Idioma::Texto(327), true);
+    // The launcher's start is not the browser's: what it ended with is heard,
+    // and told also when the screen that asked is gone by then.
+    sys::openWithProgram(QUrl::fromLocalFile(ruta), QCoreApplication::instance(), [ruta](bool abierto) {
+        if (!abierto)
+            General::MostrarMensaje(Idioma::Texto(326) + QStringLiteral("\n") + QDir::toNativeSeparators(ruta),
+                                    Idioma::Texto(327), true);
+    });
 }
 
 void EnviarDatosWeb(QWidget* pantalla)

@@ -1,4 +1,5 @@
 #include "kit/Globales.h"
+#include "kit/TablaCadenas.h"
 #include "state/EnvioWeb.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
@@ -7,6 +8,9 @@
 #include "platform/system/OpenWithProgram.h"
 #include "platform/text/Windows1252.h"
 
+#include "support/Esperar.h"
+#include "support/LanzadorFalso.h"
+#include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
 #include <QDir>
@@ -171,6 +175,30 @@ TEST_F(EnvioWeb, PageIsNeverWrittenThroughALink)
     ASSERT_TRUE(QFile::link(RutaTelematica, carpeta));
     EXPECT_THROW(General::AbrirFormularioWeb(nullptr, QStringLiteral("https://a.example/"), QString()),
                  automation::Error);
+}
+
+// The browser not found is told once the launcher has ended in failure (as
+// xdg-open ends with 3 where no program takes the page), not only when it
+// cannot start; a launcher that ends well says nothing.
+TEST_F(EnvioWeb, ABrowserThatCannotOpenThePageIsTold)
+{
+    for (const int estado : {3, 0}) {
+        SCOPED_TRACE(estado);
+        const LanzadorFalso lanzador(estado);
+        ASSERT_TRUE(lanzador.listo());
+        Modales modales(Modales::Aceptar);
+        General::AbrirFormularioWeb(nullptr, QStringLiteral("https://a.example/"), QString());
+        ASSERT_TRUE(Esperar([&] { return lanzador.terminados() == 1; }));
+        EXPECT_EQ(lanzador.abiertos(), QStringList{General::RutaPaginaWeb()});
+        if (estado == 0) {
+            QTest::qWait(300);
+            EXPECT_TRUE(modales.mensajes.isEmpty()) << modales.mensajes.join(u'|').toStdString();
+        } else {
+            ASSERT_TRUE(Esperar([&] { return !modales.mensajes.isEmpty(); }));
+            EXPECT_EQ(modales.mensajes.at(0), TablaCadenas::instancia().texto(326) + QStringLiteral("\n")
+                                                  + QDir::toNativeSeparators(General::RutaPaginaWeb()));
+        }
+    }
 }
 
 TEST_F(EnvioWeb, AddressComesFromTheCatalogueRowOfTheRunKind)
