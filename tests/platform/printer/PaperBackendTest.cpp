@@ -5,8 +5,8 @@
 #include "support/DiscoLleno.h"
 #include "support/OrdinaryUser.h"
 #include "support/PdfRechazado.h"
+#include "support/ShellkitApp.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -18,15 +18,6 @@
 #include <functional>
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char nombre[] = "test_platform_printer";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
 
 std::unique_ptr<printer::PaperBackend> pdf(const QString& ruta)
 {
@@ -59,7 +50,10 @@ class PaperBackendPdf : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app();
+        // Never destroyed: destroyed among the statics at exit, the
+        // application cleared the main thread's data after Qt's own thread
+        // storage was gone, and Qt warned of it.
+        shellkitApp();
         ASSERT_TRUE(dir.isValid());
         // A step run as a user without privileges reaches the folder.
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
