@@ -8,6 +8,7 @@
 # run's own, which it must leave empty, and runs with a home folder of its
 # own, which it must leave as it found it: empty.
 set -euo pipefail
+start=$SECONDS
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export BUILD_DIR="${BUILD_DIR:-$root/build${CXX:+-$(basename "$CXX")}}"
 bash "$root/scripts/install-deps.sh"
@@ -30,13 +31,14 @@ FUZZ_DIR="$BUILD_DIR/fuzz" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-15}" -s
     || { tail -n 40 "$BUILD_DIR/fuzz.log"; exit 1; }
 echo "fuzzing: $(grep -E '^Done [0-9]+ runs' "$BUILD_DIR/fuzz.log" || echo 'no summary')"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "$(nproc)" --timeout 300 | tee ctest.log
 
 # Seeds 1 to 99999 (0 would make each program take its own from the clock).
 export TEST_SEED="${TEST_SEED:-$(((RANDOM * 32768 + RANDOM) % 99999 + 1))}"
 echo "test programs whole, shuffled: --gtest_shuffle --gtest_random_seed=$TEST_SEED (TEST_SEED=$TEST_SEED repeats it)"
 mkdir -p shuffled
-find . -maxdepth 1 -type f -name 'test_*' -perm -u+x -printf '%f\n' | sort \
+mapfile -t programs < <(find . -maxdepth 1 -type f -name 'test_*' -perm -u+x -printf '%f\n' | sort)
+printf '%s\n' "${programs[@]}" \
     | xargs -P "$(nproc)" -I{} sh -c '
         if ! timeout 900 ./{} --gtest_shuffle --gtest_random_seed="$TEST_SEED" >"shuffled/{}.log" 2>&1; then
             echo "{} failed in the shuffled order of seed $TEST_SEED; its last lines:"
@@ -57,3 +59,10 @@ if [[ -n "$written" ]]; then
     echo "$written"
     exit 1
 fi
+
+# One closing line: what ran and how long the whole command took.
+entries="$(sed -n 's/.* tests failed out of \([0-9][0-9]*\)$/\1/p' ctest.log | tail -n 1)"
+shuffled="$(for program in "${programs[@]}"; do grep -E '^\[  PASSED  \] [0-9]+ test' "shuffled/$program.log"; done \
+    | awk '{n += $4} END {print n + 0}')"
+took=$((SECONDS - start))
+echo "test.sh: passed: ${entries:-?} tests in ctest, ${#programs[@]} test programs whole and shuffled (${shuffled} tests, seed $TEST_SEED), in $((took / 60)) min $((took % 60)) s"

@@ -119,6 +119,21 @@ void OtroPrograma::matar()
     m_pid = -1;
 }
 
+int OtroPrograma::esperarFin()
+{
+    int estado = 0;
+    for (int ms = 0; m_pid > 0 && ms < kEsperaMs; ms += 10) {
+        const pid_t fin = ::waitpid(m_pid, &estado, WNOHANG);
+        if (fin == m_pid || (fin < 0 && errno != EINTR)) {
+            m_pid = -1;
+            return fin < 0 ? -1 : estado;
+        }
+        ::usleep(10000);
+    }
+    matar();
+    return -1;
+}
+
 bool TieneBloqueo(pid_t pid, const QString& path)
 {
     struct stat info {};

@@ -40,6 +40,10 @@ public:
     bool esperar(const char* palabra);
     // Ends the child as a kill would, with no chance to close anything.
     void matar();
+    // Waits for the child to end by itself: its wait status, as waitpid
+    // gives it, or -1 when it had not ended within half a minute (it is
+    // killed then).
+    int esperarFin();
 
 private:
     pid_t m_pid = -1;

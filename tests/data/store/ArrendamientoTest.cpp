@@ -63,15 +63,16 @@ TEST_F(Arrendamiento, SavesLoadsAndListsBySlot)
     EXPECT_EQ(Fachada("cDeclaraciones").call(QStringLiteral("ObtenerTotalArrendamientos"), {m_declaracion}), Variant(qint32(2)));
 }
 
-// The parts of a declaration's leases, each continuing from the name and key
-// of the last lease of the part before, hold each of its leases once, in the
-// whole list's order (by name, then key) and columns, and none of another
-// declaration: also leases of one name in another case, leases without a
-// name and a part that ends inside a run of equal names. The count is that of
-// the declaration's own.
+// The whole list and its parts, each part continuing from the name and key
+// of the last lease of the part before, hold each of a declaration's leases
+// once, in the order the lease screen shows them (by name, then key), with
+// every column, and none of another declaration: also leases of one name in
+// another case, leases without a name and a part that ends inside a run of
+// equal names. The count is that of the declaration's own.
 TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
 {
     const qint32 otra = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("B2")), 2015);
+    std::vector<qint32> claves; // of the declaration's leases, as inserted
     {
         dao::Database db = Base();
         const Variant sinNombre = Variant::null();
@@ -80,13 +81,26 @@ TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
                                       sinNombre, Variant(QStringLiteral("MARTA")), Variant(QStringLiteral("ABEL"))}) {
             db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, nifa, razon, importe) VALUES (?, 'N', ?, 1)"),
                        {m_declaracion, nombre});
+            claves.push_back(qint32(db.lastInsertId()));
             db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, nifa, razon, importe) VALUES (?, 'O', ?, 1)"),
                        {otra, nombre});
         }
     }
+    // The order of the screen, as the places above of the leases inserted:
+    // no name first, then the empty one, then the names without regard to
+    // case, each run of one name by key.
+    const std::vector<int> enPantalla = {1, 6, 4, 2, 3, 5, 8, 7, 0};
+    constexpr int codarr = tesmarn::PosicionEn(tesmarn::kListaCompletaArrendamiento, "codarr");
+    // Row `fila` of `lista` is the lease the screen shows at `puesto` (from 1).
+    const auto enOrden = [&](const Variant& lista, int fila, int puesto) {
+        SCOPED_TRACE(puesto);
+        ASSERT_LE(puesto, int(enPantalla.size()));
+        EXPECT_EQ(lista.at(codarr, fila).toLong(), claves[std::size_t(enPantalla[std::size_t(puesto - 1)])]);
+    };
     const Variant completa = Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArr"), {m_declaracion});
     ASSERT_EQ(completa.ubound(2), 9);
-    constexpr int codarr = tesmarn::PosicionEn(tesmarn::kListaCompletaArrendamiento, "codarr");
+    for (int fila = 1; fila <= completa.ubound(2); ++fila)
+        enOrden(completa, fila, fila);
 
     for (const qint32 cuantos : {1, 2, 4, 20}) {
         SCOPED_TRACE(cuantos);
@@ -100,6 +114,8 @@ TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
             if (!tramo.isArray())
                 break;
             tamanos.push_back(tramo.ubound(2));
+            for (int t = 1; t <= tramo.ubound(2); ++t)
+                enOrden(tramo, t, fila + t - 1);
             ASSERT_NO_FATAL_FAILURE(CompararTramo(tramo, completa, fila));
             EXPECT_EQ(args[2].toLong(), tramo.at(codarr, tramo.ubound(2)).toLong());
             nombre = args[1];

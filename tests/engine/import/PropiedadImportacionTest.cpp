@@ -455,18 +455,52 @@ protected:
         m_db.execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (?, ?, 'E')"),
                      {m_declarante, GetParam().ejercicio});
         m_declaracion = qint32(m_db.lastInsertId());
+        // Another declarant's declaration of the year, with a party and a
+        // lease, that no line names: a line that changes what is stored
+        // beside what it stores, amounts included, is seen.
+        m_db.execute(QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, cod, "
+                                    "codpostald, municipiod, prefijod, telefonod) VALUES ('22222222J', 'AJENO', "
+                                    "'AV', 'LARGA', 7, 20, 8, 'DONOSTIA', 943, '1112223')"));
+        m_ajeno = qint32(m_db.lastInsertId());
+        m_db.execute(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (?, ?, 'E')"),
+                     {m_ajeno, GetParam().ejercicio});
+        m_ajena = qint32(m_db.lastInsertId());
+        m_db.execute(QStringLiteral("INSERT INTO tOperadores (coddeclar, provo, nifo, razon, claveopo, importe, "
+                                    "impopet1, siglaspaisintra, nifpaisintra, opeivacaja, opeinvsujpas, "
+                                    "operegposadu) VALUES (?, 20, '12345678Z', 'AJENO SL', 'A', 987654, 987654, "
+                                    "' ', ' ', ' ', ' ', ' ')"),
+                     {m_ajena});
+        m_db.execute(QStringLiteral("INSERT INTO TArrendamientos (coddeclar, prova, provi, nifa, razon, importe, "
+                                    "municipioa, refcat, viaa, domicilioa, numeroa) VALUES (?, 20, 20, '12345678Z', "
+                                    "'AJENO SL', 45678, 'DONOSTIA', 'REF', 'CL', 'MAYOR', 3)"),
+                     {m_ajena});
     }
 
+    // Every value of every row of every table, as SQLite writes it (so a
+    // number, a text and nothing differ), the keys handed out included: what
+    // a line that stores nothing leaves as it was.
     QString Huella()
     {
+        if (m_consultaHuella.isEmpty()) {
+            std::vector<QString> tablas;
+            m_db.forEachRow(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {},
+                            [&](const std::vector<Variant>& r) { tablas.push_back(r[0].toString()); });
+            QStringList consultas;
+            for (const QString& tabla : tablas) {
+                QStringList columnas;
+                m_db.forEachRow(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla},
+                                [&](const std::vector<Variant>& r) {
+                                    columnas << QStringLiteral("quote(\"%1\")").arg(r[0].toString());
+                                });
+                consultas << QStringLiteral("SELECT '%1', %2 FROM \"%1\"")
+                                 .arg(tabla, columnas.join(QStringLiteral(" || ',' || ")));
+            }
+            m_consultaHuella = consultas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2");
+        }
         QString h;
-        m_db.forEachRow(QStringLiteral("SELECT (SELECT COUNT(*) FROM tOperadores), (SELECT COUNT(*) FROM "
-                                       "TArrendamientos), (SELECT COUNT(*) FROM TDeclarante), (SELECT COUNT(*) FROM "
-                                       "TDeclaraciones), (SELECT group_concat(dni_cifd || nombred) FROM TDeclarante)"),
-                        {}, [&](const std::vector<Variant>& r) {
-                            for (const Variant& v : r)
-                                h += v.toString() + QLatin1Char('|');
-                        });
+        m_db.forEachRow(m_consultaHuella, {}, [&](const std::vector<Variant>& r) {
+            h += r[0].toString() + QLatin1Char(':') + r[1].toString() + QLatin1Char('\n');
+        });
         return h;
     }
 
@@ -499,8 +533,8 @@ protected:
 
     qint32 OtroDeclarante()
     {
-        return m_db.scalar(QStringLiteral("SELECT coalesce(max(coddec), 0) FROM TDeclarante WHERE coddec <> ?"),
-                           {m_declarante})
+        return m_db.scalar(QStringLiteral("SELECT coalesce(max(coddec), 0) FROM TDeclarante WHERE coddec NOT IN (?, ?)"),
+                           {m_declarante, m_ajeno})
             .toLong();
     }
 
@@ -529,10 +563,10 @@ protected:
 
     void Limpiar()
     {
-        m_db.execute(QStringLiteral("DELETE FROM tOperadores"));
-        m_db.execute(QStringLiteral("DELETE FROM TArrendamientos"));
-        m_db.execute(QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecla <> ?"), {m_declaracion});
-        m_db.execute(QStringLiteral("DELETE FROM TDeclarante WHERE coddec <> ?"), {m_declarante});
+        m_db.execute(QStringLiteral("DELETE FROM tOperadores WHERE coddeclar <> ?"), {m_ajena});
+        m_db.execute(QStringLiteral("DELETE FROM TArrendamientos WHERE coddeclar <> ?"), {m_ajena});
+        m_db.execute(QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecla NOT IN (?, ?)"), {m_declaracion, m_ajena});
+        m_db.execute(QStringLiteral("DELETE FROM TDeclarante WHERE coddec NOT IN (?, ?)"), {m_declarante, m_ajeno});
     }
 
     // The fields of a declarant line the import keeps: the form, the year,
@@ -557,8 +591,11 @@ protected:
 
     TempDatabases m_bases;
     dao::Database m_db;
+    QString m_consultaHuella;
     qint32 m_declarante = 0;
     qint32 m_declaracion = 0;
+    qint32 m_ajeno = 0; // the other declarant, and its declaration
+    qint32 m_ajena = 0;
 };
 
 void PropiedadImportacion::Probar(Clase clase, const std::vector<Linea>& lineas, Cuentas& cuentas)
@@ -566,9 +603,9 @@ void PropiedadImportacion::Probar(Clase clase, const std::vector<Linea>& lineas,
     const Fuente& f = GetParam();
     const DisenoRegistro& d =
         clase == LineaDeclarantes ? disenos::FicheroDeclarantes : DisenoDe(TipoDe(clase), FormatoDeEjercicio(f.ejercicio));
-    const QString antes = Huella();
     for (const Linea& l : lineas) {
         ++cuentas.probadas;
+        const QString antes = Huella();
         cImpExp o;
         o.mdbmod = m_bases.mod();
         o.mdblec = m_bases.lec();

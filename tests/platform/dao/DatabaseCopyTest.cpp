@@ -14,7 +14,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -180,30 +183,41 @@ TEST(CopyDatabase, TheTemporaryFileOfACopyAnotherProgramMakesStays)
     EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("mia.mdb"), QStringLiteral("suya.mdb")}));
 }
 
-// A copy of a large file killed midway (its first page not yet written,
-// beside its journal) leaves nothing behind the next copy into its folder.
+// A copy of a large file killed midway leaves nothing behind the next copy
+// into its folder. The process that copies kills itself the moment the copy
+// would grow a file past a megabyte, a quarter of the way: the kill lands
+// inside the copy however fast the machine.
 TEST(CopyDatabase, WhatACopyKilledMidwayLeftGoesWithTheNextCopy)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("grande.mdb"));
     EjecutarEnBase(source, "CREATE TABLE t (x); "
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16000) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
                 "INSERT INTO t SELECT randomblob(4000) FROM n;");
+    ASSERT_GT(QFileInfo(source).size(), 3 << 20);
     const QString small = dir.filePath(QStringLiteral("pequena.mdb"));
     EjecutarEnBase(small, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
     const QString folder = dir.filePath(QStringLiteral("copias"));
     ASSERT_TRUE(QDir().mkpath(folder));
 
     const QString killed = folder + QStringLiteral("/347Mod.mdb");
-    QString leftover;
-    {
-        OtroPrograma program([&](OtroPrograma::Canal&) { dao::copyDatabase(source, killed); });
-        leftover = awaitFile(folder, QStringLiteral("347Mod.mdb."), 1 << 20);
-        program.matar();
-    }
-    ASSERT_FALSE(leftover.isEmpty());
-    ASSERT_FALSE(QFileInfo::exists(killed)) << "the copy ended before it was killed";
-    ASSERT_TRUE(QFileInfo::exists(leftover));
+    OtroPrograma program([&](OtroPrograma::Canal&) {
+        // The write the limit refuses raises the signal before it returns.
+        std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 1 << 20;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        dao::copyDatabase(source, killed);
+    });
+    const int estado = program.esperarFin();
+    ASSERT_TRUE(estado != -1 && WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL)
+        << "the copy was not killed midway: wait status " << estado;
+    ASSERT_FALSE(QFileInfo::exists(killed));
+    const QStringList left = entries(folder);
+    ASSERT_FALSE(left.isEmpty());
+    for (const QString& name : left)
+        EXPECT_TRUE(name.startsWith(QStringLiteral("347Mod.mdb."))) << name.toStdString();
 
     EXPECT_TRUE(dao::copyDatabase(small, folder + QStringLiteral("/otra.mdb")));
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("otra.mdb")});

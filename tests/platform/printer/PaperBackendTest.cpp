@@ -3,10 +3,11 @@
 #include "platform/printer/PaperBackend.h"
 
 #include "support/DiscoLleno.h"
+#include "support/DiscoPequeno.h"
 #include "support/OrdinaryUser.h"
 #include "support/PdfRechazado.h"
+#include "support/ShellkitApp.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -15,18 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char nombre[] = "test_platform_printer";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
 
 std::unique_ptr<printer::PaperBackend> pdf(const QString& ruta)
 {
@@ -59,7 +52,10 @@ class PaperBackendPdf : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app();
+        // Never destroyed: destroyed among the statics at exit, the
+        // application cleared the main thread's data after Qt's own thread
+        // storage was gone, and Qt warned of it.
+        shellkitApp();
         ASSERT_TRUE(dir.isValid());
         // A step run as a user without privileges reaches the folder.
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
@@ -168,6 +164,50 @@ TEST_F(PaperBackendPdf, ARunTheSystemRefusesLeavesTheEarlierFileAndSaysWhy)
     });
     QFile::setPermissions(carpeta, QFileDevice::Permissions(0x7755));
     EXPECT_TRUE(dicho) << "the failure names the file and the permission";
+    QuedaSoloElAnterior(destino, antes);
+}
+
+// A real disk with no room left: the folder, in a child process, a small file
+// system of its own that holds the earlier file and little more. The run
+// fails with the file and the system's reason, and leaves the earlier file
+// as it was and nothing else. What fails is told on the child's output.
+TEST_F(PaperBackendPdf, ARunOnADiskWithNoRoomLeftLeavesTheEarlierFileAndSaysWhy)
+{
+    const QByteArray antes = Anterior();
+    ASSERT_FALSE(antes.isEmpty());
+    const auto en = enDiscoPequeno(QFile::encodeName(carpeta).toStdString(), std::size_t(antes.size()) + 16 * 1024, [&] {
+        bool bien = true;
+        const auto comprobar = [&bien](bool cierto, const QString& que) {
+            if (!cierto)
+                std::fprintf(stderr, "disk with no room left: %s\n", qPrintable(que));
+            bien = bien && cierto;
+        };
+        QFile anterior(destino);
+        comprobar(anterior.open(QIODevice::WriteOnly) && anterior.write(antes) == antes.size() && anterior.flush(),
+                  QStringLiteral("the earlier file does not fit"));
+        anterior.close();
+        auto b = pdf(destino);
+        try {
+            dibujar(*b, 60);
+            b->finish();
+            comprobar(false, QStringLiteral("the run did not fail"));
+        } catch (const printer::OutputError& e) {
+            comprobar(e.failure().file == destino, QStringLiteral("the failure names ") + e.failure().file);
+            comprobar(e.description() == QStringLiteral("told: ") + destino, QStringLiteral("told ") + e.description());
+            comprobar(e.failure().systemError == ENOSPC, QStringLiteral("the system's reason is %1, %2")
+                                                             .arg(e.failure().systemError)
+                                                             .arg(e.failure().systemText));
+        }
+        b.reset();
+        comprobar(ContenidoFichero(destino) == antes, QStringLiteral("the earlier file changed"));
+        const QStringList quedan = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        comprobar(quedan == QStringList{QFileInfo(destino).fileName()}, QStringLiteral("left: ") + quedan.join(u' '));
+        return bien;
+    });
+    if (en == EnDiscoPequeno::SinDisco)
+        GTEST_SKIP() << "the system gives no process a file system of its own here";
+    EXPECT_EQ(en, EnDiscoPequeno::Cierto) << "what failed is on the output above";
+    // The test's own view of the folder never saw that disk.
     QuedaSoloElAnterior(destino, antes);
 }
 
