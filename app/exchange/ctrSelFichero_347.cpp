@@ -46,7 +46,7 @@ public:
             if (info.isSymLink() || (info.exists() && !info.isDir())) {
                 const QString pregunta =
                     Idioma::Texto(643).replace(QStringLiteral("%1"), QDir::toNativeSeparators(info.absoluteFilePath()));
-                if (General::MostrarMensaje(pregunta, windowTitle(), false) != 1)
+                if (General::Confirmar(pregunta, windowTitle()) != 1)
                     return;
             }
         }

@@ -62,10 +62,12 @@ QString cadena(int id)
 
 } // namespace
 
-frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent)
+frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent,
+                             Predeterminada predeterminada)
     // The title bar other dialogs have, with the box's title; its close box
     // answers as Esc does.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_predeterminada(soloAceptar ? Predeterminada::Aceptar : predeterminada)
 {
     setObjectName(QStringLiteral("frmMsgBox_347"));
     setModal(true);
@@ -123,13 +125,13 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
     cmdAceptar = new QPushButton(cadena(105), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(twips(1140, 2280, 1890, 375).translated(0, crece));
-    cmdAceptar->setDefault(true);
 
     cmdCancelar = new QPushButton(cadena(111), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdCancelar->setGeometry(twips(3285, 2280, 1890, 375).translated(0, crece));
     cmdCancelar->setVisible(!soloAceptar);
+    botonPredeterminado()->setDefault(true);
 
     chkMostrarMensaje = new QCheckBox(cadena(228), this);
     chkMostrarMensaje->setObjectName(QStringLiteral("chkMostrarMensaje"));
@@ -156,6 +158,11 @@ void frmMsgBox_347::responder(std::int16_t respuesta)
     ui::setBusyCursor(false);
 }
 
+QPushButton* frmMsgBox_347::botonPredeterminado() const
+{
+    return m_predeterminada == Predeterminada::Cancelar ? cmdCancelar : cmdAceptar;
+}
+
 void frmMsgBox_347::reject()
 {
     if (m_cerrandoPorBoton) {
@@ -173,8 +180,9 @@ void frmMsgBox_347::showEvent(QShowEvent* event)
     if (!m_activado && cmdCancelar->isHidden())
         cmdAceptar->move(cmdAceptar->x() + twipsToPixels(1055), cmdAceptar->y());
     m_activado = true;
-    // Enter answers at once; the text is read, not typed in.
-    cmdAceptar->setFocus(Qt::OtherFocusReason);
+    // Enter and Space answer at once, with the default answer; the text is
+    // read, not typed in.
+    botonPredeterminado()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMsgBox_347::closeEvent(QCloseEvent* event)
@@ -195,6 +203,14 @@ std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool 
 {
     ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, soloAceptar, General::VentanaPropietaria());
+    General::MostrarModal(caja);
+    return RespuestaMensaje;
+}
+
+std::int16_t Confirmar(const QString& mensaje, const QString& titulo)
+{
+    ui::setBusyCursor(false);
+    frmMsgBox_347 caja(mensaje, titulo, false, General::VentanaPropietaria(), frmMsgBox_347::Predeterminada::Cancelar);
     General::MostrarModal(caja);
     return RespuestaMensaje;
 }

@@ -83,6 +83,53 @@ TEST_F(Ventanas, QuestionShowsBothButtonsAndCancelAnswersTwo)
     EXPECT_EQ(aceptarTexto, QStringLiteral("Aceptar"));
 }
 
+// A plain question opens on Aceptar; one that asks before something is
+// removed, replaced or stopped opens on Cancelar: the key the box's window
+// gets answers with the focused, default button, and only a press on Aceptar
+// itself says yes.
+TEST_F(Ventanas, AConfirmationOpensOnCancelar)
+{
+    struct Caso
+    {
+        const char* name;
+        bool confirmar;
+        Qt::Key tecla; // Qt::Key_unknown: a click on Aceptar
+        std::int16_t respuesta;
+    };
+    const Caso casos[] = {
+        {"question, Enter", false, Qt::Key_Return, 1},
+        {"question, Space", false, Qt::Key_Space, 1},
+        {"confirmation, Enter", true, Qt::Key_Return, 2},
+        {"confirmation, keypad Enter", true, Qt::Key_Enter, 2},
+        {"confirmation, Space", true, Qt::Key_Space, 2},
+        {"confirmation, Esc", true, Qt::Key_Escape, 2},
+        {"confirmation, Aceptar clicked", true, Qt::Key_unknown, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        QString foco;
+        bool aceptarPredeterminado = true;
+        modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            caja.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+            foco = caja.focusWidget() ? caja.focusWidget()->objectName() : QString();
+            aceptarPredeterminado = caja.cmdAceptar->isDefault();
+            if (c.tecla == Qt::Key_unknown)
+                QTest::mouseClick(caja.cmdAceptar, Qt::LeftButton);
+            else
+                QTest::keyClick(caja.windowHandle(), c.tecla);
+        });
+        const QString mensaje = QStringLiteral("¿Seguro?");
+        const std::int16_t respuesta = c.confirmar ? General::Confirmar(mensaje, QStringLiteral("Titulo"))
+                                                   : General::MostrarMensaje(mensaje, QStringLiteral("Titulo"), false);
+        EXPECT_EQ(modales.pendientes(), 0u);
+        EXPECT_EQ(respuesta, c.respuesta);
+        EXPECT_EQ(RespuestaMensaje, c.respuesta);
+        EXPECT_EQ(foco, c.confirmar ? QStringLiteral("cmdCancelar") : QStringLiteral("cmdAceptar"));
+        EXPECT_EQ(aceptarPredeterminado, !c.confirmar);
+    }
+}
+
 TEST_F(Ventanas, WarningTickShowsOnlyWhileAskedAndSwitchesTheWarningOff)
 {
     bool visible = true;
