@@ -20,6 +20,7 @@
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -841,6 +842,67 @@ TEST_F(Pantallas, ScreensThatWriteTheFileChooseItInASaveDialog)
                 EXPECT_EQ(titulo, TablaCadenas::instancia().texto(642 + offset));
                 EXPECT_EQ(boton, TablaCadenas::instancia().texto(193 + offset).trimmed());
             }
+            f.reset();
+        }
+    }
+    OffsetIdioma = 0;
+}
+
+// A screen reader hears which file the control holds wherever the keyboard
+// is on it (the control's stop, its button, its path): the path is their
+// description, beside the names that say what they are, and it follows the
+// file the user picks.
+TEST_F(Pantallas, TheFileControlTellsAScreenReaderItsFile)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    cImprGrabar::instancia().TipoEnvio = 1;
+    cImprGrabar::instancia().Ejercicio = 2015;
+    const struct
+    {
+        const char* name;
+        std::function<QWidget*()> crear;
+        const char* fichero; // the file on offer
+    } casos[] = {
+        {"file choice", [] { return new frmSelFichero_347; }, "347_Elegido.txt"},
+        {"telematic submission", [] { return new frmEnvTelematico_347; }, "347_OP15.txt"},
+        {"submission import", [] { return new frmImpSoporte_347; }, "347_Telematica.txt"},
+        {"declarants import", [] { return new frmImpDtes_347; }, "347_Declarantes.txt"},
+        {"parties and leases import", [] { return new frmImpOpeArr_347; }, "347_OP15.txt"},
+    };
+    const QString otro = RutaTelematica + QStringLiteral("/otra carpeta/elegido ñ.txt");
+    for (const int offset : {0, 10000}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + (offset ? ", Basque" : ", Spanish"));
+            OffsetIdioma = offset;
+            cSelFichero::instancia().RutaPorDefecto = RutaTelematica + QStringLiteral("/347_Elegido.txt");
+            std::unique_ptr<QWidget> f(c.crear());
+            f->show();
+            auto* control = f->findChild<ctrSelFichero_347*>();
+            ASSERT_NE(control, nullptr);
+            const auto oido = [control](QAccessible::Text que) {
+                QStringList partes;
+                for (QObject* o : {static_cast<QObject*>(control), static_cast<QObject*>(control->cmdExplorar),
+                                   static_cast<QObject*>(control->lblRuta)}) {
+                    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+                    partes << (i ? i->text(que) : QStringLiteral("(none)"));
+                }
+                return partes.join(QLatin1Char('|')).toStdString();
+            };
+            const QString ofrecido = RutaTelematica + QLatin1Char('/') + QLatin1String(c.fichero);
+            const QString fichero = TablaCadenas::instancia().texto(186 + offset);
+            EXPECT_EQ(oido(QAccessible::Description), QStringList(3, ofrecido).join(QLatin1Char('|')).toStdString());
+            EXPECT_EQ(oido(QAccessible::Name),
+                      (QStringList(2, fichero + QStringLiteral(" ...")) << fichero).join(QLatin1Char('|')).toStdString());
+
+            ctrSelFichero_347::FijarExplorador([&otro](QWidget*, const QString&) { return std::optional<QString>(otro); });
+            QTest::keyClick(control->cmdExplorar, Qt::Key_Space);
+            EXPECT_EQ(control->RutaFichero(), otro);
+            EXPECT_EQ(oido(QAccessible::Description), QStringList(3, otro).join(QLatin1Char('|')).toStdString());
+            // A cancelled dialog leaves the file, and what is heard.
+            ctrSelFichero_347::FijarExplorador([](QWidget*, const QString&) { return std::optional<QString>(); });
+            QTest::keyClick(control->cmdExplorar, Qt::Key_Space);
+            EXPECT_EQ(oido(QAccessible::Description), QStringList(3, otro).join(QLatin1Char('|')).toStdString());
             f.reset();
         }
     }
