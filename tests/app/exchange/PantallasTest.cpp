@@ -5,12 +5,14 @@
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
 #include "exchange/frmImpDtes_347.h"
+#include "exchange/frmImpOpeArr_347.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/TablaEnlace.h"
 #include "kit/Globales.h"
 #include "kit/Mnemonicos.h"
 #include "kit/TablaCadenas.h"
+#include "printing/frmImprimirGrabar_347.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 
@@ -560,6 +562,66 @@ TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
     EXPECT_EQ(escritos.join(QLatin1Char(' ')).toStdString(), elegidos);
 }
 
+// On every list of declarants to choose from, Enter on the highlighted
+// declarant moves it to the chosen ones, and on the chosen list moves it
+// back, as the arrow buttons do.
+TEST_F(Pantallas, EnterMovesTheHighlightedDeclarantOnEveryChoiceList)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA'), "
+               "(8, '12345678Z', 'OTRA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E'), (8, 2015, 'E');");
+    using Listas = std::pair<ui::ListView*, ui::ListView*>;
+    const auto deControl = [](QWidget* f) {
+        auto* c = f->findChild<ctrListaDecl_347*>();
+        return c ? Listas{c->lsvOrg, c->lsvDes} : Listas{};
+    };
+    const struct
+    {
+        const char* name;
+        int tipoEnvio;
+        std::function<QWidget*()> crear;
+        std::function<Listas(QWidget*)> listas;
+    } casos[] = {
+        {"print and record", 0, [] { return new frmImprimirGrabar_347; }, deControl},
+        {"telematic submission", 1, [] { return new frmEnvTelematico_347; }, deControl},
+        {"parties and leases import", 0, [] { return new frmImpOpeArr_347; }, deControl},
+        {"declarants export", 0, [] { return new frmExporDtes_347; },
+         [](QWidget* f) {
+             auto* e = static_cast<frmExporDtes_347*>(f);
+             return Listas{e->lsvOrg, e->lsvDes};
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        cImprGrabar::instancia().TipoEnvio = c.tipoEnvio;
+        cImprGrabar::instancia().IndCol = 0;
+        std::unique_ptr<QWidget> f(c.crear());
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        const auto [origen, elegidos] = c.listas(f.get());
+        ASSERT_NE(origen, nullptr);
+        ASSERT_EQ(origen->itemCount(), 2);
+        ASSERT_EQ(elegidos->itemCount(), 0);
+
+        // The keys go where the user's would: to the list that has the focus.
+        origen->setFocus();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Home);
+        const QString primero = origen->item(1)->text(2);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        ASSERT_EQ(elegidos->itemCount(), 1);
+        EXPECT_EQ(elegidos->item(1)->text(2), primero);
+        EXPECT_EQ(origen->itemCount(), 1);
+
+        elegidos->setFocus();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Home);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(elegidos->itemCount(), 0);
+        EXPECT_EQ(origen->itemCount(), 2);
+        f.reset();
+    }
+}
+
 // The move buttons show arrows; they are announced by what they do, as the
 // selection control's are.
 TEST_F(Pantallas, ExportMoveButtonsAreNamedByWhatTheyDo)
@@ -733,7 +795,6 @@ TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
 } // namespace
 
 #include "exchange/FicheroErroresImportacion.h"
-#include "exchange/frmImpOpeArr_347.h"
 
 #include "platform/system/OpenWithProgram.h"
 
