@@ -12,15 +12,18 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ulmora {
@@ -200,6 +203,18 @@ void TextosDialogoFichero(QFileDialog& dialogo, int offset)
     }
     const QRect zona = dialogo.screen() ? dialogo.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     dialogo.resize(dialogo.size().expandedTo(QSize(760, 460)).boundedTo(zona.size() * 0.9));
+    // The side panel wide enough for the names of its places (the Basque
+    // "Ordenagailua" was cut), within a third of the dialog.
+    auto* lateral = dialogo.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* division = lateral ? qobject_cast<QSplitter*>(lateral->parentWidget()) : nullptr;
+    if (division && division->count() == 2) {
+        QList<int> anchos = division->sizes();
+        const int total = anchos.value(0) + anchos.value(1);
+        const int necesario = std::min(lateral->sizeHintForColumn(0) + 2 * lateral->frameWidth() + 4,
+                                       dialogo.width() / 3);
+        if (total > 0 && anchos.value(0) < necesario)
+            division->setSizes({necesario, total - necesario});
+    }
 }
 
 void TextosCajaMensaje(QMessageBox& caja, int offset)

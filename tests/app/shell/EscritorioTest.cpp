@@ -266,6 +266,8 @@ TEST_F(Escritorio, TheFileDialogsOwnPartsSpeakTheProgramsLanguage)
         ASSERT_NE(lateral, nullptr);
         visto << lateral->accessibleName() << lateral->model()->index(0, 0).data().toString();
         esperado << cadena(722) << cadena(739);
+        // Its places' names whole.
+        EXPECT_GE(lateral->viewport()->width(), lateral->sizeHintForColumn(0));
         auto* lista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(lista, nullptr);
         visto << lista->accessibleName();
