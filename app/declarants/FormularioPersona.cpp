@@ -572,7 +572,7 @@ void FormularioPersona::closeEvent(QCloseEvent* evento)
     General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [this, &cerrar] {
         bool& modificado = m_config.modificado();
         const QString pregunta = Idioma::Texto(m_config.preguntaSalida);
-        if (modificado && General::MostrarMensaje(pregunta, Idioma::Texto(194), false) != 1)
+        if (modificado && General::Confirmar(pregunta, Idioma::Texto(194)) != 1)
             return;
         modificado = false;
         cerrar = true;

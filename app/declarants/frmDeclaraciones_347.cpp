@@ -660,7 +660,7 @@ void frmDeclaraciones_347::BorrarDeclaracion()
         return;
     const QString pregunta =
         Idioma::Texto(303) + QLatin1Char('\n') + Idioma::Texto(139) + QStringLiteral(": ") + fila->text(2);
-    const bool borrar = General::MostrarMensaje(pregunta, Idioma::Texto(304), false) == 1;
+    const bool borrar = General::Confirmar(pregunta, Idioma::Texto(304)) == 1;
     window()->activateWindow();
     lsvDeclaraciones->setFocus();
     if (!borrar)

@@ -54,7 +54,7 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
         else
             d.InicializaDatos();
     } else if (d.Modificado && lngAccion == 1) {
-        if (General::MostrarMensaje(Idioma::Texto(195), Idioma::Texto(194), false) != 1) {
+        if (General::Confirmar(Idioma::Texto(195), Idioma::Texto(194)) != 1) {
             RecuperarFoco(cmdCancelar);
             return;
         }

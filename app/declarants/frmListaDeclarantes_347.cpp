@@ -276,7 +276,7 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
     const QString pregunta = Idioma::Texto(312) + QLatin1Char(' ') + fila->text(2).trimmed()
                              + QStringLiteral(" - ") + fila->text(3).trimmed() + QLatin1Char(' ')
                              + Idioma::Texto(313);
-    const bool borrar = General::MostrarMensaje(pregunta, Idioma::Texto(167), false) == 1;
+    const bool borrar = General::Confirmar(pregunta, Idioma::Texto(167)) == 1;
     window()->activateWindow();
     lsvDeclarantes->setFocus();
     if (!borrar)

@@ -52,13 +52,13 @@ void frmPresentador_347::TerminarEdicion(int lngAccion)
         }
         break;
     case 1:
-        if (!p.Modificado || General::MostrarMensaje(Idioma::Texto(196), Idioma::Texto(194), false) == 1)
+        if (!p.Modificado || General::Confirmar(Idioma::Texto(196), Idioma::Texto(194)) == 1)
             CerrarPantalla();
         else
             RecuperarFoco(cmdCancelar);
         break;
     case 6:
-        if (General::MostrarMensaje(Idioma::Texto(103), Idioma::Texto(168), false) == 1) {
+        if (General::Confirmar(Idioma::Texto(103), Idioma::Texto(168)) == 1) {
             p.EliminarPresentador();
             CerrarPantalla();
         } else {

@@ -31,7 +31,7 @@ std::int16_t preguntar(const QString& mensaje, const QString& titulo)
 {
     if (preguntaActual())
         return preguntaActual()(mensaje, titulo);
-    return General::MostrarMensaje(mensaje, titulo, false);
+    return General::Confirmar(mensaje, titulo);
 }
 
 // "There is already a declarant with NIF …" and the question below it. A

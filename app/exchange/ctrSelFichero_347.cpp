@@ -46,7 +46,7 @@ public:
             if (info.isSymLink() || (info.exists() && !info.isDir())) {
                 const QString pregunta =
                     Idioma::Texto(643).replace(QStringLiteral("%1"), QDir::toNativeSeparators(info.absoluteFilePath()));
-                if (General::MostrarMensaje(pregunta, windowTitle(), false) != 1)
+                if (General::Confirmar(pregunta, windowTitle()) != 1)
                     return;
             }
         }
@@ -130,8 +130,19 @@ ctrSelFichero_347::ctrSelFichero_347(QWidget* parent, Uso uso) : QWidget(parent)
     General::AplicarEstilo(this);
     cSelFichero& sel = cSelFichero::instancia();
     sel.cancelar = false;
-    lblRuta->setText(sel.RutaPorDefecto);
+    MostrarRuta(sel.RutaPorDefecto);
     sel.RutaFichero = sel.RutaPorDefecto;
+}
+
+void ctrSelFichero_347::MostrarRuta(const QString& ruta)
+{
+    lblRuta->setText(ruta);
+    // The label is named by what it holds ("Fichero:"), and the button by
+    // what it does: the path itself is each one's description, so that the
+    // file is heard wherever the keyboard is.
+    const QString descripcion = QDir::toNativeSeparators(ruta);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblRuta), static_cast<QWidget*>(cmdExplorar)})
+        w->setAccessibleDescription(descripcion);
 }
 
 ctrSelFichero_347* ctrSelFichero_347::Anadir(QWidget* host, Uso uso)
@@ -151,7 +162,7 @@ void ctrSelFichero_347::cmdExplorar_Click()
     const Explorador& e = exploradorActual();
     const std::optional<QString> elegido = e ? e(this, lblRuta->text()) : dialogoSistema(this, lblRuta->text(), m_uso);
     if (elegido)
-        lblRuta->setText(*elegido);
+        MostrarRuta(*elegido);
 }
 
 } // namespace ulmora

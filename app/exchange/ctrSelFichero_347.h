@@ -46,6 +46,10 @@ public:
     static Explorador FijarExplorador(Explorador explorador);
 
 private:
+    // Shows `ruta` and tells it to a screen reader, on every part of the
+    // control the focus may reach.
+    void MostrarRuta(const QString& ruta);
+
     Uso m_uso;
 };
 

@@ -154,6 +154,16 @@ frmExporDtes_347::frmExporDtes_347(QWidget* parent) : QWidget(parent)
                       [this] { cmdAceptar_Click(); });
     General::Conectar(cmdCancelar, &QPushButton::clicked, this, QStringLiteral("cmdCancelar_Click"),
                       [this] { cmdCancelar_Click(); });
+    // Enter on a row moves it across, as its arrow button does and as on
+    // every other list of declarants to choose.
+    General::Conectar(lsvOrg, &QTreeWidget::itemActivated, this, QStringLiteral("lsvOrg_DblClick"), [this] {
+        if (cmdUD->isEnabled())
+            cmdUD_Click();
+    });
+    General::Conectar(lsvDes, &QTreeWidget::itemActivated, this, QStringLiteral("lsvDes_DblClick"), [this] {
+        if (cmdUI->isEnabled())
+            cmdUI_Click();
+    });
 
     Rellenar();
     General::AplicarEstilo(this);

@@ -344,7 +344,7 @@ bool frmImpContraste::PuedeCerrarse()
         m_cliente.Cancelar();
         return true;
     }
-    if (General::MostrarMensaje(Idioma::Texto(700), Idioma::Texto(281), false) != 1)
+    if (General::Confirmar(Idioma::Texto(700), Idioma::Texto(281)) != 1)
         return false;
     // The answer may have come while the question was up: then it stays,
     // and the screen shows it.

@@ -257,7 +257,7 @@ bool PantallaListaRegistro::PreguntarSalida(int texto)
 {
     bool salir = false;
     General::Protegido(objectName(), QStringLiteral("Form_QueryUnload"), [&salir, texto] {
-        salir = General::MostrarMensaje(Idioma::Texto(texto), Idioma::Texto(194), false) == 1;
+        salir = General::Confirmar(Idioma::Texto(texto), Idioma::Texto(194)) == 1;
     });
     return salir;
 }

@@ -41,13 +41,23 @@ protected:
     }
 
 private:
+    // The size is worked out from what the box holds, never from the size
+    // it has: shown for the first time, the box may not yet be sized for its
+    // text, and widening that size to the title's cut the text short.
     void Ensanchar()
     {
-        const int ancho = AnchoTitulo(*this);
-        if (!isVisible() || width() >= ancho)
+        if (!isVisible() || !layout())
             return;
-        const int alto = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(ancho) : height();
-        setFixedSize(ancho, std::max(alto, minimumSizeHint().height()));
+        layout()->activate();
+        const int pantalla = screen() ? screen()->availableGeometry().width() : width();
+        // The text as the box has laid it out (on one line, or wrapped)
+        // needs its layout's least width, within the screen.
+        const int ancho = std::max({width(), AnchoTitulo(*this), std::min(layout()->totalMinimumSize().width(), pantalla)});
+        const int alto = std::max(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(ancho)
+                                                                 : layout()->totalMinimumSize().height(),
+                                  minimumSizeHint().height());
+        if (width() < ancho || height() < alto)
+            setFixedSize(ancho, alto);
     }
 };
 } // namespace

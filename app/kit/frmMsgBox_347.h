@@ -18,7 +18,11 @@ class frmMsgBox_347 : public QDialog
 {
     Q_OBJECT
 public:
-    frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent = nullptr);
+    // The answer that has the focus as the box opens, and that Enter gives.
+    enum class Predeterminada { Aceptar, Cancelar };
+
+    frmMsgBox_347(const QString& mensaje, const QString& titulo, bool soloAceptar, QWidget* parent = nullptr,
+                  Predeterminada predeterminada = Predeterminada::Aceptar);
 
     QLabel* lblTitulo;
     QLabel* imgMsgBox;
@@ -36,6 +40,8 @@ protected:
 
 private:
     void responder(std::int16_t respuesta);
+    QPushButton* botonPredeterminado() const;
+    Predeterminada m_predeterminada;
     bool m_cerrandoPorBoton = false;
     bool m_activado = false;
 };
@@ -43,6 +49,12 @@ private:
 namespace General {
 // Shows the box modally and answers RespuestaMensaje.
 std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar);
+
+// A question whose Aceptar removes, replaces, overwrites or stops something:
+// it opens with Cancelar, which leaves things as they are, focused and
+// default, so that an Enter or a Space meant for the screen below changes
+// nothing. Answers as MostrarMensaje does.
+std::int16_t Confirmar(const QString& mensaje, const QString& titulo);
 
 // The box with only the OK button, shown modally over `padre` (or the
 // window the user is in).

@@ -598,7 +598,7 @@ void frmArrendamientos_347::cmdEditar_Click()
 
 void frmArrendamientos_347::cmdEliminar_Click()
 {
-    if (General::MostrarMensaje(texto(102), texto(166), false) != 1)
+    if (General::Confirmar(texto(102), texto(166)) != 1)
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     arr().EliminarArrendamiento();

@@ -589,7 +589,7 @@ void frmDeclarados_347::cmdEditar_Click()
 
 void frmDeclarados_347::cmdEliminar_Click()
 {
-    if (General::MostrarMensaje(Idioma::Texto(302), Idioma::Texto(169), false) != 1)
+    if (General::Confirmar(Idioma::Texto(302), Idioma::Texto(169)) != 1)
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     D().EliminarDeclarado();

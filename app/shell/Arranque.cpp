@@ -30,6 +30,7 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ulmora {
 
@@ -230,7 +231,7 @@ const TextoArranque kNoArranca = {
     "No se ha podido iniciar el programa (error %1).\nLos detalles se han guardado en:\n%2",
     "Ezin izan da programa abiarazi (%1 akatsa).\nXehetasunak hemen gorde dira:\n%2"};
 constexpr int kSoloLectura = 420;
-constexpr int kCarpetaSoloLectura = 601;
+constexpr int kCarpetaSinEscritura = 602;
 constexpr int kSinCopia = 600;
 constexpr int kCopiaNueva = 421;
 constexpr int kEnlace = 422;
@@ -254,6 +255,16 @@ QString motivoIlegible(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QString() : f.errorString();
+}
+
+// Why the system will not let `carpeta` be written (no permission, a
+// read-only disk), in the language of the string offset `o`; where the
+// system does not say, the advice to look at the disk's room and the
+// folder's permission.
+QString motivoSinEscritura(const QString& carpeta, int o)
+{
+    const int error = ::access(QFile::encodeName(carpeta).constData(), W_OK) == 0 ? 0 : errno;
+    return error != 0 ? MotivoSistemaEn(QString(), error, o) : TablaCadenas::instancia().texto(524 + o);
 }
 
 // A row that names a file (%1) and why the system refused it (%2), each
@@ -356,12 +367,16 @@ QString MensajeArranque(const Error& e, const QString& mdbMod, const QString& md
         return noAbierto(mdbMod, e.description(), 0, offset);
     if (e.number() == ErrorDatosSoloLectura) {
         // The user's copy in a folder that cannot be written: the folder is
-        // to be mended, not the file's read-only mark.
+        // to be mended, not the file's read-only mark, and the system says
+        // why it cannot be written.
         const QString carpeta = QFileInfo(mdbMod).absolutePath();
-        if (!escribible(carpeta))
-            return enIdioma(kCarpetaSoloLectura, offset)
-                .replace(QStringLiteral("%1"), QDir::toNativeSeparators(carpeta))
-                .replace(QStringLiteral("%2"), QDir::toNativeSeparators(mdbMod));
+        if (!escribible(carpeta)) {
+            const auto en = [&](int o) {
+                return TablaCadenas::instancia().texto(kCarpetaSinEscritura + o).arg(
+                    QDir::toNativeSeparators(carpeta), QDir::toNativeSeparators(mdbMod), motivoSinEscritura(carpeta, o));
+            };
+            return EnIdioma(en(0), en(10000), offset);
+        }
         return enIdioma(kSoloLectura, offset).replace(QStringLiteral("%1"), QDir::toNativeSeparators(mdbMod));
     }
     return enIdioma(kNoArranca, offset)

@@ -12,14 +12,19 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+
+#include <algorithm>
+#include <cstring>
 
 namespace ulmora {
 
@@ -50,6 +55,71 @@ void centrar(QDialog& ventana, const QWidget& principal)
     ventana.move(r.topLeft());
 }
 
+// The toolkit's own words in its file dialogs and boxes (the tool buttons,
+// the side panel, the file list and its headings, the menus, the question
+// before a deletion) come from the string table in the program's language:
+// Qt has no Basque, and its Spanish lacks a few. Asked as each word is
+// shown, so the language in force is the one they speak.
+class TextosDelToolkit : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* contexto, const char* original, const char*, int) const override
+    {
+        static const struct
+        {
+            const char* contexto;
+            const char* original;
+            int fila;
+        } textos[] = {
+            {"QFileDialog", "Back", 710},
+            {"QFileDialog", "Forward", 711},
+            {"QFileDialog", "Parent Directory", 712},
+            {"QFileDialog", "Create New Folder", 713},
+            {"QFileDialog", "List View", 714},
+            {"QFileDialog", "Detail View", 715},
+            {"QFileDialog", "Go back", 716},
+            {"QFileDialog", "Go forward", 717},
+            {"QFileDialog", "Go to the parent directory", 718},
+            {"QFileDialog", "Create a New Folder", 719},
+            {"QFileDialog", "Change to list view mode", 720},
+            {"QFileDialog", "Change to detail view mode", 721},
+            {"QFileDialog", "Sidebar", 722},
+            {"QFileDialog", "List of places and bookmarks", 723},
+            {"QFileDialog", "Files", 724},
+            {"QFileDialog", "&Rename", 725},
+            {"QFileDialog", "&Delete", 726},
+            {"QFileDialog", "Show &hidden files", 727},
+            {"QFileDialog", "&New Folder", 728},
+            {"QFileDialog", "New Folder", 729},
+            {"QFileDialog", "Show ", 730},
+            {"QFileDialog", "Are you sure you want to delete '%1'?", 731},
+            {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?", 732},
+            {"QFileDialog", "Could not delete directory.", 733},
+            {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.", 734},
+            {"QFileSystemModel", "Name", 735},
+            {"QFileSystemModel", "Size", 736},
+            {"QFileSystemModel", "Type", 737},
+            {"QFileSystemModel", "Date Modified", 738},
+            {"QFileSystemModel", "Computer", 739},
+            {"QAbstractFileIconProvider", "Folder", 740},
+            {"QAbstractFileIconProvider", "Drive", 741},
+            {"QPlatformTheme", "&Yes", 742},
+            {"QPlatformTheme", "&No", 743},
+        };
+        if (!contexto || !original)
+            return QString();
+        for (const auto& t : textos) {
+            if (std::strcmp(t.contexto, contexto) == 0 && std::strcmp(t.original, original) == 0)
+                return TablaCadenas::instancia().texto(t.fila + (OffsetIdioma == 10000 ? 10000 : 0));
+        }
+        return QString();
+    }
+};
+
 class Vigilante : public QObject
 {
 public:
@@ -73,6 +143,8 @@ void InstalarConvencionesEscritorio(QApplication& aplicacion)
     auto* traduccion = new QTranslator(&aplicacion);
     if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(traduccion);
+    // Asked first, before Qt's Spanish.
+    QApplication::installTranslator(new TextosDelToolkit(&aplicacion));
     aplicacion.installEventFilter(new Vigilante(&aplicacion));
     TeclasPrograma::Instalar();
 }
@@ -131,6 +203,18 @@ void TextosDialogoFichero(QFileDialog& dialogo, int offset)
     }
     const QRect zona = dialogo.screen() ? dialogo.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     dialogo.resize(dialogo.size().expandedTo(QSize(760, 460)).boundedTo(zona.size() * 0.9));
+    // The side panel wide enough for the names of its places (the Basque
+    // "Ordenagailua" was cut), within a third of the dialog.
+    auto* lateral = dialogo.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* division = lateral ? qobject_cast<QSplitter*>(lateral->parentWidget()) : nullptr;
+    if (division && division->count() == 2) {
+        QList<int> anchos = division->sizes();
+        const int total = anchos.value(0) + anchos.value(1);
+        const int necesario = std::min(lateral->sizeHintForColumn(0) + 2 * lateral->frameWidth() + 4,
+                                       dialogo.width() / 3);
+        if (total > 0 && anchos.value(0) < necesario)
+            division->setSizes({necesario, total - necesario});
+    }
 }
 
 void TextosCajaMensaje(QMessageBox& caja, int offset)

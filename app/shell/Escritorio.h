@@ -13,8 +13,9 @@ namespace ulmora {
 namespace General {
 
 // Loads Qt's Spanish translation (the standard dialogs and buttons speak
-// Spanish, also in Basque where the string table has no word) and watches
-// every window that opens. Once, at start.
+// Spanish, also in Basque where the string table has no word), puts the
+// string table's words for the file dialogs' own parts before it, and
+// watches every window that opens. Once, at start.
 void InstalarConvencionesEscritorio(QApplication& aplicacion);
 
 // What the watcher does to a window as it opens; also callable directly.

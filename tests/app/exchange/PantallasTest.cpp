@@ -5,12 +5,14 @@
 #include "exchange/ctrSelFichero_347.h"
 #include "exchange/frmImpContraste.h"
 #include "exchange/frmImpDtes_347.h"
+#include "exchange/frmImpOpeArr_347.h"
 #include "exchange/frmImpSoporte_347.h"
 #include "exchange/frmSelFichero_347.h"
 #include "kit/TablaEnlace.h"
 #include "kit/Globales.h"
 #include "kit/Mnemonicos.h"
 #include "kit/TablaCadenas.h"
+#include "printing/frmImprimirGrabar_347.h"
 #include "state/cImprGrabar.h"
 #include "state/cSelFichero.h"
 
@@ -20,6 +22,7 @@
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -559,6 +562,66 @@ TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
     EXPECT_EQ(escritos.join(QLatin1Char(' ')).toStdString(), elegidos);
 }
 
+// On every list of declarants to choose from, Enter on the highlighted
+// declarant moves it to the chosen ones, and on the chosen list moves it
+// back, as the arrow buttons do.
+TEST_F(Pantallas, EnterMovesTheHighlightedDeclarantOnEveryChoiceList)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA'), "
+               "(8, '12345678Z', 'OTRA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E'), (8, 2015, 'E');");
+    using Listas = std::pair<ui::ListView*, ui::ListView*>;
+    const auto deControl = [](QWidget* f) {
+        auto* c = f->findChild<ctrListaDecl_347*>();
+        return c ? Listas{c->lsvOrg, c->lsvDes} : Listas{};
+    };
+    const struct
+    {
+        const char* name;
+        int tipoEnvio;
+        std::function<QWidget*()> crear;
+        std::function<Listas(QWidget*)> listas;
+    } casos[] = {
+        {"print and record", 0, [] { return new frmImprimirGrabar_347; }, deControl},
+        {"telematic submission", 1, [] { return new frmEnvTelematico_347; }, deControl},
+        {"parties and leases import", 0, [] { return new frmImpOpeArr_347; }, deControl},
+        {"declarants export", 0, [] { return new frmExporDtes_347; },
+         [](QWidget* f) {
+             auto* e = static_cast<frmExporDtes_347*>(f);
+             return Listas{e->lsvOrg, e->lsvDes};
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        cImprGrabar::instancia().TipoEnvio = c.tipoEnvio;
+        cImprGrabar::instancia().IndCol = 0;
+        std::unique_ptr<QWidget> f(c.crear());
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        const auto [origen, elegidos] = c.listas(f.get());
+        ASSERT_NE(origen, nullptr);
+        ASSERT_EQ(origen->itemCount(), 2);
+        ASSERT_EQ(elegidos->itemCount(), 0);
+
+        // The keys go where the user's would: to the list that has the focus.
+        origen->setFocus();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Home);
+        const QString primero = origen->item(1)->text(2);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        ASSERT_EQ(elegidos->itemCount(), 1);
+        EXPECT_EQ(elegidos->item(1)->text(2), primero);
+        EXPECT_EQ(origen->itemCount(), 1);
+
+        elegidos->setFocus();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Home);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(elegidos->itemCount(), 0);
+        EXPECT_EQ(origen->itemCount(), 2);
+        f.reset();
+    }
+}
+
 // The move buttons show arrows; they are announced by what they do, as the
 // selection control's are.
 TEST_F(Pantallas, ExportMoveButtonsAreNamedByWhatTheyDo)
@@ -732,7 +795,6 @@ TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
 } // namespace
 
 #include "exchange/FicheroErroresImportacion.h"
-#include "exchange/frmImpOpeArr_347.h"
 
 #include "platform/system/OpenWithProgram.h"
 
@@ -876,6 +938,67 @@ TEST_F(Pantallas, ScreensThatWriteTheFileChooseItInASaveDialog)
                 EXPECT_EQ(titulo, TablaCadenas::instancia().texto(642 + offset));
                 EXPECT_EQ(boton, TablaCadenas::instancia().texto(193 + offset).trimmed());
             }
+            f.reset();
+        }
+    }
+    OffsetIdioma = 0;
+}
+
+// A screen reader hears which file the control holds wherever the keyboard
+// is on it (the control's stop, its button, its path): the path is their
+// description, beside the names that say what they are, and it follows the
+// file the user picks.
+TEST_F(Pantallas, TheFileControlTellsAScreenReaderItsFile)
+{
+    layout.sql("INSERT INTO TDeclarante (coddec, dni_cifd, nombred) VALUES (7, '87654321X', 'EMPRESA');"
+               "INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (7, 2015, 'E');");
+    cImprGrabar::instancia().TipoEnvio = 1;
+    cImprGrabar::instancia().Ejercicio = 2015;
+    const struct
+    {
+        const char* name;
+        std::function<QWidget*()> crear;
+        const char* fichero; // the file on offer
+    } casos[] = {
+        {"file choice", [] { return new frmSelFichero_347; }, "347_Elegido.txt"},
+        {"telematic submission", [] { return new frmEnvTelematico_347; }, "347_OP15.txt"},
+        {"submission import", [] { return new frmImpSoporte_347; }, "347_Telematica.txt"},
+        {"declarants import", [] { return new frmImpDtes_347; }, "347_Declarantes.txt"},
+        {"parties and leases import", [] { return new frmImpOpeArr_347; }, "347_OP15.txt"},
+    };
+    const QString otro = RutaTelematica + QStringLiteral("/otra carpeta/elegido ñ.txt");
+    for (const int offset : {0, 10000}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + (offset ? ", Basque" : ", Spanish"));
+            OffsetIdioma = offset;
+            cSelFichero::instancia().RutaPorDefecto = RutaTelematica + QStringLiteral("/347_Elegido.txt");
+            std::unique_ptr<QWidget> f(c.crear());
+            f->show();
+            auto* control = f->findChild<ctrSelFichero_347*>();
+            ASSERT_NE(control, nullptr);
+            const auto oido = [control](QAccessible::Text que) {
+                QStringList partes;
+                for (QObject* o : {static_cast<QObject*>(control), static_cast<QObject*>(control->cmdExplorar),
+                                   static_cast<QObject*>(control->lblRuta)}) {
+                    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+                    partes << (i ? i->text(que) : QStringLiteral("(none)"));
+                }
+                return partes.join(QLatin1Char('|')).toStdString();
+            };
+            const QString ofrecido = RutaTelematica + QLatin1Char('/') + QLatin1String(c.fichero);
+            const QString fichero = TablaCadenas::instancia().texto(186 + offset);
+            EXPECT_EQ(oido(QAccessible::Description), QStringList(3, ofrecido).join(QLatin1Char('|')).toStdString());
+            EXPECT_EQ(oido(QAccessible::Name),
+                      (QStringList(2, fichero + QStringLiteral(" ...")) << fichero).join(QLatin1Char('|')).toStdString());
+
+            ctrSelFichero_347::FijarExplorador([&otro](QWidget*, const QString&) { return std::optional<QString>(otro); });
+            QTest::keyClick(control->cmdExplorar, Qt::Key_Space);
+            EXPECT_EQ(control->RutaFichero(), otro);
+            EXPECT_EQ(oido(QAccessible::Description), QStringList(3, otro).join(QLatin1Char('|')).toStdString());
+            // A cancelled dialog leaves the file, and what is heard.
+            ctrSelFichero_347::FijarExplorador([](QWidget*, const QString&) { return std::optional<QString>(); });
+            QTest::keyClick(control->cmdExplorar, Qt::Key_Space);
+            EXPECT_EQ(oido(QAccessible::Description), QStringList(3, otro).join(QLatin1Char('|')).toStdString());
             f.reset();
         }
     }

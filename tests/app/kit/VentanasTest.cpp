@@ -83,6 +83,53 @@ TEST_F(Ventanas, QuestionShowsBothButtonsAndCancelAnswersTwo)
     EXPECT_EQ(aceptarTexto, QStringLiteral("Aceptar"));
 }
 
+// A plain question opens on Aceptar; one that asks before something is
+// removed, replaced or stopped opens on Cancelar: the key the box's window
+// gets answers with the focused, default button, and only a press on Aceptar
+// itself says yes.
+TEST_F(Ventanas, AConfirmationOpensOnCancelar)
+{
+    struct Caso
+    {
+        const char* name;
+        bool confirmar;
+        Qt::Key tecla; // Qt::Key_unknown: a click on Aceptar
+        std::int16_t respuesta;
+    };
+    const Caso casos[] = {
+        {"question, Enter", false, Qt::Key_Return, 1},
+        {"question, Space", false, Qt::Key_Space, 1},
+        {"confirmation, Enter", true, Qt::Key_Return, 2},
+        {"confirmation, keypad Enter", true, Qt::Key_Enter, 2},
+        {"confirmation, Space", true, Qt::Key_Space, 2},
+        {"confirmation, Esc", true, Qt::Key_Escape, 2},
+        {"confirmation, Aceptar clicked", true, Qt::Key_unknown, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        QString foco;
+        bool aceptarPredeterminado = true;
+        modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            caja.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+            foco = caja.focusWidget() ? caja.focusWidget()->objectName() : QString();
+            aceptarPredeterminado = caja.cmdAceptar->isDefault();
+            if (c.tecla == Qt::Key_unknown)
+                QTest::mouseClick(caja.cmdAceptar, Qt::LeftButton);
+            else
+                QTest::keyClick(caja.windowHandle(), c.tecla);
+        });
+        const QString mensaje = QStringLiteral("¿Seguro?");
+        const std::int16_t respuesta = c.confirmar ? General::Confirmar(mensaje, QStringLiteral("Titulo"))
+                                                   : General::MostrarMensaje(mensaje, QStringLiteral("Titulo"), false);
+        EXPECT_EQ(modales.pendientes(), 0u);
+        EXPECT_EQ(respuesta, c.respuesta);
+        EXPECT_EQ(RespuestaMensaje, c.respuesta);
+        EXPECT_EQ(foco, c.confirmar ? QStringLiteral("cmdCancelar") : QStringLiteral("cmdAceptar"));
+        EXPECT_EQ(aceptarPredeterminado, !c.confirmar);
+    }
+}
+
 TEST_F(Ventanas, WarningTickShowsOnlyWhileAskedAndSwitchesTheWarningOff)
 {
     bool visible = true;
@@ -395,6 +442,62 @@ TEST_F(Ventanas, MessageBoxHasATitleBarAndFitsItsText)
     }
     EXPECT_LT(vistas[0].alto, vistas[1].alto);
     EXPECT_LE(vistas[2].alto, QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+
+// Every text of the string table, in both languages, and the messages made
+// of several (an import stopped on a full disk), fit the box that shows them
+// the first time it shows: as the message and the title of the program's
+// box, and as the text and the title of the system's box. A label's text
+// fits when it takes no more lines than its height holds and no line is
+// wider than the label.
+TEST_F(Ventanas, EveryTextFitsItsBoxAtFirstShow)
+{
+    QFile tabla(QStringLiteral(ULMORA_SOURCE_DIR "/resources/strings/cadenas.tsv"));
+    ASSERT_TRUE(tabla.open(QIODevice::ReadOnly));
+    std::vector<std::pair<QString, QString>> textos; // (what it is, text)
+    for (const QByteArray& linea : tabla.readAll().split('\n')) {
+        bool numero = false;
+        const int id = linea.left(linea.indexOf('\t')).toInt(&numero);
+        if (numero)
+            textos.emplace_back(QString::number(id), TablaCadenas::instancia().texto(id));
+    }
+    ASSERT_GT(textos.size(), 700u);
+    for (const int offset : {0, 10000}) {
+        const auto t = [offset](int id) { return TablaCadenas::instancia().texto(id + offset).trimmed(); };
+        textos.emplace_back(QStringLiteral("import on a full disk, %1").arg(offset),
+                            (offset ? QStringLiteral("Lerroa") : QStringLiteral("Línea")) + QStringLiteral(" 8: ")
+                                + t(268) + QStringLiteral(" database or disk is full\n") + t(424));
+    }
+    const auto cabe = [](const QLabel* l) {
+        const bool lineas = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                          : l->sizeHint().height() <= l->height();
+        return lineas && (l->wordWrap() || l->sizeHint().width() <= l->width())
+               && l->parentWidget()->rect().contains(l->geometry());
+    };
+    const int pantalla = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QStringList cortados;
+    for (const auto& [que, texto] : textos) {
+        modales.AlMostrarse<frmMsgBox_347>([&, que = que](frmMsgBox_347& caja) {
+            auto* t = caja.txtMensaje;
+            const int necesario = int(t->document()->lineCount()) * t->fontMetrics().lineSpacing();
+            const bool textoEntero = t->viewport()->height() >= necesario && t->verticalScrollBar()->maximum() == 0;
+            const QRect banda = caja.findChild<QWidget*>(QStringLiteral("shpMarco2_2"))->geometry();
+            if (!cabe(caja.lblTitulo) || !banda.contains(caja.lblTitulo->geometry()) || t->y() < banda.bottom()
+                || !textoEntero || caja.cmdAceptar->geometry().bottom() >= caja.height())
+                cortados << QStringLiteral("program's box, ") + que;
+            caja.cmdAceptar->click();
+        });
+        General::MostrarMensaje(texto, texto, true);
+        modales.AlMostrarse<QMessageBox>([&, que = que](QMessageBox& caja) {
+            const auto* etiqueta = caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!etiqueta || !cabe(etiqueta) || caja.width() < std::min(General::AnchoTitulo(caja), pantalla))
+                cortados << QStringLiteral("system box, ") + que;
+            caja.accept();
+        });
+        General::InformacionSistema(nullptr, texto, texto);
+    }
+    EXPECT_EQ(modales.pendientes(), 0u);
+    EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // A screen reader reads the message itself, not only the title.

@@ -407,7 +407,10 @@ TEST_F(Arranque, TheUsersCopyHoldsTheLastSaveLeftInTheLog)
 
 // The user's copy is the data: when it, or its folder, cannot be written,
 // the start says so naming the copy, and ends; a folder is told as the
-// folder, whose permission is to be mended, not a read-only mark of the file.
+// folder, with why it cannot be written, not as a read-only mark of the
+// file. (Here the folder is refused by the test's check while the system
+// would let it be written: the system gives no reason, and the advice is to
+// look at the disk's room and the folder's permission.)
 TEST_F(Arranque, AReadOnlyCopyOfTheUserIsNamed)
 {
     soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);
@@ -421,11 +424,12 @@ TEST_F(Arranque, AReadOnlyCopyOfTheUserIsNamed)
         const char* name;
         QString sinEscritura;
         int dice;   // the row the message is made of, in both languages
+        int motivo; // and the row of its reason (0: none)
         int noDice; // the row it must not be made of
     };
     const Caso casos[] = {
-        {"the copy", copia, 420, 601},
-        {"the copy's folder", carpetaCopia, 601, 420},
+        {"the copy", copia, 420, 0, 602},
+        {"the copy's folder", carpetaCopia, 602, 524, 420},
     };
     const QStringList sinEscritura = soloLectura;
     for (const Caso& c : casos) {
@@ -441,6 +445,9 @@ TEST_F(Arranque, AReadOnlyCopyOfTheUserIsNamed)
         EXPECT_TRUE(m.contains(QDir::toNativeSeparators(c.sinEscritura) + QLatin1Char('\n'))) << m.toStdString();
         for (const int offset : {0, 10000}) {
             EXPECT_TRUE(m.contains(t.texto(c.dice + offset).section(u'%', 0, 0))) << m.toStdString();
+            if (c.motivo) {
+                EXPECT_TRUE(m.contains(t.texto(c.motivo + offset))) << m.toStdString();
+            }
             EXPECT_FALSE(m.contains(t.texto(c.noDice + offset).section(u'%', 0, 0))) << m.toStdString();
         }
     }
@@ -760,6 +767,54 @@ TEST(MensajeArranque, NamesTheFileItCouldNotWriteAndWhy)
             EXPECT_TRUE(m.contains(t.texto(fila).section(u'%', 0, 0))) << fila << ": " << m.toStdString();
         EXPECT_EQ(m.contains(QDir::toNativeSeparators(RutaMdbMod)), !c.filas.isEmpty()) << m.toStdString();
         EXPECT_EQ(m.contains(QStringLiteral("/tmp/Error.log")), c.filas.isEmpty()) << m.toStdString();
+    }
+}
+
+// The user's copy in a folder the system will not let the user write: the
+// start names the folder and the copy with the system's reason, in the
+// language known (both while none is), and no longer advises to give a
+// permission whatever the reason.
+TEST(MensajeArranque, AFolderThatCannotBeWrittenIsToldWithTheSystemsReason)
+{
+    ShellmainLayout l;
+    const QString carpeta = l.dir.filePath(QStringLiteral("sin-escritura"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString mod = carpeta + QStringLiteral("/347Mod.mdb");
+    ASSERT_TRUE(QFile::copy(RutaMdbMod, mod));
+    ASSERT_TRUE(QFile::setPermissions(l.dir.path(), kAbierta));
+    ASSERT_TRUE(QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                   | QFileDevice::ExeOther));
+    const auto reabrir = qScopeGuard([&] { QFile::setPermissions(carpeta, kAbierta); });
+    const TablaCadenas& t = TablaCadenas::instancia();
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        QList<int> filas;
+    };
+    const Caso casos[] = {
+        {"no language yet", -1, {602, 425, 10602, 10425}},
+        {"Spanish", 0, {602, 425}},
+        {"Basque", 10000, {10602, 10425}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(asOrdinaryUser([&] {
+            const QString m = General::MensajeArranque(
+                automation::Error(General::ErrorDatosSoloLectura, QStringLiteral("ulmora"), QString()), mod, RutaMdbLec,
+                c.offset, QString());
+            bool bien = m.contains(QDir::toNativeSeparators(carpeta) + QLatin1Char('\n'))
+                        && m.contains(QDir::toNativeSeparators(mod));
+            for (const int fila : c.filas)
+                bien = bien && m.contains(t.texto(fila).section(u'%', 0, 0));
+            for (const char* consejo : {"Dé permiso", "Eman karpeta horretan idazteko baimena"})
+                bien = bien && !m.contains(QString::fromUtf8(consejo));
+            if (!bien)
+                ADD_FAILURE() << m.toStdString();
+            return bien;
+        }));
     }
 }
 

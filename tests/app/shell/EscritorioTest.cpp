@@ -16,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,10 +30,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -223,6 +227,69 @@ TEST_F(Escritorio, StandardDialogsSpeakTheProgramsLanguage)
     cGeneral::instancia().setIDI(QStringLiteral("E"));
     frmPreferencias_347 preferencias;
     EXPECT_EQ(preferencias.windowTitle(), TablaCadenas::instancia().texto(10338).trimmed());
+}
+
+// The file dialog's own parts speak the program's language: its tool
+// buttons as shown and as heard, the side panel and its first place, the
+// file list, its headings and a folder's kind, and its menu.
+TEST_F(Escritorio, TheFileDialogsOwnPartsSpeakTheProgramsLanguage)
+{
+    General::InstalarConvencionesEscritorio(*qApp);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("subcarpeta")));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        cGeneral::instancia().setIDI(QLatin1String(idioma));
+        const auto cadena = [](int id) { return TablaCadenas::instancia().texto(id + OffsetIdioma); };
+        QFileDialog d;
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setViewMode(QFileDialog::Detail);
+        d.setDirectory(carpeta.path());
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QStringList visto;
+        QStringList esperado;
+        const struct
+        {
+            const char* nombre;
+            int fila;
+        } botones[] = {{"backButton", 710}, {"forwardButton", 711}, {"toParentButton", 712},
+                       {"newFolderButton", 713}, {"listModeButton", 714}, {"detailModeButton", 715}};
+        for (const auto& b : botones) {
+            auto* boton = d.findChild<QToolButton*>(QLatin1String(b.nombre));
+            ASSERT_NE(boton, nullptr) << b.nombre;
+            visto << boton->toolTip() << QAccessible::queryAccessibleInterface(boton)->text(QAccessible::Name);
+            esperado << cadena(b.fila) << cadena(b.fila);
+        }
+        auto* lateral = d.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(lateral, nullptr);
+        visto << lateral->accessibleName() << lateral->model()->index(0, 0).data().toString();
+        esperado << cadena(722) << cadena(739);
+        // Its places' names whole.
+        EXPECT_GE(lateral->viewport()->width(), lateral->sizeHintForColumn(0));
+        auto* lista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(lista, nullptr);
+        visto << lista->accessibleName();
+        esperado << cadena(724);
+        for (int c = 0; c < 4; ++c) {
+            visto << lista->model()->headerData(c, Qt::Horizontal).toString();
+            esperado << cadena(735 + c);
+        }
+        // The folder in the list, once the list has read it.
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
+        visto << lista->model()->index(0, 2, lista->rootIndex()).data().toString();
+        esperado << cadena(740);
+        for (const auto& [accion, fila] : {std::pair{"qt_rename_action", 725}, std::pair{"qt_delete_action", 726},
+                                           std::pair{"qt_show_hidden_action", 727}, std::pair{"qt_new_folder_action", 728}}) {
+            auto* a = d.findChild<QAction*>(QLatin1String(accion));
+            ASSERT_NE(a, nullptr) << accion;
+            visto << a->text();
+            esperado << cadena(fila);
+        }
+        EXPECT_EQ(visto.join(u'|').toStdString(), esperado.join(u'|').toStdString());
+        d.reject();
+    }
 }
 
 // The first file dialog that opens from now on runs `accion` once it is up
