@@ -76,6 +76,14 @@ public:
     Variant& at(int i, int j);
     // Re-dimensions a one-dimensional array keeping what fits (ReDim Preserve).
     void redimPreserve(int upper);
+    // Two-dimensional arrays, whose rows are the cells that share the second
+    // index: `count` rows of Empty cells go in before row `row` (the upper
+    // bound + 1 adds them at the end), or the rows `row` to `row + count - 1`
+    // go out; the other rows keep their cells and the second upper bound
+    // moves by `count`. A row outside the bounds raises 9, more rows than an
+    // int counts 6.
+    void insertRows(int row, int count);
+    void removeRows(int row, int count);
 
     // Same type and value; arrays compare cell by cell.
     bool operator==(const Variant& other) const;
