@@ -180,6 +180,9 @@ QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
 {
     const QString buscada = QString::number(clave);
     ui::ListView* lista = m_partes.lista;
+    // The record a command acts on is nearly always the current row's.
+    if (QTreeWidgetItem* actual = lista->currentItem(); actual && actual->text(0) == buscada)
+        return actual;
     for (int i = 1; i <= lista->itemCount(); ++i) {
         if (lista->item(i)->text(0) == buscada)
             return lista->item(i);
@@ -187,13 +190,9 @@ QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
     return nullptr;
 }
 
-int PantallaListaRegistro::FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave)
+void PantallaListaRegistro::QuitarFila(std::int32_t clave)
 {
-    for (int i = filas.isArray() ? filas.ubound(2) : 0; i >= 1; --i) {
-        if (filas.at(columnaClave, i).toLong() == clave)
-            return i;
-    }
-    return 0;
+    delete FilaDeClave(clave);
 }
 
 QTreeWidgetItem* PantallaListaRegistro::NuevaFila(const QStringList& textos, const QIcon& icono, int columnaImporte)
