@@ -37,6 +37,7 @@ public:
     Variant(std::int32_t value) : m_type(VarType::Long), m_value(value) {}
     Variant(double value) : m_type(VarType::Double), m_value(value) {}
     Variant(const QString& value) : m_type(VarType::String), m_value(value) {}
+    Variant(QString&& value) : m_type(VarType::String), m_value(std::move(value)) {}
     Variant(const char* value) : m_type(VarType::String), m_value(QString::fromUtf8(value)) {}
     Variant(const QDateTime& value);
 
