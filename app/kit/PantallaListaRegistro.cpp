@@ -16,6 +16,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
+#include "platform/ui/TextRow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -197,10 +198,9 @@ void PantallaListaRegistro::QuitarFila(std::int32_t clave)
 
 QTreeWidgetItem* PantallaListaRegistro::NuevaFila(const QStringList& textos, const QIcon& icono, int columnaImporte)
 {
-    auto* fila = new QTreeWidgetItem(textos);
-    fila->setIcon(1, icono);
-    fila->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
-    return fila;
+    // The texts held together in the row: a long list is filled at a
+    // fraction of the cost of a row that keeps each column's values apart.
+    return new ui::TextRow(textos, icono, 1, columnaImporte);
 }
 
 void PantallaListaRegistro::PonerFilaGuardada(std::int32_t clave, const QStringList& textos, const QIcon& icono,

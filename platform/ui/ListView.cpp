@@ -99,13 +99,15 @@ void ListView::nameItem(QTreeWidgetItem* item) const
 {
     if (m_focusColumn < 0 || m_rowNameColumns.isEmpty())
         return;
-    QStringList texts;
+    QString name;
     for (int column : std::as_const(m_rowNameColumns)) {
         const QString text = item->text(column).trimmed();
-        if (!text.isEmpty())
-            texts << text;
+        if (text.isEmpty())
+            continue;
+        if (!name.isEmpty())
+            name += QLatin1Char(' ');
+        name += text;
     }
-    const QString name = texts.join(QLatin1Char(' '));
     // Unchanged names are not set again: a set tells the model, which looks
     // for the item's row.
     if (item->data(m_focusColumn, Qt::AccessibleTextRole).toString() != name)
