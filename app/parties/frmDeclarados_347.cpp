@@ -123,7 +123,12 @@ QStringList TextosFila(const Variant& buffer, int fila, const QHash<QString, QSt
     const QString clave = buffer.at(kClave, fila).toString();
     std::int64_t importe = 0;
     const Variant& celda = buffer.at(kImporte, fila);
-    if (!celda.isNull() && !celda.isEmpty())
+    // The store's whole hundredths, as text, read as a whole number; any
+    // other value as the conversions read it.
+    bool entero = false;
+    if (celda.type() == automation::VarType::String)
+        importe = celda.toString().toLongLong(&entero);
+    if (!entero && !celda.isNull() && !celda.isEmpty())
         importe = std::llround(celda.toDouble());
     return {clave, clave, texto(kNif), texto(kNombre), descripciones.value(texto(kClaveOperacion)),
             General::TextoCentesimas(importe, false)};
