@@ -184,11 +184,7 @@ QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
     // The record a command acts on is nearly always the current row's.
     if (QTreeWidgetItem* actual = lista->currentItem(); actual && actual->text(0) == buscada)
         return actual;
-    for (int i = 1; i <= lista->itemCount(); ++i) {
-        if (lista->item(i)->text(0) == buscada)
-            return lista->item(i);
-    }
-    return nullptr;
+    return lista->findRow(0, buscada);
 }
 
 void PantallaListaRegistro::QuitarFila(std::int32_t clave)

@@ -1,5 +1,7 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/ui/TextRow.h"
+
 #include <QHeaderView>
 #include <QScopedValueRollback>
 
@@ -50,6 +52,18 @@ QTreeWidgetItem* ListView::item(int index) const
     if (index < 1 || index > topLevelItemCount())
         return nullptr;
     return topLevelItem(index - 1);
+}
+
+QTreeWidgetItem* ListView::findRow(int column, const QString& text) const
+{
+    for (int i = 0, n = topLevelItemCount(); i < n; ++i) {
+        QTreeWidgetItem* row = topLevelItem(i);
+        const bool found = row->type() == TextRow::Type ? static_cast<const TextRow*>(row)->textAt(column) == text
+                                                        : row->text(column) == text;
+        if (found)
+            return row;
+    }
+    return nullptr;
 }
 
 QString ListView::key(const QTreeWidgetItem* item)

@@ -3,7 +3,7 @@
 namespace ui {
 
 TextRow::TextRow(QStringList texts, QIcon icon, int iconColumn, int rightAlignedColumn)
-    : QTreeWidgetItem(UserType)
+    : QTreeWidgetItem(Type)
     , m_texts(std::move(texts))
     , m_icon(std::move(icon))
     , m_iconColumn(iconColumn)

@@ -15,7 +15,13 @@ namespace ui {
 class TextRow : public QTreeWidgetItem
 {
 public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+
     TextRow(QStringList texts, QIcon icon, int iconColumn, int rightAlignedColumn);
+
+    // The text of `column`, without the conversions data() goes through;
+    // empty past the last column.
+    QString textAt(int column) const { return column >= 0 && column < m_texts.size() ? m_texts.at(column) : QString(); }
 
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;

@@ -60,6 +60,11 @@ TEST(TextRow, ReadsAsAnyRowOfTheList)
     EXPECT_EQ(fila->data(2, Qt::AccessibleTextRole).toString(), QStringLiteral("B1 DOS"));
     EXPECT_EQ(l.list.item(3)->data(2, Qt::AccessibleTextRole).toString(), QStringLiteral("C1"));
     EXPECT_FALSE(fila->data(3, Qt::AccessibleTextRole).isValid());
+    l.list.addTopLevelItem(new QTreeWidgetItem(QStringList{"4", "4", "D1", "CUATRO"}));
+    EXPECT_EQ(l.list.findRow(3, QStringLiteral("DOS")), fila);
+    EXPECT_EQ(l.list.findRow(3, QString()), l.list.item(3));
+    EXPECT_EQ(l.list.findRow(3, QStringLiteral("CUATRO")), l.list.item(4)) << "a row of the toolkit's own too";
+    EXPECT_EQ(l.list.findRow(3, QStringLiteral("CINCO")), nullptr);
     fila->setData(0, Qt::UserRole, 7);
     EXPECT_EQ(fila->data(0, Qt::UserRole).toInt(), 7);
     EXPECT_EQ(fila->text(0), QStringLiteral("2"));
