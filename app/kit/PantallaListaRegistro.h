@@ -39,7 +39,7 @@ struct CambioLista
     Alcance alcance = Todas;
     std::int32_t clave = 0; // with Una
 
-    static CambioLista Ningun() { return {Ninguna, 0}; }
+    static CambioLista Nada() { return {Ninguna, 0}; }
     static CambioLista DeClave(std::int32_t clave) { return {Una, clave}; }
 };
 

@@ -621,7 +621,7 @@ void frmArrendamientos_347::cmdCrearArrendamiento_Click()
 {
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosAlta;
     cDeclaracion::instancia().InicializarValores();
-    ActualizarModo(CambioLista::Ningun());
+    ActualizarModo(CambioLista::Nada());
     MostrarArrendamiento();
 }
 
@@ -630,7 +630,7 @@ void frmArrendamientos_347::cmdEditar_Click()
     if (!cmdEditar->isEnabled() || !cmdEditar->isVisible())
         return;
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosEdicion;
-    ActualizarModo(CambioLista::Ningun());
+    ActualizarModo(CambioLista::Nada());
 }
 
 void frmArrendamientos_347::cmdEliminar_Click()
@@ -678,7 +678,7 @@ void frmArrendamientos_347::cmdCancelar_Click()
     cDeclaracion::instancia().InicializarValores();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     // Nothing was stored: the list stays as it is.
-    ActualizarModo(CambioLista::Ningun());
+    ActualizarModo(CambioLista::Nada());
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
         lsvArrendamientos->setFocus();

@@ -614,7 +614,7 @@ void frmDeclarados_347::cmdCrearDeclarado_Click()
     cDeclaracion::instancia().InicializarValores();
     // A new party belongs to the open declaration.
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
-    ActualizarModo(CambioLista::Ningun());
+    ActualizarModo(CambioLista::Nada());
 }
 
 void frmDeclarados_347::cmdEditar_Click()
@@ -625,7 +625,7 @@ void frmDeclarados_347::cmdEditar_Click()
     cDeclarado& d = D();
     d.NoRes = d.provo() == 99 || d.provo() < 1 ? QStringLiteral("X") : QString();
     FijarModo(ModoDeclaradosEdicion);
-    ActualizarModo(CambioLista::Ningun());
+    ActualizarModo(CambioLista::Nada());
 }
 
 void frmDeclarados_347::cmdEliminar_Click()
@@ -672,7 +672,7 @@ void frmDeclarados_347::cmdCancelar_Click()
     cDeclaracion::instancia().InicializarValores();
     FijarModo(ModoDeclaradosConsulta);
     // Nothing was stored: the list stays as it is.
-    ActualizarModo(CambioLista::Ningun());
+    ActualizarModo(CambioLista::Nada());
     D().CargarDeclarado();
     MostrarDeclarado();
     // The box that had the keyboard is locked now: without a new place for
