@@ -1,5 +1,8 @@
 #include "data/CargarBuffer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tesmarn {
 
 using automation::Variant;
@@ -50,6 +53,32 @@ Variant CargarBuffer(dao::Recordset& rs, int forma)
             result.at(c, r) = PonerComillas(rs.field(c));
     }
     return result;
+}
+
+Variant CargarTabla(dao::Database& base, const QString& sql, const automation::Arguments& params,
+                    const QString& contar)
+{
+    // The rows counted may differ from the rows read (another copy of the
+    // program writes in between, a count of other rows): the table follows
+    // the rows read.
+    const int previstas = contar.isEmpty() ? base.countRows(sql, params) : base.scalar(contar, params).toLong();
+    Variant tabla;
+    int filas = 0;
+    base.forEachRow(sql, params, [&](const std::vector<Variant>& fila) {
+        const int columnas = int(fila.size());
+        if (!tabla.isArray())
+            tabla = Variant::array(0, columnas, 0, std::max(previstas, 1));
+        ++filas;
+        if (filas > tabla.ubound(2))
+            tabla.insertRows(filas, 1);
+        for (int c = 0; c < columnas; ++c)
+            tabla.at(c, filas) = PonerComillas(fila[std::size_t(c)]);
+    });
+    if (filas == 0)
+        return Variant::null();
+    if (filas < tabla.ubound(2))
+        tabla.removeRows(filas + 1, tabla.ubound(2) - filas);
+    return tabla;
 }
 
 } // namespace tesmarn

@@ -1,5 +1,6 @@
 #include "data/cConexionDAO.h"
 
+#include "data/CargarBuffer.h"
 #include "data/Hooks.h"
 
 namespace tesmarn {
@@ -57,6 +58,13 @@ dao::Recordset cConexionDAO::openRecordset(const QString& sql, const automation:
 {
     BusyCursor busy;
     return BaseDatos().openRecordset(sql, params);
+}
+
+automation::Variant cConexionDAO::CargarTabla(const QString& sql, const automation::Arguments& params,
+                                              const QString& contar)
+{
+    BusyCursor busy;
+    return tesmarn::CargarTabla(BaseDatos(), sql, params, contar);
 }
 
 cConexionDAO& Conexion()

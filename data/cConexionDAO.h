@@ -22,6 +22,10 @@ public:
     void Cerrar();
     void execute(const QString& sql, const automation::Arguments& params = {}, int i = 0);
     dao::Recordset openRecordset(const QString& sql, const automation::Arguments& params = {}, int Tipo = 0);
+    // The rows of a query in the table shape of CargarBuffer, read straight
+    // into it (CargarTabla, `contar` counting them): for the long lists.
+    automation::Variant CargarTabla(const QString& sql, const automation::Arguments& params = {},
+                                    const QString& contar = {});
 
     // The selected slot's open database, for the few callers that need more
     // than execute and openRecordset (transactions, key read-back).

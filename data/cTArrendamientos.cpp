@@ -81,22 +81,26 @@ Variant cTArrendamientos::CargarArrendamiento()
     });
 }
 
+namespace {
+
+// The leases of a declaration, counted through the index on coddeclar.
+const QString kContar = QStringLiteral("SELECT count(*) FROM TArrendamientos WHERE coddeclar = ?");
+
+} // namespace
+
 Variant cTArrendamientos::ObtenerArrendamientos()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerArrendamientos ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(
-            QStringLiteral("SELECT ") + UnirColumnas(kListaArrendamientos)
-                + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr"),
-            {datTArrendamientos_coddeclar()});
-        return CargarBuffer(rs, FormaTabla);
+        return Conexion().CargarTabla(QStringLiteral("SELECT ") + UnirColumnas(kListaArrendamientos)
+                                          + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ? ORDER BY codarr"),
+                                      {datTArrendamientos_coddeclar()}, kContar);
     });
 }
 
 Variant cTArrendamientos::ObtenerTodosLosArr()
 {
     return ConEtiqueta("cTArrendamientos.ObtenerTodosLosArr ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(kTodos + kOrdenTodos, {datTArrendamientos_coddeclar()});
-        return CargarBuffer(rs, FormaTabla);
+        return Conexion().CargarTabla(kTodos + kOrdenTodos, {datTArrendamientos_coddeclar()}, kContar);
     });
 }
 

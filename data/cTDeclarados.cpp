@@ -124,16 +124,14 @@ bool cTDeclarados::Modificar()
 Variant cTDeclarados::ObtenerDeclarados()
 {
     return ConEtiqueta("cTDeclarados.ObtenerDeclarados ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(kListaCorta, {datTDeclarados_coddeclar()});
-        return CargarBuffer(rs, FormaTabla);
+        return Conexion().CargarTabla(kListaCorta, {datTDeclarados_coddeclar()}, kContar);
     });
 }
 
 Variant cTDeclarados::ObtenerDeclaradosOpe()
 {
     return ConEtiqueta("cTDeclarados.ObtenerDeclaradosOpe ", [&] {
-        dao::Recordset rs = Conexion().openRecordset(kListaCompleta, {datTDeclarados_coddeclar()});
-        return CargarBuffer(rs, FormaTabla);
+        return Conexion().CargarTabla(kListaCompleta, {datTDeclarados_coddeclar()}, kContar);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace ulmora {
@@ -84,12 +85,22 @@ QString TextoCentesimas(std::int64_t centesimas, bool vacioSiCero)
     if (centesimas == 0 && vacioSiCero)
         return QString();
     const bool negativo = centesimas < 0;
-    const std::uint64_t absoluto = negativo ? std::uint64_t(0) - std::uint64_t(centesimas) : std::uint64_t(centesimas);
-    QString entera = QString::number(absoluto / 100);
-    for (qsizetype i = entera.size() - 3; i > 0; i -= 3)
-        entera.insert(i, QLatin1Char('.'));
-    return (negativo ? QStringLiteral("-") : QString()) + entera + QLatin1Char(',')
-        + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+    std::uint64_t resto = negativo ? std::uint64_t(0) - std::uint64_t(centesimas) : std::uint64_t(centesimas);
+    // Written from its last digit into one buffer: a long list shows an
+    // amount on every row.
+    char16_t texto[32];
+    int i = int(std::size(texto));
+    for (int decimal = 0; decimal < 2; ++decimal, resto /= 10)
+        texto[--i] = char16_t(u'0' + resto % 10);
+    texto[--i] = u',';
+    for (int cifras = 0; cifras == 0 || resto > 0; ++cifras, resto /= 10) {
+        if (cifras > 0 && cifras % 3 == 0)
+            texto[--i] = u'.';
+        texto[--i] = char16_t(u'0' + resto % 10);
+    }
+    if (negativo)
+        texto[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(texto + i), qsizetype(std::size(texto)) - i);
 }
 
 std::int64_t ACentesimas(double unidades)

@@ -16,6 +16,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
+#include "platform/ui/TextRow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -180,28 +181,22 @@ QTreeWidgetItem* PantallaListaRegistro::FilaDeClave(std::int32_t clave) const
 {
     const QString buscada = QString::number(clave);
     ui::ListView* lista = m_partes.lista;
-    for (int i = 1; i <= lista->itemCount(); ++i) {
-        if (lista->item(i)->text(0) == buscada)
-            return lista->item(i);
-    }
-    return nullptr;
+    // The record a command acts on is nearly always the current row's.
+    if (QTreeWidgetItem* actual = lista->currentItem(); actual && actual->text(0) == buscada)
+        return actual;
+    return lista->findRow(0, buscada);
 }
 
-int PantallaListaRegistro::FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave)
+void PantallaListaRegistro::QuitarFila(std::int32_t clave)
 {
-    for (int i = filas.isArray() ? filas.ubound(2) : 0; i >= 1; --i) {
-        if (filas.at(columnaClave, i).toLong() == clave)
-            return i;
-    }
-    return 0;
+    delete FilaDeClave(clave);
 }
 
 QTreeWidgetItem* PantallaListaRegistro::NuevaFila(const QStringList& textos, const QIcon& icono, int columnaImporte)
 {
-    auto* fila = new QTreeWidgetItem(textos);
-    fila->setIcon(1, icono);
-    fila->setTextAlignment(columnaImporte, Qt::AlignRight | Qt::AlignVCenter);
-    return fila;
+    // The texts held together in the row: a long list is filled at a
+    // fraction of the cost of a row that keeps each column's values apart.
+    return new ui::TextRow(textos, icono, 1, columnaImporte);
 }
 
 void PantallaListaRegistro::PonerFilaGuardada(std::int32_t clave, const QStringList& textos, const QIcon& icono,

@@ -30,6 +30,19 @@ class TiraCabecera;
 // the other list of the declaration (parties to leases and back).
 enum class DestinoPantalla { Declaraciones, OtraLista };
 
+// What a list screen reads again of its list on the way back to browsing:
+// every row (the screen opens), none (a command that stored nothing: Crear,
+// Editar, Cancelar), or the row of the one record a command saved or deleted.
+struct CambioLista
+{
+    enum Alcance { Todas, Ninguna, Una };
+    Alcance alcance = Todas;
+    std::int32_t clave = 0; // with Una
+
+    static CambioLista Nada() { return {Ninguna, 0}; }
+    static CambioLista DeClave(std::int32_t clave) { return {Una, clave}; }
+};
+
 // The base of the screens that list the records of the open declaration and
 // show one of them in a frame below (declared parties, leases): the list and
 // its header strip, the record frame, the commands and how they show in each
@@ -101,10 +114,9 @@ protected:
     // stands after the selected record is deleted.
     std::int32_t ClaveSiguiente() const;
     QTreeWidgetItem* FilaDeClave(std::int32_t clave) const;
-    // The row (from 1) of a library's list `filas` whose column `columnaClave`
-    // holds `clave`; 0 for none. Looked for from the end: the store lists
-    // records by key, and a new one comes last.
-    static int FilaEnBuffer(const automation::Variant& filas, int columnaClave, std::int32_t clave);
+    // The row of the record `clave`, which is no longer stored, leaves the
+    // list; the other rows stay as they are, in their order.
+    void QuitarFila(std::int32_t clave);
     // A list row of `textos`, from the hidden key on: `icono` in the second
     // column, the amount in `columnaImporte` aligned right.
     static QTreeWidgetItem* NuevaFila(const QStringList& textos, const QIcon& icono, int columnaImporte);

@@ -6,6 +6,7 @@
 #include "kit/Conectar.h"
 #include "kit/CursorOcupado.h"
 #include "kit/EntradaImporte.h"
+#include "kit/FilasPorClave.h"
 #include "kit/FiltroTeclas.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEstilo.h"
@@ -246,6 +247,7 @@ void frmArrendamientos_347::Form_Unload()
     const std::int32_t anterior = modo;
     modo = ModoArrendamientosCerrada;
     arr().InicializarArrendamiento();
+    arr().LiberarArrendamientos();
     if (anterior % 2 == 0)
         modo = anterior;
 }
@@ -431,26 +433,47 @@ void frmArrendamientos_347::RellenarListaArrendamientos()
     }
 }
 
-void frmArrendamientos_347::RefrescarFila(std::int32_t clave)
+void frmArrendamientos_347::RefrescarLista(const CambioLista& cambio)
 {
     try {
-        const auto& filas = arr().BufferArrendamientos;
-        const int enBuffer = FilaEnBuffer(filas, kClave, clave);
-        if (enBuffer == 0) {
-            // Not in the list read after the save: the list is filled whole.
-            RellenarListaArrendamientos();
-            return;
-        }
         General::BanderaAlzada rellenando(m_rellenando);
-        // The tenth lease widens the list for its scroll bar; fewer keep it
-        // as it is (laying it out narrow again would empty it).
-        if (filas.ubound(2) >= 10)
-            AjustarAnchoLista();
-        PonerFilaGuardada(clave, TextosFila(filas, enBuffer), QIcon(ui::smallImages().image(11)), columnaImporte);
+        const auto& filas = arr().BufferArrendamientos;
+        const int enBuffer = cambio.alcance == CambioLista::Una ? General::FilaDeClave(filas, kClave, cambio.clave) : 0;
+        if (enBuffer != 0) {
+            // The tenth lease widens the list for its scroll bar; fewer keep
+            // it as it is (laying it out narrow again would empty it).
+            if (filas.ubound(2) >= 10)
+                AjustarAnchoLista();
+            PonerFilaGuardada(cambio.clave, TextosFila(filas, enBuffer), QIcon(ui::smallImages().image(11)),
+                              columnaImporte);
+        } else {
+            if (cambio.alcance == CambioLista::Una)
+                QuitarFila(cambio.clave);
+            ElegirFilaActual();
+        }
         MostrarCabecera();
     } catch (const automation::Error& e) {
-        throw e.withLabel(QStringLiteral("frmArrendamientos_347.RefrescarFila\r\n"));
+        throw e.withLabel(QStringLiteral("frmArrendamientos_347.RefrescarLista\r\n"));
     }
+}
+
+void frmArrendamientos_347::ElegirFilaActual()
+{
+    auto& a = arr();
+    auto* lista = lsvArrendamientos;
+    if (a.codarr == 0) {
+        // The newest lease: the list holds the leases by key.
+        lista->selectItem(FilaDeClave(General::UltimaClave(a.BufferArrendamientos, kClave)));
+        a.codarr = ClaveSeleccionada(false);
+        a.CargarArrendamiento();
+    } else if (QTreeWidgetItem* fila = FilaDeClave(a.codarr)) {
+        lista->selectItem(fila);
+    } else {
+        // As after a fill: no row is selected for a lease the list lacks.
+        lista->clearSelection();
+    }
+    if (auto* elegido = lista->selectedItem())
+        lista->scrollToItem(elegido);
 }
 
 void frmArrendamientos_347::SeleccionarClave(std::int32_t clave)
@@ -475,15 +498,23 @@ void frmArrendamientos_347::FilaElegida(QTreeWidgetItem* actual)
 
 // --- Modes and looks --------------------------------------------------------------
 
-void frmArrendamientos_347::ActualizarModo(std::int32_t guardado)
+void frmArrendamientos_347::LeerLista(const CambioLista& cambio)
+{
+    const std::int32_t codDecla = cListaDeclaraciones::instancia().CodDecla;
+    if (cambio.alcance == CambioLista::Todas)
+        arr().ObtenerArrendamientos(codDecla);
+    else if (cambio.alcance == CambioLista::Una)
+        arr().RefrescarFilaArrendamientos(codDecla, cambio.clave);
+}
+
+void frmArrendamientos_347::ActualizarModo(CambioLista cambio)
 {
     auto& a = arr();
-    const auto& lista = cListaDeclaraciones::instancia();
     switch (cDeclaracion::instancia().ModoDeclaracion) {
     case ModoArrendamientosConsulta:
-        a.ObtenerArrendamientos(lista.CodDecla);
+        LeerLista(cambio);
         PresentarConsulta();
-        PresentarLista(guardado);
+        PresentarLista(cambio);
         if (!a.BufferArrendamientos.isNull())
             a.codarr = ClaveSeleccionada(false);
         a.CargarArrendamiento();
@@ -496,8 +527,8 @@ void frmArrendamientos_347::ActualizarModo(std::int32_t guardado)
         m_enEdicion = true;
         break;
     case ModoArrendamientosBorrado:
-        a.ObtenerArrendamientos(lista.CodDecla);
-        PresentarLista();
+        LeerLista(cambio);
+        PresentarLista(cambio);
         if (a.BufferArrendamientos.isNull()) {
             a.InicializarArrendamiento();
         } else {
@@ -522,15 +553,21 @@ void frmArrendamientos_347::PresentarConsulta()
     labelArrendamiento->setText(texto(120));
 }
 
-void frmArrendamientos_347::PresentarLista(std::int32_t guardado)
+void frmArrendamientos_347::PresentarLista(const CambioLista& cambio)
 {
     auto* lista = lsvArrendamientos;
     lista->setVisible(true);
     lista->setSortingEnabled(false);
-    if (guardado != 0)
-        RefrescarFila(guardado);
-    else
+    // Rows read anew, none left, or fewer than ten once a lease has gone
+    // (the list is laid out narrow again): the list is filled whole from the
+    // rows held. Otherwise only what changed: a fill would cost the whole
+    // list.
+    const auto& filas = arr().BufferArrendamientos;
+    const bool quitada = cambio.alcance == CambioLista::Una && General::FilaDeClave(filas, kClave, cambio.clave) == 0;
+    if (cambio.alcance == CambioLista::Todas || !filas.isArray() || (quitada && filas.ubound(2) < 10))
         RellenarListaArrendamientos();
+    else
+        RefrescarLista(cambio);
     const bool hay = !arr().BufferArrendamientos.isNull();
     PintarLista(hay);
     MostrarComandos(false);
@@ -584,7 +621,7 @@ void frmArrendamientos_347::cmdCrearArrendamiento_Click()
 {
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosAlta;
     cDeclaracion::instancia().InicializarValores();
-    ActualizarModo();
+    ActualizarModo(CambioLista::Nada());
     MostrarArrendamiento();
 }
 
@@ -593,7 +630,7 @@ void frmArrendamientos_347::cmdEditar_Click()
     if (!cmdEditar->isEnabled() || !cmdEditar->isVisible())
         return;
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosEdicion;
-    ActualizarModo();
+    ActualizarModo(CambioLista::Nada());
 }
 
 void frmArrendamientos_347::cmdEliminar_Click()
@@ -601,12 +638,14 @@ void frmArrendamientos_347::cmdEliminar_Click()
     if (General::Confirmar(texto(102), texto(166)) != 1)
         return;
     const std::int32_t siguiente = ClaveSiguiente();
+    const std::int32_t borrado = arr().codarr;
     arr().EliminarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosBorrado;
     if (siguiente != 0)
         arr().codarr = siguiente;
-    // The refill selects, sorts and scrolls to the lease that follows.
-    ActualizarModo();
+    // The deleted lease's row goes; the one that follows is selected and
+    // scrolled to.
+    ActualizarModo(CambioLista::DeClave(borrado));
 }
 
 void frmArrendamientos_347::cmdGuardar_Click()
@@ -627,8 +666,7 @@ void frmArrendamientos_347::cmdGuardar_Click()
     }
     arr().codarr = arr().GuardarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
-    // Only the saved lease's row changes: a refill would cost the whole list.
-    ActualizarModo(arr().codarr);
+    ActualizarModo(CambioLista::DeClave(arr().codarr));
     MostrarArrendamiento();
     lsvArrendamientos->setFocus();
 }
@@ -639,7 +677,8 @@ void frmArrendamientos_347::cmdCancelar_Click()
     // consulting.
     cDeclaracion::instancia().InicializarValores();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
-    ActualizarModo();
+    // Nothing was stored: the list stays as it is.
+    ActualizarModo(CambioLista::Nada());
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
         lsvArrendamientos->setFocus();

@@ -135,9 +135,9 @@ public:
     void cmdCancelar_Click();
     void cmdCrearDeclarado_Click();
     void cmdCerrar_Click();
-    // `guardado`: the lease just saved, whose row alone is refreshed on the
-    // way back to consulting; 0 fills the list again.
-    void ActualizarModo(std::int32_t guardado = 0);
+    // `cambio`: what of the list is read again on the way back to
+    // consulting or after a deletion; by default the whole list, filled anew.
+    void ActualizarModo(CambioLista cambio = {});
     void MostrarArrendamiento();
     void HabilitarBotones();
 
@@ -159,9 +159,16 @@ private:
     void RellenarListaArrendamientos();
     void MostrarCabecera();
     void PresentarConsulta();
-    void PresentarLista(std::int32_t guardado = 0);
-    // The saved lease's row as stored, added when new, then current.
-    void RefrescarFila(std::int32_t clave);
+    // Reads the rows `cambio` names into the lease's list.
+    void LeerLista(const CambioLista& cambio);
+    void PresentarLista(const CambioLista& cambio = {});
+    // The list after `cambio` without filling it again: the row of a saved
+    // lease as stored, added when new and current; the row of a deleted one
+    // gone; then the current lease chosen as a fill chooses it.
+    void RefrescarLista(const CambioLista& cambio);
+    // The row of the current lease selected and in view; with codarr 0, the
+    // newest lease's, which is loaded.
+    void ElegirFilaActual();
     void PresentarEdicionLista();
     void PresentarEdicion();
     void AplicarNoResidente();

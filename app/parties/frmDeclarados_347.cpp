@@ -5,6 +5,7 @@
 #include "kit/BanderaAlzada.h"
 #include "kit/Conectar.h"
 #include "kit/EntradaImporte.h"
+#include "kit/FilasPorClave.h"
 #include "kit/FiltroTeclas.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEstilo.h"
@@ -122,7 +123,12 @@ QStringList TextosFila(const Variant& buffer, int fila, const QHash<QString, QSt
     const QString clave = buffer.at(kClave, fila).toString();
     std::int64_t importe = 0;
     const Variant& celda = buffer.at(kImporte, fila);
-    if (!celda.isNull() && !celda.isEmpty())
+    // The store's whole hundredths, as text, read as a whole number; any
+    // other value as the conversions read it.
+    bool entero = false;
+    if (celda.type() == automation::VarType::String)
+        importe = celda.toString().toLongLong(&entero);
+    if (!entero && !celda.isNull() && !celda.isEmpty())
         importe = std::llround(celda.toDouble());
     return {clave, clave, texto(kNif), texto(kNombre), descripciones.value(texto(kClaveOperacion)),
             General::TextoCentesimas(importe, false)};
@@ -145,7 +151,13 @@ frmDeclarados_347::frmDeclarados_347(QWidget* parent) : PantallaListaRegistro(pa
     (void)cargada;
 }
 
-frmDeclarados_347::~frmDeclarados_347() = default;
+// Destroyed without closing (the main window goes with it open): the list
+// goes too; the party is left as it was.
+frmDeclarados_347::~frmDeclarados_347()
+{
+    if (!m_descargada)
+        D().LiberarDeclarados();
+}
 
 frmDeclarados_347* frmDeclarados_347::Mostrar()
 {
@@ -390,23 +402,42 @@ void frmDeclarados_347::RellenarListaDeclarados()
     }
 }
 
-void frmDeclarados_347::RefrescarFila(std::int32_t clave)
+void frmDeclarados_347::RefrescarLista(const CambioLista& cambio)
 {
     try {
-        const Variant& buffer = D().BufferDeclarados;
-        const int enBuffer = FilaEnBuffer(buffer, kClave, clave);
-        if (enBuffer == 0) {
-            // Not in the list read after the save: the list is filled whole.
-            RellenarListaDeclarados();
-            return;
-        }
         General::BanderaAlzada rellenando(m_rellenando);
-        PonerFilaGuardada(clave, TextosFila(buffer, enBuffer, DescripcionesClave()), QIcon(ui::smallImages().image(10)),
-                          kColumnaImporte);
+        const Variant& buffer = D().BufferDeclarados;
+        const int enBuffer = cambio.alcance == CambioLista::Una ? General::FilaDeClave(buffer, kClave, cambio.clave) : 0;
+        if (enBuffer != 0) {
+            PonerFilaGuardada(cambio.clave, TextosFila(buffer, enBuffer, DescripcionesClave()),
+                              QIcon(ui::smallImages().image(10)), kColumnaImporte);
+        } else {
+            if (cambio.alcance == CambioLista::Una)
+                QuitarFila(cambio.clave);
+            ElegirFilaActual();
+        }
         MostrarCabecera();
     } catch (const automation::Error& e) {
-        General::Relanzar(e, QStringLiteral("frmDeclarados_347.RefrescarFila"));
+        General::Relanzar(e, QStringLiteral("frmDeclarados_347.RefrescarLista"));
     }
+}
+
+void frmDeclarados_347::ElegirFilaActual()
+{
+    cDeclarado& d = D();
+    QTreeWidgetItem* elegido = d.codope != 0 ? FilaDeClave(d.codope) : nullptr;
+    if (!elegido) {
+        // The newest party: the list holds the parties by key.
+        elegido = FilaDeClave(General::UltimaClave(d.BufferDeclarados, kClave));
+        if (!elegido)
+            return;
+        lsvDeclarados->selectItem(elegido);
+        d.codope = ClaveDe(elegido);
+        d.CargarDeclarado();
+    } else {
+        lsvDeclarados->selectItem(elegido);
+    }
+    lsvDeclarados->scrollToItem(elegido);
 }
 
 void frmDeclarados_347::MostrarCabecera()
@@ -437,31 +468,38 @@ void frmDeclarados_347::FilaElegida(QTreeWidgetItem* actual)
 // Modes and looks
 // ---------------------------------------------------------------------------
 
-void frmDeclarados_347::ActualizarModo(std::int32_t guardado)
+void frmDeclarados_347::LeerLista(const CambioLista& cambio)
+{
+    const std::int32_t codDecla = cListaDeclaraciones::instancia().CodDecla;
+    if (cambio.alcance == CambioLista::Todas)
+        D().ObtenerDeclarados(codDecla);
+    else if (cambio.alcance == CambioLista::Una)
+        D().RefrescarFilaDeclarados(codDecla, cambio.clave);
+}
+
+void frmDeclarados_347::ActualizarModo(CambioLista cambio)
 {
     cDeclarado& d = D();
-    const std::int32_t codDecla = cListaDeclaraciones::instancia().CodDecla;
     switch (Modo()) {
     case ModoDeclaradosConsulta:
-        d.ObtenerDeclarados(codDecla);
+        LeerLista(cambio);
         PrepararConsulta();
-        PresentarLista(guardado);
+        PresentarLista(cambio);
         if (d.BufferDeclarados.isArray())
             d.codope = ClaveSeleccionada(true);
         blnEditando = false;
         break;
     case ModoDeclaradosAlta:
-        // A new party: the list is read again, then edited as an existing one.
-        d.ObtenerDeclarados(codDecla);
-        [[fallthrough]];
+        // A new party, edited as an existing one; the list stays as read,
+        // as nothing was stored.
     case ModoDeclaradosEdicion:
         BloquearLista();
         PrepararEdicion();
         blnEditando = true;
         break;
     case ModoDeclaradosBorrado:
-        d.ObtenerDeclarados(codDecla);
-        PresentarLista();
+        LeerLista(cambio);
+        PresentarLista(cambio);
         if (!d.BufferDeclarados.isArray()) {
             d.InicializarDeclarado();
         } else {
@@ -509,14 +547,16 @@ void frmDeclarados_347::PrepararConsulta()
         General::ImagenSelector(b, false);
 }
 
-void frmDeclarados_347::PresentarLista(std::int32_t guardado)
+void frmDeclarados_347::PresentarLista(const CambioLista& cambio)
 {
     lsvDeclarados->setVisible(true);
     lsvDeclarados->setSortingEnabled(false);
-    if (guardado != 0)
-        RefrescarFila(guardado);
-    else
+    // Rows read anew, or none left: the list is filled whole. Otherwise
+    // only what changed: a fill would cost the whole list.
+    if (cambio.alcance == CambioLista::Todas || !D().BufferDeclarados.isArray())
         RellenarListaDeclarados();
+    else
+        RefrescarLista(cambio);
     PintarLista(D().BufferDeclarados.isArray());
     MostrarComandos(false);
     D().Modificado = false;
@@ -561,6 +601,7 @@ void frmDeclarados_347::Descargar()
     m_descargada = true;
     FijarModo(ModoDeclaradosCerrada);
     D().InicializarDeclarado();
+    D().LiberarDeclarados();
 }
 
 // ---------------------------------------------------------------------------
@@ -573,7 +614,7 @@ void frmDeclarados_347::cmdCrearDeclarado_Click()
     cDeclaracion::instancia().InicializarValores();
     // A new party belongs to the open declaration.
     D().coddeclar = cListaDeclaraciones::instancia().CodDecla;
-    ActualizarModo();
+    ActualizarModo(CambioLista::Nada());
 }
 
 void frmDeclarados_347::cmdEditar_Click()
@@ -584,7 +625,7 @@ void frmDeclarados_347::cmdEditar_Click()
     cDeclarado& d = D();
     d.NoRes = d.provo() == 99 || d.provo() < 1 ? QStringLiteral("X") : QString();
     FijarModo(ModoDeclaradosEdicion);
-    ActualizarModo();
+    ActualizarModo(CambioLista::Nada());
 }
 
 void frmDeclarados_347::cmdEliminar_Click()
@@ -592,12 +633,13 @@ void frmDeclarados_347::cmdEliminar_Click()
     if (General::Confirmar(Idioma::Texto(302), Idioma::Texto(169)) != 1)
         return;
     const std::int32_t siguiente = ClaveSiguiente();
+    const std::int32_t borrado = D().codope;
     D().EliminarDeclarado();
     FijarModo(ModoDeclaradosBorrado);
     if (siguiente > 0)
         D().codope = siguiente;
-    ActualizarModo();
-    // The refill sorted the list; a list not on screen was not scrolled yet.
+    ActualizarModo(CambioLista::DeClave(borrado));
+    // A list not on screen was not scrolled yet.
     if (auto* elegido = lsvDeclarados->selectedItem())
         lsvDeclarados->scrollToItem(elegido);
 }
@@ -620,8 +662,7 @@ void frmDeclarados_347::cmdGuardar_Click()
     const std::int32_t clave = D().GuardarDeclarado();
     D().codope = clave;
     FijarModo(ModoDeclaradosConsulta);
-    // Only the saved party's row changes: a refill would cost the whole list.
-    ActualizarModo(clave);
+    ActualizarModo(CambioLista::DeClave(clave));
     if (lsvDeclarados->itemCount() > 0)
         lsvDeclarados->setFocus();
 }
@@ -630,7 +671,8 @@ void frmDeclarados_347::cmdCancelar_Click()
 {
     cDeclaracion::instancia().InicializarValores();
     FijarModo(ModoDeclaradosConsulta);
-    ActualizarModo();
+    // Nothing was stored: the list stays as it is.
+    ActualizarModo(CambioLista::Nada());
     D().CargarDeclarado();
     MostrarDeclarado();
     // The box that had the keyboard is locked now: without a new place for

@@ -132,9 +132,9 @@ public:
     void cmdEliminar_Click();
     void cmdGuardar_Click();
     void cmdCancelar_Click();
-    // `guardado`: the party just saved, whose row alone is refreshed on the
-    // way back to consulting; 0 fills the list again.
-    void ActualizarModo(std::int32_t guardado = 0);
+    // `cambio`: what of the list is read again on the way back to
+    // consulting or after a deletion; by default the whole list, filled anew.
+    void ActualizarModo(CambioLista cambio = {});
     void MostrarDeclarado();
     void HabilitarImportes();
 
@@ -154,9 +154,16 @@ private:
     void RellenarListaDeclarados();
     void MostrarCabecera();
     void PrepararConsulta();
-    void PresentarLista(std::int32_t guardado = 0);
-    // The saved party's row as stored, added when new, then current.
-    void RefrescarFila(std::int32_t clave);
+    // Reads the rows `cambio` names into the party's list.
+    void LeerLista(const CambioLista& cambio);
+    void PresentarLista(const CambioLista& cambio = {});
+    // The list after `cambio` without filling it again: the row of a saved
+    // party as stored, added when new and current; the row of a deleted one
+    // gone; then the current party chosen as a fill chooses it.
+    void RefrescarLista(const CambioLista& cambio);
+    // The row of the current party selected and in view; when there is none
+    // (codope 0 or no longer listed), the newest party's, which is loaded.
+    void ElegirFilaActual();
     void BloquearLista();
     void PrepararEdicion();
     void HabilitarBotones();

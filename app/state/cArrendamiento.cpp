@@ -4,6 +4,7 @@
 #include "data/Ejercicios.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
+#include "kit/FilasPorClave.h"
 #include "kit/GeneralConversion.h"
 #include "kit/ListaErroresValidacion.h"
 #include "kit/VentanaModal.h"
@@ -64,6 +65,18 @@ constexpr ColumnaTexto kTextos[] = {
     Texto("domicilioa", C::domicilioa), Texto("escaleraa", C::escaleraa), Texto("pisoa", C::pisoa),
     Texto("puertaa", C::puertaa),
 };
+
+// Where each column of a list row (ObtenerArrendamientos) stands in the
+// load form; -1 for the key, which the load form lacks.
+constexpr auto kListaEnCarga = []() consteval {
+    std::array<int, tesmarn::kListaArrendamientos.size()> posiciones{};
+    for (std::size_t i = 0; i < posiciones.size(); ++i) {
+        const std::string_view columna = tesmarn::kListaArrendamientos[i];
+        posiciones[i] = columna == "codarr" ? -1 : Cargado(columna);
+    }
+    return posiciones;
+}();
+constexpr int kClaveLista = tesmarn::PosicionEn(tesmarn::kListaArrendamientos, "codarr");
 
 constexpr int kCodarr = Guardado("codarr");
 constexpr int kCoddeclar = Guardado("coddeclar");
@@ -205,6 +218,32 @@ void cArrendamiento::ObtenerArrendamientos(std::int32_t lngDeclaracion)
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("cArrendamiento.ObtenerArrendamientos"));
     }
+}
+
+void cArrendamiento::RefrescarFilaArrendamientos(std::int32_t lngDeclaracion, std::int32_t clave)
+{
+    try {
+        const Variant cargado = fachada().call(QStringLiteral("CargarArrendamiento"), {Variant(clave)});
+        const bool completo =
+            cargado.isArray() && cargado.ubound() - cargado.lbound() + 1 >= int(tesmarn::kCargaArrendamiento.size());
+        auto col = [&](int k) -> const Variant& { return cargado.at(cargado.lbound() + k); };
+        if (!completo || entero(col(Cargado("coddeclar"))) != lngDeclaracion) {
+            General::QuitarFilaDeClave(BufferArrendamientos, kClaveLista, clave);
+            return;
+        }
+        // The texts the list would hold: the key as the library writes it.
+        automation::Arguments fila;
+        for (int k : kListaEnCarga)
+            fila.append(k < 0 ? Variant(Variant(clave).toString()) : col(k));
+        General::PonerFilaDeClave(BufferArrendamientos, kClaveLista, clave, fila);
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cArrendamiento.RefrescarFilaArrendamientos"));
+    }
+}
+
+void cArrendamiento::LiberarArrendamientos()
+{
+    BufferArrendamientos = Variant::null();
 }
 
 Variant cArrendamiento::ObtenerTodosLosArrTramo(std::int32_t lngDeclaracion, TramoArrendamientos& tramo,

@@ -55,6 +55,14 @@ public:
     // Loads the lease `codarr`.
     void CargarArrendamiento();
     void ObtenerArrendamientos(std::int32_t lngDeclaracion);
+    // After a command saved or deleted the lease `clave` alone: its row of
+    // BufferArrendamientos, the list of `lngDeclaracion`, as stored now, read
+    // by itself (the library's CargarArrendamiento): replaced, added where
+    // its key falls, or taken out when the declaration no longer has it. The
+    // other rows are not read again; the lease held is left as it is.
+    void RefrescarFilaArrendamientos(std::int32_t lngDeclaracion, std::int32_t clave);
+    // The screen that listed the leases has closed: the list goes with it.
+    void LiberarArrendamientos();
     // Where a reading of a declaration's leases in parts stands: the name
     // and key of the last lease read; a fresh one starts from the first.
     struct TramoArrendamientos

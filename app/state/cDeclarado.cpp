@@ -5,6 +5,7 @@
 #include "data/Ejercicios.h"
 #include "kit/Automatizacion.h"
 #include "kit/EntradaImporte.h"
+#include "kit/FilasPorClave.h"
 #include "kit/GeneralConversion.h"
 #include "kit/ListaErroresValidacion.h"
 #include "kit/VentanaModal.h"
@@ -126,6 +127,18 @@ constexpr Ranura kRanuras[] = {
     Texto("operegposadu", T::regposadu),
     Cantidad("impanudevopecaj", I::impanudevopecaj),
 };
+
+// Where each column of a list row (ObtenerDeclarados) stands in the load
+// form; -1 for the key, which the load form lacks.
+constexpr auto kListaEnCarga = []() consteval {
+    std::array<int, tesmarn::kListaDeclarados.size()> posiciones{};
+    for (std::size_t i = 0; i < posiciones.size(); ++i) {
+        const std::string_view columna = tesmarn::kListaDeclarados[i];
+        posiciones[i] = columna == "codope" ? -1 : Cargado(columna);
+    }
+    return posiciones;
+}();
+constexpr int kClaveLista = tesmarn::PosicionEn(tesmarn::kListaDeclarados, "codope");
 
 constexpr int kCodope = Guardado("codope");
 constexpr int kCoddeclar = Guardado("coddeclar");
@@ -344,6 +357,30 @@ void cDeclarado::ObtenerDeclarados(std::int32_t lngDeclaracion)
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("cDeclarado.ObtenerDeclarados"));
     }
+}
+
+void cDeclarado::RefrescarFilaDeclarados(std::int32_t lngDeclaracion, std::int32_t clave)
+{
+    try {
+        const Variant cargado = Biblioteca().call(QStringLiteral("CargarDeclarado"), {Variant(clave)});
+        auto col = [&](int k) -> const Variant& { return cargado.at(cargado.lbound() + k); };
+        if (!cargado.isArray() || ComoEntero(col(Cargado("coddeclar"))) != lngDeclaracion) {
+            General::QuitarFilaDeClave(BufferDeclarados, kClaveLista, clave);
+            return;
+        }
+        // The texts the list would hold: the key as the library writes it.
+        automation::Arguments fila;
+        for (int k : kListaEnCarga)
+            fila.append(k < 0 ? Variant(Variant(clave).toString()) : col(k));
+        General::PonerFilaDeClave(BufferDeclarados, kClaveLista, clave, fila);
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cDeclarado.RefrescarFilaDeclarados"));
+    }
+}
+
+void cDeclarado::LiberarDeclarados()
+{
+    BufferDeclarados = Variant::null();
 }
 
 Variant cDeclarado::ObtenerDeclaradosOpeTramo(std::int32_t& desde, std::int32_t cuantos)

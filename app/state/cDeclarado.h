@@ -102,6 +102,14 @@ public:
     // flags and cash year.
     bool DeclaradosCoincidentes();
     void ObtenerDeclarados(std::int32_t lngDeclaracion);
+    // After a command saved or deleted the party `clave` alone: its row of
+    // BufferDeclarados, the list of `lngDeclaracion`, as stored now, read by
+    // itself (the library's CargarDeclarado): replaced, added where its key
+    // falls, or taken out when the declaration no longer has it. The other
+    // rows are not read again.
+    void RefrescarFilaDeclarados(std::int32_t lngDeclaracion, std::int32_t clave);
+    // The screen that listed the parties has closed: the list goes with it.
+    void LiberarDeclarados();
     // The declared parties of cListaDeclaraciones.CodDecla in parts, as the
     // store returns them (28 columns, codope first): at most `cuantos` parties
     // whose key follows `desde` (rows 1 to n), Null when none is left; `desde`

@@ -95,7 +95,13 @@ Variant Variant::array(int lower1, int upper1, int lower2, int upper2)
     data->lower[1] = lower2;
     data->count[0] = cellCount(lower1, upper1);
     data->count[1] = cellCount(lower2, upper2);
-    data->cells.resize(std::size_t(data->count[0]) * std::size_t(data->count[1]));
+    // A table often gains rows later (insertRows): room for an eighth more is
+    // kept from the start, so that the first rows added do not move every
+    // cell to a new block. Room never written to is address space only: the
+    // system gives a large block its pages as they are first written.
+    const std::size_t cells = std::size_t(data->count[0]) * std::size_t(data->count[1]);
+    data->cells.reserve(cells + cells / 8);
+    data->cells.resize(cells);
     Variant v;
     v.m_type = VarType::Array;
     v.m_value = std::move(data);
@@ -307,6 +313,37 @@ void Variant::redimPreserve(int upper)
         throw runtimeError(ErrorNumber::SubscriptOutOfRange);
     a.count[0] = cellCount(a.lower[0], upper);
     a.cells.resize(std::size_t(a.count[0]));
+}
+
+void Variant::insertRows(int row, int count)
+{
+    ArrayData& a = mutableArray();
+    const std::int64_t at = std::int64_t(row) - a.lower[1];
+    if (a.dimensions != 2 || count < 0 || at < 0 || at > a.count[1])
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    const std::int64_t rows = std::int64_t(a.count[1]) + count;
+    if (rows > std::numeric_limits<int>::max() || a.lower[1] + rows - 1 > std::numeric_limits<int>::max())
+        throw runtimeError(ErrorNumber::Overflow);
+    const std::size_t width = std::size_t(a.count[0]);
+    const std::size_t needed = width * std::size_t(rows);
+    // Room for some more rows than asked for: rows added one by one to a
+    // long table would otherwise move every cell each time.
+    if (a.cells.capacity() < needed)
+        a.cells.reserve(needed + needed / 8);
+    a.cells.insert(a.cells.begin() + std::ptrdiff_t(std::size_t(at) * width), width * std::size_t(count), Variant());
+    a.count[1] = int(rows);
+}
+
+void Variant::removeRows(int row, int count)
+{
+    ArrayData& a = mutableArray();
+    const std::int64_t at = std::int64_t(row) - a.lower[1];
+    if (a.dimensions != 2 || count < 0 || at < 0 || at + count > a.count[1])
+        throw runtimeError(ErrorNumber::SubscriptOutOfRange);
+    const std::size_t width = std::size_t(a.count[0]);
+    const auto first = a.cells.begin() + std::ptrdiff_t(std::size_t(at) * width);
+    a.cells.erase(first, first + std::ptrdiff_t(width * std::size_t(count)));
+    a.count[1] -= count;
 }
 
 bool Variant::operator==(const Variant& other) const

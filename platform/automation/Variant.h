@@ -37,6 +37,7 @@ public:
     Variant(std::int32_t value) : m_type(VarType::Long), m_value(value) {}
     Variant(double value) : m_type(VarType::Double), m_value(value) {}
     Variant(const QString& value) : m_type(VarType::String), m_value(value) {}
+    Variant(QString&& value) : m_type(VarType::String), m_value(std::move(value)) {}
     Variant(const char* value) : m_type(VarType::String), m_value(QString::fromUtf8(value)) {}
     Variant(const QDateTime& value);
 
@@ -76,6 +77,14 @@ public:
     Variant& at(int i, int j);
     // Re-dimensions a one-dimensional array keeping what fits (ReDim Preserve).
     void redimPreserve(int upper);
+    // Two-dimensional arrays, whose rows are the cells that share the second
+    // index: `count` rows of Empty cells go in before row `row` (the upper
+    // bound + 1 adds them at the end), or the rows `row` to `row + count - 1`
+    // go out; the other rows keep their cells and the second upper bound
+    // moves by `count`. A row outside the bounds raises 9, more rows than an
+    // int counts 6.
+    void insertRows(int row, int count);
+    void removeRows(int row, int count);
 
     // Same type and value; arrays compare cell by cell.
     bool operator==(const Variant& other) const;

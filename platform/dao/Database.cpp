@@ -155,6 +155,19 @@ void Database::forEachRow(const QString& sql, const automation::Arguments& param
         throw engineError(handle(), rc);
 }
 
+int Database::countRows(const QString& sql, const automation::Arguments& params)
+{
+    const std::unique_ptr<Statement> lease = bound(sql, params);
+    sqlite3_stmt* statement = lease->get();
+    int rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        ++rows;
+    if (rc != SQLITE_DONE)
+        throw engineError(handle(), rc);
+    return rows;
+}
+
 Recordset Database::openRecordset(const QString& sql, const automation::Arguments& params)
 {
     const std::unique_ptr<Statement> lease = bound(sql, params);

@@ -33,6 +33,9 @@ public:
     // Steps through the rows without keeping them: for long lists read once.
     void forEachRow(const QString& sql, const automation::Arguments& params,
                     const std::function<void(const std::vector<automation::Variant>&)>& row);
+    // How many rows a query gives, stepped through to its end without reading
+    // them: for a caller that makes room for every row at once.
+    int countRows(const QString& sql, const automation::Arguments& params = {});
     // The first column of the first row, or Empty when there is no row.
     automation::Variant scalar(const QString& sql, const automation::Arguments& params = {});
 

@@ -1,5 +1,7 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/ui/TextRow.h"
+
 #include <QHeaderView>
 #include <QScopedValueRollback>
 
@@ -52,6 +54,18 @@ QTreeWidgetItem* ListView::item(int index) const
     return topLevelItem(index - 1);
 }
 
+QTreeWidgetItem* ListView::findRow(int column, const QString& text) const
+{
+    for (int i = 0, n = topLevelItemCount(); i < n; ++i) {
+        QTreeWidgetItem* row = topLevelItem(i);
+        const bool found = row->type() == TextRow::Type ? static_cast<const TextRow*>(row)->textAt(column) == text
+                                                        : row->text(column) == text;
+        if (found)
+            return row;
+    }
+    return nullptr;
+}
+
 QString ListView::key(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, keyRole).toString() : QString();
@@ -99,13 +113,15 @@ void ListView::nameItem(QTreeWidgetItem* item) const
 {
     if (m_focusColumn < 0 || m_rowNameColumns.isEmpty())
         return;
-    QStringList texts;
+    QString name;
     for (int column : std::as_const(m_rowNameColumns)) {
         const QString text = item->text(column).trimmed();
-        if (!text.isEmpty())
-            texts << text;
+        if (text.isEmpty())
+            continue;
+        if (!name.isEmpty())
+            name += QLatin1Char(' ');
+        name += text;
     }
-    const QString name = texts.join(QLatin1Char(' '));
     // Unchanged names are not set again: a set tells the model, which looks
     // for the item's row.
     if (item->data(m_focusColumn, Qt::AccessibleTextRole).toString() != name)

@@ -21,6 +21,9 @@ public:
     // 1-based; nullptr outside 1..itemCount().
     QTreeWidgetItem* item(int index) const;
     static QString key(const QTreeWidgetItem* item);
+    // The first row whose `column` reads `text`, or nullptr; a long list of
+    // TextRow rows is searched without converting each row's text.
+    QTreeWidgetItem* findRow(int column, const QString& text) const;
 
     // The current (selected) item, or nullptr.
     QTreeWidgetItem* selectedItem() const;

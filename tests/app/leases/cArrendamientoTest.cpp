@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -233,6 +234,80 @@ TEST_F(Arrendamiento, SaveLoadListAndDeleteThroughTheLibrary)
 
     a().ObtenerArrendamientos(m_declaracion + 100);
     EXPECT_TRUE(a().BufferArrendamientos.isNull());
+}
+
+// After each change to one lease, its row alone read again leaves the list
+// as a whole read of it would be, cell for cell: added in key order (into no
+// list too), replaced, taken out (down to no list), left alone for a lease
+// of another declaration or a key no lease has; the lease held is left as
+// it is. A failed read says where and leaves the list.
+TEST_F(Arrendamiento, ARowReadAgainLeavesTheListAsAWholeReadWouldBe)
+{
+    const qint32 otra = NuevaDeclaracion(NuevoDeclarante(QStringLiteral("87654321X")), 2015);
+    std::vector<qint32> claves;
+    auto guardar = [&](const char* razon, double importe, qint32 declaracion) {
+        Valido();
+        a().coddeclar = declaracion;
+        a().AsignarTexto(C::razon, QString::fromUtf8(razon));
+        a().setImporte(importe);
+        const qint32 clave = a().GuardarArrendamiento();
+        a().coddeclar = m_declaracion;
+        return clave;
+    };
+    auto editar = [&](qint32 clave, const char* razon) {
+        a().codarr = clave;
+        a().CargarArrendamiento();
+        a().AsignarTexto(C::razon, QString::fromUtf8(razon));
+        return a().GuardarArrendamiento();
+    };
+    auto eliminar = [&](qint32 clave) {
+        a().codarr = clave;
+        a().EliminarArrendamiento();
+        return clave;
+    };
+    struct Paso
+    {
+        const char* name;
+        std::function<qint32()> cambio; // the key of the lease changed
+        int filas;
+    };
+    const Paso pasos[] = {
+        {"the first lease, into no list", [&] { return guardar("O'HARA", 12.5, m_declaracion); }, 1},
+        {"a second lease, after it", [&] { return guardar("ABEL", -5, m_declaracion); }, 2},
+        {"a lease of another declaration", [&] { return guardar("OTRA", 1, otra); }, 2},
+        {"the first edited: its row in place", [&] { return editar(claves.at(0), "ZOE"); }, 2},
+        {"a third lease", [&] { return guardar("LUIS", 3, m_declaracion); }, 3},
+        {"the second deleted", [&] { return eliminar(claves.at(1)); }, 2},
+        {"a key no lease has", [&] { return claves.at(2) + 100; }, 2},
+        {"the first deleted", [&] { return eliminar(claves.at(0)); }, 1},
+        {"the last deleted: no list", [&] { return eliminar(claves.at(4)); }, 0},
+    };
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.name);
+        const qint32 clave = paso.cambio();
+        claves.push_back(clave);
+        a().codarr = 77;
+        a().AsignarTexto(C::razon, QStringLiteral("HELD"));
+        a().RefrescarFilaArrendamientos(m_declaracion, clave);
+        const Variant entera =
+            Fachada("cArrendamiento").call(QStringLiteral("ObtenerArrendamientos"), {Variant(m_declaracion)});
+        EXPECT_EQ(a().BufferArrendamientos, entera);
+        EXPECT_EQ(entera.isArray() ? entera.ubound(2) : 0, paso.filas);
+        EXPECT_EQ(a().codarr, 77);
+        EXPECT_EQ(a().Texto(C::razon), QStringLiteral("HELD"));
+    }
+
+    a().BufferArrendamientos = Fachada("cArrendamiento").call(QStringLiteral("ObtenerArrendamientos"), {Variant(otra)});
+    const Variant antes = a().BufferArrendamientos;
+    RutaMdbMod = m_bases.path(QStringLiteral("no-such.mdb"));
+    try {
+        a().RefrescarFilaArrendamientos(otra, claves.at(2));
+        ADD_FAILURE() << "a missing database must fail";
+    } catch (const automation::Error& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("cArrendamiento.RefrescarFilaArrendamientos\r\n")))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(a().BufferArrendamientos, antes);
 }
 
 TEST_F(Arrendamiento, MissingOrFailedLoadLeavesNoOtherLeaseInTheRecord)

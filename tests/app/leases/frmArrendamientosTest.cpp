@@ -14,6 +14,7 @@
 #include "state/cArrendamiento.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarante.h"
+#include "state/ModoDeclaracion.h"
 #include "state/cListaDeclaraciones.h"
 
 #include "platform/ui/CajaNum.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace ulmora;
 using automation::Variant;
@@ -672,6 +675,107 @@ TEST_F(PantallaArrendamientos, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
         EXPECT_EQ(p->txtArrendamientos->text(), QString::number(lista->itemCount()));
         MarcarFilas(lista);
     }
+}
+
+// Each command reads again only the row of the lease it stored or deleted,
+// in a list long enough to keep its width for the scroll bar: a name changed
+// in the store behind the list (ZED) shows only once the list is read whole.
+// The rows stay the rows they were, in the order shown, and the lease chosen
+// after each command is the one a fill of the whole list would choose.
+// Closing the screen lets the list go.
+TEST_F(PantallaArrendamientos, EachCommandReadsOnlyTheRowOfTheLeaseItChanged)
+{
+    const qint32 zed = Sembrar(QStringLiteral("00000001R"), QStringLiteral("ZED"), 1);
+    for (const char* nombre : {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN"})
+        Sembrar(QStringLiteral("12345678Z"), QString::fromLatin1(nombre), 1);
+    auto* p = Abrir();
+    auto* lista = p->lsvArrendamientos;
+    const int ancho = lista->width();
+    QTest::mouseClick(p->lblNombreLista, Qt::LeftButton);
+    Base().execute(QStringLiteral("UPDATE TArrendamientos SET razon = 'ZED CHANGED' WHERE codarr = ?"), {zed});
+
+    auto renombrar = [&](const QString& nombre) {
+        Enfocar(p->txtNombre);
+        p->txtNombre->selectAll();
+        QTest::keyClicks(p->txtNombre, nombre);
+        QTest::keyClick(p->txtNombre, Qt::Key_Tab);
+        EXPECT_TRUE(EsperarPendientes());
+    };
+    struct Caso
+    {
+        const char* name;
+        const char* elegida; // the row clicked first
+        std::function<void()> orden;
+        const char* filas; // "*": a row made anew
+        const char* actual;
+        int modo = ModoArrendamientosConsulta;
+    };
+    const Caso casos[] = {
+        {"Crear, then Cancelar: the newest lease", "ONE",
+         [&] {
+             Pulsar(p->cmdCrearArrendamiento);
+             EXPECT_FALSE(lista->isEnabled());
+             Pulsar(p->cmdCancelar);
+         },
+         "EIGHT,FIVE,FOUR,NINE,ONE,SEVEN,SIX,TEN,THREE,TWO,ZED", "TEN"},
+        {"Editar, then Cancelar: the lease edited", "TWO",
+         [&] {
+             Pulsar(p->cmdEditar);
+             renombrar(QStringLiteral("NOT SAVED"));
+             Pulsar(p->cmdCancelar);
+         },
+         "EIGHT,FIVE,FOUR,NINE,ONE,SEVEN,SIX,TEN,THREE,TWO,ZED", "TWO"},
+        {"an edited lease saved: its row, moved by its name", "TWO",
+         [&] {
+             Pulsar(p->cmdEditar);
+             renombrar(QStringLiteral("ABC"));
+             Pulsar(p->cmdGuardar);
+         },
+         "ABC,EIGHT,FIVE,FOUR,NINE,ONE,SEVEN,SIX,TEN,THREE,ZED", "ABC"},
+        {"a new lease saved: one row more", "ONE",
+         [&] {
+             Pulsar(p->cmdCrearArrendamiento);
+             auto& a = C::instancia();
+             a.AsignarTexto(C::nifa, QStringLiteral("87654321X"));
+             a.AsignarTexto(C::razon, QStringLiteral("NEW"));
+             a.prova = 48;
+             a.provi = 48;
+             a.AsignarTexto(C::viaa, QStringLiteral("CL"));
+             a.AsignarTexto(C::domicilioa, QStringLiteral("MAYOR"));
+             a.AsignarTexto(C::municipioa, QStringLiteral("BILBAO"));
+             a.setImporte(10);
+             a.Modificado = true;
+             p->HabilitarBotones();
+             Pulsar(p->cmdGuardar);
+         },
+         "ABC,EIGHT,FIVE,FOUR,NEW*,NINE,ONE,SEVEN,SIX,TEN,THREE,ZED", "NEW"},
+        {"Eliminar: the row goes, the next one shown", "ONE",
+         [&] {
+             m_modales->ResponderMensaje(true);
+             Pulsar(p->cmdEliminar);
+         },
+         "ABC,EIGHT,FIVE,FOUR,NEW,NINE,SEVEN,SIX,TEN,THREE,ZED", "SEVEN", ModoArrendamientosBorrado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ClicEnFila(lista, QString::fromLatin1(c.elegida));
+        MarcarFilas(lista);
+        c.orden();
+        EXPECT_TRUE(m_errores.isEmpty());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, c.modo);
+        EXPECT_EQ(FilasMarcadas(lista), c.filas);
+        EXPECT_EQ(FilaResaltada(lista), c.actual);
+        EXPECT_EQ(p->txtNombre->text().toStdString(), c.actual);
+        EXPECT_EQ(p->txtArrendamientos->text(), QString::number(lista->itemCount()));
+        EXPECT_TRUE(lista->isEnabled());
+        EXPECT_EQ(lista->width(), ancho) << "ten leases or more keep room for the scroll bar";
+    }
+
+    p->ActualizarModo();
+    EXPECT_EQ(FilasMarcadas(lista), "ABC*,EIGHT*,FIVE*,FOUR*,NEW*,NINE*,SEVEN*,SIX*,TEN*,THREE*,ZED CHANGED*")
+        << "a fill reads every row";
+    Cerrar(p);
+    EXPECT_TRUE(C::instancia().BufferArrendamientos.isNull()) << "the list goes with the screen";
 }
 
 TEST_F(PantallaArrendamientos, CancelledDeleteAndCancelledEditKeepTheLease)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ulmora;
 
 TEST(EntradaImporte, ReadsSpanishAmountsAsWholeHundredthsAndRefusesTheRest)
@@ -41,10 +43,30 @@ TEST(EntradaImporte, ReadsSpanishAmountsAsWholeHundredthsAndRefusesTheRest)
 
 TEST(EntradaImporte, ShowsHundredthsTheSpanishWay)
 {
-    EXPECT_EQ(General::TextoCentesimas(0), QString());
-    EXPECT_EQ(General::TextoCentesimas(0, false), QStringLiteral("0,00"));
-    EXPECT_EQ(General::TextoCentesimas(123456789), QStringLiteral("1.234.567,89"));
-    EXPECT_EQ(General::TextoCentesimas(-5), QStringLiteral("-0,05"));
+    struct Caso
+    {
+        std::int64_t centesimas;
+        bool vacioSiCero;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {0, true, ""},
+        {0, false, "0,00"},
+        {5, true, "0,05"},
+        {-5, true, "-0,05"},
+        {99, true, "0,99"},
+        {100, true, "1,00"},
+        {99999, true, "999,99"},
+        {100000, true, "1.000,00"},
+        {-12345678, true, "-123.456,78"},
+        {123456789, true, "1.234.567,89"},
+        {std::numeric_limits<std::int64_t>::max(), true, "92.233.720.368.547.758,07"},
+        {std::numeric_limits<std::int64_t>::min(), true, "-92.233.720.368.547.758,08"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.centesimas);
+        EXPECT_EQ(General::TextoCentesimas(c.centesimas, c.vacioSiCero).toStdString(), c.texto);
+    }
     EXPECT_EQ(General::ACentesimas(0.29), 29);
     EXPECT_EQ(General::ACentesimas(-12.34), -1234);
 }

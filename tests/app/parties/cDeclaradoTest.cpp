@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace ulmora;
 using automation::Variant;
 using T = cDeclarado::Texto;
@@ -92,6 +95,78 @@ TEST_F(Declarado, SavesLoadsListsAndDeletesThroughTheLibrary)
     D().codope = clave;
     D().CargarDeclarado();
     EXPECT_EQ(D().texto(T::razon), antes) << "a deleted party loads nothing";
+}
+
+// After each change to one party, its row alone read again leaves the list
+// as a whole read of it would be, cell for cell: added in key order (into no
+// list too), replaced, taken out (down to no list), left alone for a party
+// of another declaration or a key no party has; the party held is left as
+// it is. A failed read says where and leaves the list.
+TEST_F(Declarado, ARowReadAgainLeavesTheListAsAWholeReadWouldBe)
+{
+    const qint32 primera = declaracion;
+    const qint32 otra = NuevaDeclaracion(declarante, 2016);
+    std::vector<qint32> claves;
+    auto guardar = [&](const char* nif, const char* razon, double importe, qint32 en) {
+        PartidaValida(QString::fromLatin1(nif), QString::fromUtf8(razon));
+        D().codope = 0;
+        D().coddeclar = en;
+        D().setImporte(I::importe, importe);
+        return Guardar();
+    };
+    auto editar = [&](qint32 clave, const char* razon) {
+        D().codope = clave;
+        D().CargarDeclarado();
+        D().setTexto(T::razon, QString::fromUtf8(razon));
+        return D().GuardarDeclarado();
+    };
+    auto eliminar = [&](qint32 clave) {
+        D().codope = clave;
+        D().EliminarDeclarado();
+        return clave;
+    };
+    struct Paso
+    {
+        const char* name;
+        std::function<qint32()> cambio; // the key of the party changed
+        int filas;
+    };
+    const Paso pasos[] = {
+        {"the first party, into no list", [&] { return guardar("11111111H", "O'HARA", 12.5, primera); }, 1},
+        {"a second party, after it", [&] { return guardar("22222222J", "ABEL", -5, primera); }, 2},
+        {"a party of another declaration", [&] { return guardar("33333333P", "OTRA", 1, otra); }, 2},
+        {"the first edited: its row in place", [&] { return editar(claves.at(0), "ZOE"); }, 2},
+        {"a third party", [&] { return guardar("12345678Z", "LUIS", 3, primera); }, 3},
+        {"the second deleted", [&] { return eliminar(claves.at(1)); }, 2},
+        {"a key no party has", [&] { return claves.at(2) + 100; }, 2},
+        {"the first deleted", [&] { return eliminar(claves.at(0)); }, 1},
+        {"the last deleted: no list", [&] { return eliminar(claves.at(4)); }, 0},
+    };
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.name);
+        const qint32 clave = paso.cambio();
+        claves.push_back(clave);
+        D().codope = 77;
+        D().setTexto(T::razon, QStringLiteral("HELD"));
+        D().RefrescarFilaDeclarados(primera, clave);
+        const Variant entera = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclarados"), {Variant(primera)});
+        EXPECT_EQ(D().BufferDeclarados, entera);
+        EXPECT_EQ(entera.isArray() ? entera.ubound(2) : 0, paso.filas);
+        EXPECT_EQ(D().codope, 77);
+        EXPECT_EQ(D().texto(T::razon), QStringLiteral("HELD"));
+    }
+
+    D().ObtenerDeclarados(otra);
+    const Variant antes = D().BufferDeclarados;
+    RutaMdbMod = m_bases.path(QStringLiteral("no-such.mdb"));
+    try {
+        D().RefrescarFilaDeclarados(otra, claves.at(2));
+        ADD_FAILURE() << "a missing database must fail";
+    } catch (const automation::Error& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("cDeclarado.RefrescarFilaDeclarados\r\n")))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(D().BufferDeclarados, antes);
 }
 
 TEST_F(Declarado, FindsTheSamePartyTwiceOnlyAmongOtherParties)

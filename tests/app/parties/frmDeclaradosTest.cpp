@@ -942,13 +942,133 @@ TEST_F(PantallaDeclarados, ASaveRefreshesTheSavedRowAndLeavesTheOthers)
         MarcarFilas(lista);
     }
 
-    // The list filled again (Cancelar in consulting reads it anew).
+    // The list filled again, as the screen fills it when it opens.
     int cambios = 0;
     QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista, [&cambios] { ++cambios; });
-    pantalla->cmdCancelar_Click();
+    pantalla->ActualizarModo();
     EXPECT_EQ(FilasMarcadas(lista), "UNO BIS*,TWO*,THREE*,CUATRO*");
     EXPECT_EQ(cambios, 0) << "rows named before they went in";
     EXPECT_EQ(NombreFilaActual(lista).toStdString(), "87654321X CUATRO");
+}
+
+// Each command reads again only the row of the party it stored or deleted:
+// a name changed in the store behind the list (ZED) shows only once the list
+// is read whole. The rows stay the rows they were, in the order shown, and
+// the party chosen after each command is the one a fill of the whole list
+// would choose. Closing the screen lets the list go.
+TEST_F(PantallaDeclarados, EachCommandReadsOnlyTheRowOfThePartyItChanged)
+{
+    const qint32 zed = Partida(QStringLiteral("00000001R"), QStringLiteral("ZED"));
+    Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    Partida(QStringLiteral("22222222J"), QStringLiteral("TWO"));
+    Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+    Partida(QStringLiteral("87654321X"), QStringLiteral("FOUR"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    QTest::mouseClick(C<QLabel>("lblNombreLista"), Qt::LeftButton);
+    Base().execute(QStringLiteral("UPDATE tOperadores SET razon = 'ZED CHANGED' WHERE codope = ?"), {zed});
+
+    auto renombrar = [this](const QString& nombre) {
+        Enfocar("txtNombre");
+        C<QLineEdit>("txtNombre")->selectAll();
+        Teclear(nombre);
+        Pulsar(Qt::Key_Tab);
+    };
+    struct Caso
+    {
+        const char* name;
+        const char* elegida; // the row clicked first
+        std::function<void()> orden;
+        const char* filas; // "*": a row made anew
+        const char* actual;
+        int modo = ModoDeclaradosConsulta;
+    };
+    const Caso casos[] = {
+        {"Crear, then Cancelar: the newest party", "ONE",
+         [&] {
+             pantalla->cmdCrearDeclarado_Click();
+             EXPECT_FALSE(lista->isEnabled());
+             pantalla->cmdCancelar_Click();
+         },
+         "FOUR,ONE,THREE,TWO,ZED", "FOUR"},
+        {"Editar, then Cancelar: the party edited", "TWO",
+         [&] {
+             pantalla->cmdEditar_Click();
+             renombrar(QStringLiteral("NOT SAVED"));
+             pantalla->cmdCancelar_Click();
+         },
+         "FOUR,ONE,THREE,TWO,ZED", "TWO"},
+        {"an edited party saved: its row, moved by its name", "TWO",
+         [&] {
+             pantalla->cmdEditar_Click();
+             renombrar(QStringLiteral("ABC"));
+             pantalla->cmdGuardar_Click();
+         },
+         "ABC,FOUR,ONE,THREE,ZED", "ABC"},
+        {"a new party saved: one row more", "ONE",
+         [&] {
+             pantalla->cmdCrearDeclarado_Click();
+             PartidaValida(QStringLiteral("33333333P"), QStringLiteral("NEW"));
+             pantalla->MostrarDeclarado();
+             D().Modificado = true;
+             pantalla->cmdGuardar_Click();
+         },
+         "ABC,FOUR,NEW*,ONE,THREE,ZED", "NEW"},
+        {"Eliminar: the row goes, the next one shown", "ONE",
+         [&] {
+             modales->ResponderMensaje(true);
+             pantalla->cmdEliminar_Click();
+         },
+         "ABC,FOUR,NEW,THREE,ZED", "THREE", ModoDeclaradosBorrado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        ClicEnFila(lista, QString::fromLatin1(c.elegida));
+        MarcarFilas(lista);
+        c.orden();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(errores.empty());
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, c.modo);
+        EXPECT_EQ(FilasMarcadas(lista), c.filas);
+        EXPECT_EQ(FilaResaltada(lista), c.actual);
+        EXPECT_EQ(C<QLineEdit>("txtNombre")->text().toStdString(), c.actual);
+        EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QString::number(lista->itemCount()));
+        EXPECT_TRUE(lista->isEnabled());
+    }
+
+    pantalla->ActualizarModo();
+    EXPECT_EQ(FilasMarcadas(lista), "ABC*,FOUR*,NEW*,THREE*,ZED CHANGED*") << "a fill reads every row";
+    pantalla->close();
+    EXPECT_TRUE(D().BufferDeclarados.isNull()) << "the list goes with the screen";
+}
+
+// The last party deleted leaves an empty list, which a new party fills
+// again; a screen destroyed without closing lets its list go too.
+TEST_F(PantallaDeclarados, TheLastPartyDeletedAndTheFirstOneSaved)
+{
+    Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    Abrir();
+    auto* lista = C<ui::ListView>("lsvDeclarados");
+    modales->ResponderMensaje(true);
+    pantalla->cmdEliminar_Click();
+    EXPECT_EQ(lista->itemCount(), 0);
+    EXPECT_FALSE(lista->isEnabled());
+    EXPECT_TRUE(D().BufferDeclarados.isNull());
+    EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QString());
+    EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("0"));
+
+    pantalla->cmdCrearDeclarado_Click();
+    PartidaValida(QStringLiteral("22222222J"), QStringLiteral("TWO"));
+    D().Modificado = true;
+    pantalla->cmdGuardar_Click();
+    EXPECT_TRUE(errores.empty());
+    EXPECT_EQ(FilaResaltada(lista), "TWO");
+    EXPECT_TRUE(lista->isEnabled());
+    EXPECT_TRUE(C<QPushButton>("cmdEliminar")->isEnabled());
+    EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("1"));
+
+    delete pantalla;
+    EXPECT_TRUE(D().BufferDeclarados.isNull());
 }
 
 TEST_F(PantallaDeclarados, ArrowKeysMoveTheHighlightAndTheRowActedOnAsOne)

@@ -1,7 +1,11 @@
 #include "data/CargarBuffer.h"
 #include "data/TextoGuardado.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using automation::Variant;
 using tesmarn::CargarBuffer;
@@ -51,6 +55,57 @@ TEST(CargarBuffer, OneRowAndFirstColumnShapes)
     const Variant c = CargarBuffer(three, 1);
     EXPECT_EQ(c.ubound(), 2);
     EXPECT_EQ(c.at(2).toString(), QStringLiteral("D2"));
+}
+
+// The table read straight from a query holds, cell for cell, what the
+// table built from its recordset holds: texts, whole numbers within and
+// beyond 32 bits, fractions, nulls, a stored acute accent, a text repeated
+// from the row above; whatever the rows counted beforehand say.
+TEST(CargarBuffer, ATableReadStraightFromTheQueryIsTheTableOfItsRecordset)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("tabla.db"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE t (k INTEGER PRIMARY KEY, nombre TEXT, importe INTEGER, tasa REAL, nota TEXT);"
+                           "INSERT INTO t VALUES (1, 'O\u00B4HARA', 100, 1.5, NULL),"
+                           " (2, 'O\u00B4HARA', 3000000000, 110.0, 'X'), (3, 'ANA', -5, NULL, 'X'),"
+                           " (4, NULL, NULL, 2.25, '');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    dao::Database base = dao::Database::open(ruta);
+
+    struct Caso
+    {
+        const char* name;
+        const char* sql;
+        const char* contar; // "": counted by a first pass over the query
+    };
+    const Caso casos[] = {
+        {"every row", "SELECT * FROM t ORDER BY k", ""},
+        {"every row, counted", "SELECT * FROM t ORDER BY k", "SELECT count(*) FROM t"},
+        {"every row, fewer counted", "SELECT * FROM t ORDER BY k", "SELECT 1"},
+        {"every row, more counted", "SELECT * FROM t ORDER BY k", "SELECT 10"},
+        {"every row, none counted", "SELECT * FROM t ORDER BY k", "SELECT 0"},
+        {"no row", "SELECT * FROM t WHERE k > 99", ""},
+        {"no row, some counted", "SELECT * FROM t WHERE k > 99", "SELECT 3"},
+        {"one column", "SELECT nota FROM t ORDER BY k DESC", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString sql = QString::fromLatin1(c.sql);
+        dao::Recordset rs = base.openRecordset(sql);
+        const Variant esperada = CargarBuffer(rs, tesmarn::FormaTabla);
+        EXPECT_EQ(tesmarn::CargarTabla(base, sql, {}, QString::fromLatin1(c.contar)), esperada);
+    }
+    const Variant tabla = tesmarn::CargarTabla(base, QStringLiteral("SELECT * FROM t ORDER BY k"), {});
+    EXPECT_EQ(tabla.at(1, 1).toString(), QStringLiteral("O'HARA"));
+    EXPECT_EQ(tabla.at(2, 2).toString(), QStringLiteral("3000000000"));
+    EXPECT_EQ(tabla.at(3, 2).toString(), QStringLiteral("110"));
+    EXPECT_EQ(tabla.at(4, 1).toString(), QString());
+    EXPECT_EQ(base.countRows(QStringLiteral("SELECT * FROM t WHERE k < ?"), {Variant(std::int32_t(4))}), 3);
 }
 
 TEST(StoredText, ApostrophesTravelAsAcuteAccents)

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <functional>
 #include <limits>
+#include <string>
 
 using automation::Variant;
 namespace Err = automation::ErrorNumber;
@@ -86,6 +89,78 @@ TEST(Variant, ArraysKeepTheirBoundsAndCopyByValue)
     list.redimPreserve(4);
     EXPECT_EQ(list.ubound(), 4);
     EXPECT_EQ(list.at(2).toLong(), 5);
+}
+
+// A table of rows 1 to 3 whose cells (c, r) hold "c/r": rows go in and out
+// whole, the others keep their cells in order, a refused change leaves the
+// table as it was, and a copy taken before is left as it was.
+TEST(Variant, TableRowsGoInAndOutWhole)
+{
+    static constexpr int kLo = std::numeric_limits<int>::min();
+    static constexpr int kHi = std::numeric_limits<int>::max();
+    auto tabla = [] {
+        Variant t = Variant::array(0, 1, 1, 3);
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 0; c <= 1; ++c)
+                t.at(c, r) = Variant(QStringLiteral("%1/%2").arg(c).arg(r));
+        }
+        return t;
+    };
+    // Rows as "c/r c/r|..." with "-" for an Empty cell.
+    auto filas = [](const Variant& t) {
+        QStringList r;
+        for (int j = t.lbound(2); j <= t.ubound(2); ++j) {
+            QStringList celdas;
+            for (int i = t.lbound(1); i <= t.ubound(1); ++i)
+                celdas << (t.at(i, j).isEmpty() ? QStringLiteral("-") : t.at(i, j).toString());
+            r << celdas.join(u' ');
+        }
+        return r.join(u'|').toStdString();
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(Variant&)> change;
+        const char* rows; // nullptr: the change is on another array
+        int error;
+    };
+    const Case cases[] = {
+        {"one row at the end", [](Variant& t) { t.insertRows(4, 1); }, "0/1 1/1|0/2 1/2|0/3 1/3|- -", 0},
+        {"two rows before the first", [](Variant& t) { t.insertRows(1, 2); }, "- -|- -|0/1 1/1|0/2 1/2|0/3 1/3", 0},
+        {"one row in the middle", [](Variant& t) { t.insertRows(2, 1); }, "0/1 1/1|- -|0/2 1/2|0/3 1/3", 0},
+        {"the middle row out", [](Variant& t) { t.removeRows(2, 1); }, "0/1 1/1|0/3 1/3", 0},
+        {"the last two rows out", [](Variant& t) { t.removeRows(2, 2); }, "0/1 1/1", 0},
+        {"every row out", [](Variant& t) { t.removeRows(1, 3); }, "", 0},
+        {"no row", [](Variant& t) { t.insertRows(2, 0); t.removeRows(2, 0); }, "0/1 1/1|0/2 1/2|0/3 1/3", 0},
+        {"a row after the end", [](Variant& t) { t.insertRows(5, 1); }, "0/1 1/1|0/2 1/2|0/3 1/3", Err::SubscriptOutOfRange},
+        {"a row before the first", [](Variant& t) { t.removeRows(0, 1); }, "0/1 1/1|0/2 1/2|0/3 1/3", Err::SubscriptOutOfRange},
+        {"past the last row", [](Variant& t) { t.removeRows(3, 2); }, "0/1 1/1|0/2 1/2|0/3 1/3", Err::SubscriptOutOfRange},
+        {"a negative count", [](Variant& t) { t.insertRows(1, -1); }, "0/1 1/1|0/2 1/2|0/3 1/3", Err::SubscriptOutOfRange},
+        {"one dimension", [](Variant&) { Variant::array(0, 3).insertRows(0, 1); }, nullptr, Err::SubscriptOutOfRange},
+        {"not an array", [](Variant&) { Variant("x").removeRows(0, 1); }, nullptr, Err::TypeMismatch},
+        {"rows up to the top of int",
+         [](Variant&) {
+             Variant a = Variant::array(0, 0, kHi - 1, kHi - 1);
+             a.insertRows(kHi - 1, 1);
+             EXPECT_EQ(a.ubound(2), kHi);
+         },
+         nullptr, 0},
+        {"rows past the top of int", [](Variant&) { Variant::array(0, 0, kHi - 1, kHi - 1).insertRows(kHi - 1, 2); },
+         nullptr, Err::Overflow},
+        {"more rows than an int counts", [](Variant&) { Variant::array(0, 0, kLo, kLo).insertRows(kLo, kHi); }, nullptr,
+         Err::Overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Variant t = tabla();
+        const Variant antes = t;
+        EXPECT_EQ(errorOf([&] { c.change(t); }), c.error);
+        EXPECT_EQ(antes, tabla()) << "a copy taken before stays";
+        if (!c.rows)
+            continue;
+        EXPECT_EQ(filas(t), c.rows);
+        EXPECT_EQ(t.lbound(2), 1);
+    }
 }
 
 TEST(Variant, BoundsNearTheLimitsOfIntCountAndIndexRight)
