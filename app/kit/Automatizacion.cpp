@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <vector>
+
 namespace ulmora {
 
 automation::Object CrearObjetoBiblioteca(const QString& clase, RutasPeticion rutas)
@@ -24,9 +26,18 @@ automation::Object CrearObjetoBiblioteca(const QString& clase, RutasPeticion rut
 
 namespace {
 
+// The library takes the wait cursor around each of its steps, in pairs that
+// nest: each "off" gives back the newest level its "on" took, never a level
+// of the screen that runs the job.
 void cursorOcupado(bool ocupado)
 {
-    ui::setBusyCursor(ocupado);
+    thread_local std::vector<ui::CursorTicket> niveles;
+    if (ocupado) {
+        niveles.push_back(ui::takeCursorLevel(ui::CursorLevel::Busy));
+    } else if (!niveles.empty()) {
+        ui::releaseCursorLevel(niveles.back());
+        niveles.pop_back();
+    }
 }
 
 // The library's own questions (schema upgrade) name the buttons by number:

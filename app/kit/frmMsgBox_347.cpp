@@ -149,11 +149,10 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
 
 void frmMsgBox_347::responder(std::int16_t respuesta)
 {
-    ui::setBusyCursor(true);
+    const ui::BusyCursor ocupado;
     RespuestaMensaje = respuesta;
     m_cerrandoPorBoton = true;
     done(respuesta);
-    ui::setBusyCursor(false);
 }
 
 void frmMsgBox_347::reject()
@@ -185,7 +184,6 @@ void frmMsgBox_347::closeEvent(QCloseEvent* event)
         reject();
         return;
     }
-    ui::setBusyCursor(false);
     QDialog::closeEvent(event);
 }
 
@@ -193,7 +191,6 @@ namespace General {
 
 std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar)
 {
-    ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, soloAceptar, General::VentanaPropietaria());
     General::MostrarModal(caja);
     return RespuestaMensaje;
@@ -201,7 +198,6 @@ std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool 
 
 void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
 {
-    ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : VentanaPropietaria());
     MostrarModal(caja);
 }
