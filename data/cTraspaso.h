@@ -37,6 +37,8 @@ private:
     void CorregirProvArrendamientos();
     // Unique NIFs of declarants and one declaration per declarant and year.
     void CrearIndicesUnicos();
+    // The indexes that lists and drafts read through.
+    void CrearIndicesLectura();
     void ReconstruirPaiso(const QString& tabla);
 
     Copia CopiaSeguridad();
