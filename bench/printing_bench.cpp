@@ -6,12 +6,16 @@
 // Beside each party draft, the same drawing calls replayed on a bare
 // QPainter into a PDF file, and the draft's pace as a share of it: what the
 // program's own drawing layer costs over the toolkit's PDF engine. Then the
-// lease draft of as many leases, one line each: the count first, the peak
-// resident memory during the draft last. Then a collective recording of
-// 1,000 declarants with 100 parties each, against the export facade's own
-// pace in the same run. Prints times, pages or records per second and memory.
+// lease draft of as many leases, one line each: the count first, the time
+// per lease, the peak resident memory during the draft last; and each size's
+// time per lease against the first size's (the draft is linear when they are
+// alike). --millon adds a lease draft of 1,000,000 leases (about 167,000
+// pages: minutes, and a PDF of some hundred megabytes). Then a collective
+// recording of 1,000 declarants with 100 parties each, against the export
+// facade's own pace in the same run. Prints times, pages or records per
+// second and memory.
 //
-//   bench_printing_bench [N ...]
+//   bench_printing_bench [--millon] [N ...]
 #include "Medidas.h"
 
 #include "kit/Globales.h"
@@ -35,6 +39,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -379,9 +384,10 @@ int borradorArrendamientos(int cuantos)
     Imprimir::ImprimirBorradorArrendamientos();
     const double segundos = double(reloj.nsecsElapsed()) / 1e9;
     ImprimirGeneral::FijarFabricaSuperficie({});
-    std::printf("%6d leases, lease draft of %5d pages: %6.2f s, %4.0f pages/s, %ld KB resident before; peak %s %.1f MB\n",
-                cuantos, paginas, segundos, paginas / segundos, antes, desdeAqui ? "during the draft" : "of the process",
-                picoDesdeReinicioKb() / 1024.0);
+    std::printf("%7d leases, lease draft of %6d pages: %7.2f s, %4.0f pages/s, %6.1f us per lease, %ld KB resident"
+                " before; peak %s %.1f MB\n",
+                cuantos, paginas, segundos, paginas / segundos, 1e6 * segundos / std::max(cuantos, 1), antes,
+                desdeAqui ? "during the draft" : "of the process", picoDesdeReinicioKb() / 1024.0);
     return 0;
 }
 
@@ -456,6 +462,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList argumentos = app.arguments().mid(1);
+    const bool millon = argumentos.removeAll(QStringLiteral("--millon")) > 0;
     try {
         if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--una"))
             return borradores(argumentos[1].toInt());
@@ -469,20 +476,36 @@ int main(int argc, char** argv)
     }
     if (argumentos.isEmpty())
         argumentos = {QStringLiteral("10000"), QStringLiteral("100000")};
+    QStringList arrendamientos = argumentos;
+    if (millon)
+        arrendamientos << QStringLiteral("1000000");
     QList<QStringList> hijos;
     for (const QString& n : argumentos)
         hijos << QStringList{QStringLiteral("--una"), n};
-    for (const QString& n : argumentos)
+    for (const QString& n : arrendamientos)
         hijos << QStringList{QStringLiteral("--arrendamientos"), n};
     hijos << QStringList{QStringLiteral("--grabacion")};
     int resultado = 0;
+    // Each lease draft's time per lease, as its process printed it.
+    QList<std::pair<QString, double>> porArrendamiento;
+    const QRegularExpression microsegundos(QStringLiteral("([0-9.]+) us per lease"));
     for (const QStringList& args : hijos) {
         QProcess hijo;
-        hijo.setProcessChannelMode(QProcess::ForwardedChannels);
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         hijo.start(app.applicationFilePath(), args);
         hijo.waitForFinished(-1);
+        const QByteArray salida = hijo.readAllStandardOutput();
+        std::fwrite(salida.constData(), 1, std::size_t(salida.size()), stdout);
         std::fflush(stdout);
+        if (const auto m = microsegundos.match(QString::fromUtf8(salida)); m.hasMatch())
+            porArrendamiento.append({args.at(1), m.captured(1).toDouble()});
         resultado |= hijo.exitCode();
+    }
+    if (porArrendamiento.size() > 1) {
+        std::printf("lease draft, time per lease against %s leases':", qPrintable(porArrendamiento.front().first));
+        for (const auto& [n, us] : porArrendamiento.mid(1))
+            std::printf("  %s: x%.2f", qPrintable(n), us / porArrendamiento.front().second);
+        std::printf("  (linear when near x1)\n");
     }
     return resultado;
 }
