@@ -1,17 +1,23 @@
 // Submission-file import through the import screen, driven as the user does
-// it (the screen shown, its counters and bars updated, Importar pressed),
-// against the library-only loop on the same file in the same run; then the
-// time a Cancelar takes to stop a run, and the memory before and after;
+// it (the screen shown, its counters and bars updated, Importar pressed), with
+// the wait cursor the program lends the library, on a real display when there
+// is one (DISPLAY set, e.g. under Xvfb; offscreen otherwise): against the
+// library-only loop on the same file and against a raw SQLite loop doing only
+// the duplicate query and the insert of each party, one transaction per row,
+// in the same run (the goal: the screen at 0.4 of the raw loop or more); then
+// the time a Cancelar takes to stop a run, and the memory before and after;
 // last, a file without any line end, run whole and cancelled.
 //
 //   bench_import_screen_bench [partes] [megas sin fin de linea]
 //   (defaults: 100000 and 200)
+#include "BucleSqlite.h"
 #include "ImportadorLineas.h"
 #include "Medidas.h"
 #include "tests/support/LineasSoporte.h"
 
 #include "exchange/cImportacion.h"
 #include "exchange/frmImpSoporte_347.h"
+#include "kit/Automatizacion.h"
 #include "kit/Globales.h"
 #include "state/cSelFichero.h"
 
@@ -74,10 +80,16 @@ double soloBiblioteca(const QString& fichero)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int partes = app.arguments().size() > 1 ? app.arguments().at(1).toInt() : 100000;
+    // The wait cursor and the message box, lent to the library as at start-up.
+    InstalarGanchosBiblioteca();
+    std::printf("display: %s%s\n", qPrintable(QGuiApplication::platformName()),
+                QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qPrintable(QStringLiteral(" ") + qEnvironmentVariable("DISPLAY"))
+                    : "");
 
     QTemporaryDir dir;
     RutaTelematica = dir.filePath(QStringLiteral("telematica"));
@@ -96,6 +108,11 @@ int main(int argc, char** argv)
     const double tasaBiblioteca = soloBiblioteca(fichero);
     std::printf("library only : %7d lines  %8.0f lines/s\n", lineas, tasaBiblioteca);
     std::fflush(stdout);
+    const MedidaBucle crudo = BucleSqlite(partes);
+    const double tasaCruda = crudo.filas / crudo.segundos;
+    std::printf("raw SQLite   : %7d rows   %8.0f rows/s   (duplicate query + insert, one transaction per row)\n",
+                crudo.filas, tasaCruda);
+    std::fflush(stdout);
 
     basesNuevas(dir, QStringLiteral("pantalla"));
     cSelFichero::instancia().RutaPorDefecto = fichero;
@@ -113,6 +130,7 @@ int main(int argc, char** argv)
         std::printf("import screen: %7d lines  %8.0f lines/s  (%.0f%% of the library-only rate)  imported %s\n",
                     lineas, tasaPantalla, 100.0 * tasaPantalla / tasaBiblioteca,
                     qPrintable(pantalla.findChild<QLabel*>(QStringLiteral("labelOpeNoImp"))->text()));
+        std::printf("import screen / raw SQLite loop: %.2f (goal: 0.40 or more)\n", tasaPantalla / tasaCruda);
     }
     const long memoriaDespues = memoriaActualKb();
     std::printf("memory: %ld KB before the screen run, %ld KB after, peak %ld KB\n", memoriaAntes, memoriaDespues,
@@ -142,6 +160,11 @@ int main(int argc, char** argv)
     // A file without line ends: one faulty line, read in time linear in its
     // size; Cancelar 100 ms into the run.
     const int megas = app.arguments().size() > 2 ? app.arguments().at(2).toInt() : 200;
+    if (megas <= 0) {
+        QFile::remove(fichero);
+        dao::closeCachedHandles();
+        return 0;
+    }
     {
         QFile f(fichero);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -6,16 +6,23 @@
 // Beside each party draft, the same drawing calls replayed on a bare
 // QPainter into a PDF file, and the draft's pace as a share of it: what the
 // program's own drawing layer costs over the toolkit's PDF engine. Then the
-// lease draft of as many leases, one line each: the count first, the peak
-// resident memory during the draft last. Then a collective recording of
-// 1,000 declarants with 100 parties each, against the export facade's own
-// pace in the same run. Prints times, pages or records per second and memory.
+// lease draft of as many leases, one line each: the count first, the time
+// per lease, the peak resident memory during the draft last; then the
+// draft's parts of 600 leases read alone, without drawing; and for the draft
+// and for the parts alone, each size's time per lease against the first
+// size's (linear when they are alike). --millon adds a lease draft of 1,000,000 leases (about 167,000
+// pages: minutes, and a PDF of some hundred megabytes). Then a collective
+// recording of 1,000 declarants with 100 parties each, against the export
+// facade's own pace in the same run. Prints times, pages or records per
+// second and memory.
 //
-//   bench_printing_bench [N ...]
+//   bench_printing_bench [--millon] [N ...]
+//   bench_printing_bench --tramos N     (the lease parts alone, no drawing)
 #include "Medidas.h"
 
 #include "kit/Globales.h"
 #include "state/Imprimir.h"
+#include "state/cArrendamiento.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclarado.h"
 #include "state/cDeclarante.h"
@@ -35,6 +42,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -353,9 +361,12 @@ int borradores(int partes)
     return 0;
 }
 
+// The leases a part of the draft reads at once.
+constexpr int FilasPorTramo = 600;
+
 // The lease draft of one declaration of `cuantos` leases, in this process:
 // prints leases, pages, time and the peak resident memory of the draft.
-int borradorArrendamientos(int cuantos)
+int borradorArrendamientos(int cuantos, bool dibujar = true)
 {
     QTemporaryDir dir;
     PrepararBorrador(dir, 0, [cuantos](dao::Database& db, qint32 dcion) {
@@ -376,12 +387,31 @@ int borradorArrendamientos(int cuantos)
     const bool desdeAqui = reiniciarPico();
     QElapsedTimer reloj;
     reloj.start();
-    Imprimir::ImprimirBorradorArrendamientos();
+    if (dibujar)
+        Imprimir::ImprimirBorradorArrendamientos();
     const double segundos = double(reloj.nsecsElapsed()) / 1e9;
     ImprimirGeneral::FijarFabricaSuperficie({});
-    std::printf("%6d leases, lease draft of %5d pages: %6.2f s, %4.0f pages/s, %ld KB resident before; peak %s %.1f MB\n",
-                cuantos, paginas, segundos, paginas / segundos, antes, desdeAqui ? "during the draft" : "of the process",
-                picoDesdeReinicioKb() / 1024.0);
+    if (dibujar)
+        std::printf("%7d leases, lease draft of %6d pages: %7.2f s, %4.0f pages/s, %6.1f us per lease, %ld KB resident"
+                    " before; peak %s %.1f MB\n",
+                    cuantos, paginas, segundos, paginas / segundos, 1e6 * segundos / std::max(cuantos, 1), antes,
+                    desdeAqui ? "during the draft" : "of the process", picoDesdeReinicioKb() / 1024.0);
+    std::fflush(stdout);
+
+    // The parts alone, read as the draft reads them: what the store costs,
+    // apart from the drawing.
+    cArrendamiento::TramoArrendamientos leido;
+    int partes = 0;
+    reloj.restart();
+    while (cArrendamiento::instancia()
+               .ObtenerTodosLosArrTramo(cListaDeclaraciones::instancia().CodDecla, leido, FilasPorTramo)
+               .isArray())
+        ++partes;
+    const double lectura = double(reloj.nsecsElapsed()) / 1e9;
+    std::printf("%7d leases, the draft's %d parts of %d read alone: %6.2f s, %6.2f ms per part, %6.2f us per lease"
+                " (parts)\n",
+                cuantos, partes, FilasPorTramo, lectura, 1e3 * lectura / std::max(partes, 1),
+                1e6 * lectura / std::max(cuantos, 1));
     return 0;
 }
 
@@ -456,11 +486,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList argumentos = app.arguments().mid(1);
+    const bool millon = argumentos.removeAll(QStringLiteral("--millon")) > 0;
     try {
         if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--una"))
             return borradores(argumentos[1].toInt());
         if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--arrendamientos"))
             return borradorArrendamientos(argumentos[1].toInt());
+        if (argumentos.size() == 2 && argumentos[0] == QLatin1String("--tramos"))
+            return borradorArrendamientos(argumentos[1].toInt(), false);
         if (argumentos.size() == 1 && argumentos[0] == QLatin1String("--grabacion"))
             return grabacionColectiva();
     } catch (const std::exception& err) { // the library's errors included
@@ -469,20 +502,44 @@ int main(int argc, char** argv)
     }
     if (argumentos.isEmpty())
         argumentos = {QStringLiteral("10000"), QStringLiteral("100000")};
+    QStringList arrendamientos = argumentos;
+    if (millon)
+        arrendamientos << QStringLiteral("1000000");
     QList<QStringList> hijos;
     for (const QString& n : argumentos)
         hijos << QStringList{QStringLiteral("--una"), n};
-    for (const QString& n : argumentos)
+    for (const QString& n : arrendamientos)
         hijos << QStringList{QStringLiteral("--arrendamientos"), n};
     hijos << QStringList{QStringLiteral("--grabacion")};
     int resultado = 0;
+    // Each lease draft's time per lease, and its parts' alone, as its process
+    // printed them.
+    QList<std::pair<QString, double>> porArrendamiento;
+    QList<std::pair<QString, double>> porArrendamientoPartes;
+    const QRegularExpression microsegundos(QStringLiteral("([0-9.]+) us per lease,"));
+    const QRegularExpression microsegundosPartes(QStringLiteral("([0-9.]+) us per lease \\(parts\\)"));
     for (const QStringList& args : hijos) {
         QProcess hijo;
-        hijo.setProcessChannelMode(QProcess::ForwardedChannels);
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         hijo.start(app.applicationFilePath(), args);
         hijo.waitForFinished(-1);
+        const QByteArray salida = hijo.readAllStandardOutput();
+        std::fwrite(salida.constData(), 1, std::size_t(salida.size()), stdout);
         std::fflush(stdout);
+        if (const auto m = microsegundos.match(QString::fromUtf8(salida)); m.hasMatch())
+            porArrendamiento.append({args.at(1), m.captured(1).toDouble()});
+        if (const auto m = microsegundosPartes.match(QString::fromUtf8(salida)); m.hasMatch())
+            porArrendamientoPartes.append({args.at(1), m.captured(1).toDouble()});
         resultado |= hijo.exitCode();
+    }
+    for (const auto& [que, medidas] :
+         {std::pair{"lease draft", porArrendamiento}, std::pair{"its parts read alone", porArrendamientoPartes}}) {
+        if (medidas.size() < 2)
+            continue;
+        std::printf("%s, time per lease against %s leases':", que, qPrintable(medidas.front().first));
+        for (const auto& [n, us] : medidas.mid(1))
+            std::printf("  %s: x%.2f", qPrintable(n), us / medidas.front().second);
+        std::printf("  (linear when near x1)\n");
     }
     return resultado;
 }

@@ -23,15 +23,22 @@ consteval int Col(std::string_view nombre)
 
 // By name, then key: the list's order, which a part continues from the
 // name and key of the lease before it. A name may be missing (Null), which
-// sorts first.
+// sorts first. The index TArrendamientos_coddeclar_razon holds each
+// declaration's leases in that order: a part is read from where the one
+// before ended, without a sort, and costs the same wherever it lies.
 const QString kOrdenTodos = QStringLiteral(" ORDER BY razon, codarr");
 const QString kTodos = QStringLiteral("SELECT ") + UnirColumnas(kListaCompletaArrendamiento)
                        + QStringLiteral(" FROM TArrendamientos WHERE coddeclar = ?1");
-const QString kTramoTodos = kTodos
-                            + QStringLiteral(" AND (?3 <= 0"
-                                             " OR (?2 IS NULL AND (razon IS NOT NULL OR codarr > ?3))"
-                                             " OR razon > ?2 OR (razon = ?2 AND codarr > ?3))")
-                            + kOrdenTodos + QStringLiteral(" LIMIT ?4");
+// Each statement takes the same four parameters (declaration, name, key,
+// count), whether it reads them all or not.
+const QString kTramoInicio = kTodos + kOrdenTodos + QStringLiteral(" LIMIT ?4");
+const QString kTramoTrasNombre =
+    kTodos + QStringLiteral(" AND (razon, codarr) > (?2, ?3)") + kOrdenTodos + QStringLiteral(" LIMIT ?4");
+// After a lease without a name: the rest of those without one, then those
+// with one.
+const QString kTramoTrasSinNombre = kTodos + QStringLiteral(" AND razon IS NULL AND codarr > ?3 UNION ALL ") + kTodos
+                                    + QStringLiteral(" AND razon IS NOT NULL") + kOrdenTodos
+                                    + QStringLiteral(" LIMIT ?4");
 
 } // namespace
 
@@ -107,9 +114,9 @@ Variant cTArrendamientos::ObtenerTodosLosArr()
 Variant cTArrendamientos::ObtenerTodosLosArrTramo(Variant& desdeNombre, qint32& desde, qint32 cuantos)
 {
     return ConEtiqueta("cTArrendamientos.ObtenerTodosLosArrTramo ", [&] {
+        const Variant nombre = desde > 0 && !desdeNombre.isEmpty() ? desdeNombre : Variant::null();
         dao::Recordset rs = Conexion().openRecordset(
-            kTramoTodos, {datTArrendamientos_coddeclar(), desde > 0 ? desdeNombre : Variant::null(), desde,
-                          std::max<qint32>(cuantos, 1)});
+            SqlTramo(nombre, desde), {datTArrendamientos_coddeclar(), nombre, desde, std::max<qint32>(cuantos, 1)});
         Variant tramo = CargarBuffer(rs, FormaTabla);
         if (tramo.isArray()) {
             rs.moveLast();
@@ -118,6 +125,13 @@ Variant cTArrendamientos::ObtenerTodosLosArrTramo(Variant& desdeNombre, qint32& 
         }
         return tramo;
     });
+}
+
+const QString& cTArrendamientos::SqlTramo(const Variant& desdeNombre, qint32 desde)
+{
+    if (desde <= 0)
+        return kTramoInicio;
+    return desdeNombre.isNull() || desdeNombre.isEmpty() ? kTramoTrasSinNombre : kTramoTrasNombre;
 }
 
 qint32 cTArrendamientos::Insertar()

@@ -44,6 +44,9 @@ public:
     // order, from the start when `desde` is 0; both come back as those of
     // the last lease of the part, the name as stored.
     automation::Variant ObtenerTodosLosArrTramo(automation::Variant& desdeNombre, qint32& desde, qint32 cuantos);
+    // The statement that reads such a part; its parameters are the
+    // declaration, `desdeNombre`, `desde` and `cuantos`.
+    static const QString& SqlTramo(const automation::Variant& desdeNombre, qint32 desde);
     // Inserts the row and answers its new key.
     qint32 Insertar();
     qint32 MaxArrendamiento();

@@ -90,6 +90,21 @@ std::optional<QStringList> ColumnasDe(sqlite3* db, const QString& tabla)
     return columnas;
 }
 
+// What lists and drafts read through, in their order. An older file gets
+// them once; one that an earlier build made gets them in place of the plain
+// index they replace.
+struct IndiceLectura
+{
+    const char* nombre;
+    const char* tabla;
+    const char* columnas;
+    const char* anterior; // the plain index it replaces
+};
+
+const IndiceLectura kIndicesLectura[] = {
+    {"TArrendamientos_coddeclar_razon", "TArrendamientos", "coddeclar, razon, codarr", "TArrendamientos_coddeclar"},
+};
+
 bool TieneColumna(dao::Database& db, const QString& tabla, const char* marcador)
 {
     for (const dao::ColumnInfo& columna : db.columns(tabla)) {
@@ -194,6 +209,7 @@ bool cTraspaso::Traspaso()
         transaccion.commit();
     }
     CrearIndicesUnicos();
+    CrearIndicesLectura();
     Cerrar();
     // After a failed step the copy holds the database as it was: kept.
     if (!algunoFallido)
@@ -289,6 +305,24 @@ void cTraspaso::CrearIndicesUnicos()
                          .arg(QString::fromLatin1(indice.nombre), tabla, columnas));
         m_db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(indice.anterior)));
         transaccion.commit();
+    }
+}
+
+void cTraspaso::CrearIndicesLectura()
+{
+    // Names of tables, columns and indexes are constants, never input.
+    for (const IndiceLectura& indice : kIndicesLectura) {
+        try {
+            dao::Transaction transaccion(m_db);
+            m_db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                             .arg(QString::fromLatin1(indice.nombre), QString::fromLatin1(indice.tabla),
+                                  QString::fromLatin1(indice.columnas)));
+            m_db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(indice.anterior)));
+            transaccion.commit();
+        } catch (const automation::Error&) {
+            // Only speed hangs on it (a full disk, say): the data stay as
+            // they were, and a later start makes it.
+        }
     }
 }
 

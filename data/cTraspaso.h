@@ -41,6 +41,8 @@ private:
     void CorregirProvArrendamientos();
     // Unique NIFs of declarants and one declaration per declarant and year.
     void CrearIndicesUnicos();
+    // The indexes that lists and drafts read through.
+    void CrearIndicesLectura();
     void ReconstruirPaiso(const QString& tabla);
 
     // True when the safety copy left by an earlier run is this file before

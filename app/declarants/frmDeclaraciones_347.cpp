@@ -29,7 +29,6 @@
 #include "state/cListaDeclaraciones.h"
 #include "state/cSelFichero.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
@@ -724,7 +723,6 @@ void frmDeclaraciones_347::PrepararEnvio()
     run.vBufferDeclarantes = listaDeUno(cDeclarante::instancia().CODDEC);
     run.Moneda = cListaDeclaraciones::instancia().MonedaOrigen;
     run.Ejercicio = fila ? fila->text(2).toInt() : 0;
-    ui::setBusyCursor(false);
     General::MostrarPantalla(pantallaSelFichero);
 }
 

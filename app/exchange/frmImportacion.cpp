@@ -241,6 +241,9 @@ void frmImportacion::ejecutar()
     // Kept past an error: the lines before it stay stored (a full disk), and
     // the counters and the error file show them and the line that failed.
     std::unique_ptr<RecorridoImportacion> recorrido;
+    // The wait cursor for the whole run: the library's own, around each of
+    // its statements, then only nests inside it.
+    ui::BusyCursor ocupado;
     try {
         fijarMaximos(ContarLineas(ruta, imp.Estatal, seguir));
         recorrido = std::make_unique<RecorridoImportacion>(m_tipo, ruta, arrOpe(), declaracion(), seguir);
@@ -292,7 +295,7 @@ void frmImportacion::ejecutar()
         if (w)
             w->setEnabled(true);
     cmdImportar->setEnabled(true);
-    ui::setBusyCursor(false);
+    ocupado.release();
     if (terminada) {
         m_terminada = true;
         cmdCerrar->hide();

@@ -125,11 +125,7 @@ void frmSelFichero_347::cmdAceptar_Click()
     }
     bool completo = false;
     {
-        ui::setBusyCursor(true);
-        struct Normal
-        {
-            ~Normal() { ui::setBusyCursor(false); }
-        } normal;
+        const ui::BusyCursor ocupado;
         Intercambio::PrincipalDeshabilitado deshabilitado;
         completo = cImprGrabar::instancia().GrabarDeclaraciones();
     }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <vector>
+
 namespace ulmora {
 
 automation::Object CrearObjetoBiblioteca(const QString& clase, RutasPeticion rutas)
@@ -23,11 +25,6 @@ automation::Object CrearObjetoBiblioteca(const QString& clase, RutasPeticion rut
 }
 
 namespace {
-
-void cursorOcupado(bool ocupado)
-{
-    ui::setBusyCursor(ocupado);
-}
 
 // The library's own questions (schema upgrade) name the buttons by number:
 // 0 OK, 4 Yes/No; its answers 1 OK, 6 Yes, 7 No.
@@ -44,12 +41,23 @@ int mensajeBiblioteca(const QString& texto, int botones, const QString& titulo)
 
 } // namespace
 
+void CursorBiblioteca(bool ocupado)
+{
+    thread_local std::vector<ui::CursorTicket> niveles;
+    if (ocupado) {
+        niveles.push_back(ui::takeCursorLevel(ui::CursorLevel::Busy));
+    } else if (!niveles.empty()) {
+        ui::releaseCursorLevel(niveles.back());
+        niveles.pop_back();
+    }
+}
+
 void InstalarGanchosBiblioteca()
 {
     using SetBusy = void (*)(tesmarn::BusyCursorHook);
     using SetMessage = void (*)(tesmarn::MessageHook);
     if (auto set = reinterpret_cast<SetBusy>(automation::tesmarnSymbol("tesmarn_set_busy_cursor_hook")))
-        set(&cursorOcupado);
+        set(&CursorBiblioteca);
     if (auto set = reinterpret_cast<SetMessage>(automation::tesmarnSymbol("tesmarn_set_message_hook")))
         set(&mensajeBiblioteca);
 }

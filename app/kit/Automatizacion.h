@@ -16,4 +16,9 @@ automation::Object CrearObjetoBiblioteca(const QString& clase, RutasPeticion rut
 // the start-up, before the first request.
 void InstalarGanchosBiblioteca();
 
+// The busy cursor lent to the library: it takes the wait cursor around each
+// of its steps, in pairs that nest; each "off" gives back the newest level
+// its "on" took, never a level of the screen that runs the job.
+void CursorBiblioteca(bool ocupado);
+
 } // namespace ulmora

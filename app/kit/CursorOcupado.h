@@ -7,15 +7,9 @@ namespace ulmora {
 namespace General {
 
 // The hourglass for the length of a scope: it goes away however the scope
-// is left, a fault included.
-class CursorOcupado
-{
-public:
-    CursorOcupado() { ui::setBusyCursor(true); }
-    ~CursorOcupado() { ui::setBusyCursor(false); }
-    CursorOcupado(const CursorOcupado&) = delete;
-    CursorOcupado& operator=(const CursorOcupado&) = delete;
-};
+// is left, a fault included, and takes with it only its own level, never
+// that of a job around it.
+using CursorOcupado = ui::BusyCursor;
 
 } // namespace General
 

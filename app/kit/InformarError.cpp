@@ -10,9 +10,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/printer/PaperBackend.h"
-#include "platform/ui/BusyCursor.h"
 
-#include <QApplication>
 #include <QDir>
 
 namespace ulmora {
@@ -21,15 +19,8 @@ namespace General {
 
 namespace {
 
-void devolverCursor()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
 void informar(const QString& ventana, const QString& manejador, const QString& descripcion)
 {
-    devolverCursor();
     MostrarError(ventana, ventana + QLatin1Char('.') + manejador, descripcion);
 }
 
@@ -58,8 +49,6 @@ void registrar(const QString& ventana, const QString& manejador, const automatio
 void avisar(const QString& ventana, const QString& manejador, const automation::Error& e, const QString& aviso,
             const QString& titulo)
 {
-    devolverCursor();
-    ui::setBusyCursor(false);
     registrar(ventana, manejador, e);
     MostrarMensaje(aviso, titulo, true);
 }

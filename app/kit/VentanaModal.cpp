@@ -1,5 +1,7 @@
 #include "kit/VentanaModal.h"
 
+#include "platform/ui/BusyCursor.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -87,6 +89,9 @@ int AnchoTitulo(const QWidget& ventana)
 
 void MostrarModal(QDialog& ventana)
 {
+    // A window that waits for the user shows its own pointers, also over a
+    // job that holds the wait cursor; the job's cursor comes back after it.
+    const ui::NormalCursor normal;
     if (const PresentadorModal& p = presentador())
         p(ventana);
     else

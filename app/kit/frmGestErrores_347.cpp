@@ -4,7 +4,6 @@
 #include "kit/VentanaModal.h"
 
 #include "platform/automation/AutomationError.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -64,7 +63,6 @@ frmGestErrores_347::frmGestErrores_347(QWidget* parent) : QDialog(parent)
     cmdAceptar->setGeometry(twipsToPixels(4590), twipsToPixels(2400), twipsToPixels(1890), twipsToPixels(375));
 
     // Load: collapsed, details disabled.
-    ui::setBusyCursor(false);
     Frame1[1]->setEnabled(false);
     setFixedSize(twipsToPixels(ancho), twipsToPixels(altoPlegado));
 
@@ -74,7 +72,6 @@ frmGestErrores_347::frmGestErrores_347(QWidget* parent) : QDialog(parent)
         Frame1[1]->setEnabled(true);
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this, [] { ui::setBusyCursor(false); });
 }
 
 void frmGestErrores_347::Mostrar(const QString& formulario, const QString& Evento, const QString& DescError)
@@ -101,7 +98,6 @@ namespace General {
 
 void MostrarError(const QString& formulario, const QString& Evento, const QString& descripcion)
 {
-    ui::setBusyCursor(false);
     frmGestErrores_347 ventana(General::VentanaPropietaria());
     ventana.Mostrar(formulario, Evento, descripcion);
 }

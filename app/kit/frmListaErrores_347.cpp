@@ -6,7 +6,6 @@
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
@@ -69,7 +68,6 @@ frmListaErrores_347::frmListaErrores_347(QWidget* parent)
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(twipsToPixels(2655), twipsToPixels(3660), twipsToPixels(1890), twipsToPixels(375));
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this, [] { ui::setBusyCursor(false); });
 }
 
 void frmListaErrores_347::setVisible(bool visible)
@@ -77,7 +75,6 @@ void frmListaErrores_347::setVisible(bool visible)
     // Load, before the window is placed: captions in the current language,
     // style, the list, and the size the list needs.
     if (visible && !isVisible()) {
-        ui::setBusyCursor(false);
         General::AplicarEstilo(this);
         labelListaErrores->setText(TablaCadenas::instancia().texto(220 + OffsetIdioma));
         cmdAceptar->setText(TablaCadenas::instancia().texto(105 + OffsetIdioma));

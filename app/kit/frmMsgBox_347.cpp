@@ -170,11 +170,10 @@ frmMsgBox_347::frmMsgBox_347(const QString& mensaje, const QString& titulo, bool
 
 void frmMsgBox_347::responder(std::int16_t respuesta)
 {
-    ui::setBusyCursor(true);
+    const ui::BusyCursor ocupado;
     RespuestaMensaje = respuesta;
     m_cerrandoPorBoton = true;
     done(respuesta);
-    ui::setBusyCursor(false);
 }
 
 QPushButton* frmMsgBox_347::botonPredeterminado() const
@@ -212,7 +211,6 @@ void frmMsgBox_347::closeEvent(QCloseEvent* event)
         reject();
         return;
     }
-    ui::setBusyCursor(false);
     QDialog::closeEvent(event);
 }
 
@@ -220,7 +218,6 @@ namespace General {
 
 std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool soloAceptar)
 {
-    ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, soloAceptar, General::VentanaPropietaria());
     General::MostrarModal(caja);
     return RespuestaMensaje;
@@ -228,7 +225,6 @@ std::int16_t MostrarMensaje(const QString& mensaje, const QString& titulo, bool 
 
 std::int16_t Confirmar(const QString& mensaje, const QString& titulo)
 {
-    ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, false, General::VentanaPropietaria(), frmMsgBox_347::Predeterminada::Cancelar);
     General::MostrarModal(caja);
     return RespuestaMensaje;
@@ -236,7 +232,6 @@ std::int16_t Confirmar(const QString& mensaje, const QString& titulo)
 
 void AvisoAceptar(const QString& mensaje, const QString& titulo, QWidget* padre)
 {
-    ui::setBusyCursor(false);
     frmMsgBox_347 caja(mensaje, titulo, true, padre ? padre : VentanaPropietaria());
     MostrarModal(caja);
 }

@@ -145,9 +145,8 @@ frmDeclarados_347::frmDeclarados_347(QWidget* parent) : PantallaListaRegistro(pa
     construir();
     conectar();
     FiltroTeclas::Instalar(this);
-    ui::setBusyCursor(true);
+    const ui::BusyCursor ocupado;
     const bool cargada = General::Protegido(objectName(), QStringLiteral("Form_Load"), [this] { Form_Load(); });
-    ui::setBusyCursor(false);
     (void)cargada;
 }
 
@@ -685,7 +684,7 @@ void frmDeclarados_347::cmdCancelar_Click()
 
 void frmDeclarados_347::CambiarPantalla(DestinoPantalla destino)
 {
-    ui::setBusyCursor(true);
+    const ui::BusyCursor ocupado;
     if (destino == DestinoPantalla::OtraLista)
         cListaDeclaraciones::instancia().NoDeclarados = txtDeclarados->text().toInt();
     else
@@ -697,7 +696,6 @@ void frmDeclarados_347::CambiarPantalla(DestinoPantalla destino)
         destino == DestinoPantalla::Declaraciones ? kPantallaDeclaraciones : kPantallaArrendamientos;
     if (!General::MostrarPantalla(siguiente))
         MenusPorEstado::HabilitarMenu();
-    ui::setBusyCursor(false);
 }
 
 } // namespace ulmora

@@ -382,10 +382,12 @@ void frmImprimirGrabar_347::cmdAceptar_Click()
 
 void frmImprimirGrabar_347::cmdOpcImp_Click()
 {
-    ui::setBusyCursor(true);
-    const bool elegida = ImprimirGeneral::ElegirImpresora(
-        this, QStringLiteral("347_Impresion_%1.pdf").arg(cImprGrabar::instancia().Ejercicio));
-    ui::setBusyCursor(false);
+    bool elegida = false;
+    {
+        const ui::BusyCursor ocupado;
+        elegida = ImprimirGeneral::ElegirImpresora(
+            this, QStringLiteral("347_Impresion_%1.pdf").arg(cImprGrabar::instancia().Ejercicio));
+    }
     if (elegida)
         cmdAceptar_Click();
 }
@@ -396,7 +398,6 @@ bool frmImprimirGrabar_347::ValidarFechaPresentacion()
         ReglasImprimirGrabar::ValidarFechaPresentacion(txtFechaPresentacion->text(), txtFechaPresentacion->isEnabled());
     if (!rechazo)
         return false;
-    ui::setBusyCursor(false);
     General::ExclamacionSistema(this, rechazo->titulo, rechazo->mensaje);
     return true;
 }
@@ -443,7 +444,6 @@ void frmImprimirGrabar_347::Grabar()
 
 void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool grabando)
 {
-    ui::setBusyCursor(false);
     habilitarPrincipal(true);
     // A recording's failure says itself what could not be written and why.
     if (grabando)
@@ -455,9 +455,9 @@ void frmImprimirGrabar_347::informarFallo(const QString& descripcion, bool graba
 void frmImprimirGrabar_347::EjecutarOperaciones()
 {
     const AvisoPdf aviso;
-    ui::setBusyCursor(true);
+    ui::BusyCursor ocupado;
     if (ValidarFechaPresentacion()) {
-        ui::setBusyCursor(false);
+        ocupado.release();
         txtFechaPresentacion->setFocus();
         return;
     }
@@ -494,7 +494,7 @@ void frmImprimirGrabar_347::EjecutarOperaciones()
         }
     }
     cerrarBarra();
-    ui::setBusyCursor(false);
+    ocupado.release();
     habilitarPrincipal(true);
     aviso.Ofrecer(415, 191, [this] { cmdAceptar->setFocus(); });
 }

@@ -18,9 +18,9 @@
 #include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/system/NamedMutex.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -444,11 +444,7 @@ void CargarPreferencias()
 
 bool Traspaso()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Cursor
-    {
-        ~Cursor() { QApplication::restoreOverrideCursor(); }
-    } cursor;
+    const ui::BusyCursor ocupado;
     try {
         automation::Object traspaso;
         try {
@@ -502,7 +498,6 @@ namespace {
 // The message that ends a failed start.
 void mostrarFallo(const QString& texto, int offset)
 {
-    QApplication::restoreOverrideCursor();
     QMessageBox caja(QMessageBox::Critical, QStringLiteral("ulmora"), texto, QMessageBox::Ok);
     caja.button(QMessageBox::Ok)->setText(offset == 10000 ? QStringLiteral("Ados")
                                           : offset == 0   ? QStringLiteral("Aceptar")

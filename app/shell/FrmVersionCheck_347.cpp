@@ -8,7 +8,6 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/system/OpenWithProgram.h"
-#include "platform/ui/BusyCursor.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -110,7 +109,6 @@ FrmVersionCheck_347::FrmVersionCheck_347(QWidget* parent)
 
     // Loading.
     General::AplicarEstilo(this);
-    ui::setBusyCursor(false);
     const cActOnline& act = cActOnline::instancia();
     // Nothing to download without a different version at a safe address.
     CmdActualizar->setEnabled(act.ComVer != 0 && direccionSegura(act.ActDownloadURL).isValid());

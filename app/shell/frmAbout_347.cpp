@@ -8,7 +8,6 @@
 #include "kit/VentanaPrincipal.h"
 #include "shell/ActualizacionOnline.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
@@ -134,12 +133,6 @@ void frmAbout_347::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     cmdAceptar->setFocus();
-}
-
-void frmAbout_347::closeEvent(QCloseEvent* event)
-{
-    ui::setBusyCursor(false);
-    QDialog::closeEvent(event);
 }
 
 } // namespace ulmora

@@ -11,7 +11,6 @@
 #include "shell/cActOnline.h"
 #include "shell/cGeneralMenus.h"
 
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
 
@@ -170,12 +169,6 @@ void frmIdioma_347::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     activateWindow();
     cmdCastellano->setFocus();
-}
-
-void frmIdioma_347::closeEvent(QCloseEvent* event)
-{
-    ui::setBusyCursor(false);
-    QDialog::closeEvent(event);
 }
 
 } // namespace ulmora

@@ -131,9 +131,10 @@ void frmPreferencias_347::optEusk_Click() { m_idioma = optEusk->isChecked() ? QS
 
 void frmPreferencias_347::lblActAhora_Click()
 {
-    ui::setBusyCursor(true);
-    General::ComprobarActualizacion(General::PeticionActualizacion::DesdePreferencias);
-    ui::setBusyCursor(false);
+    {
+        const ui::BusyCursor ocupado;
+        General::ComprobarActualizacion(General::PeticionActualizacion::DesdePreferencias);
+    }
     // Back from the check's windows: the window is activated again.
     Form_Activate();
 }

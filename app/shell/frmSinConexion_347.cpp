@@ -7,7 +7,6 @@
 #include "kit/TablaCadenas.h"
 #include "shell/cActOnline.h"
 
-#include "platform/ui/BusyCursor.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -75,7 +74,6 @@ frmSinConexion_347::frmSinConexion_347(QWidget* parent)
     connect(CmdContinuar, &QPushButton::clicked, this, &QDialog::accept);
 
     // Loading.
-    ui::setBusyCursor(false);
     General::AplicarEstilo(this);
     const TablaCadenas& t = TablaCadenas::instancia();
     if (cActOnline::instancia().SitAct == 1) {

@@ -122,7 +122,9 @@ CREATE TABLE TArrendamientos (
     puertaa     TEXT COLLATE NOCASE
 );
 
-CREATE INDEX TArrendamientos_coddeclar ON TArrendamientos (coddeclar);
+-- By declaration, in the lease list's order (name, then key): the list and
+-- each part of the draft are read through it without a sort.
+CREATE INDEX TArrendamientos_coddeclar_razon ON TArrendamientos (coddeclar, razon, codarr);
 
 -- The user's settings: language ("C" Spanish, "E" Basque) and the update
 -- check at start (1 on, 0 off, negative: not chosen yet). One row.

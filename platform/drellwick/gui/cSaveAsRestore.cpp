@@ -5,6 +5,7 @@
 #include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
 #include "platform/system/SystemReason.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -144,20 +145,25 @@ QString textoFijo(int mensaje, qint32 idioma)
     return QString::fromUtf8(idioma == 10000 ? t.euskera : t.castellano);
 }
 
+// Each window waits for the user: it shows its own pointers, also while the
+// caller holds the wait cursor.
 cSaveAsRestore::Dialogos deEscritorio()
 {
     cSaveAsRestore::Dialogos d;
     d.guardarComo = [](QWidget* parent, const QString& title, const QString& folder, const QString& name,
                        const QString& filter) {
+        const ui::NormalCursor normal;
         // The overwrite question is the component's own, in the program's
         // language.
         return QFileDialog::getSaveFileName(parent, title, QDir(folder).filePath(name), filter, nullptr,
                                             QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     };
     d.abrir = [](QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+        const ui::NormalCursor normal;
         return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr, QFileDialog::DontUseNativeDialog);
     };
     d.aviso = [](QWidget* parent, const QString& title, const QString& text, bool error) {
+        const ui::NormalCursor normal;
         if (error)
             QMessageBox::warning(parent, title, text);
         else
@@ -165,6 +171,7 @@ cSaveAsRestore::Dialogos deEscritorio()
     };
     d.pregunta = [](QWidget* parent, const QString& title, const QString& text, const QString& yes,
                     const QString& no) {
+        const ui::NormalCursor normal;
         QMessageBox caja(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
         QPushButton* si = caja.addButton(yes, QMessageBox::AcceptRole);
         QPushButton* cancelar = caja.addButton(no, QMessageBox::RejectRole);

@@ -18,6 +18,7 @@
 #include <QAction>
 
 #include "support/DiscoLleno.h"
+#include "support/MuestrasCursor.h"
 #include "support/OrdinaryUser.h"
 #include "support/PdfRechazado.h"
 #include "support/TeclasDelPrograma.h"
@@ -786,6 +787,25 @@ TEST_F(Borradores, DraftWrittenToAFileSaysWhereAndOpensItOnlyWhenAsked)
         EXPECT_EQ(abiertos.size(), 1u);
         EXPECT_EQ(pantalla<frmDeclaraciones_347>(), s) << "the screen stays";
         EXPECT_TRUE(otras.empty()) << (otras.empty() ? "" : otras.front().toStdString());
+    }
+}
+
+// A draft shows the wait cursor from its start to its end, also between the
+// library's statements, each of which takes and gives back its own; nothing
+// is left held after it.
+TEST_F(Borradores, TheWaitCursorStaysForAWholeDraft)
+{
+    for (QPushButton* frmDeclaraciones_347::*boton :
+         {&frmDeclaraciones_347::cmdImpBorradorDeclarados, &frmDeclaraciones_347::cmdImpBorradorArrendamientos}) {
+        auto* s = abrir();
+        ASSERT_NE(s, nullptr);
+        MuestrasCursor muestras;
+        modales->ResponderMensaje(false);
+        QTest::mouseClick(s->*boton, Qt::LeftButton);
+        EXPECT_GT(muestras.esperas(), 0);
+        EXPECT_EQ(muestras.flechas(), 0);
+        EXPECT_FALSE(ui::isBusyCursor());
+        EXPECT_EQ(ui::cursorLevelsHeld(), 0);
     }
 }
 

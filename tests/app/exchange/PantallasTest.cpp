@@ -19,6 +19,7 @@
 #include "platform/ui/CajaNum.h"
 #include "support/Esperar.h"
 #include "support/Modales.h"
+#include "support/MuestrasCursor.h"
 #include "support/ShellmainLayout.h"
 #include "support/TeclasDelPrograma.h"
 
@@ -100,6 +101,25 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
     QApplication::processEvents();
     EXPECT_TRUE(pantalla.isNull() || !pantalla->isVisible());
     delete pantalla.data();
+}
+
+// The wait cursor shows for a whole run, also between the library's
+// statements, each of which takes and gives back its own; nothing is left
+// held after it.
+TEST_F(Pantallas, TheWaitCursorStaysForAWholeImport)
+{
+    lineas::escribir(RutaTelematica + QStringLiteral("/347_Telematica.txt"),
+                     {lineas::declarante(), lineas::declarado(1), lineas::declarado(2), QStringLiteral("BASURA")});
+    MuestrasCursor muestras;
+    auto f = std::make_unique<frmImpSoporte_347>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->cmdImportar->click();
+    EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT COUNT(*) FROM tOperadores"), "2");
+    EXPECT_GT(muestras.esperas(), 10);
+    EXPECT_EQ(muestras.flechas(), 0);
+    EXPECT_FALSE(ui::isBusyCursor());
+    EXPECT_EQ(ui::cursorLevelsHeld(), 0);
 }
 
 // A run that ends with faulty lines puts Aceptar in the middle of its row; in

@@ -8,11 +8,14 @@
 #include "kit/frmListaErrores_347.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/VentanaModal.h"
+#include "kit/CursorOcupado.h"
+#include "kit/cGeneral.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "support/Modales.h"
+#include "support/MuestrasCursor.h"
 #include "support/ShellkitApp.h"
 
 #include <QAccessible>
@@ -360,6 +363,61 @@ TEST_F(Ventanas, ErrorReportSaysWhenTheLogCouldNotBeSaved)
     EXPECT_TRUE(fichero.startsWith(QStringLiteral("No se ha podido guardar el informe en "))) << fichero.toStdString();
     EXPECT_TRUE(fichero.contains(QStringLiteral("/Error")));
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("ajeno"))));
+}
+
+// A job holds the wait cursor from its start to its end: the library's
+// requests inside it, each with its own wait cursor, leave it in place, a
+// window that waits for the user meanwhile shows the windows' own pointer,
+// and a failed handler inside the job, once reported, gives the job its
+// cursor back. After the job nothing is held.
+TEST_F(Ventanas, AJobKeepsTheWaitCursorThroughWhatRunsInsideIt)
+{
+    const QString lec = RutaMdbLec;
+    RutaMdbLec = QStringLiteral(ULMORA_BUILD_DIR "/Tablas/347Lec.mdb");
+    MuestrasCursor muestras;
+    struct Caso
+    {
+        const char* name;
+        std::function<void()> dentro;
+        bool esperaDentro; // the wait cursor inside what runs
+    };
+    const Caso casos[] = {
+        {"a library request", [] { EXPECT_FALSE(cGeneral::instancia().ObtenerProvincia(QStringLiteral("48")).isEmpty()); },
+         true},
+        {"a message box", [] { General::MostrarMensaje(QStringLiteral("m"), QStringLiteral("t"), true); }, false},
+        {"a system notice", [] { General::InformacionSistema(nullptr, QStringLiteral("t"), QStringLiteral("m")); },
+         false},
+        {"a failed handler's report",
+         [] {
+             General::Proteger(QStringLiteral("frmPrueba"), QStringLiteral("Form_Load"),
+                               [] { throw automation::runtimeError(automation::ErrorNumber::Overflow); });
+         },
+         false},
+    };
+    bool esperaEnVentana = true;
+    modales.sinPlan = [&](QDialog& v) {
+        esperaEnVentana = ui::isBusyCursor();
+        if (auto* informe = qobject_cast<frmGestErrores_347*>(&v))
+            QFile::remove(informe->txtError[2]->text());
+        v.reject();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        esperaEnVentana = true;
+        {
+            const General::CursorOcupado trabajo;
+            c.dentro();
+            EXPECT_TRUE(ui::isBusyCursor());
+        }
+        if (!c.esperaDentro) {
+            EXPECT_FALSE(esperaEnVentana);
+        }
+        EXPECT_FALSE(ui::isBusyCursor());
+        EXPECT_EQ(ui::cursorLevelsHeld(), 0);
+    }
+    EXPECT_GT(muestras.esperas(), 0);
+    EXPECT_EQ(muestras.flechas(), 0);
+    RutaMdbLec = lec;
 }
 
 TEST_F(Ventanas, ProtectedHandlerReportsAndGoesOn)

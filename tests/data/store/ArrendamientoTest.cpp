@@ -1,6 +1,8 @@
+#include "support/PlanConsulta.h"
 #include "support/StoreFixture.h"
 
 #include "data/ColumnasListaCompleta.h"
+#include "data/cTArrendamientos.h"
 
 #include <vector>
 
@@ -137,6 +139,41 @@ TEST_F(Arrendamiento, PartsByNameAndKeyCoverEveryLeaseOnceInOrder)
     }
     automation::Arguments ninguno{Variant(qint32(-4)), Variant(), Variant(qint32(0)), Variant(qint32(5))};
     EXPECT_TRUE(Fachada("cArrendamiento").call(QStringLiteral("ObtenerTodosLosArrTramo"), ninguno).isNull());
+}
+
+// Each part of the list reads the declaration's leases through the index in
+// the list's order, from where the part before ended: no sort of the whole
+// declaration and no walk over the leases before the part, whatever their
+// number.
+TEST_F(Arrendamiento, EachPartIsReadThroughTheListIndexFromWhereTheLastEnded)
+{
+    struct Caso
+    {
+        const char* name;
+        Variant nombre;
+        qint32 desde;
+        const char* busquedas; // each search on the index, by its constraints
+    };
+    const Caso casos[] = {
+        {"the first part", Variant(), 0, "(coddeclar=?)"},
+        {"after a name", QStringLiteral("ABEL"), 5, "(coddeclar=? AND razon>?)"},
+        {"after a lease without a name", Variant::null(), 5,
+         "(coddeclar=? AND razon=? AND codarr>?) | (coddeclar=? AND razon>?)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        dao::Database db = Base();
+        const QStringList plan = PlanConsulta(db, tesmarn::cTArrendamientos::SqlTramo(c.nombre, c.desde),
+                                              {m_declaracion, c.nombre, c.desde, qint32(600)});
+        QStringList busquedas;
+        for (const QString& paso : plan) {
+            EXPECT_FALSE(paso.contains(QStringLiteral("TEMP B-TREE"))) << paso.toStdString();
+            if (paso.contains(QStringLiteral("TArrendamientos")))
+                busquedas << paso.section(QStringLiteral("INDEX TArrendamientos_coddeclar_razon "), 1);
+        }
+        EXPECT_EQ(busquedas.join(QStringLiteral(" | ")).toStdString(), c.busquedas)
+            << plan.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(Arrendamiento, MissingKeysAnswerNullOrFailWithoutChanges)

@@ -1,7 +1,9 @@
 #include "platform/automation/ClassRegistry.h"
 #include "platform/automation/CreateObject.h"
 #include "data/Hooks.h"
+#include "data/cTArrendamientos.h"
 #include "support/EscritorMatado.h"
+#include "support/PlanConsulta.h"
 #include "support/StoreFixture.h"
 
 #include <QDateTime>
@@ -179,6 +181,58 @@ TEST_F(Traspaso, EveryEarlierReleaseGainsTheCurrentColumnsAndKeepsItsRows)
                   Variant(QStringLiteral("20/20")));
         EXPECT_EQ(Escalar(QStringLiteral("SELECT paiso FROM TArrendamientos WHERE nifa = 'A1'")),
                   Variant(QStringLiteral("724")));
+        dao::closeCachedHandles();
+    }
+}
+
+// The lease list and the lease draft read through an index in the list's
+// order: an older file gets it, and a file that an earlier build made gets it
+// in place of its plain index by declaration. The leases stay as they were.
+TEST_F(Traspaso, OlderFilesGetTheLeaseListsIndexInPlaceOfThePlainOne)
+{
+    struct Caso
+    {
+        const char* name;
+        std::vector<const char*> scripts;
+    };
+    const Caso casos[] = {
+        {"release of 2011, no index", {kComunes, kOperadores2011, kArrendamientosSinProvi}},
+        {"earlier build, plain index by declaration",
+         {"DROP INDEX TArrendamientos_coddeclar_razon;"
+          "CREATE INDEX TArrendamientos_coddeclar ON TArrendamientos (coddeclar);"
+          "INSERT INTO TArrendamientos (coddeclar, nifa, razon, importe) VALUES (1, 'A1', 'FUERA', 10),"
+          " (1, 'A2', 'DENTRO', 20);"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        for (const char* fichero : {"", "-wal", "-shm"})
+            QFile::remove(Ruta() + QLatin1String(fichero));
+        if (c.scripts.size() == 1) {
+            TempDatabases bases;
+            ASSERT_TRUE(bases.isValid());
+            ASSERT_TRUE(QFile::copy(bases.mod(), Ruta()));
+        }
+        for (const char* script : c.scripts)
+            Crear({script});
+        EXPECT_FALSE(Ejecutar());
+        EXPECT_TRUE(g_mensajes.isEmpty());
+        QStringList indices;
+        dao::Database db = Base();
+        db.forEachRow(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'TArrendamientos'"),
+                      {}, [&](const std::vector<Variant>& fila) { indices << fila[0].toString(); });
+        EXPECT_EQ(indices.join(QLatin1Char(' ')).toStdString(), "TArrendamientos_coddeclar_razon");
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(nifa || razon, ' ') FROM (SELECT nifa, razon FROM"
+                                           " TArrendamientos ORDER BY codarr)"))
+                      .toString()
+                      .toStdString(),
+                  "A1FUERA A2DENTRO");
+        const QStringList plan =
+            PlanConsulta(db, tesmarn::cTArrendamientos::SqlTramo(QStringLiteral("DENTRO"), 2),
+                         {qint32(1), QStringLiteral("DENTRO"), qint32(2), qint32(600)});
+        EXPECT_EQ(plan.filter(QStringLiteral("INDEX TArrendamientos_coddeclar_razon (coddeclar=? AND razon>?)")).size(), 1)
+            << plan.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty()) << plan.join(QLatin1Char('\n')).toStdString();
+        db.close();
         dao::closeCachedHandles();
     }
 }

@@ -1,4 +1,3 @@
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
@@ -34,16 +33,6 @@ TEST(ImageLists, HoldTheNumberedPicturesAtTheirSizes)
     EXPECT_TRUE(ui::smallImages().image(0).isNull());
     // Something is drawn: the centre of the information sign is not transparent.
     EXPECT_NE(qAlpha(ui::largeImages().image(2).toImage().pixel(16, 16)), 0);
-}
-
-TEST(BusyCursor, OneNormalEndsAnyNumberOfBusy)
-{
-    shellkitApp();
-    ui::setBusyCursor(true);
-    ui::setBusyCursor(true);
-    EXPECT_TRUE(ui::isBusyCursor());
-    ui::setBusyCursor(false);
-    EXPECT_FALSE(ui::isBusyCursor());
 }
 
 TEST(ListView, ItemsCarryKeysAndCountFromOne)
