@@ -90,19 +90,18 @@ std::optional<QStringList> ColumnasDe(sqlite3* db, const QString& tabla)
     return columnas;
 }
 
-// What lists and drafts read through, in their order. An older file gets
-// them once; one that an earlier build made gets them in place of the plain
-// index they replace.
+// What lists, drafts and the export read through, in their order: an older
+// file gets those it lacks.
 struct IndiceLectura
 {
     const char* nombre;
     const char* tabla;
     const char* columnas;
-    const char* anterior; // the plain index it replaces
 };
 
 const IndiceLectura kIndicesLectura[] = {
-    {"TArrendamientos_coddeclar_razon", "TArrendamientos", "coddeclar, razon, codarr", "TArrendamientos_coddeclar"},
+    {"TArrendamientos_coddeclar", "TArrendamientos", "coddeclar"},
+    {"TArrendamientos_coddeclar_razon", "TArrendamientos", "coddeclar, razon, codarr"},
 };
 
 bool TieneColumna(dao::Database& db, const QString& tabla, const char* marcador)
@@ -317,7 +316,6 @@ void cTraspaso::CrearIndicesLectura()
             m_db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                              .arg(QString::fromLatin1(indice.nombre), QString::fromLatin1(indice.tabla),
                                   QString::fromLatin1(indice.columnas)));
-            m_db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(indice.anterior)));
             transaccion.commit();
         } catch (const automation::Error&) {
             // Only speed hangs on it (a full disk, say): the data stay as

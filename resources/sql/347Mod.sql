@@ -122,8 +122,10 @@ CREATE TABLE TArrendamientos (
     puertaa     TEXT COLLATE NOCASE
 );
 
+CREATE INDEX TArrendamientos_coddeclar ON TArrendamientos (coddeclar);
 -- By declaration, in the lease list's order (name, then key): the list and
--- each part of the draft are read through it without a sort.
+-- each part of the draft are read through it without a sort. The plain one
+-- above serves what reads by key (the export's parts, a copy).
 CREATE INDEX TArrendamientos_coddeclar_razon ON TArrendamientos (coddeclar, razon, codarr);
 
 -- The user's settings: language ("C" Spanish, "E" Basque) and the update
