@@ -45,7 +45,7 @@ void CursorBiblioteca(bool ocupado)
 {
     thread_local std::vector<ui::CursorTicket> niveles;
     if (ocupado) {
-        niveles.push_back(ui::takeCursorLevel(ui::CursorLevel::Busy));
+        niveles.push_back(ui::takeCursorLevel(ui::CursorLevel::Step));
     } else if (!niveles.empty()) {
         ui::releaseCursorLevel(niveles.back());
         niveles.pop_back();

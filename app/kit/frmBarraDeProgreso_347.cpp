@@ -57,6 +57,9 @@ frmBarraDeProgreso_347::frmBarraDeProgreso_347(QWidget* parent)
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     General::RegistrarBotonCancelar(this, cmdCancelar);
     cmdCancelar->setCursor(Qt::ArrowCursor);
+    // The run's wait cursor covers every window; over Cancelar the windows'
+    // own pointers show, this one's arrow among them.
+    cmdCancelar->installEventFilter(this);
     cmdCancelar->setGeometry(twipsToPixels(1755), twipsToPixels(960), twipsToPixels(1890), twipsToPixels(375));
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { m_cancelar = true; });
     // Esc asks to cancel, as the button does; the run ends at its next step.
@@ -90,6 +93,23 @@ void frmBarraDeProgreso_347::cerrar()
     PasoProgreso = 0;
     bpgGeneral->setValue(0);
     hide();
+}
+
+bool frmBarraDeProgreso_347::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == cmdCancelar) {
+        if (evento->type() == QEvent::Enter && !m_sobreCancelar)
+            m_sobreCancelar.emplace();
+        else if (evento->type() == QEvent::Leave)
+            m_sobreCancelar.reset();
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmBarraDeProgreso_347::hideEvent(QHideEvent* event)
+{
+    m_sobreCancelar.reset();
+    QWidget::hideEvent(event);
 }
 
 void frmBarraDeProgreso_347::closeEvent(QCloseEvent* event)

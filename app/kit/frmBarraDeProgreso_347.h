@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/ui/BusyCursor.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -26,12 +30,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     explicit frmBarraDeProgreso_347(QWidget* parent = nullptr);
     void cerrar();
 
     bool m_cancelar = false;
+    // Held while the pointer is over Cancelar: the arrow there, the wait
+    // cursor of the run everywhere else.
+    std::optional<ui::NormalCursor> m_sobreCancelar;
 };
 
 } // namespace ulmora

@@ -40,12 +40,15 @@ bool onUserInterfaceThread()
     return !app || QThread::currentThread() == app->thread();
 }
 
-// Shows what the newest level asks for, touching the toolkit only when that
+// Shows what the newest level other than a step asks for (the wait cursor
+// for steps alone), touching the toolkit only when that
 // differs from what shows.
 void apply()
 {
     Pointer& p = pointer();
-    const bool busy = !p.levels.empty() && p.levels.back().kind == CursorLevel::Busy;
+    const auto decides =
+        std::find_if(p.levels.rbegin(), p.levels.rend(), [](const Level& l) { return l.kind != CursorLevel::Step; });
+    const bool busy = decides == p.levels.rend() ? !p.levels.empty() : decides->kind == CursorLevel::Busy;
     if (busy == p.overrideSet || !qGuiApp)
         return;
     ++p.switches;

@@ -13,9 +13,14 @@ namespace ui {
 // job (each statement of the data library) leaves the job's cursor as it is,
 // and the pointer changes only when the newest level changes its kind.
 //
+// A step level (each statement of the data library) shows the wait cursor
+// only while no other level is held: inside a job it changes nothing, and
+// under a normal level (a question, the pointer over a progress window's
+// Cancelar) it does not bring the wait cursor back for each statement.
+//
 // Levels belong to the user-interface thread: taken on another thread, they
 // are no level at all.
-enum class CursorLevel { Busy, Normal };
+enum class CursorLevel { Busy, Normal, Step };
 
 // One level held; 0 is none.
 using CursorTicket = std::uint64_t;

@@ -12,6 +12,7 @@
 #include "kit/cGeneral.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "support/Modales.h"
@@ -33,6 +34,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QEnterEvent>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -168,6 +171,36 @@ TEST_F(Ventanas, ProgressAdvancesToTheTotalAndClosesItself)
     EXPECT_FALSE(General::AvanzarProgreso(1));
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_EQ(PasoProgreso, 0);
+}
+
+// During a run the pointer is the wait cursor, but over the progress
+// window's Cancelar the arrow, also while the library's statements go on.
+TEST_F(Ventanas, TheArrowShowsOverTheProgressWindowsCancelar)
+{
+    auto* ventana = frmBarraDeProgreso_347::instancia();
+    TotalProgreso = 3;
+    const ui::BusyCursor trabajo;
+    ventana->show();
+    ASSERT_TRUE(ui::isBusyCursor());
+    QEnterEvent entra(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(ventana->cmdCancelar, &entra);
+    EXPECT_FALSE(ui::isBusyCursor());
+    {
+        const ui::CursorTicket paso = ui::takeCursorLevel(ui::CursorLevel::Step);
+        EXPECT_FALSE(ui::isBusyCursor());
+        ui::releaseCursorLevel(paso);
+    }
+    EXPECT_EQ(ventana->cmdCancelar->cursor().shape(), Qt::ArrowCursor);
+    QEvent sale(QEvent::Leave);
+    QCoreApplication::sendEvent(ventana->cmdCancelar, &sale);
+    EXPECT_TRUE(ui::isBusyCursor());
+
+    // Closed with the pointer over Cancelar, it gives the arrow back.
+    QCoreApplication::sendEvent(ventana->cmdCancelar, &entra);
+    EXPECT_FALSE(ui::isBusyCursor());
+    General::AvanzarProgreso(3);
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_TRUE(ui::isBusyCursor());
 }
 
 TEST_F(Ventanas, CancelDuringAStepIsAnsweredAtTheNext)

@@ -25,6 +25,7 @@ struct Paso
 
 constexpr auto Ocupado = CursorLevel::Busy;
 constexpr auto Normal = CursorLevel::Normal;
+constexpr auto Paso_ = CursorLevel::Step;
 
 Paso toma(char quien, CursorLevel nivel, bool espera)
 {
@@ -58,6 +59,14 @@ TEST(BusyCursor, EachHolderGivesBackOnlyItsOwnLevel)
          {toma('q', Normal, false), toma('s', Ocupado, true), devuelve('s', false), devuelve('q', false)}},
         {"a question given back under a newer job's level leaves that level",
          {toma('q', Normal, false), toma('J', Ocupado, true), devuelve('q', true), devuelve('J', false)}},
+        {"a step alone shows the wait cursor",
+         {toma('s', Paso_, true), devuelve('s', false)}},
+        {"a step under a question keeps the windows' own pointer",
+         {toma('J', Ocupado, true), toma('q', Normal, false), toma('s', Paso_, false), devuelve('s', false),
+          devuelve('q', true), devuelve('J', false)}},
+        {"a step that outlives the question over a job is the job's wait cursor",
+         {toma('J', Ocupado, true), toma('q', Normal, false), toma('s', Paso_, false), devuelve('q', true),
+          devuelve('s', true), devuelve('J', false)}},
         {"a level given back twice is nothing the second time",
          {toma('J', Ocupado, true), toma('s', Ocupado, true), devuelve('s', true), devuelve('s', true),
           devuelve('J', false), devuelve('J', false)}},
