@@ -208,13 +208,6 @@ bool lockHeld(int fd, short type, bool wait)
     return rc == 0;
 }
 
-// True when `path` names anything, a link to nothing included.
-bool exists(const QString& path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 // True when `fd` is the file that `path` names now.
 bool namesFile(const QString& path, int fd)
 {
@@ -332,7 +325,7 @@ QString quickCheck(const QString& path, int flags)
 bool readsAsWritten(const QString& target, const QString& source, QString* problem)
 {
     for (const char* suffix : {"-journal", "-wal"}) {
-        if (exists(target + QLatin1String(suffix)))
+        if (nameTaken(target + QLatin1String(suffix)))
             return setProblem(problem, copyNotAsWritten() + QStringLiteral(": ") + target + QLatin1String(suffix));
     }
     const QString answer = quickCheck(target, SQLITE_OPEN_READWRITE);
@@ -342,6 +335,12 @@ bool readsAsWritten(const QString& target, const QString& source, QString* probl
 }
 
 } // namespace
+
+bool nameTaken(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
 
 QString copyNotAsWritten()
 {

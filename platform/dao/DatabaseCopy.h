@@ -29,6 +29,10 @@ namespace dao {
 // problem names `target`, never the temporary file.
 bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
 
+// True when `path` names anything: a file, a folder, a link (also one to
+// nothing), so that a copy under that name would replace something.
+bool nameTaken(const QString& path);
+
 // The text a problem of copyDatabase begins with when the copy, in place, did
 // not read as it was written: another program keeps the file open, or left
 // its journal or log beside it meanwhile.

@@ -41,8 +41,8 @@ bool onUserInterfaceThread()
 }
 
 // Shows what the newest level other than a step asks for (the wait cursor
-// for steps alone), touching the toolkit only when that
-// differs from what shows.
+// for steps alone), touching the toolkit only when that differs from what
+// shows.
 void apply()
 {
     Pointer& p = pointer();

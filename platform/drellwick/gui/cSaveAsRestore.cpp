@@ -211,13 +211,6 @@ bool ponerEnLugarDe(const QString& desde, const QString& hasta)
     return renombrar(desde, hasta);
 }
 
-// Something has the name: a file, a folder, a link (also one to nothing).
-bool ocupado(const QString& ruta)
-{
-    struct stat datos {};
-    return ::lstat(QFile::encodeName(ruta).constData(), &datos) == 0;
-}
-
 } // namespace
 
 QString filtroQt(const QString& filtro)
@@ -350,7 +343,7 @@ bool cSaveAsRestore::CrearBackup()
         return false;
     }
     // A name taken by a link, also one to nothing, is replaced as a file is.
-    if (ocupado(destino)
+    if (dao::nameTaken(destino)
         && !(dialogos().pregunta
              && dialogos().pregunta(ventana(), texto(TituloSobrescribir),
                                     texto(Sobrescribir) + QStringLiteral("\n\n") + QDir::toNativeSeparators(destino),
