@@ -416,7 +416,8 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
     p.setMaximumResponseSize(kRespuestaMaxima);
     p.setAllowUserInput(true);
     p.setSendOnce(unaVez);
-    // Once the exchange has ended there is nothing left to stop.
+    // Once the exchange has ended there is nothing left to stop, and what
+    // came back is handed on at once.
     p.setFinishedHandler([this, &p, alTerminar] {
         m_ocupado = false;
         if (alTerminar)
