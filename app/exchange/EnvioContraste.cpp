@@ -352,6 +352,9 @@ RespuestaPresentacion JuzgarPresentacion(int estadoHttp, const QByteArray& cuerp
         return p;
     p.legible = true;
     p.mensaje = r.error.trimmed();
+    const QString resultado = r.resultado.trimmed();
+    p.rechazada = resultado.compare(QLatin1String("KO"), Qt::CaseInsensitive) == 0
+                  || resultado.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0;
     // Only an explicit OK is an accepted submission: a KO, an empty or a
     // missing result with a reference is not, or the user would be told
     // that a refused declaration was submitted.
@@ -373,8 +376,27 @@ bool Cliente::Cancelar()
     return m_ocupado && m_peticion && m_peticion->cancel();
 }
 
+namespace {
+
+// What an ended request left: its status and, when an answer came, its body.
+Intercambio Resultado(const net::HttpRequest& p)
+{
+    Intercambio r;
+    r.respondio = p.failure() == net::Failure::None;
+    r.fallo = p.failure();
+    r.estadoHttp = p.status();
+    r.envioIniciado = p.bodyBegun();
+    if (r.respondio) {
+        r.cuerpo = p.responseBody();
+        r.tipoContenido = p.responseHeader("Content-Type");
+    }
+    return r;
+}
+
+} // namespace
+
 Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
-                            const QByteArray& cuerpo, bool unaVez)
+                            const QByteArray& cuerpo, bool unaVez, const AlTerminar& alTerminar)
 {
     Intercambio r;
     m_peticion = std::make_unique<net::HttpRequest>();
@@ -394,31 +416,33 @@ Intercambio Cliente::enviar(const QString& url, const QList<QPair<QByteArray, QB
     p.setMaximumResponseSize(kRespuestaMaxima);
     p.setAllowUserInput(true);
     p.setSendOnce(unaVez);
+    // Once the exchange has ended there is nothing left to stop, and what
+    // came back is handed on at once.
+    p.setFinishedHandler([this, &p, alTerminar] {
+        m_ocupado = false;
+        if (alTerminar)
+            alTerminar(Resultado(p));
+    });
     m_ocupado = true;
-    r.respondio = p.send(cuerpo);
+    p.send(cuerpo);
     m_ocupado = false;
-    r.fallo = p.failure();
-    r.estadoHttp = p.status();
-    r.envioIniciado = p.bodyBegun();
-    if (r.respondio) {
-        r.cuerpo = p.responseBody();
-        r.tipoContenido = p.responseHeader("Content-Type");
-    }
-    return r;
+    p.setFinishedHandler({});
+    return Resultado(p);
 }
 
 Intercambio Cliente::Verificar(const QString& url, const MapaCampos& campos)
 {
     const QByteArray cuerpo = codificarCampos(campos);
-    return enviar(url, CabecerasContraste(cuerpo), cuerpo, false);
+    return enviar(url, CabecerasContraste(cuerpo), cuerpo, false, {});
 }
 
-Intercambio Cliente::Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera)
+Intercambio Cliente::Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera,
+                               const AlTerminar& alTerminar)
 {
     return enviar(url,
                   {{"Content-Type", CabeceraTipoPresentacion(frontera)},
                    {"Content-Length", QByteArray::number(cuerpo.size())}},
-                  cuerpo, true);
+                  cuerpo, true, alTerminar);
 }
 
 } // namespace ulmora::EnvioContraste

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace net {
@@ -94,6 +95,8 @@ struct RespuestaPresentacion
 {
     bool aceptada = false;
     bool legible = false; // the answer was a readable document
+    // A plain refusal: its RESULTADO is KO or ERROR (trimmed, any case).
+    bool rechazada = false;
     QString referencia;
     QString mensaje; // the service's ERROR text
 };
@@ -122,8 +125,13 @@ public:
     Cliente();
     ~Cliente();
 
+    // `alTerminar`, when given, gets what came back as soon as the exchange
+    // ends: a question the user left open meanwhile holds the return until
+    // it closes, and the answer must not wait for it.
+    using AlTerminar = std::function<void(const Intercambio&)>;
     Intercambio Verificar(const QString& url, const MapaCampos& campos);
-    Intercambio Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera);
+    Intercambio Presentar(const QString& url, const QByteArray& cuerpo, const QString& frontera,
+                          const AlTerminar& alTerminar = {});
     // Stops the request that runs; false when none runs any more (its answer
     // has come, and stays as it came).
     bool Cancelar();
@@ -136,7 +144,7 @@ private:
     // `unaVez`: the request goes out at most once, never again by the
     // transport (a submission sent twice is two submissions).
     Intercambio enviar(const QString& url, const QList<QPair<QByteArray, QByteArray>>& cabeceras,
-                       const QByteArray& cuerpo, bool unaVez);
+                       const QByteArray& cuerpo, bool unaVez, const AlTerminar& alTerminar);
 
     std::unique_ptr<net::HttpRequest> m_peticion;
     bool m_ocupado = false;

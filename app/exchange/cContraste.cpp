@@ -11,15 +11,26 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace ulmora {
 
 namespace {
 
+// `motivo`, and below it that the declaration may have reached the service
+// when the submission's body had gone out or its answer had begun.
+QString QuizaLlego(const EnvioContraste::Intercambio& respuesta, const QString& motivo)
+{
+    if (!respuesta.envioIniciado && !respuesta.respondio && respuesta.fallo != net::Failure::CutShort)
+        return motivo;
+    return motivo + QLatin1Char('\n') + Idioma::Texto(532);
+}
+
 // Why an exchange gave no usable answer, in the program's language: the
 // line shown under "Error en la presentación de la declaración". A
 // submission whose body had gone out, or whose answer had begun, may have
-// reached the service all the same: a second line says so, lest it be sent
-// twice.
+// reached the service all the same, whatever its answer unless that is a
+// plain refusal: a second line says so, lest it be sent twice.
 QString MotivoFallo(const EnvioContraste::Intercambio& respuesta, bool presentacion)
 {
     const auto estado = [&] { return Idioma::Texto(405) + QString::number(respuesta.estadoHttp); };
@@ -33,12 +44,10 @@ QString MotivoFallo(const EnvioContraste::Intercambio& respuesta, bool presentac
     case net::Failure::InsecureRedirect: motivo = respuesta.estadoHttp > 0 ? estado() : Idioma::Texto(406); break;
     case net::Failure::CutShort:
     case net::Failure::TooLarge: motivo = Idioma::Texto(406); break;
-    case net::Failure::None: return respuesta.estadoHttp != 200 ? estado() : Idioma::Texto(406);
+    case net::Failure::None: motivo = respuesta.estadoHttp != 200 ? estado() : Idioma::Texto(406); break;
     default: return QString();
     }
-    if (presentacion && (respuesta.envioIniciado || respuesta.fallo == net::Failure::CutShort))
-        motivo += QLatin1Char('\n') + Idioma::Texto(532);
-    return motivo;
+    return presentacion ? QuizaLlego(respuesta, motivo) : motivo;
 }
 
 } // namespace
@@ -53,6 +62,8 @@ cContraste::Boton cContraste::predeterminado() const
 {
     if (fase != Fase::Quieta)
         return Boton::Ninguno;
+    if (ofreceSustitucion())
+        return Boton::Cancelar;
     if (postVisible)
         return Boton::Post;
     return cerrarVisible ? Boton::Cerrar : Boton::Ninguno;
@@ -222,11 +233,19 @@ bool cContraste::Pulsar(EnvioContraste::Cliente& cliente, const QString& url, co
     const QString frontera = EnvioContraste::GenerarCadenaAleatoria(32);
     const QByteArray cuerpo =
         EnvioContraste::CuerpoPresentacion(contenido, QFileInfo(rutaFichero).fileName(), campos, frontera);
-    const EnvioContraste::Intercambio presentacion = cliente.Presentar(url, cuerpo, frontera);
-    fase = Fase::Quieta;
-    aviso.clear();
-    const bool aceptada = ProcesarRespuestaPresentacion(presentacion);
-    refresca();
+    // The answer is shown as it comes, even while the question whether to
+    // stop the upload is still up; it is read once.
+    bool juzgada = false;
+    bool aceptada = false;
+    const auto juzgar = [&](const EnvioContraste::Intercambio& presentacion) {
+        if (std::exchange(juzgada, true))
+            return;
+        fase = Fase::Quieta;
+        aviso.clear();
+        aceptada = ProcesarRespuestaPresentacion(presentacion);
+        refresca();
+    };
+    juzgar(cliente.Presentar(url, cuerpo, frontera, juzgar));
     return aceptada;
 }
 
@@ -242,12 +261,15 @@ bool cContraste::ProcesarRespuestaPresentacion(const EnvioContraste::Intercambio
             ? EnvioContraste::JuzgarPresentacion(respuesta.estadoHttp, respuesta.cuerpo, respuesta.tipoContenido)
             : EnvioContraste::RespuestaPresentacion();
     if (!p.aceptada) {
-        // A readable refusal carries the service's own words; without them,
-        // that the service did not confirm the submission.
-        if (p.legible)
-            mostrarFallo(p.mensaje.isEmpty() ? Idioma::Texto(449) : p.mensaje);
-        else
+        // A readable answer carries the service's own words; without them,
+        // that the service did not confirm the submission. Only a plain
+        // refusal says that the declaration did not arrive.
+        if (p.legible) {
+            const QString motivo = p.mensaje.isEmpty() ? Idioma::Texto(449) : p.mensaje;
+            mostrarFallo(p.rechazada ? motivo : QuizaLlego(respuesta, motivo));
+        } else {
             mostrarFallo(MotivoFallo(respuesta, true));
+        }
         return false;
     }
     cImprGrabar::instancia().Referencia = p.referencia;

@@ -47,10 +47,16 @@ public:
     // Which request of a press runs, if any.
     enum class Fase { Quieta, Verificando, Enviando };
     Fase fase = Fase::Quieta;
-    // The button Enter presses. None while a request runs: a second Enter
-    // meant for the button that started it would stop it.
-    enum class Boton { Ninguno, Post, Cerrar };
+    // The button Enter presses, which also gets the keyboard when a press
+    // ends on an offer. None while a request runs: a second Enter meant for
+    // the button that started it would stop it. Cancelar while the
+    // replacement of an earlier submission is offered: a replacement cannot
+    // be undone, so it goes out only by a press of its own.
+    enum class Boton { Ninguno, Post, Cancelar, Cerrar };
     Boton predeterminado() const;
+    // The replacement of an earlier submission is offered and waits for
+    // the user.
+    bool ofreceSustitucion() const { return marcoVisible && sustituir && postVisible && !errorVisible; }
     // Closing while the submission runs asks first, since the declaration
     // may reach the service all the same; a verification stops at once.
     bool preguntarAlCerrar() const { return fase == Fase::Enviando; }

@@ -85,6 +85,47 @@ private:
     QWidget* m_ventana;
 };
 
+// While it lives, keys and clicks meant for `ventana` reach nothing there;
+// a shortcut among them (a button's Alt+letter) fires neither.
+class SinEntrada : public QObject
+{
+public:
+    explicit SinEntrada(QWidget* ventana) : m_ventana(ventana) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        auto* control = qobject_cast<QWidget*>(objeto);
+        if (!control || control->window() != m_ventana)
+            return false;
+        // Taken by the control itself: no shortcut is looked for.
+        e->accept();
+        return true;
+    }
+
+private:
+    QWidget* m_ventana;
+};
+
+// Keys and clicks already waiting for `ventana` when what it shows changed
+// land nowhere: they were meant for what it showed before.
+void DescartarEntrada(QWidget* ventana)
+{
+    const SinEntrada sinEntrada(ventana);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 frmImpContraste::frmImpContraste(QWidget* parent)
@@ -259,6 +300,7 @@ void frmImpContraste::refrescar()
     cmdCerrar->setVisible(s.cerrarVisible);
     const cContraste::Boton predeterminado = s.predeterminado();
     cmdPost->setDefault(predeterminado == cContraste::Boton::Post);
+    cmdCancelar->setDefault(predeterminado == cContraste::Boton::Cancelar);
     cmdCerrar->setDefault(predeterminado == cContraste::Boton::Cerrar);
     setCursor(m_cliente.ocupado() || !s.aviso.isEmpty() ? Qt::WaitCursor : Qt::ArrowCursor);
     adjustSize();
@@ -277,7 +319,10 @@ void frmImpContraste::cmdPost_Click()
     cnuImporte->setFocus();
     cmdPost->setEnabled(false);
     // Whatever happens, the button, the box, the focus and the cursor come
-    // back (unless the screen was closed meanwhile).
+    // back (unless the screen was closed meanwhile). An offer to replace
+    // the earlier submission gets Cancelar focused instead, and no key or
+    // click that was waiting behind the answer lands on it: the second
+    // press of a double press would press Sustituir.
     struct Restaurar
     {
         frmImpContraste* f;
@@ -286,11 +331,18 @@ void frmImpContraste::cmdPost_Click()
         {
             if (f->m_cerrando)
                 return;
+            const bool oferta = f->m_estado.predeterminado() == cContraste::Boton::Cancelar;
+            if (oferta)
+                DescartarEntrada(f);
+            if (f->m_cerrando)
+                return;
             f->cmdPost->setEnabled(true);
             f->cnuImporte->setLocked(false);
             f->m_estado.aviso.clear();
             f->refrescar();
-            if (foco && foco->isVisible() && foco->isEnabled())
+            if (oferta)
+                f->cmdCancelar->setFocus();
+            else if (foco && foco->isVisible() && foco->isEnabled())
                 foco->setFocus();
         }
     } restaurar{this, foco};

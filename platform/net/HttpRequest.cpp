@@ -69,6 +69,7 @@ struct HttpRequest::Private
     QIODevice* device = nullptr;
     bool allowUserInput = false;
     bool sendOnce = false;
+    std::function<void()> finishedHandler;
 
     // The exchange in progress.
     QPointer<QNetworkReply> reply;
@@ -132,6 +133,64 @@ struct HttpRequest::Private
         }
     }
 
+    // The outcome of the ended reply: what failed, or the answer's status
+    // and headers (a failed exchange keeps no body).
+    void settle(QNetworkReply* reply)
+    {
+        readAvailable();
+        if (onceBody && onceBody->taken() > 0)
+            bodyBegun = true;
+        if (failure == Failure::None && reply->error() != QNetworkReply::NoError) {
+            const auto error = reply->error();
+            const bool answerBegun = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+            const int answerStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            // A 307 or 308 on a body sent once: the transport ends it before
+            // asking, as it cannot send the body again. A redirect not
+            // followed, like those refused in send().
+            const bool redirectNotFollowed =
+                error == QNetworkReply::ContentReSendError && answerStatus >= 300 && answerStatus < 400;
+            // Nothing reached the server unless the request went out; a
+            // request sent once fails to be sent again only after it went out.
+            Failure why = Failure::Connection;
+            if (answerBegun)
+                why = Failure::CutShort;
+            else if (requestOut || bodyBegun || error == QNetworkReply::ContentReSendError)
+                why = Failure::NoAnswer;
+            if (error == QNetworkReply::SslHandshakeFailedError)
+                why = Failure::Tls;
+            // open() takes only http and https, so an unknown scheme can only
+            // come from a redirect, which Qt refuses before asking us.
+            else if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError
+                     || error == QNetworkReply::ProtocolUnknownError || redirectNotFollowed)
+                why = Failure::InsecureRedirect;
+            else if (error == QNetworkReply::OperationCanceledError)
+                why = Failure::Cancelled;
+            // An error status (content and server error ranges) is still an
+            // answer; a transport error after the status line is not.
+            const int code = int(error);
+            const bool serverAnswer = answerBegun && !redirectNotFollowed
+                                      && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+            if (!serverAnswer) {
+                failure = why;
+                if (redirectNotFollowed)
+                    status = answerStatus;
+                errorString = reply->errorString();
+                if (why == Failure::NoAnswer)
+                    errorString = QStringLiteral("connection closed without an answer (%1)").arg(errorString);
+                else if (why == Failure::CutShort)
+                    errorString = QStringLiteral("answer cut short (%1)").arg(errorString);
+            }
+        }
+        if (failure == Failure::None) {
+            status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+            responseHeaders = reply->rawHeaderPairs();
+            finalUrl = reply->url();
+        } else {
+            body.clear();
+        }
+    }
+
     bool redirectAllowed(const QUrl& from, const QUrl& to) const
     {
         if (redirectRule == RedirectRule::None)
@@ -186,6 +245,7 @@ void HttpRequest::setMaximumResponseSize(qint64 bytes) { d->maximumSize = bytes;
 void HttpRequest::setResponseDevice(QIODevice* device) { d->device = device; }
 void HttpRequest::setAllowUserInput(bool allow) { d->allowUserInput = allow; }
 void HttpRequest::setSendOnce(bool once) { d->sendOnce = once; }
+void HttpRequest::setFinishedHandler(std::function<void()> handler) { d->finishedHandler = std::move(handler); }
 
 bool HttpRequest::send(const QByteArray& body)
 {
@@ -230,19 +290,26 @@ bool HttpRequest::send(const QByteArray& body)
 
     QEventLoop loop;
     d->loop = &loop;
+    // The outcome is settled the moment the reply ends, not when the wait
+    // returns: a window opened meanwhile (a question to the user) keeps the
+    // wait open after that, and neither limit may end an answer that came.
+    bool concluded = false;
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [this] {
-        d->stop(Failure::Timeout, QStringLiteral("no complete answer within %1 ms").arg(d->timeout.count()));
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [this, &concluded] {
+        if (!concluded)
+            d->stop(Failure::Timeout, QStringLiteral("no complete answer within %1 ms").arg(d->timeout.count()));
     });
     // Every byte that goes out or comes in starts the silence limit again.
     QTimer silence;
     silence.setSingleShot(true);
-    QObject::connect(&silence, &QTimer::timeout, &loop, [this] {
-        d->stop(Failure::Timeout, QStringLiteral("no byte sent or received for %1 ms").arg(d->idleTimeout.count()));
+    QObject::connect(&silence, &QTimer::timeout, &loop, [this, &concluded] {
+        if (!concluded)
+            d->stop(Failure::Timeout,
+                    QStringLiteral("no byte sent or received for %1 ms").arg(d->idleTimeout.count()));
     });
-    const auto alive = [this, &silence] {
-        if (d->idleTimeout.count() > 0)
+    const auto alive = [this, &silence, &concluded] {
+        if (d->idleTimeout.count() > 0 && !concluded)
             silence.start(d->idleTimeout);
     };
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [this, alive](qint64 sent) {
@@ -274,69 +341,27 @@ bool HttpRequest::send(const QByteArray& body)
             d->stop(Failure::InsecureRedirect, QStringLiteral("redirect refused: %1").arg(to.toString()));
         }
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    const auto conclude = [this, reply, &loop, &deadline, &silence, &concluded] {
+        if (concluded)
+            return;
+        concluded = true;
+        deadline.stop();
+        silence.stop();
+        d->settle(reply);
+        loop.quit();
+        if (d->finishedHandler)
+            d->finishedHandler();
+    };
+    QObject::connect(reply, &QNetworkReply::finished, &loop, conclude);
 
     if (d->timeout.count() > 0)
         deadline.start(d->timeout);
     alive();
     if (!reply->isFinished())
         loop.exec(d->allowUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
-    silence.stop();
+    conclude();
     d->loop = nullptr;
 
-    d->readAvailable();
-    if (d->onceBody && d->onceBody->taken() > 0)
-        d->bodyBegun = true;
-    if (d->failure == Failure::None && reply->error() != QNetworkReply::NoError) {
-        const auto error = reply->error();
-        const bool answerBegun = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // A 307 or 308 on a body sent once: the transport ends it before
-        // asking, as it cannot send the body again. A redirect not followed,
-        // like those refused above.
-        const bool redirectNotFollowed =
-            error == QNetworkReply::ContentReSendError && status >= 300 && status < 400;
-        // Nothing reached the server unless the request went out; a request
-        // sent once fails to be sent again only after it went out.
-        Failure why = Failure::Connection;
-        if (answerBegun)
-            why = Failure::CutShort;
-        else if (d->requestOut || d->bodyBegun || error == QNetworkReply::ContentReSendError)
-            why = Failure::NoAnswer;
-        if (error == QNetworkReply::SslHandshakeFailedError)
-            why = Failure::Tls;
-        // open() takes only http and https, so an unknown scheme can only
-        // come from a redirect, which Qt refuses before asking us.
-        else if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError
-                 || error == QNetworkReply::ProtocolUnknownError || redirectNotFollowed)
-            why = Failure::InsecureRedirect;
-        else if (error == QNetworkReply::OperationCanceledError)
-            why = Failure::Cancelled;
-        // An error status (content and server error ranges) is still an
-        // answer; a transport error after the status line is not.
-        const int code = int(error);
-        const bool serverAnswer = answerBegun && !redirectNotFollowed
-                                  && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
-        if (!serverAnswer) {
-            d->failure = why;
-            if (redirectNotFollowed)
-                d->status = status;
-            d->errorString = reply->errorString();
-            if (why == Failure::NoAnswer)
-                d->errorString = QStringLiteral("connection closed without an answer (%1)").arg(d->errorString);
-            else if (why == Failure::CutShort)
-                d->errorString = QStringLiteral("answer cut short (%1)").arg(d->errorString);
-        }
-    }
-    if (d->failure == Failure::None) {
-        d->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        d->statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-        d->responseHeaders = reply->rawHeaderPairs();
-        d->finalUrl = reply->url();
-    } else {
-        d->body.clear();
-    }
     reply->deleteLater();
     d->reply = nullptr;
     d->onceBody = nullptr;

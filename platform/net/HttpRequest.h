@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,10 @@ public:
     // Whether mouse and keys are handled while send() waits (so that a
     // cancel button can be pressed). Off by default: the wait blocks input.
     void setAllowUserInput(bool allow);
+    // Runs once the exchange has ended and its outcome is settled (failure,
+    // status and answer read as after send()). send() may return only later:
+    // a window opened while it waits holds it until that window closes.
+    void setFinishedHandler(std::function<void()> handler);
 
     // Sends the request with body (bytes as given) and waits. True when an
     // answer arrived, whatever its status; false with failure() otherwise.

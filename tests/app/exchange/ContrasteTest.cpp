@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -379,6 +380,9 @@ TEST_F(Contraste, AnswerKinds)
     const QString sinConfirmar = fallo(texto(449));
     const QString ilegible = fallo(texto(406));
     const QString sinMotivo = fallo(texto(465));
+    // An uploaded declaration whose answer is no plain refusal may have
+    // reached the service.
+    const QString llego = QLatin1Char('\n') + texto(532);
     const QByteArray referencia = "<DATOS_PRESENTACION><REFERENCIA>R1</REFERENCIA></DATOS_PRESENTACION>";
     struct Caso
     {
@@ -404,22 +408,23 @@ TEST_F(Contraste, AnswerKinds)
         {"two references: the last", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({"R1", "R2"})}, true, 2,
          QString(), QStringLiteral("R2")},
         {"submission 500", {200, "OK", {}, kCorrecta}, {500, "Internal Server Error", {}, aceptada({"R1"})}, false, 2,
-         fallo(texto(405) + QStringLiteral("500")), QString()},
-        {"submission ok in small letters", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "ok"}, false, 2, ilegible,
+         fallo(texto(405) + QStringLiteral("500") + llego), QString()},
+        {"submission ok in small letters", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "ok"}, false, 2, ilegible + llego,
          QString()},
-        {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, ilegible,
+        {"submission text with OK", {200, "OK", {}, kCorrecta}, {200, "OK", {}, "TODO OK"}, false, 2, ilegible + llego,
          QString()},
-        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2, sinConfirmar,
-         QString()},
+        {"submission without reference", {200, "OK", {}, kCorrecta}, {200, "OK", {}, aceptada({""})}, false, 2,
+         sinConfirmar + llego, QString()},
         {"submission refused", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, false, 2, sinConfirmar, QString()},
         {"submission KO with a reference and the service's message", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO>KO</RESULTADO>", "<ERROR>Fichero rechazado</ERROR>" + referencia)},
          false, 2, fallo(QStringLiteral("Fichero rechazado")), QString()},
         {"submission with an empty result", {200, "OK", {}, kCorrecta},
-         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, sinConfirmar, QString()},
+         {200, "OK", {}, presentacion("<RESULTADO></RESULTADO>", referencia)}, false, 2, sinConfirmar + llego,
+         QString()},
         {"submission without a result", {200, "OK", {}, kCorrecta}, {200, "OK", {}, presentacion("", referencia)},
-         false, 2, sinConfirmar, QString()},
+         false, 2, sinConfirmar + llego, QString()},
         {"submission result in small letters and blanks", {200, "OK", {}, kCorrecta},
          {200, "OK", {}, presentacion("<RESULTADO> ok </RESULTADO>", referencia)}, true, 2, QString(),
          QStringLiteral("R1")},
@@ -853,6 +858,7 @@ TEST_F(Contraste, EnterAndClosingFollowTheRequestThatRuns)
         switch (estado.predeterminado()) {
         case cContraste::Boton::Ninguno: boton = "none"; break;
         case cContraste::Boton::Post: boton = "post"; break;
+        case cContraste::Boton::Cancelar: boton = "cancel"; break;
         case cContraste::Boton::Cerrar: boton = "close"; break;
         }
         return QString::fromLatin1(boton) + QLatin1String(estado.preguntarAlCerrar() ? "?" : "");
@@ -869,6 +875,8 @@ TEST_F(Contraste, EnterAndClosingFollowTheRequestThatRuns)
         {"submission refused", {200, "OK", {}, kCorrecta}, {503, "Unavailable", {}, ""}, "post none post none? close"},
         {"verification refused", {200, "OK", {}, "<RESULTADO_CONTRASTE><RESULTADO>ERROR</RESULTADO></RESULTADO_CONTRASTE>"},
          {}, "post none post"},
+        // Sustituir is pressed only on purpose: a replacement cannot be undone.
+        {"replacement offered", {200, "OK", {}, repetida(declaracion("ID-7", "pendiente"))}, {}, "post none cancel"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
@@ -1202,6 +1210,278 @@ TEST_F(Contraste, EntersAfterEnviarNeverStopTheUpload)
     EXPECT_EQ(paginas, 1);
     EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-UNA"));
     EXPECT_EQ(modales.ventanas.join(QLatin1Char(' ')).toStdString(), "frmImpContraste");
+}
+
+// Once the file has gone up, an answer that cannot be read, or that does not
+// plainly refuse, leaves the user not knowing: the screen says that the
+// declaration may have reached the service. A plain refusal (KO, ERROR)
+// does not.
+TEST_F(Contraste, AnUploadWhoseAnswerIsNoPlainRefusalMayHaveArrived)
+{
+    const QByteArray utf8 = "text/xml; charset=UTF-8";
+    const QByteArray referencia = "<DATOS_PRESENTACION><REFERENCIA>R1</REFERENCIA></DATOS_PRESENTACION>";
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        FakeHttpServer::Response presentacion;
+        QString motivo; // under string 393; empty: that of the row named
+        int fila;
+        bool puedeHaberLlegado;
+    };
+    const Caso casos[] = {
+        {"200 with a page that is not the service's", 0,
+         {200, "OK", {}, "<html><body>Mantenimiento</body></html>"}, QString(), 406, true},
+        {"200 with a page that is not the service's, Basque", 10000, {200, "OK", {}, "Servicio no disponible"},
+         QString(), 406, true},
+        {"bytes that are not in the charset the answer names", 0,
+         {200, "OK", {{"Content-Type", utf8}}, aceptada({"R\xC9" "F-1"})}, QString(), 406, true},
+        {"bytes that are not in the encoding the document names, Basque", 10000,
+         {200, "OK", {}, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + aceptada({"R\xC9" "F-1"})}, QString(), 406,
+         true},
+        {"500 with an accepting answer", 0, {500, "Internal Server Error", {}, aceptada({"R1"})},
+         QStringLiteral("500"), 405, true},
+        {"500 with an accepting answer, Basque", 10000, {500, "Internal Server Error", {}, aceptada({"R1"})},
+         QStringLiteral("500"), 405, true},
+        {"OK without a reference", 0, {200, "OK", {}, presentacion("<RESULTADO>OK</RESULTADO>", "")}, QString(), 449,
+         true},
+        {"OK without a reference, Basque", 10000, {200, "OK", {}, presentacion("<RESULTADO>OK</RESULTADO>", "")},
+         QString(), 449, true},
+        {"KO: a plain refusal", 0,
+         {200, "OK", {}, presentacion("<RESULTADO>KO</RESULTADO>", "<ERROR>Fichero rechazado</ERROR>")},
+         QStringLiteral("Fichero rechazado"), 0, false},
+        {"ERROR: a plain refusal, Basque", 10000,
+         {200, "OK", {}, presentacion("<RESULTADO>ERROR</RESULTADO>", referencia)}, QString(), 449, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        estado.Inicializar();
+        paginas = 0;
+        cImprGrabar::instancia().Referencia = QStringLiteral("VIEJA");
+        const qsizetype antes = servidor.requests().size();
+        responder({200, "OK", {}, kCorrecta}, c.presentacion);
+        EXPECT_FALSE(pulsar());
+        EXPECT_EQ(subidas(antes), 1);
+        QString motivo = c.fila == 0 ? c.motivo : texto(c.fila + c.offset) + c.motivo;
+        if (c.puedeHaberLlegado)
+            motivo += QLatin1Char('\n') + texto(532 + c.offset);
+        EXPECT_EQ(estado.errorTexto.toStdString(), (texto(393 + c.offset) + QLatin1Char('\n') + motivo).toStdString());
+        EXPECT_FALSE(estado.okVisible);
+        EXPECT_TRUE(cImprGrabar::instancia().Referencia.isEmpty());
+        EXPECT_EQ(paginas, 0);
+    }
+}
+
+// The verification answers REPETIDA: the screen offers to replace the
+// earlier submission, which cannot be undone. An Enter or a Space meant for
+// Ejecutar (the second press of a double press), waiting behind the answer,
+// lands nowhere: the offer stays, with Cancelar focused and default. One
+// pressed just after the answer lands on Cancelar and closes the screen.
+// Neither sends anything more.
+TEST_F(Contraste, AKeyAsTheReplacementIsOfferedNeverReplaces)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Primera { TabEspacio, TabIntro, Clic };
+    enum class Momento { EnCola, Despues };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Primera primera;
+        Momento momento;
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        {"Tab and Space, Space waiting behind the answer", 0, Primera::TabEspacio, Momento::EnCola, Qt::Key_Space},
+        {"Tab and Enter, Enter waiting behind the answer, Basque", 10000, Primera::TabIntro, Momento::EnCola,
+         Qt::Key_Return},
+        {"a click, Enter waiting behind the answer", 0, Primera::Clic, Momento::EnCola, Qt::Key_Return},
+        {"a click, Space waiting behind the answer, Basque", 10000, Primera::Clic, Momento::EnCola, Qt::Key_Space},
+        {"Tab and Space, Space just after the answer, Basque", 10000, Primera::TabEspacio, Momento::Despues,
+         Qt::Key_Space},
+        {"Tab and Enter, Enter just after the answer", 0, Primera::TabIntro, Momento::Despues, Qt::Key_Return},
+        {"a click, Space just after the answer", 0, Primera::Clic, Momento::Despues, Qt::Key_Space},
+        {"a click, Enter just after the answer, Basque", 10000, Primera::Clic, Momento::Despues, Qt::Key_Return},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        // Were it replaced, the service would accept the replacement.
+        servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-SUSTITUTA"})});
+        servidor.serveNext(kServicio, {200, "OK", {}, repetida(declaracion("ID-7", "pendiente"))});
+        const qsizetype antes = servidor.requests().size();
+        Modales modales;
+        frmImpContraste f;
+        ASSERT_TRUE(Activar(f));
+        // The wait text goes as the screen shows the answer: the key is
+        // already in the queue then, addressed to the window as the window
+        // system hands it, to whatever has the keyboard when it lands.
+        const AlOcultarse alResponder(f.lblAvi, [&] {
+            if (c.momento != Momento::EnCola)
+                return;
+            QCoreApplication::postEvent(f.windowHandle(), new QKeyEvent(QEvent::KeyPress, c.tecla, Qt::NoModifier));
+            QCoreApplication::postEvent(f.windowHandle(), new QKeyEvent(QEvent::KeyRelease, c.tecla, Qt::NoModifier));
+        });
+        QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
+        if (c.primera == Primera::Clic) {
+            QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        } else {
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), f.cmdPost);
+            QTest::keyClick(f.windowHandle(), c.primera == Primera::TabIntro ? Qt::Key_Return : Qt::Key_Space);
+        }
+        EXPECT_TRUE(alResponder.hecho());
+        if (c.momento == Momento::Despues)
+            QTest::keyClick(f.windowHandle(), c.tecla);
+        // Whatever still waits lands now.
+        ASSERT_TRUE(EsperarPendientes());
+        const QList<FakeHttpServer::Request> recibidas = servidor.requests().mid(antes);
+        EXPECT_EQ(recibidas.size(), 1);
+        for (const FakeHttpServer::Request& r : recibidas)
+            EXPECT_FALSE(r.body.contains("sustituirEnvio=S")) << r.body.constData();
+        EXPECT_EQ(subidas(antes), 0);
+        EXPECT_EQ(paginas, 0);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), "");
+        if (c.momento == Momento::EnCola) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(f.Frame1->isVisible());
+            EXPECT_EQ(f.estado().textoPost, QStringLiteral("Sustituir"));
+            EXPECT_EQ(QApplication::focusWidget(), f.cmdCancelar);
+            EXPECT_TRUE(f.cmdCancelar->isDefault());
+            EXPECT_FALSE(f.cmdPost->isDefault());
+        } else {
+            EXPECT_FALSE(f.isVisible());
+        }
+    }
+}
+
+// The replacement by a press of its own: a click on Sustituir, or the
+// keyboard taken to it with Tab and Space. The earlier submission's number
+// goes in a second verification and in the upload, which is accepted and
+// handed over.
+TEST_F(Contraste, ADeliberatePressOnSustituirReplaces)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Pulsacion { Clic, TabEspacio };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Pulsacion pulsacion;
+    };
+    const Caso casos[] = {
+        {"a click on Sustituir", 0, Pulsacion::Clic},
+        {"Tab to Sustituir and Space, Basque", 10000, Pulsacion::TabEspacio},
+        {"a click on Sustituir, Basque", 10000, Pulsacion::Clic},
+        {"Tab to Sustituir and Space", 0, Pulsacion::TabEspacio},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-SUSTITUTA"})});
+        servidor.serveNext(kServicio, {200, "OK", {}, repetida(declaracion("ID-7", "pendiente"))});
+        servidor.serveNext(kServicio, {200, "OK", {}, repetida(declaracion("ID-7", "pendiente"))});
+        const qsizetype antes = servidor.requests().size();
+        Modales modales;
+        frmImpContraste f;
+        ASSERT_TRUE(Activar(f));
+        QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
+        QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        ASSERT_TRUE(f.Frame1->isVisible());
+        ASSERT_EQ(f.estado().textoPost, QStringLiteral("Sustituir"));
+        EXPECT_EQ(QApplication::focusWidget(), f.cmdCancelar);
+        EXPECT_FALSE(f.cmdPost->isDefault());
+        if (c.pulsacion == Pulsacion::Clic) {
+            QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        } else {
+            for (int i = 0; i < 6 && QApplication::focusWidget() != f.cmdPost; ++i)
+                QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), f.cmdPost);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+        }
+        const QList<FakeHttpServer::Request> recibidas = servidor.requests().mid(antes);
+        ASSERT_EQ(recibidas.size(), 3);
+        EXPECT_TRUE(recibidas[1].body.endsWith("&accion=comprobarDatos&sustituirEnvio=S&codigoEnvioSustitucion=ID-7"))
+            << recibidas[1].body.constData();
+        EXPECT_TRUE(recibidas[2].body.contains("name=\"sustituirEnvio\"\r\n\r\nS\r\n"));
+        EXPECT_TRUE(recibidas[2].body.contains("name=\"codigoEnvioSustitucion\"\r\n\r\nID-7\r\n"));
+        EXPECT_EQ(subidas(antes), 1);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.lblOk->isVisible());
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-SUSTITUTA"));
+        EXPECT_EQ(paginas, 1);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), "");
+    }
+}
+
+// Esc or Cerrar during the upload asks whether to stop it; the service
+// accepts while the question is up, and the user leaves the question open
+// well past the silence limit. The acceptance is kept: the screen shows it
+// at once, without the wait text, and keeps it whichever way the question
+// is answered; the hand-over page opens.
+TEST_F(Contraste, AnAcceptanceThatComesWhileTheStopQuestionIsUpIsKept)
+{
+    prepararRun();
+    TeclasDelPrograma teclas;
+    enum class Cierre { Esc, Cerrar };
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        Cierre cierre;
+        bool detener; // the answer to the question
+    };
+    const Caso casos[] = {
+        {"Esc, then go on", 0, Cierre::Esc, false},
+        {"Cerrar, then stop, Basque", 10000, Cierre::Cerrar, true},
+        {"Esc, then stop", 0, Cierre::Esc, true},
+        {"Cerrar, then go on, Basque", 10000, Cierre::Cerrar, false},
+    };
+    const auto limite = std::chrono::milliseconds(900);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        paginas = 0;
+        // The answer comes a moment after the question is up.
+        servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-UNA"}), 300});
+        servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
+        const qsizetype antes = servidor.requests().size();
+        Modales modales;
+        frmImpContraste f;
+        f.cliente().espera = limite;
+        bool mostrada = false;
+        bool sinAviso = false;
+        modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            mostrada = Esperar([&] { return f.lblOk->isVisible(); });
+            sinAviso = !f.lblAvi->isVisible();
+            QTest::qWait(int(2 * limite.count()));
+            (c.detener ? caja.cmdAceptar : caja.cmdCancelar)->click();
+        });
+        ASSERT_TRUE(Activar(f));
+        const Vigia vigia(&f, [&] { return subidas(antes) > 0; }, [&] {
+            if (c.cierre == Cierre::Esc)
+                QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(f.cmdCerrar, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.cmdPost, Qt::LeftButton);
+        EXPECT_FALSE(vigia.esperando());
+        EXPECT_TRUE(mostrada);
+        EXPECT_TRUE(sinAviso);
+        EXPECT_EQ(modales.mensajes.join(QLatin1Char('|')).toStdString(), texto(700 + c.offset).toStdString());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.lblOk->isVisible());
+        EXPECT_FALSE(f.lblErrorText->isVisible()) << f.lblErrorText->text().toStdString();
+        EXPECT_FALSE(f.lblAvi->isVisible());
+        EXPECT_EQ(cImprGrabar::instancia().Referencia, QStringLiteral("R-UNA"));
+        EXPECT_EQ(paginas, 1);
+        EXPECT_EQ(subidas(antes), 1);
+    }
 }
 
 } // namespace

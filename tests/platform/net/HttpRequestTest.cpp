@@ -1,5 +1,6 @@
 #include "platform/net/HttpRequest.h"
 
+#include "support/Esperar.h"
 #include "support/FakeHttpServer.h"
 #include "support/ShellkitApp.h"
 
@@ -164,6 +165,47 @@ TEST_F(HttpRequestTest, SilenceLimitEndsOnlyASilentExchange)
         if (!c.ok) {
             EXPECT_EQ(request.failure(), net::Failure::Timeout);
         }
+    }
+}
+
+// A window opened while send() waits (a question to the user) keeps the
+// wait open after the answer has come whole. Left open past either limit,
+// it ends nothing: the answer stays as it came, and the handler is told
+// when it came, not when the window closed.
+TEST_F(HttpRequestTest, AnAnswerThatCameWholeOutlastsAWindowLeftOpen)
+{
+    server.serve("/at-once", "whole answer");
+    struct Case { const char* name; bool silence; };
+    const Case cases[] = {{"past the silence limit", true}, {"past the limit of the whole exchange", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto limit = 300ms;
+        net::HttpRequest request;
+        ASSERT_TRUE(request.open("GET", server.url("/at-once")));
+        request.setTimeout(c.silence ? 0ms : limit);
+        request.setIdleTimeout(c.silence ? limit : 0ms);
+        request.setAllowUserInput(true);
+        int told = 0;
+        QByteArray toldBody;
+        request.setFinishedHandler([&] {
+            ++told;
+            toldBody = request.responseBody();
+        });
+        bool cameWhileOpen = false;
+        QTimer::singleShot(0, [&] {
+            // The window's own wait: the answer comes in it, and it stays
+            // open well past the limit.
+            cameWhileOpen = Esperar([&] { return told > 0; });
+            QTest::qWait(int(3 * limit.count()));
+        });
+        EXPECT_TRUE(request.send()) << request.errorString().toStdString();
+        EXPECT_TRUE(cameWhileOpen);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(request.failure(), net::Failure::None);
+        EXPECT_EQ(request.status(), 200);
+        EXPECT_EQ(request.responseBody(), "whole answer");
+        EXPECT_EQ(toldBody, "whole answer");
+        EXPECT_FALSE(request.cancel());
     }
 }
 
