@@ -184,8 +184,13 @@ QString ConvertirProvinciaPais(const QString& field)
             result.append(QString(5 - result.size(), QLatin1Char(' ')));
         return result;
     }
-    const QString numero = ConvertirCodigoPais(field.right(2), 1);
-    return QStringLiteral("99") + RellenarDerecha(numero, 3, QStringLiteral(" "));
+    // The country as the program's own file of those years writes it: its
+    // number in three digits, "99001" for France; letters the table does not
+    // hold leave the three columns blank, a country missing.
+    const QString numero = ConvertirCodigoPais(field.right(2), 1).trimmed();
+    if (numero.isEmpty())
+        return QStringLiteral("99") + QString(3, QLatin1Char(' '));
+    return QStringLiteral("99") + rellenarIzquierda(numero, 3, QStringLiteral("0"));
 }
 
 QString FormatearNumeroCampo(double value, int width, const QString& campo)

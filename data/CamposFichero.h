@@ -34,7 +34,8 @@ QString FormatearImporte(double amount, int width, const QString& pad);
 QString ConvertirClaveOperacion(const QString& key);
 
 // The five-character province/country field: "99" and a letter country code
-// become "99" and the numeric country code.
+// become "99" and the numeric country code in three digits ("99FR" gives
+// "99001"), as the program's own file before 2008 writes it.
 QString ConvertirProvinciaPais(const QString& field);
 
 // Checked forms for the record writers: exactly `width` zero-padded digits,

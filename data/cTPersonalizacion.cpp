@@ -1,10 +1,23 @@
 #include "data/cTPersonalizacion.h"
 
 #include "data/cConexionDAO.h"
+#include "platform/automation/AutomationError.h"
+
+#include <optional>
 
 namespace tesmarn {
 
 namespace {
+
+// The settings are the first row's: another program may have left more
+// rows, which are neither read nor written.
+const QString kPrimeraFila = QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM tGeneral)");
+
+// What a file without the row starts with once its language is stored:
+// Spanish and the update check not chosen yet, so that the first-run window
+// asks. A value another program left that cannot be read counts as that.
+const QString kIdiomaSinValor = QStringLiteral("C");
+constexpr qint16 kActOnlineSinValor = -1;
 
 // A file without its settings row (restored from an older release, or
 // damaged) gets the fresh database's row first, so that the value written
@@ -14,8 +27,18 @@ void GuardarEnLaFila(const QString& sql, const automation::Variant& valor)
     dao::Transaction transaccion(Conexion().BaseDatos());
     Conexion().execute(QStringLiteral("INSERT INTO tGeneral (Idioma, ActOnline) SELECT 'C', -1"
                                       " WHERE NOT EXISTS (SELECT 1 FROM tGeneral)"));
-    Conexion().execute(sql, {valor});
+    Conexion().execute(sql + kPrimeraFila, {valor});
     transaccion.commit();
+}
+
+// The first row's value of the column; nothing when the table has no row.
+std::optional<automation::Variant> LeerDeLaFila(const QString& columna)
+{
+    dao::Recordset rs =
+        Conexion().openRecordset(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM tGeneral") + kPrimeraFila);
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return rs.field(0);
 }
 
 } // namespace
@@ -27,18 +50,27 @@ void cTPersonalizacion::GuardarActOnline()
 
 qint16 cTPersonalizacion::ObtenerActOnline()
 {
-    dao::Recordset rs = Conexion().openRecordset(QStringLiteral("SELECT ActOnline FROM tGeneral"));
-    if (rs.recordCount() == 0)
+    const std::optional<automation::Variant> valor = LeerDeLaFila(QStringLiteral("ActOnline"));
+    if (!valor)
         return 0;
-    return automation::Variant(rs.field(0).toString().trimmed()).toInteger();
+    if (valor->isNull())
+        return kActOnlineSinValor;
+    try {
+        return automation::Variant(valor->toString().trimmed()).toInteger();
+    } catch (const automation::Error&) {
+        // Text, or a number beyond the setting's range.
+        return kActOnlineSinValor;
+    }
 }
 
 QString cTPersonalizacion::ObtenerIdioma()
 {
-    dao::Recordset rs = Conexion().openRecordset(QStringLiteral("SELECT Idioma FROM tGeneral"));
-    if (rs.recordCount() == 0)
+    const std::optional<automation::Variant> valor = LeerDeLaFila(QStringLiteral("Idioma"));
+    if (!valor)
         return QStringLiteral("C");
-    return rs.field(0).toString().trimmed();
+    if (valor->isNull())
+        return kIdiomaSinValor;
+    return valor->toString().trimmed();
 }
 
 void cTPersonalizacion::GuardarIdioma()

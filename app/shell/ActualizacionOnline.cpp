@@ -2,6 +2,7 @@
 
 #include "kit/CabecerasPrograma.h"
 #include "kit/Globales.h"
+#include "kit/Idioma.h"
 #include "kit/TablaCadenas.h"
 #include "kit/VentanaModal.h"
 #include "kit/frmMsgBox_347.h"
@@ -203,7 +204,10 @@ void ComprobarActualizacion(PeticionActualizacion peticion)
     cActOnline& act = cActOnline::instancia();
     esperar(Ajustes().esperaPrevia);
     const int r = DescargarInformacionVersion();
-    if (r == kDescargaFallida) {
+    if (r == kDireccionNoSegura) {
+        AvisoAceptar(Idioma::Texto(801).replace(QStringLiteral("%1"), cActOnline::instancia().URLAct.trimmed()),
+                     QStringLiteral("ulmora"));
+    } else if (r == kDescargaFallida) {
         act.SitAct = 1;
         frmSinConexion_347 aviso;
         MostrarModal(aviso);
@@ -241,10 +245,14 @@ int DescargarInformacionVersion()
 int DescargarFichero(const QString& url, const QString& fichero)
 {
     g_descargaDemasiadoGrande = false;
+    // The version file names the page the user is sent to for a new version:
+    // it comes over https only, with its certificate checked, and so does a
+    // redirect. Other addresses fail as downloads do.
+    if (QUrl(url.trimmed()).scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+        return kDireccionNoSegura;
     net::DownloadOptions opciones;
     opciones.timeout = Ajustes().tiempoMaximo;
     opciones.maximumSize = kTamanoMaximoVersion;
-    // The version file may come over http, but a redirect goes to https only.
     opciones.redirectRule = net::RedirectRule::HttpsOnly;
     // The language in force and the program's name, as every request of the
     // program says them, instead of the transport's own.

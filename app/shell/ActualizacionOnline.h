@@ -23,6 +23,9 @@ constexpr int kDescargaFallida = 1;
 constexpr int kDescargado = 3;
 constexpr int kErrorDatos = 4;
 constexpr int kLeido = 0;
+// The address is a plain http one: the file that names the page of a new
+// version is taken over https only, so nothing is fetched.
+constexpr int kDireccionNoSegura = 5;
 
 // Largest "version.ini" read: anything bigger is not the information file.
 constexpr qint64 kTamanoMaximoVersion = 64 * 1024;
@@ -38,7 +41,8 @@ enum class PeticionActualizacion { AlIniciar, DesdePreferencias };
 
 // Downloads the information file, compares and tells the user: the notice
 // when the download or its data failed; the version window when the version
-// differs, or always when the preferences window asked.
+// differs, or always when the preferences window asked; a message naming
+// the address when it is a plain http one, which is not asked.
 void ComprobarActualizacion(PeticionActualizacion peticion = PeticionActualizacion::AlIniciar);
 
 // Whether `url` names a host that can never be the service: one of the names

@@ -96,6 +96,9 @@ public:
             {"QFileDialog", "&New Folder", 728},
             {"QFileDialog", "New Folder", 729},
             {"QFileDialog", "Show ", 730},
+            // The title of the questions before a deletion; the dialog's
+            // other messages carry its own title.
+            {"QFileDialog", "Delete", 800},
             {"QFileDialog", "Are you sure you want to delete '%1'?", 731},
             {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?", 732},
             {"QFileDialog", "Could not delete directory.", 733},

@@ -80,13 +80,17 @@ const std::array<Regla, 12> reglas{{
      codigo::CodigoPostalDeOtraProvincia},
     {"Municipio", true, [](Estado& e, const QString& v) { ComprobarObligatorioSinValor(v, e.lista, codigo::FaltaMunicipio); }},
     // The prefixes are stored as numbers: a non-digit would be stored as 0.
-    // The phones are stored as the text read.
+    // The phones are stored as the text read, which the declarant screen
+    // keeps to digits: the blanks the layout pads with are gone already.
     {"Prefijo", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::PrefijoNoNumerico); },
      codigo::PrefijoNoNumerico},
-    {"Telefono", true, nullptr, codigo::TelefonoNoNumerico},
+    {"Telefono", true, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::TelefonoNoNumerico); },
+     codigo::TelefonoNoNumerico},
     {"PrefijoPD", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::PrefijoNoNumerico); },
      codigo::PrefijoNoNumerico},
-    {"TelefonoPD", true, nullptr, codigo::TelefonoNoNumerico},
+    {"TelefonoPD", false,
+     [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::TelefonoNoNumerico); },
+     codigo::TelefonoNoNumerico},
     {"Ejercicio", false, [](Estado& e, const QString& v) { ComprobarNumerico(v, e.lista, codigo::EjercicioNoNumerico); }},
 }};
 

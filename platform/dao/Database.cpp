@@ -131,21 +131,26 @@ void Database::forEachRow(const QString& sql, const automation::Arguments& param
     values.resize(std::size_t(columns));
     // A text column that holds what it held in the row before (a blank flag,
     // a key, a town) keeps its value: only a changed text is decoded anew.
+    // Only a value decoded from a text is kept so: a blob's, a number's or a
+    // NULL's held value is never taken for the next row's text.
     std::vector<std::string> lastText(static_cast<std::size_t>(columns));
+    std::vector<char> fromText(static_cast<std::size_t>(columns), 0);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
             Variant& value = values[std::size_t(c)];
+            char& keptText = fromText[std::size_t(c)];
             if (sqlite3_column_type(statement, c) == SQLITE_TEXT) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
                 const std::string_view bytes(text, std::size_t(sqlite3_column_bytes(statement, c)));
                 std::string& last = lastText[std::size_t(c)];
-                if (value.type() == VarType::String && last == bytes)
+                if (keptText && last == bytes)
                     continue;
                 last.assign(bytes);
                 value = Variant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+                keptText = 1;
             } else {
-                lastText[std::size_t(c)].clear();
+                keptText = 0;
                 value = columnValue(statement, c);
             }
         }

@@ -343,6 +343,51 @@ TEST_F(Arranque, OnAReadOnlyWorkingFileSaysWhichFileAndEnds)
     EXPECT_FALSE(QFileInfo::exists(copia));
 }
 
+// A setting another program left empty or as text starts the program as a
+// file without its settings row does: in Spanish, with the first-run window
+// to come, which stores what the user chooses. With two settings rows the
+// first is the settings, and only it is written.
+TEST_F(Arranque, ASettingThatCannotBeReadStartsAsAFileWithoutIt)
+{
+    const auto espanol = qScopeGuard([] {
+        cGeneral::instancia().setIDI(QStringLiteral("C"));
+        OffsetIdioma = 0;
+    });
+    struct Caso
+    {
+        const char* name;
+        const char* sql;
+        int offset;
+        int actOnline;
+        const char* filas;
+    };
+    const Caso casos[] = {
+        {"update check NULL", "UPDATE tGeneral SET Idioma = 'E', ActOnline = NULL", 10000, -1, "E|"},
+        {"language NULL", "UPDATE tGeneral SET Idioma = NULL, ActOnline = 0", 0, 0, "C|0"},
+        {"both NULL", "UPDATE tGeneral SET Idioma = NULL, ActOnline = NULL", 0, -1, "C|"},
+        {"update check as text", "UPDATE tGeneral SET Idioma = 'E', ActOnline = 'si'", 10000, -1, "E|si"},
+        {"two rows", "UPDATE tGeneral SET Idioma = 'E', ActOnline = 0;"
+                     " INSERT INTO tGeneral (Idioma, ActOnline) VALUES ('C', 1)", 10000, 0, "E|0 C|1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        l.sql("DELETE FROM tGeneral; INSERT INTO tGeneral (Idioma, ActOnline) VALUES ('C', -1)");
+        l.sql(c.sql);
+        cActOnline::instancia().ActOnline = 1;
+        dichos.clear();
+        int salida = 1;
+        EXPECT_TRUE(arrancar(salida));
+        EXPECT_EQ(salida, 0);
+        EXPECT_TRUE(dichos.isEmpty()) << dichos.join(u'|').toStdString();
+        EXPECT_EQ(OffsetIdioma, c.offset);
+        EXPECT_EQ(cActOnline::instancia().ActOnline, c.actOnline);
+        EXPECT_EQ(l.valor(RutaMdbMod, "SELECT group_concat(coalesce(Idioma, '') || '|' || coalesce(ActOnline, ''), ' ')"
+                                      " FROM (SELECT * FROM tGeneral ORDER BY rowid)"),
+                  c.filas);
+        dao::unmarkInUse(RutaMdbMod);
+    }
+}
+
 TEST_F(Arranque, OnAReadOnlyFolderWorksOnTheUsersCopyFromThenOn)
 {
     soloLectura << QDir::cleanPath(l.tablas) << QDir::cleanPath(enPrograma);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -288,6 +289,72 @@ TEST_F(Escritorio, TheFileDialogsOwnPartsSpeakTheProgramsLanguage)
             esperado << cadena(fila);
         }
         EXPECT_EQ(visto.join(u'|').toStdString(), esperado.join(u'|').toStdString());
+        d.reject();
+    }
+}
+
+// The question the file dialog asks before deleting a file speaks the
+// program's language, its title included, and opens on the answer that
+// keeps the file; answered so, the file stays.
+TEST_F(Escritorio, TheFileDialogsQuestionBeforeADeletionSpeaksTheProgramsLanguage)
+{
+    General::InstalarConvencionesEscritorio(*qApp);
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("borrame.txt"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        cGeneral::instancia().setIDI(QLatin1String(idioma));
+        const auto cadena = [](int id) { return TablaCadenas::instancia().texto(id + OffsetIdioma); };
+        QFileDialog d;
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setDirectory(carpeta.path());
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        auto* lista = d.findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(lista, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
+        const QModelIndex elemento = lista->model()->index(0, 0, lista->rootIndex());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(elemento).center());
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->selectionModel()->selectedRows().size() == 1; }));
+
+        // The question, as shown, answered with the key that keeps things.
+        QString titulo;
+        QString texto;
+        QStringList botones;
+        QString predeterminado;
+        bool preguntado = false;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja || !caja->isVisible())
+                return;
+            vigia.stop();
+            preguntado = true;
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            for (QAbstractButton* b : caja->buttons())
+                botones << b->text();
+            botones.sort();
+            if (caja->defaultButton())
+                predeterminado = caja->defaultButton()->text();
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        vigia.start();
+        QTest::keyClick(lista, Qt::Key_Delete);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preguntado && !QApplication::activeModalWidget(); }));
+
+        EXPECT_EQ(titulo, cadena(800));
+        EXPECT_EQ(texto, cadena(731).replace(QStringLiteral("%1"), QStringLiteral("borrame.txt")));
+        QStringList esperados{cadena(742), cadena(743)};
+        esperados.sort();
+        EXPECT_EQ(botones, esperados);
+        EXPECT_EQ(predeterminado, cadena(743));
+        EXPECT_TRUE(QFileInfo::exists(fichero));
         d.reject();
     }
 }

@@ -130,9 +130,10 @@ TEST_F(ComprobarActualizacion, DownloadFailuresGiveTheNoConnectionNotice)
     slow.body = "[informacion]\r\ncurrentversion=2.32.0\r\n";
     slow.delayMs = 4000;
     server.serve("/slow.ini", slow);
-    server.serve("/final.ini", QByteArray("[informacion]\r\ncurrentversion=2.32.0\r\n"));
-    server.redirect("/moved.ini", server.url("/final.ini"));
-    FakeHttpServer down;
+    FakeHttpServer plano;
+    plano.serve("/final.ini", QByteArray("[informacion]\r\ncurrentversion=2.32.0\r\n"));
+    server.redirect("/moved.ini", plano.url("/final.ini"));
+    FakeHttpServer down{FakeHttpServer::Tls{}};
     down.stop();
 
     struct Case { const char* name; QString url; };
@@ -159,8 +160,50 @@ TEST_F(ComprobarActualizacion, DownloadFailuresGiveTheNoConnectionNotice)
         EXPECT_EQ(vistas[0].texto("lblTituloE"), TablaCadenas::instancia().texto(10339).trimmed());
         EXPECT_FALSE(QFileInfo::exists(General::FicheroVersion()));
     }
-    for (const auto& r : server.requests())
-        EXPECT_NE(r.path(), "/final.ini") << "a refused redirect was followed";
+    EXPECT_TRUE(plano.requests().isEmpty()) << "a refused redirect was followed";
+}
+
+// The version file names the page the user is sent to for a new version:
+// from a plain http address it is not asked for; a message in the program's
+// language names the address, whether the start or the user asked.
+TEST_F(ComprobarActualizacion, APlainHttpAddressIsRefusedWithAMessageAndNothingFetched)
+{
+    FakeHttpServer plano;
+    plano.serve("/version.ini", QByteArray("[informacion]\r\ncurrentversion=2.32.0\r\n"
+                                           "downloadurl=https://example.org/d\r\n"));
+    const QString http = plano.url(QStringLiteral("/version.ini"));
+    struct Caso
+    {
+        const char* name;
+        QString url;
+        std::int32_t offset;
+        General::PeticionActualizacion peticion;
+    };
+    const Caso casos[] = {
+        {"at the start, in Spanish", http, 0, General::PeticionActualizacion::AlIniciar},
+        {"from the preferences, in Basque", http, 10000, General::PeticionActualizacion::DesdePreferencias},
+        {"upper-case scheme", QStringLiteral("HTTP") + http.mid(4), 0, General::PeticionActualizacion::AlIniciar},
+        {"blanks around", QStringLiteral("  ") + http + QStringLiteral(" "), 0,
+         General::PeticionActualizacion::AlIniciar},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        reiniciarActOnline();
+        General::ObtenerVersionPrograma();
+        vistas.clear();
+        OffsetIdioma = c.offset;
+        cActOnline::instancia().URLAct = c.url;
+        General::ComprobarActualizacion(c.peticion);
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].nombre, QStringLiteral("frmMsgBox_347"));
+        const QString texto = vistas[0].texto("txtMensaje");
+        EXPECT_EQ(texto, TablaCadenas::instancia().texto(801 + c.offset).replace(QStringLiteral("%1"), c.url.trimmed()));
+        EXPECT_EQ(cActOnline::instancia().ComVer, 0);
+        EXPECT_EQ(cActOnline::instancia().SitAct, 0);
+        EXPECT_FALSE(QFileInfo::exists(General::FicheroVersion()));
+    }
+    EXPECT_TRUE(plano.requests().isEmpty());
+    EXPECT_TRUE(abiertas.empty());
 }
 
 TEST_F(ComprobarActualizacion, QueryCarriesTheProgramAndTheLanguage)
@@ -243,7 +286,7 @@ TEST_F(ComprobarActualizacion, PlaceholderAddressesAreTheReservedNames)
 // tells the user.
 TEST_F(ComprobarActualizacion, StartUpSkipsAPlaceholderAddressWithoutAWindow)
 {
-    FakeHttpServer down;
+    FakeHttpServer down{FakeHttpServer::Tls{}};
     down.stop();
     struct Case { const char* name; QString url; std::size_t ventanas; int sitAct; };
     const Case cases[] = {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -74,6 +75,11 @@ class UpdateFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The service speaks TLS with the test certificate, trusted for this
+        // process only.
+        QSslConfiguration confiando = sslAnterior;
+        confiando.addCaCertificate(FakeHttpServer::testCertificate());
+        QSslConfiguration::setDefaultConfiguration(confiando);
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
         General::Ajustes().esperaPrevia = std::chrono::milliseconds(0);
         General::Ajustes().tiempoMaximo = std::chrono::milliseconds(1500);
@@ -105,6 +111,7 @@ protected:
         reiniciarActOnline();
         VersionPrograma.clear();
         OffsetIdioma = 0;
+        QSslConfiguration::setDefaultConfiguration(sslAnterior);
     }
 
     static void reiniciarActOnline()
@@ -141,7 +148,8 @@ protected:
     }
 
     ShellmainLayout layout;
-    FakeHttpServer server;
+    const QSslConfiguration sslAnterior = QSslConfiguration::defaultConfiguration();
+    FakeHttpServer server{FakeHttpServer::Tls{}};
     QTemporaryDir cache;
     std::vector<Vista> vistas;
     std::function<void(QDialog&)> alMostrar;

@@ -179,8 +179,10 @@ TEST(ConvertirProvinciaPais, ConvertsTheCountryOfTheCombinedForm)
         {"province with blanks", " 28  ", "28   "},
         {"short field", "9", "9    "},
         {"longer field stays longer", "280001", "280001"},
-        {"country in table", "99FR", "991  "},
-        {"three-digit country", "99   ES", "9911 "},
+        // The number in three digits, as the own file of those years has it.
+        {"country in table", "99FR", "99001"},
+        {"two-digit number", "99   ES", "99011"},
+        {"three-digit number", "99US", "99400"},
         {"country not in table", "99ZZ", "99   "},
         {"lower-case letters are not in the table", "99fr", "99   "},
     };

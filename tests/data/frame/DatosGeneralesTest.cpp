@@ -117,6 +117,66 @@ TEST(DatosGenerales, SettingsAreKeptInAFileThatLostItsSettingsRow)
     EXPECT_EQ(dao::Database::open(tablas.mod()).scalar(QStringLiteral("SELECT count(*) FROM tGeneral")).toLong(), 1);
 }
 
+// A setting another program left empty or as text is read as a file
+// without the row starts: Spanish, the update check not chosen yet; what
+// can be read is read as before.
+TEST(DatosGenerales, ASettingThatCannotBeReadIsTheMissingRowsDefault)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* idioma; // SQL
+        const char* actOnline;
+        const char* idiomaLeido;
+        int actOnlineLeido;
+    };
+    const Caso casos[] = {
+        {"both NULL", "NULL", "NULL", "C", -1},
+        {"update check as text", "'E'", "'si'", "E", -1},
+        {"update check blank", "'E'", "' '", "E", -1},
+        {"update check beyond its range", "'E'", "70000", "E", -1},
+        {"update check as a number in text", "'E'", "' 1 '", "E", 1},
+        {"language with blanks", "' E '", "0", "E", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        TempDatabases tablas;
+        dao::Database::open(tablas.mod())
+            .execute(QStringLiteral("UPDATE tGeneral SET Idioma = %1, ActOnline = %2")
+                         .arg(QLatin1String(c.idioma), QLatin1String(c.actOnline)));
+        dao::closeCachedHandles();
+        automation::Object o = datosGenerales(tablas);
+        EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QLatin1String(c.idiomaLeido));
+        EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), c.actOnlineLeido);
+        dao::closeCachedHandles();
+    }
+}
+
+// With more than one settings row, the first is the settings: read, and the
+// only one written.
+TEST(DatosGenerales, OnlyTheFirstOfSeveralSettingsRowsIsReadAndWritten)
+{
+    TempDatabases tablas;
+    for (const char* sql : {"UPDATE tGeneral SET Idioma = 'E', ActOnline = 0",
+                            "INSERT INTO tGeneral (Idioma, ActOnline) VALUES ('C', 1)"})
+        dao::Database::open(tablas.mod()).execute(QString::fromLatin1(sql));
+    dao::closeCachedHandles();
+    automation::Object o = datosGenerales(tablas);
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerActOnline")).toLong(), 0);
+    o.call(QStringLiteral("CambiarIdioma"), {"C"});
+    o.call(QStringLiteral("GuardarActOnline"), {Variant(std::int16_t(1))});
+    EXPECT_EQ(o.call(QStringLiteral("ObtenerIdioma")).toString(), QStringLiteral("C"));
+    o.call(QStringLiteral("CambiarIdioma"), {"E"});
+    dao::closeCachedHandles();
+    QStringList filas;
+    dao::Database::open(tablas.mod())
+        .forEachRow(QStringLiteral("SELECT Idioma || '|' || ActOnline FROM tGeneral ORDER BY rowid"), {},
+                    [&](const std::vector<Variant>& fila) { filas << fila[0].toString(); });
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("E|1"), QStringLiteral("C|1")}));
+    dao::closeCachedHandles();
+}
+
 TEST(DatosGenerales, ServiceAddresses)
 {
     TempDatabases tablas;

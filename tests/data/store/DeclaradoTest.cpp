@@ -1,3 +1,4 @@
+#include "data/ColumnasDeclarado.h"
 #include "data/ColumnasListaCompleta.h"
 #include "support/StoreFixture.h"
 
@@ -220,6 +221,34 @@ TEST_F(Declarado, SeImportanTodosLooksAtTheFieldsOf2014)
     }
     // A key beyond 16 bits is taken as it is.
     EXPECT_TRUE(Fachada("cDeclarado").call(QStringLiteral("SeImportanTodos"), {qint32(70000)}).toBool());
+}
+
+// Each cell of the list is its own row's: a NIF another program stored as a
+// blob is listed as its text, and the empty and the missing NIF after it are
+// listed empty.
+TEST_F(Declarado, TheListShowsEachRowsOwnNifAfterABlob)
+{
+    struct Caso
+    {
+        const char* valor; // SQL
+        const char* listado;
+    };
+    const Caso casos[] = {{"X'4142'", "AB"}, {"''", ""},   {"NULL", ""},     {"X'4142'", "AB"},
+                          {"'AB'", "AB"},    {"X'4142'", "AB"}, {"'  '", "  "}, {"X'20'", " "}, {"''", ""}};
+    std::vector<QString> esperados;
+    for (const Caso& c : casos) {
+        const qint32 clave =
+            Guardar(RegistroDeclarado(0, m_declaracion, QStringLiteral("N1"), QStringLiteral("A"), 1));
+        Base().execute(QStringLiteral("UPDATE tOperadores SET nifo = %1 WHERE codope = ?").arg(QLatin1String(c.valor)),
+                       {clave});
+        esperados.push_back(QString::fromLatin1(c.listado));
+    }
+    const Variant lista = Fachada("cDeclarado").call(QStringLiteral("ObtenerDeclarados"), {m_declaracion});
+    ASSERT_EQ(lista.ubound(2), int(std::size(casos)));
+    std::vector<QString> listados;
+    for (int fila = 1; fila <= lista.ubound(2); ++fila)
+        listados.push_back(lista.at(tesmarn::PosicionEn(tesmarn::kListaDeclarados, "nifo"), fila).toString());
+    EXPECT_EQ(listados, esperados);
 }
 
 TEST_F(Declarado, ListErrorsCarryBothLabels)

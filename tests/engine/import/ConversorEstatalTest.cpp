@@ -116,7 +116,7 @@ TEST(ConvertirDeclarado, Up2010RepresentativeNifAndKeys)
     noResidente.replace(76, 5, QStringLiteral("99FR "));
     const QString cnr = ConvertirRegistroEstatal_2007(noResidente);
     EXPECT_EQ(col(cnr, 21, 29), QString(9, QLatin1Char(' ')));
-    EXPECT_EQ(col(cnr, 71, 75), QStringLiteral("99") + ConvertirCodigoPais(QStringLiteral("FR"), 1).leftJustified(3));
+    EXPECT_EQ(col(cnr, 71, 75), QStringLiteral("99001")) << "the country as the own file of those years writes it";
 }
 
 TEST(ConvertirDeclarado, From2008To2010AmountsRoundTrip)

@@ -279,4 +279,45 @@ TEST_F(FicheroEstatal, EveryPartyAndLeaseIsStoredAsWritten)
     }
 }
 
+// A party abroad of the years before 2008 (province 99 and the country's
+// letters) is stored with its country, as the same party of the program's
+// own file of those years ("99001") is: the number without its padding.
+TEST_F(FicheroEstatal, APartyAbroadBefore2008IsStoredWithItsCountry)
+{
+    struct Caso
+    {
+        const char* pais;
+        const char* guardado;
+    };
+    const Caso paises[] = {{"FR", "1"}, {"ES", "11"}, {"US", "400"}};
+    for (int ejercicio : {1999, 2003, 2005}) {
+        SCOPED_TRACE(ejercicio);
+        std::vector<QString> lineas = Fichero(ejercicio);
+        lineas.resize(1); // the declarant
+        for (const Caso& c : paises) {
+            lineas.push_back(Escribir(declarado2007, 250,
+                                      {{"Tipo", QStringLiteral("2")}, {"Modelo", QStringLiteral("347")},
+                                       {"Ejercicio", n(ejercicio)}, {"NIFDeclarante", nifDeclarante},
+                                       {"Nombre", QStringLiteral("CLIENTE EN ") + QLatin1String(c.pais)},
+                                       {"Hoja", QStringLiteral("D")}, {"Provincia", QStringLiteral("99")},
+                                       {"Pais", QLatin1String(c.pais)}, {"Clave", QStringLiteral("B")},
+                                       {"Importe", n(987654)}}));
+        }
+        m_declaracion = QStringLiteral("0");
+        for (const QString& linea : lineas) {
+            SCOPED_TRACE(linea.trimmed().toStdString());
+            EXPECT_EQ(Importar(linea), ListaEsperada{});
+            EXPECT_FALSE(m_rechazar);
+        }
+        std::vector<QString> esperados;
+        for (const Caso& c : paises)
+            esperados.push_back(Fila({QString(), QStringLiteral("CLIENTE EN ") + QLatin1String(c.pais),
+                                      QStringLiteral("B"), n(987654), QStringLiteral("99"),
+                                      QLatin1String(c.guardado)}));
+        EXPECT_EQ(Filas(QStringLiteral("SELECT trim(nifo), razon, claveopo, importe, provo, paiso FROM tOperadores "
+                                       "WHERE coddeclar = ? ORDER BY codope")),
+                  esperados);
+    }
+}
+
 } // namespace

@@ -616,6 +616,45 @@ TEST_F(ImportacionTest, PrefixWithANonDigitIsRefused)
     EXPECT_EQ(Filas("TDeclarante"), 0);
 }
 
+// A phone or the contact's phone holds digits, as the declarant screen lets
+// into them: any other character is refused with the phone's code and the
+// value read, nothing stored. The blanks the layout pads a shorter phone
+// with are no fault, and the phone is stored without them.
+TEST_F(ImportacionTest, PhoneWithANonDigitIsRefused)
+{
+    struct Caso
+    {
+        const char* name;
+        int columna;
+        QString telefono;
+    };
+    const Caso casos[] = {
+        {"point", 106, QStringLiteral("123.456")},   {"comma", 106, QStringLiteral("123,456")},
+        {"plus", 106, QStringLiteral("+123456")},    {"minus", 106, QStringLiteral("-123456")},
+        {"blank inside", 106, QStringLiteral("123 456")}, {"contact's with a point", 156, QStringLiteral("123.456")},
+        {"contact's with a plus", 156, QStringLiteral("+123456")},
+        {"contact's with a blank inside", 156, QStringLiteral("123 456")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        Variant valores;
+        ListaEsperada errores;
+        EXPECT_EQ(Dte(QString(DeclaranteCompleto()).replace(c.columna - 1, 7, c.telefono), valores, errores), 3);
+        EXPECT_EQ(errores, (ListaEsperada{{23, c.telefono}}));
+    }
+    EXPECT_EQ(Filas("TDeclarante"), 0);
+
+    Variant valores;
+    ListaEsperada errores;
+    const QString linea = QString(DeclaranteCompleto())
+                              .replace(105, 7, QStringLiteral("123456 "))
+                              .replace(155, 7, QStringLiteral("98765  "));
+    EXPECT_EQ(Dte(linea, valores, errores), 0);
+    EXPECT_EQ(errores, ListaEsperada{});
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT telefonod || '|' || telefonopd FROM TDeclarante")).toString(),
+              QStringLiteral("123456|98765"));
+}
+
 // Blank postal digits with the address given are an empty postal code,
 // refused as such, never one made of the province twice (48048).
 TEST_F(ImportacionTest, BlankPostalDigitsAreNoPostalCode)

@@ -71,6 +71,9 @@ TEST(ValidarDte, DeclarantsFileLines)
         {"phone prefix with a letter", bufferFichero({{13, QStringLiteral("A44")}}), {{22, QStringLiteral("A44")}}},
         {"contact's prefix with a blank inside", bufferFichero({{16, QStringLiteral("9 6")}}),
          {{22, QStringLiteral("9 6")}}},
+        {"phone with a point", bufferFichero({{14, QStringLiteral("123.456")}}), {{23, QStringLiteral("123.456")}}},
+        {"contact's phone with a plus", bufferFichero({{17, QStringLiteral("+123456")}}),
+         {{23, QStringLiteral("+123456")}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
@@ -127,16 +130,15 @@ TEST(ValidarDte, FullLineFitsTheLimitAndLongerFailsAlone)
     EXPECT_EQ(Pares(ValidarDte(b, 164, s)), (ListaEsperada{{24, QString()}}));
 }
 
-// The contact's prefix is stored as a number with or without an address;
-// the phones are kept as text and have no rule.
-TEST(ValidarDte, TheContactsPrefixIsJudgedWithoutAnAddress)
+// The contact's prefix and phone are judged with or without an address.
+TEST(ValidarDte, TheContactsPrefixAndPhoneAreJudgedWithoutAnAddress)
 {
     BufferValores b = bufferFichero({{3, QString()}, {4, QString()}, {5, QString()}, {8, QString()}, {9, QString()},
                                      {10, QString()}, {11, QString()}, {12, QString()}, {13, QString()},
                                      {14, QString()}, {15, QStringLiteral("CONTACTO")},
                                      {16, QStringLiteral("-46")}, {17, QStringLiteral("7A")}});
     ServiciosFalsos s;
-    EXPECT_EQ(Pares(ValidarDte(b, 164, s)), (ListaEsperada{{22, QStringLiteral("-46")}}));
+    EXPECT_EQ(Pares(ValidarDte(b, 164, s)), (ListaEsperada{{22, QStringLiteral("-46")}, {23, QStringLiteral("7A")}}));
 }
 
 // A line that stops short of its record is that one fault, whatever its
