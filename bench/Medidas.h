@@ -61,13 +61,16 @@ inline double devolvibleMb()
         _exit(escrito == ssize_t(sizeof devuelto) ? 0 : 1);
     }
     close(tubo[1]);
-    double devuelto = -1;
-    if (read(tubo[0], &devuelto, sizeof devuelto) != ssize_t(sizeof devuelto))
-        devuelto = -1;
+    double devuelto = 0;
+    const bool leido = read(tubo[0], &devuelto, sizeof devuelto) == ssize_t(sizeof devuelto);
     close(tubo[0]);
     int estado = 0;
     waitpid(hijo, &estado, 0);
-    return devuelto;
+    if (!leido)
+        return -1;
+    // The trim touches the allocator's own pages in the copy: with nothing to
+    // hand back, the copy may come out a little larger.
+    return devuelto < 0 ? 0 : devuelto;
 }
 
 // What the process holds now, in MiB, as the program leaves it (nothing is
