@@ -3,8 +3,11 @@
 // each command of the list takes among them (Crear, Cancelar, saving an
 // edited and a new party as the screen runs it, Eliminar; the record's own
 // validation and save beside them), and what the process holds before the
-// screen opens and after it has closed. With the argument --millon the same
-// runs on 1,000,000 parties too (it takes a few minutes).
+// screen opens, while it is open and after it has closed, as the program
+// leaves it. With the argument --millon the same runs on 1,000,000 parties
+// too (it takes a few minutes). Run on a display with its accessibility bus
+// (QT_QPA_PLATFORM=xcb), the accessibility bridge is on, as for a screen
+// reader's user; the figures say whether it was.
 #include "Almacen.h"
 #include "DeclaracionAbierta.h"
 #include "Medidas.h"
@@ -23,6 +26,7 @@
 #include "platform/dao/Database.h"
 #include "platform/ui/ListView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -84,6 +88,7 @@ struct Fila
 {
     int partes = 0;
     double mostrar = 0, crear = 0, cancelar = 0, guardar = 0, editado = 0, nuevo = 0, eliminar = 0, pico = 0;
+    double abierta = 0; // resident with the screen open
     MemoriaRetenida antes, despues;
 };
 
@@ -145,6 +150,7 @@ Fila Medir(qint32 coddec, int ejercicio, int n)
         std::fprintf(stderr, "the list shows %d parties (header %s), not %d\n", pantalla->lsvDeclarados->itemCount(),
                      qPrintable(pantalla->txtDeclarados->text()), n);
     f.pico = double(picoMemoriaKb()) / 1024.0;
+    f.abierta = residenteMb();
     pantalla->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -192,11 +198,14 @@ int main(int argc, char** argv)
     for (const Fila& f : filas)
         std::printf("%-9d %10.1f %9.1f %9.1f %11.1f %11.1f %10.1f %9.2f %10.1f\n", f.partes, f.mostrar, f.crear,
                     f.cancelar, f.editado, f.nuevo, f.eliminar, f.guardar, f.pico);
-    std::printf("\nmemory held (MB), before the screen and after it closed:\n");
-    std::printf("%-9s %12s %12s %14s %14s\n", "parties", "heap before", "heap after", "resident before",
-                "resident after");
+    std::printf("\nmemory (MB) before the screen, with it open and after it closed, as the program leaves it;\n"
+                "accessibility %s; \"trimmed\": were the allocator's free pages handed back\n",
+                QAccessible::isActive() ? "on" : "off");
+    std::printf("%-9s %12s %12s %16s %14s %15s %15s %16s\n", "parties", "heap before", "heap after",
+                "resident before", "resident open", "resident after", "after - before", "trimmed after");
     for (const Fila& f : filas)
-        std::printf("%-9d %12.1f %12.1f %14.1f %14.1f\n", f.partes, f.antes.enUso, f.despues.enUso, f.antes.residente,
-                    f.despues.residente);
+        std::printf("%-9d %12.1f %12.1f %16.1f %14.1f %15.1f %15.1f %16.1f\n", f.partes, f.antes.enUso,
+                    f.despues.enUso, f.antes.residente, f.abierta, f.despues.residente,
+                    f.despues.residente - f.antes.residente, f.despues.residenteRecortada);
     return 0;
 }

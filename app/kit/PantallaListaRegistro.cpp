@@ -14,6 +14,7 @@
 #include "kit/frmMsgBox_347.h"
 
 #include "platform/automation/Variant.h"
+#include "platform/system/FreedMemory.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
 #include "platform/ui/TextRow.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -37,6 +39,16 @@ PantallaListaRegistro::PantallaListaRegistro(QWidget* parent) : QWidget(parent) 
 PantallaListaRegistro::~PantallaListaRegistro()
 {
     SenalesFoco::Detener(this);
+    // A long list's rows go now, in one step (the screen's record buffer is
+    // gone already), and what they held is handed back to the system: the
+    // allocator would keep it resident for itself. The list says nothing of
+    // its current row as the rows go: the screen's own part is gone.
+    ui::ListView* lista = m_partes.lista;
+    if (lista && lista->itemCount() >= kFilasListaLarga) {
+        const QSignalBlocker callada(lista);
+        lista->clear();
+        sys::releaseFreedMemory();
+    }
 }
 
 void PantallaListaRegistro::ConectarComando(QPushButton* boton, std::function<void()> manejador)

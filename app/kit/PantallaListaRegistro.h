@@ -55,6 +55,10 @@ public:
     explicit PantallaListaRegistro(QWidget* parent = nullptr);
     ~PantallaListaRegistro() override;
 
+    // A list of at least this many rows is long: when its screen goes, the
+    // memory it held is handed back to the system.
+    static constexpr int kFilasListaLarga = 1000;
+
 protected:
     struct Partes
     {

@@ -6,6 +6,7 @@
 #include "support/ShellkitApp.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace ulmora;
 
@@ -68,6 +73,7 @@ public:
     using PantallaListaRegistro::ClaveSiguiente;
     using PantallaListaRegistro::FilaDeClave;
     using PantallaListaRegistro::MostrarComandos;
+    using PantallaListaRegistro::NuevaFila;
 
     QFrame* marcoLista;
     ui::ListView* lista;
@@ -171,5 +177,51 @@ TEST(ListaRegistroDestruida, TheBoxWithTheFocusIsNotLeftThroughItsHandlerAsTheSc
     delete pantalla;
     EXPECT_EQ(salidas, 1) << "the screen was gone when its box lost the focus";
 }
+
+
+// This process's resident memory, in MiB.
+double ResidenteMb()
+{
+    long paginas = 0, residentes = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &paginas, &residentes) != 2)
+            residentes = 0;
+        std::fclose(statm);
+    }
+    return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+#if defined(__GLIBC__)
+// A long list's rows are freed with its screen, and what they held goes
+// back to the system: without it the process keeps it resident. Something
+// allocated after the rows and kept (as the program goes on allocating)
+// stands between them and the heap's top, which the allocator would hand
+// back by itself. The screen goes with a row current: its part that hears
+// of the current row is gone by then, and must not hear of the rows going.
+TEST(ListaRegistroDestruida, ALongListsMemoryGoesBackToTheSystemWithItsScreen)
+{
+    shellkitApp();
+    const double antes = ResidenteMb();
+    auto* pantalla = new PantallaPrueba;
+    QList<QTreeWidgetItem*> filas;
+    constexpr int kFilas = 100000;
+    filas.reserve(kFilas);
+    for (int i = 0; i < kFilas; ++i) {
+        const QString clave = QString::number(i);
+        filas.append(PantallaPrueba::NuevaFila(
+            {clave, QStringLiteral("%1 PARTY WITH A NAME OF SOME LENGTH").arg(clave, 8, QLatin1Char('0'))}, QIcon(), 1));
+    }
+    pantalla->lista->addRows(filas);
+    pantalla->lista->selectItem(pantalla->lista->item(kFilas / 2));
+    const auto despues = std::make_unique<std::vector<char>>(64 * 1024, 'x');
+    const double abierta = ResidenteMb();
+    ASSERT_GT(abierta - antes, 20.0) << "the list holds memory of its own";
+
+    delete pantalla;
+    const double cerrada = ResidenteMb();
+    EXPECT_LT(cerrada - antes, (abierta - antes) / 2)
+        << "resident before " << antes << " MB, with the list " << abierta << " MB, after " << cerrada << " MB";
+}
+#endif
 
 } // namespace
