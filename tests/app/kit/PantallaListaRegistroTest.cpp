@@ -179,6 +179,9 @@ TEST(ListaRegistroDestruida, TheBoxWithTheFocusIsNotLeftThroughItsHandlerAsTheSc
 }
 
 
+// Under AddressSanitizer the allocator is the sanitizer's, which keeps
+// freed blocks in quarantine and answers no trim.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // This process's resident memory, in MiB.
 double ResidenteMb()
 {
@@ -191,7 +194,6 @@ double ResidenteMb()
     return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-#if defined(__GLIBC__)
 // A long list's rows are freed with its screen, and what they held goes
 // back to the system: without it the process keeps it resident. Something
 // allocated after the rows and kept (as the program goes on allocating)

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Under AddressSanitizer the allocator is the sanitizer's, which keeps
+// freed blocks in quarantine and answers no trim.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // This process's resident memory, in MiB.
 double residentMb()
 {
@@ -23,7 +26,6 @@ double residentMb()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-#if defined(__GLIBC__)
 // Many small blocks, as a long list's rows are, freed while a block
 // allocated after them is kept: the allocator does not hand them back by
 // itself, since they do not lie at its heap's top.
