@@ -5,6 +5,16 @@
 
 namespace tesmarn {
 
+namespace {
+
+// The key of a presenter's record as read; 0 for none.
+qint32 LeidaClave(const automation::Variant& leido)
+{
+    return leido.isArray() ? automation::Variant(leido.at(leido.lbound())).toLong() : 0;
+}
+
+} // namespace
+
 cTPresentador::cTPresentador()
     : m_fila(kTablaTPresentador)
 {
@@ -46,9 +56,9 @@ qint32 cTPresentador::Guardar(automation::Variant* leido)
             Conexion().BaseDatos().scalar(QStringLiteral("SELECT min(codpres) FROM TPresentador"));
         const qint32 guardado = primero.isEmpty() || primero.isNull() ? 0 : primero.toLong();
         if (guardado != 0) {
-            // The caller read that there was none: another copy has stored
-            // one since.
-            if (FilaTabla::ConLectura(leido))
+            // A caller that read no presenter, or another one, learns that
+            // another copy has stored one since.
+            if (FilaTabla::ConLectura(leido) && LeidaClave(*leido) != guardado)
                 throw RegistroCambiado(m_fila.Tabla(), guardado);
             datTPresentador_codpres(guardado);
         }

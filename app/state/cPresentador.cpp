@@ -136,7 +136,6 @@ std::int32_t cPresentador::GuardarPresentador()
         return 0;
     }
     m_leido = argumentos[1];
-    CODPRES = resultado;
     Modificado = false;
     return resultado;
 }

@@ -3,10 +3,6 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/dao/DaoError.h"
 
-#include <QFile>
-
-#include <sqlite3.h>
-
 #include <functional>
 
 using automation::Arguments;
@@ -28,20 +24,6 @@ protected:
 public:
     // Reached by the table of cases below.
     using StoreFixture::Fachada;
-
-    // The other copy: statements on a connection of its own, outside the
-    // library's.
-    void OtraCopia(const QString& sql) const
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(m_bases.mod()).constData(), &db), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-        const std::string mensaje = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << mensaje;
-    }
 
     // The number of the error a call raises; 0 when it raises none.
     static int NumeroDeError(const std::function<void()>& llamada)
