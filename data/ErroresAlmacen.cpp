@@ -12,6 +12,15 @@ automation::Error RegistroInexistente(const char* tabla, qint64 clave)
                                 .arg(clave));
 }
 
+automation::Error RegistroCambiado(const char* tabla, qint64 clave)
+{
+    return dao::engineError(dao::ErrorNumber::DataChanged,
+                            QStringLiteral("Data has changed: the row %2 of %1 was changed by another user after it "
+                                           "was read; nothing was saved.")
+                                .arg(QString::fromLatin1(tabla))
+                                .arg(clave));
+}
+
 automation::Error DeclaracionRepetida(qint64 declarante, qint64 ejercicio)
 {
     return dao::engineError(dao::ErrorNumber::DuplicateKey,

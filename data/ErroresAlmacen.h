@@ -9,6 +9,11 @@ namespace tesmarn {
 // (3021), the number callers test for.
 automation::Error RegistroInexistente(const char* tabla, qint64 clave);
 
+// A save of a row that another copy of the program changed after the caller
+// read it: nothing was stored. Numbered as the engine's "data has changed"
+// (3197), the number the program tests for.
+automation::Error RegistroCambiado(const char* tabla, qint64 clave);
+
 // A second declaration of a year for a declarant that already has one.
 // Numbered as the database's duplicate-key error (3022).
 automation::Error DeclaracionRepetida(qint64 declarante, qint64 ejercicio);

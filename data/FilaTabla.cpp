@@ -66,6 +66,25 @@ Variant ValorInicial(TipoColumna tipo)
     return Variant(qint32(0));
 }
 
+// Two records alike slot by slot: the same value, or a number or a text that
+// reads the same (a record handed back may carry a slot in another type).
+bool MismoRegistro(const Variant& a, const Variant& b)
+{
+    if (!a.isArray() || !b.isArray() || a.dimensions() != 1 || b.dimensions() != 1 || a.lbound() != b.lbound()
+        || a.ubound() != b.ubound())
+        return false;
+    for (int i = a.lbound(); i <= a.ubound(); ++i) {
+        const Variant& x = a.at(i);
+        const Variant& y = b.at(i);
+        if (x == y)
+            continue;
+        const auto escalar = [](const Variant& v) { return !v.isEmpty() && !v.isNull() && !v.isArray(); };
+        if (!escalar(x) || !escalar(y) || x.toString() != y.toString())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FilaTabla::FilaTabla(const char* tabla, std::span<const ColumnaTabla> columnas)
@@ -201,6 +220,37 @@ qint32 FilaTabla::Guardar()
             return clave;
     }
     throw RegistroInexistente(m_tabla, clave);
+}
+
+qint32 FilaTabla::GuardarLeido(Variant* leido, const std::function<Variant()>& releer)
+{
+    if (!ConLectura(leido))
+        return Guardar();
+    // The comparison, the write and the read back hold the database
+    // together, so no other copy's save falls between them.
+    dao::Transaction transaccion(Conexion().BaseDatos());
+    if (Clave() > 0 && leido->isArray()) {
+        const Variant ahora = releer();
+        if (ahora.isArray() && !MismoRegistro(ahora, *leido))
+            throw RegistroCambiado(m_tabla, Clave());
+    }
+    const qint32 clave = Guardar();
+    Escribir(0, clave);
+    Variant guardado = releer();
+    transaccion.commit();
+    *leido = std::move(guardado);
+    return clave;
+}
+
+Variant FilaTabla::RegistroGuardado() const
+{
+    dao::Recordset rs = Conexion().openRecordset(
+        SqlSeleccionar() + QStringLiteral(" WHERE %1 = ?").arg(QString::fromLatin1(m_columnas[0].nombre)), {Clave()});
+    if (rs.recordCount() == 0)
+        return Variant();
+    FilaTabla guardada(m_tabla, m_columnas);
+    guardada.Cargar(rs);
+    return guardada.ARegistro();
 }
 
 void FilaTabla::Borrar()

@@ -4,6 +4,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/dao/Recordset.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,20 @@ public:
     // A key of 0 inserts and answers the new key; a key above 0 updates its
     // row and fails when there is none; a negative key is refused.
     qint32 Guardar();
+    // Guardar for a caller that keeps what it read: `leido` is the record its
+    // load handed out (Null for a new row) and `releer` reads the row of the
+    // key the same way now. Within the save's write transaction, a stored row
+    // that no longer reads as `leido` was changed meanwhile (by another copy
+    // of the program): nothing is stored and RegistroCambiado is raised.
+    // After the save `leido` holds the row as now stored, read in the same
+    // transaction. No `leido` (null or Empty) saves as Guardar does; so does
+    // a row that is gone (`releer` gives no record).
+    qint32 GuardarLeido(automation::Variant* leido, const std::function<automation::Variant()>& releer);
+    // Whether a caller handed back what it read (GuardarLeido's `leido`).
+    static bool ConLectura(const automation::Variant* leido) { return leido && !leido->isEmpty(); }
+    // The stored row of the key as its record (ARegistro); Empty when the key
+    // has no row.
+    automation::Variant RegistroGuardado() const;
     // Deletes the row of the key.
     void Borrar();
 

@@ -19,7 +19,13 @@ const std::vector<automation::Member<cArrendamiento>>& cArrendamiento::members()
         {"GuardarArrendamiento_2007", CallKind::Method,
          [](Self& s, Arguments& a) { return Variant(s.GuardarArrendamiento_2007(requiredArgument(a, 0))); }},
         {"GuardarArrendamiento", CallKind::Method,
-         [](Self& s, Arguments& a) { return Variant(s.GuardarArrendamiento(requiredArgument(a, 0))); }},
+         [](Self& s, Arguments& a) {
+             Variant leido = automation::argument(a, 1);
+             const qint32 clave = s.GuardarArrendamiento(requiredArgument(a, 0), &leido);
+             if (a.size() > 1)
+                 a[1] = leido;
+             return Variant(clave);
+         }},
         {"ObtenerArrendamientos", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ObtenerArrendamientos(requiredArgument(a, 0).toLong()); }},
         {"ObtenerTodosLosArr", CallKind::Method,
@@ -52,12 +58,14 @@ qint32 cArrendamiento::GuardarArrendamiento_2007(const Variant& vBufferResultado
     return GuardarArrendamiento(vBufferResultado);
 }
 
-qint32 cArrendamiento::GuardarArrendamiento(const Variant& vBufferResultado)
+qint32 cArrendamiento::GuardarArrendamiento(const Variant& vBufferResultado, Variant* vLeido)
 {
     cTArrendamientos tabla;
     tabla.Fila().DesdeRegistro(vBufferResultado);
     // The save leaves the working database open.
-    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] { return tabla.Fila().Guardar(); });
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
+        return tabla.Fila().GuardarLeido(vLeido, [&] { return tabla.CargarArrendamiento(); });
+    });
 }
 
 Variant cArrendamiento::ObtenerArrendamientos(qint32 lngDeclaracion)

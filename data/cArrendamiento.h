@@ -12,8 +12,11 @@ public:
 
     // The import's save for the layouts before 2008: the same as GuardarArrendamiento.
     qint32 GuardarArrendamiento_2007(const automation::Variant& vBufferResultado);
-    // Slot 0 equal to 0 inserts; any other key updates its row. Answers the key.
-    qint32 GuardarArrendamiento(const automation::Variant& vBufferResultado);
+    // Slot 0 equal to 0 inserts; any other key updates its row. Answers the key. With vLeido, what the caller read
+    // (the record CargarArrendamiento handed out, Null for a new one): nothing is stored when another copy of the
+    // program changed the lease since (error 3197), and after a save vLeido comes back as the record now stored.
+    // Without it the save goes ahead as ever.
+    qint32 GuardarArrendamiento(const automation::Variant& vBufferResultado, automation::Variant* vLeido = nullptr);
     automation::Variant ObtenerArrendamientos(qint32 lngDeclaracion);
     automation::Variant ObtenerTodosLosArr(qint32 lngDeclaracion);
     // ObtenerTodosLosArr in parts: at most `lngCuantos` leases after the one

@@ -24,7 +24,13 @@ const std::vector<automation::Member<cDeclarado>>& cDeclarado::members()
                                                      texto(8), texto(9), texto(10)));
          }},
         {"GuardarDeclarado", CallKind::Method,
-         [](Self& s, Arguments& a) { return Variant(s.GuardarDeclarado(requiredArgument(a, 0))); }},
+         [](Self& s, Arguments& a) {
+             Variant leido = automation::argument(a, 1);
+             const qint32 clave = s.GuardarDeclarado(requiredArgument(a, 0), &leido);
+             if (a.size() > 1)
+                 a[1] = leido;
+             return Variant(clave);
+         }},
         {"ObtenerDeclarados", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ObtenerDeclarados(requiredArgument(a, 0).toLong()); }},
         {"ObtenerDeclaradosOpe", CallKind::Method,
@@ -79,12 +85,14 @@ bool cDeclarado::DeclaradosCoincidentes(const QString& strCodDecl, const QString
     });
 }
 
-qint32 cDeclarado::GuardarDeclarado(const Variant& vBufferResultado)
+qint32 cDeclarado::GuardarDeclarado(const Variant& vBufferResultado, Variant* vLeido)
 {
     cTDeclarados tabla;
     tabla.Fila().DesdeRegistro(vBufferResultado);
     // The save leaves the working database open.
-    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] { return tabla.Fila().Guardar(); });
+    return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
+        return tabla.Fila().GuardarLeido(vLeido, [&] { return tabla.CargarDeclarado(); });
+    });
 }
 
 Variant cDeclarado::ObtenerDeclarados(qint32 lngDeclaracion)

@@ -15,8 +15,11 @@ public:
                                 const QString& strOptArr, const QString& strOptSeg, const QString& strOptRep,
                                 qint32 lngCodOpe, qint32 lngEjerImp, const QString& opeivacaja,
                                 const QString& opeinvsujpas, const QString& operegposadu);
-    // Slot 0 equal to 0 inserts; any other key updates its row. Answers the key.
-    qint32 GuardarDeclarado(const automation::Variant& vBufferResultado);
+    // Slot 0 equal to 0 inserts; any other key updates its row. Answers the key. With vLeido, what the caller read
+    // (the record CargarDeclarado handed out, Null for a new one): nothing is stored when another copy of the
+    // program changed the party since (error 3197), and after a save vLeido comes back as the record now stored.
+    // Without it the save goes ahead as ever.
+    qint32 GuardarDeclarado(const automation::Variant& vBufferResultado, automation::Variant* vLeido = nullptr);
     automation::Variant ObtenerDeclarados(qint32 lngDeclaracion);
     automation::Variant ObtenerDeclaradosOpe(qint32 lngDeclaracion);
     // The same rows in parts, for a reader that streams them: at most

@@ -25,7 +25,13 @@ const std::vector<automation::Member<cDeclarante>>& cDeclarante::members()
              return Variant();
          }},
         {"GuardarDeclarante", CallKind::Method,
-         [](Self& s, Arguments& a) { return Variant(s.GuardarDeclarante(requiredArgument(a, 0))); }},
+         [](Self& s, Arguments& a) {
+             Variant leido = automation::argument(a, 1);
+             const qint32 clave = s.GuardarDeclarante(requiredArgument(a, 0), &leido);
+             if (a.size() > 1)
+                 a[1] = leido;
+             return Variant(clave);
+         }},
         {"EliminarDeclarante", CallKind::Method,
          [](Self& s, Arguments& a) {
              const qint32 clave = requiredArgument(a, 0).toLong();
@@ -52,13 +58,13 @@ void cDeclarante::CargarDeclarante(qint32 lngCoddec, Variant& vBufferResultado)
     });
 }
 
-qint32 cDeclarante::GuardarDeclarante(const Variant& vBufferResultado)
+qint32 cDeclarante::GuardarDeclarante(const Variant& vBufferResultado, Variant* vLeido)
 {
     // The save leaves the working database open.
     return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
         cTDeclarante tabla;
         tabla.Fila().DesdeRegistro(vBufferResultado);
-        return tabla.Fila().Guardar();
+        return tabla.Fila().GuardarLeido(vLeido, [&] { return tabla.Fila().RegistroGuardado(); });
     });
 }
 

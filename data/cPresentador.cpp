@@ -23,7 +23,13 @@ const std::vector<automation::Member<cPresentador>>& cPresentador::members()
              return Variant();
          }},
         {"GuardarPresentador", CallKind::Method,
-         [](Self& s, Arguments& a) { return Variant(s.GuardarPresentador(requiredArgument(a, 0))); }},
+         [](Self& s, Arguments& a) {
+             Variant leido = automation::argument(a, 1);
+             const qint32 clave = s.GuardarPresentador(requiredArgument(a, 0), &leido);
+             if (a.size() > 1)
+                 a[1] = leido;
+             return Variant(clave);
+         }},
         {"EliminarPresentador", CallKind::Method,
          [](Self& s, Arguments& a) {
              s.EliminarPresentador(requiredArgument(a, 0).toLong());
@@ -44,13 +50,13 @@ void cPresentador::CargarPresentador(Variant& vBufferResultado)
     });
 }
 
-qint32 cPresentador::GuardarPresentador(const Variant& vBufferResultado)
+qint32 cPresentador::GuardarPresentador(const Variant& vBufferResultado, Variant* vLeido)
 {
     // The save leaves the working database open.
     return Atender({nullptr, bd347mod, mdbmod, AlTerminar::DejarAbierta}, [&] {
         cTPresentador tabla;
         tabla.Fila().DesdeRegistro(vBufferResultado);
-        return tabla.Fila().Guardar();
+        return tabla.Guardar(vLeido);
     });
 }
 

@@ -1,9 +1,19 @@
 #include "data/cTPresentador.h"
 
+#include "data/ErroresAlmacen.h"
 #include "data/cConexionDAO.h"
 
 namespace tesmarn {
 
+namespace {
+
+// The key of a presenter's record as read; 0 for none.
+qint32 LeidaClave(const automation::Variant& leido)
+{
+    return leido.isArray() ? automation::Variant(leido.at(leido.lbound())).toLong() : 0;
+}
+
+} // namespace
 
 cTPresentador::cTPresentador()
     : m_fila(kTablaTPresentador)
@@ -34,6 +44,28 @@ bool cTPresentador::Seleccionar()
         return false;
     m_fila.Cargar(rs);
     return true;
+}
+
+qint32 cTPresentador::Guardar(automation::Variant* leido)
+{
+    // The look for a stored presenter and the write hold the database
+    // together: two copies saving a first presenter at once store one.
+    dao::Transaction transaccion(Conexion().BaseDatos());
+    if (m_fila.Clave() == 0) {
+        const automation::Variant primero =
+            Conexion().BaseDatos().scalar(QStringLiteral("SELECT min(codpres) FROM TPresentador"));
+        const qint32 guardado = primero.isEmpty() || primero.isNull() ? 0 : primero.toLong();
+        if (guardado != 0) {
+            // A caller that read no presenter, or another one, learns that
+            // another copy has stored one since.
+            if (FilaTabla::ConLectura(leido) && LeidaClave(*leido) != guardado)
+                throw RegistroCambiado(m_fila.Tabla(), guardado);
+            datTPresentador_codpres(guardado);
+        }
+    }
+    const qint32 clave = m_fila.GuardarLeido(leido, [this] { return m_fila.RegistroGuardado(); });
+    transaccion.commit();
+    return clave;
 }
 
 qint32 cTPresentador::ExisteNif()

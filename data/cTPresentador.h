@@ -5,7 +5,9 @@
 
 namespace tesmarn {
 
-// The table TPresentador: the presenter, held as its first row.
+// The table TPresentador: the presenter, held as its first row. A working
+// file saved by two copies of the program at once may hold a second row; the
+// first is the one shown, saved to and filed, as it always was.
 class cTPresentador
 {
 public:
@@ -38,6 +40,11 @@ public:
     // Reads the first row (lowest key); False, fields untouched, when the
     // table is empty.
     bool Seleccionar();
+    // Stores the fields. There is one presenter: a key of 0 saves over the
+    // stored one, if any, rather than adding a second. With `leido`, what
+    // the caller read (FilaTabla::GuardarLeido), a presenter stored or
+    // changed by another copy since is not saved over (RegistroCambiado).
+    qint32 Guardar(automation::Variant* leido);
     // The key of the row whose whole NIF equals the field, without case.
     qint32 ExisteNif();
 

@@ -7,6 +7,7 @@
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cDeclarante.h"
 
@@ -47,7 +48,14 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
             RecuperarFocoEnFalta(faltas, cmdAceptar);
             return;
         }
-        d.GuardarDeclarante();
+        if (d.GuardarDeclarante() == 0) {
+            // Another copy changed the declarant: nothing was stored, and the
+            // screen shows it as stored, to be saved over if wished.
+            MostrarDatos();
+            General::AvisarRegistroCambiado(this);
+            RecuperarFoco(cmdAceptar);
+            return;
+        }
         MenusPorEstado::HabilitarMenu();
         if (aDeclaraciones)
             General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);

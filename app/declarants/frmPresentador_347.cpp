@@ -6,6 +6,7 @@
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cPresentador.h"
 
@@ -45,8 +46,16 @@ void frmPresentador_347::TerminarEdicion(int lngAccion)
         if (!p.Modificado) {
             CerrarPantalla();
         } else if (p.ValidarPresentador()) {
-            p.GuardarPresentador();
-            CerrarPantalla();
+            if (p.GuardarPresentador() != 0) {
+                CerrarPantalla();
+                break;
+            }
+            // Another copy changed the presenter: nothing was stored, and
+            // the screen shows the stored one, to be saved over if wished.
+            MostrarDatos();
+            cmdEliminar->setEnabled(p.CODPRES != 0);
+            General::AvisarRegistroCambiado(this);
+            RecuperarFoco(cmdAceptar);
         } else {
             RecuperarFocoEnFalta(p.ErroresPresentador(), cmdAceptar);
         }

@@ -14,6 +14,7 @@
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
@@ -664,11 +665,17 @@ void frmArrendamientos_347::cmdGuardar_Click()
         General::EnfocarPrimeraFalta(this, arr().ErroresValidacion(), CajasDeFaltaArrendamiento());
         return;
     }
-    arr().codarr = arr().GuardarArrendamiento();
+    // 0: another copy changed the lease, nothing was stored and the lease is
+    // loaded as stored; it is shown so, with its row, to be edited again.
+    const std::int32_t guardado = arr().GuardarArrendamiento();
+    if (guardado != 0)
+        arr().codarr = guardado;
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     ActualizarModo(CambioLista::DeClave(arr().codarr));
     MostrarArrendamiento();
     lsvArrendamientos->setFocus();
+    if (guardado == 0)
+        General::AvisarRegistroCambiado(this);
 }
 
 void frmArrendamientos_347::cmdCancelar_Click()

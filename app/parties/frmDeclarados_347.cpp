@@ -16,6 +16,7 @@
 #include "kit/InformarError.h"
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
@@ -658,12 +659,19 @@ void frmDeclarados_347::cmdGuardar_Click()
         General::EnfocarPrimeraFalta(this, D().ErroresValidacion(), CajasDeFaltaDeclarado());
         return;
     }
+    // 0: another copy changed the party, nothing was stored and the party is
+    // loaded as stored; it is shown so, with its row, to be edited again.
     const std::int32_t clave = D().GuardarDeclarado();
-    D().codope = clave;
+    if (clave != 0)
+        D().codope = clave;
     FijarModo(ModoDeclaradosConsulta);
-    ActualizarModo(CambioLista::DeClave(clave));
+    ActualizarModo(CambioLista::DeClave(D().codope));
+    if (clave == 0)
+        MostrarDeclarado();
     if (lsvDeclarados->itemCount() > 0)
         lsvDeclarados->setFocus();
+    if (clave == 0)
+        General::AvisarRegistroCambiado(this);
 }
 
 void frmDeclarados_347::cmdCancelar_Click()

@@ -7,6 +7,7 @@
 #include "kit/FilasPorClave.h"
 #include "kit/GeneralConversion.h"
 #include "kit/ListaErroresValidacion.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
@@ -209,6 +210,8 @@ void cArrendamiento::CargarArrendamiento()
     m_centimos = std::llround(numero(valor(Cargado("importe"))));
     for (const ColumnaTexto& t : kTextos)
         m_textos[t.campo] = texto(t.cargado);
+    m_leido = fila;
+    m_claveLeida = clave;
 }
 
 void cArrendamiento::ObtenerArrendamientos(std::int32_t lngDeclaracion)
@@ -280,8 +283,24 @@ std::int32_t cArrendamiento::GuardarArrendamiento()
     registro.at(kImporte) = Variant(double(m_centimos));
     for (const ColumnaTexto& t : kTextos)
         registro.at(t.guardado) = Variant(m_textos[t.campo]);
-    automation::Arguments argumentos{registro};
-    const std::int32_t clave = fachada().call(QStringLiteral("GuardarArrendamiento"), argumentos).toLong();
+    // What was read goes back only with the lease it was read for; a new
+    // lease read nothing (Null).
+    const Variant leido = codarr == 0 ? Variant::null() : codarr == m_claveLeida ? m_leido : Variant();
+    automation::Arguments argumentos{registro, leido};
+    std::int32_t clave = 0;
+    try {
+        clave = fachada().call(QStringLiteral("GuardarArrendamiento"), argumentos).toLong();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroCambiado(e))
+            throw;
+        CargarArrendamiento();
+        Modificado = false;
+        return 0;
+    }
+    if (!leido.isEmpty()) {
+        m_leido = argumentos[1];
+        m_claveLeida = clave;
+    }
     Modificado = false;
     return clave;
 }

@@ -78,7 +78,9 @@ public:
     // How many leases `lngDeclaracion` has.
     std::int32_t ContarArrendamientos(std::int32_t lngDeclaracion);
     // Inserts (codarr 0) or updates the lease; answers its key, which the
-    // caller writes into codarr.
+    // caller writes into codarr. When another copy of the program changed the
+    // lease after this one read it, nothing is stored: the lease as stored is
+    // loaded instead and the answer is 0.
     std::int32_t GuardarArrendamiento();
     // The faults that forbid a save, as a ListaErroresValidacion (group,
     // code), or Empty when there are none.
@@ -104,6 +106,10 @@ private:
 
     std::array<QString, NumeroCamposTexto> m_textos;
     std::int64_t m_centimos = 0;
+    // The lease the library last handed out (load or save) and its key,
+    // which its save hands back to find another copy's change.
+    automation::Variant m_leido;
+    std::int32_t m_claveLeida = 0;
 };
 
 } // namespace ulmora

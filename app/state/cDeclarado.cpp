@@ -8,6 +8,7 @@
 #include "kit/FilasPorClave.h"
 #include "kit/GeneralConversion.h"
 #include "kit/ListaErroresValidacion.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/VentanaModal.h"
 #include "kit/cGeneral.h"
 #include "kit/frmListaErrores_347.h"
@@ -324,8 +325,24 @@ Variant cDeclarado::RegistroGuardar() const
 
 std::int32_t cDeclarado::GuardarDeclarado()
 {
-    automation::Arguments argumentos{RegistroGuardar()};
-    const std::int32_t clave = Biblioteca().call(QStringLiteral("GuardarDeclarado"), argumentos).toLong();
+    // What was read goes back only with the party it was read for; a new
+    // party read nothing (Null).
+    const Variant leido = codope == 0 ? Variant::null() : codope == m_claveLeida ? m_leido : Variant();
+    automation::Arguments argumentos{RegistroGuardar(), leido};
+    std::int32_t clave = 0;
+    try {
+        clave = Biblioteca().call(QStringLiteral("GuardarDeclarado"), argumentos).toLong();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroCambiado(e))
+            throw;
+        CargarDeclarado();
+        Modificado = false;
+        return 0;
+    }
+    if (!leido.isEmpty()) {
+        m_leido = argumentos[1];
+        m_claveLeida = clave;
+    }
     Modificado = false;
     return clave;
 }
@@ -432,6 +449,8 @@ void cDeclarado::CargarDeclarado()
         ejerimp = ejerimpLeido;
         m_textos = textos;
         m_centesimas = importes;
+        m_leido = BufferDeclarado;
+        m_claveLeida = codope;
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("cDeclarado.CargarDeclarado"));
     }

@@ -96,7 +96,9 @@ public:
         GrupoImportes = 6,
         GrupoRepetido = 7, // the same party twice, and the cash amount's year
     };
-    // Saves the party; answers its key (not copied into codope).
+    // Saves the party; answers its key (not copied into codope). When another
+    // copy of the program changed the party after this one read it, nothing
+    // is stored: the party as stored is loaded instead and the answer is 0.
     std::int32_t GuardarDeclarado();
     // True when another party of the open declaration has the same NIF, key,
     // flags and cash year.
@@ -151,6 +153,10 @@ private:
     std::int32_t m_provo = 0;
     std::array<QString, NumTextos> m_textos{};
     std::array<std::int64_t, NumImportes> m_centesimas{};
+    // The party the library last handed out (load or save) and its key,
+    // which its save hands back to find another copy's change.
+    automation::Variant m_leido;
+    std::int32_t m_claveLeida = 0;
 };
 
 // The thirteen amount boxes of the party, in the order the rules clear them.

@@ -3,6 +3,7 @@
 #include "kit/Automatizacion.h"
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/cGeneral.h"
 #include "state/DatosPersona.h"
 
@@ -76,10 +77,12 @@ void cDeclarante::InicializaDatos()
 void cDeclarante::CargarDeclarante(std::int32_t lngCoddec, const Variant& vDatos)
 {
     Variant r = vDatos;
+    m_leido = Variant();
     if (!r.isArray()) {
         automation::Arguments argumentos{Variant(lngCoddec), Variant()};
         biblioteca().call(QStringLiteral("CargarDeclarante"), argumentos);
         r = argumentos[1];
+        m_leido = r;
     }
     CODDEC = EnteroDe(r.at(Ranura("coddec")));
     LeerPersona(r);
@@ -113,8 +116,21 @@ std::int32_t cDeclarante::GuardarDeclarante()
     };
     for (const auto& [ranura, texto] : textos)
         r.at(ranura) = texto.trimmed();
-    automation::Arguments argumentos{r};
-    const std::int32_t clave = biblioteca().call(QStringLiteral("GuardarDeclarante"), argumentos).toLong();
+    // What was read goes back only with the declarant it was read for.
+    const bool leido = CODDEC != 0 && m_leido.isArray() && EnteroDe(m_leido.at(Ranura("coddec"))) == CODDEC;
+    automation::Arguments argumentos{r, leido ? m_leido : Variant()};
+    std::int32_t clave = 0;
+    try {
+        clave = biblioteca().call(QStringLiteral("GuardarDeclarante"), argumentos).toLong();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroCambiado(e))
+            throw;
+        CargarDeclarante(CODDEC);
+        Modificado = false;
+        return 0;
+    }
+    if (leido)
+        m_leido = argumentos[1];
     Modificado = false;
     return clave;
 }

@@ -40,7 +40,10 @@ public:
     void InicializaDatos();
     // Loads the declarant `lngCoddec` (or takes the given 18-slot record).
     void CargarDeclarante(std::int32_t lngCoddec, const automation::Variant& vDatos = automation::Variant());
-    // Stores the declarant; answers its key (CODDEC is left as it was).
+    // Stores the declarant; answers its key (CODDEC is left as it was). When
+    // another copy of the program changed the declarant after this one read
+    // it, nothing is stored: the declarant as stored is loaded instead and
+    // the answer is 0.
     std::int32_t GuardarDeclarante();
     // Raises "no current record" when CODDEC is no longer stored (another
     // copy of the program deleted it).
@@ -67,6 +70,10 @@ public:
 private:
     cDeclarante() = default;
     void Limpiar();
+    // The record the library handed out at the last load or save of a
+    // stored declarant, which its save hands back to find another copy's
+    // change; Empty when the fields came from elsewhere.
+    automation::Variant m_leido;
 };
 
 } // namespace ulmora

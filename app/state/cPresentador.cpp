@@ -2,6 +2,7 @@
 
 #include "kit/Automatizacion.h"
 #include "kit/GeneralEnlace.h"
+#include "kit/RegistroCambiado.h"
 #include "kit/cGeneral.h"
 #include "state/DatosPersona.h"
 
@@ -46,6 +47,7 @@ void cPresentador::CargarPresentador()
     automation::Arguments argumentos{Variant()};
     biblioteca().call(QStringLiteral("CargarPresentador"), argumentos);
     CargarPresentador(argumentos[0]);
+    m_leido = argumentos[0];
 }
 
 void cPresentador::CargarPresentador(const Variant& r)
@@ -122,8 +124,18 @@ bool cPresentador::ValidarPresentador()
 
 std::int32_t cPresentador::GuardarPresentador()
 {
-    automation::Arguments argumentos{Registro()};
-    const std::int32_t resultado = biblioteca().call(QStringLiteral("GuardarPresentador"), argumentos).toLong();
+    automation::Arguments argumentos{Registro(), m_leido};
+    std::int32_t resultado = 0;
+    try {
+        resultado = biblioteca().call(QStringLiteral("GuardarPresentador"), argumentos).toLong();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroCambiado(e))
+            throw;
+        CargarPresentador();
+        Modificado = false;
+        return 0;
+    }
+    m_leido = argumentos[1];
     Modificado = false;
     return resultado;
 }

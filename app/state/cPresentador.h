@@ -36,7 +36,10 @@ public:
     bool ValidarPresentador();
     // The faults of the current fields as (group, code) pairs; Null when none.
     automation::Variant ErroresPresentador() const;
-    // Inserts (CODPRES 0) or updates the stored presenter.
+    // Inserts (CODPRES 0) or updates the stored presenter and answers its
+    // key. When another copy of the program stored or changed the presenter
+    // after this one read it, nothing is stored: the presenter as stored is
+    // loaded instead and the answer is 0.
     std::int32_t GuardarPresentador();
     void EliminarPresentador();
 
@@ -49,6 +52,9 @@ private:
     cPresentador() = default;
     // The fields as an 18-slot record, each slot in its own type.
     automation::Variant Registro() const;
+    // The record the library handed out at the last load or save, which the
+    // save hands back to find another copy's change; Empty before any.
+    automation::Variant m_leido;
 };
 
 } // namespace ulmora

@@ -12,6 +12,7 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
 constexpr int NoSuchTable = 3078;
+constexpr int DataChanged = 3197;
 constexpr int TableLocked = 3211;
 constexpr int CouldNotUpdate = 3260;
 constexpr int NoSuchField = 3265;

@@ -1,10 +1,26 @@
 #include "support/StoreFixture.h"
 
+#include <QFile>
+
+#include <sqlite3.h>
+
 using automation::Variant;
 
 void StoreFixture::SetUp()
 {
     ASSERT_TRUE(m_bases.isValid()) << "build/Tablas/*.mdb could not be copied";
+}
+
+void StoreFixture::OtraCopia(const QString& sql) const
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(m_bases.mod()).constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const std::string mensaje = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << mensaje;
 }
 
 automation::Object StoreFixture::Fachada(const char* name) const

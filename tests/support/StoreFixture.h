@@ -21,6 +21,9 @@ protected:
     dao::Database Base() const;
     automation::Variant Escalar(const QString& sql, const automation::Arguments& params = {}) const;
     qint64 Filas(const char* tabla) const;
+    // Statements run as another copy of the program runs them: on a
+    // connection of their own, outside the library's.
+    void OtraCopia(const QString& sql) const;
 
     qint32 NuevoDeclarante(const QString& nif, const QString& nombre = QStringLiteral("NOMBRE"));
     qint32 NuevaDeclaracion(qint32 declarante, qint32 ejercicio, const QString& moneda = QStringLiteral("E"));

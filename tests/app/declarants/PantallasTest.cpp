@@ -168,6 +168,112 @@ TEST_F(Pantallas, PresenterTypedSavedReopenedAndDeleted)
     EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TPresentador"), "0");
 }
 
+// Another copy of the program stores or changes the record while this copy's
+// screen holds it: Aceptar stores nothing, tells so over the stored record,
+// and a second Aceptar saves over it.
+TEST_F(Pantallas, AcceptOverAnotherCopysChangeTellsAndShowsTheStoredRecord)
+{
+    struct Caso
+    {
+        const char* name;
+        std::int32_t offset;
+        bool declarante;
+    };
+    const Caso casos[] = {
+        {"presenter stored meanwhile, Spanish", 0, false},
+        {"presenter stored meanwhile, Basque", 10000, false},
+        {"declarant changed meanwhile, Spanish", 0, true},
+        {"declarant changed meanwhile, Basque", 10000, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        layout->sql("DELETE FROM TPresentador; DELETE FROM TDeclarante");
+        OffsetIdioma = c.offset;
+        declarantes::FormularioPersona* p = nullptr;
+        if (c.declarante) {
+            auto& d = cDeclarante::instancia();
+            d.CODDEC = GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME"));
+            layout->sql("UPDATE TDeclarante SET viad = 'CL', domiciliod = 'MAYOR', municipiod = 'BILBAO'");
+            d.Modo = 1;
+            d.Procedencia = 0;
+            d.InicializaDatos();
+            General::MostrarPantalla(NombrePantalla::frmDeclarante_347);
+            p = pantalla<frmDeclarante_347>();
+        } else {
+            ventana->ejecutar(ComandoMenu::mnuPresentador);
+            p = pantalla<frmPresentador_347>();
+        }
+        ASSERT_NE(p, nullptr);
+        const char* const tabla = c.declarante ? "TDeclarante" : "TPresentador";
+        const char* const contacto = c.declarante ? "nombrepd" : "nombrep";
+        if (!c.declarante) {
+            QTest::keyClicks(p->txtNIF, QStringLiteral("12345678z"));
+            QTest::keyClicks(p->txtNombre, QStringLiteral("mio"));
+            QTest::keyClicks(p->txtViaPub, QStringLiteral("mayor"));
+            QTest::keyClicks(p->txtCPost, QStringLiteral("48001"));
+            QTest::keyClicks(p->txtMunici, QStringLiteral("bilbao"));
+        }
+        QTest::keyClicks(p->txtNomPdc, QStringLiteral("contacto"));
+
+        // The other copy, through its own connection.
+        if (c.declarante)
+            layout->sql("UPDATE TDeclarante SET nombred = 'OTRA COPIA', telefonod = '944000000'");
+        else
+            layout->sql("INSERT INTO TPresentador (dni_cif, nombre, via, domicilio, cod, codpostal, municipio) "
+                        "VALUES ('11111111H', 'OTRA COPIA', 'CL', 'MENOR', 48, 2, 'BILBAO')");
+
+        QString aviso;
+        QString nombreDetras;
+        modales->AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            aviso = caja.txtMensaje->toPlainText();
+            nombreDetras = p->txtNombre->text();
+            caja.cmdAceptar->click();
+        });
+        QTest::mouseClick(p->cmdAceptar, Qt::LeftButton);
+        EXPECT_EQ(aviso, TablaCadenas::instancia().texto(775 + c.offset));
+        EXPECT_NE(aviso, TablaCadenas::instancia().texto(775 + 10000 - c.offset)) << "each language its own words";
+        EXPECT_EQ(nombreDetras, QStringLiteral("OTRA COPIA")) << "the stored record is shown under the message";
+        ASSERT_TRUE(c.declarante ? static_cast<QWidget*>(pantalla<frmDeclarante_347>())
+                                 : static_cast<QWidget*>(pantalla<frmPresentador_347>()))
+            << "the screen stays";
+        EXPECT_EQ(layout->valor(RutaMdbMod, QStringLiteral("SELECT count(*) || trim(max(nombre%1)) || "
+                                                           "coalesce(trim(max(%2)), '') FROM %3")
+                                                .arg(c.declarante ? "d" : "", contacto, tabla)
+                                                .toUtf8()
+                                                .constData()),
+                  "1OTRA COPIA")
+            << "one record, the other copy's, nothing of this save";
+        EXPECT_TRUE(p->txtNomPdc->text().trimmed().isEmpty()) << "nothing of what was typed";
+        if (!c.declarante) {
+            EXPECT_TRUE(static_cast<frmPresentador_347*>(p)->cmdEliminar->isEnabled());
+        }
+
+        // Saved again, over the stored record.
+        listas.clear();
+        avisos.clear();
+        QTest::keyClicks(p->txtNomPdc, QStringLiteral("contacto"));
+        QTest::mouseClick(p->cmdAceptar, Qt::LeftButton);
+        EXPECT_TRUE(listas.empty() && avisos.empty()) << (avisos.empty() ? "" : avisos.front().toStdString())
+                                                      << (listas.empty() ? 0 : Codigos(listas.front()).front());
+        EXPECT_EQ(layout->valor(RutaMdbMod, QStringLiteral("SELECT count(*) || trim(max(nombre%1)) || trim(max(%2)) FROM %3")
+                                                .arg(c.declarante ? "d" : "", contacto, tabla)
+                                                .toUtf8()
+                                                .constData()),
+                  "1OTRA COPIACONTACTO");
+        EXPECT_EQ(pantalla<frmPresentador_347>(), nullptr);
+        EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
+        for (QWidget* queda : {static_cast<QWidget*>(pantalla<frmPresentador_347>()),
+                               static_cast<QWidget*>(pantalla<frmDeclarante_347>())}) {
+            if (auto* f = qobject_cast<declarantes::FormularioPersona*>(queda)) {
+                modales->ResponderMensaje(true);
+                QTest::mouseClick(f->cmdCancelar, Qt::LeftButton);
+            }
+        }
+        asentar();
+    }
+    OffsetIdioma = 0;
+}
+
 TEST_F(Pantallas, CancelAfterAChangeAsksAndAcceptWithoutChangeJustCloses)
 {
     ventana->ejecutar(ComandoMenu::mnuPresentador);

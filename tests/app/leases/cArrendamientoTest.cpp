@@ -350,6 +350,35 @@ TEST_F(Arrendamiento, SavingToADeletedKeyFailsAndKeepsModified)
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }
 
+// Another copy changes the lease between this copy's load and its save.
+TEST_F(Arrendamiento, ASaveOverAnotherCopysChangeStoresNothingAndLoadsTheStoredLease)
+{
+    Valido();
+    const std::int32_t clave = a().GuardarArrendamiento();
+    a().codarr = clave;
+    a().CargarArrendamiento();
+    a().setImporte(99.0);
+    a().Modificado = true;
+    OtraCopia(QStringLiteral("UPDATE TArrendamientos SET razon = 'OTRA COPIA', nifa = '00000000T' WHERE codarr = %1")
+                  .arg(clave));
+
+    EXPECT_EQ(a().GuardarArrendamiento(), 0) << "nothing stored";
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT importe FROM TArrendamientos")).toDouble(), 123456.0);
+    EXPECT_EQ(a().codarr, clave);
+    EXPECT_EQ(a().Texto(C::razon).trimmed(), QStringLiteral("OTRA COPIA")) << "the stored lease is loaded";
+    EXPECT_EQ(a().ImporteCentimos(), 123456);
+    EXPECT_FALSE(a().Modificado);
+
+    // Changed again and saved: over the stored lease, and a save after a
+    // save stores too.
+    a().setImporte(99.0);
+    EXPECT_EQ(a().GuardarArrendamiento(), clave);
+    a().setImporte(98.0);
+    EXPECT_EQ(a().GuardarArrendamiento(), clave);
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT razon || nifa || importe FROM TArrendamientos")).toString(),
+              QStringLiteral("OTRA COPIA00000000T9800"));
+}
+
 TEST_F(Arrendamiento, ClearsOnlyInModesFiveSevenAndNine)
 {
     struct Case

@@ -169,6 +169,35 @@ TEST_F(Declarado, ARowReadAgainLeavesTheListAsAWholeReadWouldBe)
     EXPECT_EQ(D().BufferDeclarados, antes);
 }
 
+// Another copy changes the party between this copy's load and its save.
+TEST_F(Declarado, ASaveOverAnotherCopysChangeStoresNothingAndLoadsTheStoredParty)
+{
+    PartidaValida();
+    const qint32 clave = Guardar();
+    D().codope = clave;
+    D().CargarDeclarado();
+    D().setImporte(I::importe, 250.0);
+    D().Modificado = true;
+    OtraCopia(QStringLiteral("UPDATE tOperadores SET razon = 'OTRA COPIA', nifo = '00000000T' WHERE codope = %1")
+                  .arg(clave));
+
+    EXPECT_EQ(D().GuardarDeclarado(), 0) << "nothing stored";
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT importe FROM tOperadores")).toDouble(), 10000.0);
+    EXPECT_EQ(D().codope, clave);
+    EXPECT_EQ(D().texto(T::razon).trimmed(), QStringLiteral("OTRA COPIA")) << "the stored party is loaded";
+    EXPECT_EQ(D().centesimas(I::importe), 10000);
+    EXPECT_FALSE(D().Modificado);
+
+    // Changed again and saved: over the stored party, and a save after a
+    // save stores too.
+    D().setImporte(I::importe, 250.0);
+    EXPECT_EQ(D().GuardarDeclarado(), clave);
+    D().setImporte(I::importe, 300.0);
+    EXPECT_EQ(D().GuardarDeclarado(), clave);
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT razon || nifo || importe FROM tOperadores")).toString(),
+              QStringLiteral("OTRA COPIA00000000T30000"));
+}
+
 TEST_F(Declarado, FindsTheSamePartyTwiceOnlyAmongOtherParties)
 {
     PartidaValida();

@@ -35,7 +35,8 @@ constexpr int desplazamientoEuskera = 10000;
 // folder or refused by the disk, and of a written file that does not read as
 // written, the file dialogs' own parts (tool buttons, side panel, file list,
 // headings, menus, the question before a deletion, its title and its
-// answers), a version file's address that is not https.
+// answers), a version file's address that is not https, a save that stored
+// nothing because another copy of the program changed the record.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
                               426, 427, 428, 429, 430, 431, 432, 433, 435, 445, 446, 447, 448, 449,
                               465, 466, 467, 480, 510, 511, 520, 521, 522, 523, 524, 530, 531, 532, 533,
@@ -43,7 +44,7 @@ constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 
                               620, 621, 640, 641, 642, 643, 644, 700,
                               710, 711, 712, 713, 714, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726,
                               727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 738, 739, 740, 741, 742, 743,
-                              800, 801};
+                              775, 800, 801};
 
 const TablaCadenas& tabla()
 {
