@@ -14,6 +14,7 @@
 #include "kit/Idioma.h"
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
@@ -492,8 +493,33 @@ void frmArrendamientos_347::FilaElegida(QTreeWidgetItem* actual)
     if (clave == 0)
         return;
     arr().codarr = clave;
-    arr().CargarArrendamiento();
+    const bool guardado = arr().CargarArrendamiento();
     MostrarArrendamiento();
+    if (guardado)
+        return;
+    // Its row goes once the list has ended moving to it.
+    QTimer::singleShot(0, this, [this, clave] {
+        General::Protegido(objectName(), QStringLiteral("lsvArrendamientos_ItemClick"), [this, clave] {
+            const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+            if ((modo == ModoArrendamientosConsulta || modo == ModoArrendamientosBorrado) && FilaDeClave(clave))
+                QuitarDesaparecido(clave);
+        });
+    });
+}
+
+void frmArrendamientos_347::QuitarDesaparecido(std::int32_t clave)
+{
+    General::AvisarDesaparecido(General::Desaparecido::Arrendamiento);
+    auto& a = arr();
+    a.codarr = ClaveSiguiente(clave);
+    a.Modificado = false;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
+    ActualizarModo(CambioLista::DeClave(clave));
+    MostrarArrendamiento();
+    if (lsvArrendamientos->isEnabled())
+        lsvArrendamientos->setFocus();
+    else
+        cmdCrearArrendamiento->setFocus();
 }
 
 // --- Modes and looks --------------------------------------------------------------
@@ -578,6 +604,9 @@ void frmArrendamientos_347::PresentarLista(const CambioLista& cambio)
 void frmArrendamientos_347::PresentarEdicionLista()
 {
     PintarLista(false);
+    // A new lease is none of the rows listed.
+    if (cDeclaracion::instancia().ModoDeclaracion == ModoArrendamientosAlta)
+        lsvArrendamientos->clearSelection();
     HabilitarBotones();
 }
 
@@ -629,6 +658,12 @@ void frmArrendamientos_347::cmdEditar_Click()
 {
     if (!cmdEditar->isEnabled() || !cmdEditar->isVisible())
         return;
+    // The edit starts from the lease as stored now.
+    if (arr().codarr != 0 && !arr().CargarArrendamiento()) {
+        QuitarDesaparecido(arr().codarr);
+        return;
+    }
+    MostrarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosEdicion;
     ActualizarModo(CambioLista::Nada());
 }
@@ -639,7 +674,10 @@ void frmArrendamientos_347::cmdEliminar_Click()
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     const std::int32_t borrado = arr().codarr;
-    arr().EliminarArrendamiento();
+    if (!arr().EliminarArrendamiento()) {
+        QuitarDesaparecido(borrado);
+        return;
+    }
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosBorrado;
     if (siguiente != 0)
         arr().codarr = siguiente;
@@ -664,7 +702,19 @@ void frmArrendamientos_347::cmdGuardar_Click()
         General::EnfocarPrimeraFalta(this, arr().ErroresValidacion(), CajasDeFaltaArrendamiento());
         return;
     }
-    arr().codarr = arr().GuardarArrendamiento();
+    try {
+        arr().codarr = arr().GuardarArrendamiento();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroInexistente(e))
+            throw;
+        // Nothing was stored: either the lease edited is gone, or the
+        // declaration it belongs to.
+        if (arr().codarr != 0 && !arr().SigueGuardado(arr().codarr))
+            QuitarDesaparecido(arr().codarr);
+        else
+            General::AvisarDesaparecido(General::Desaparecido::DeclaracionAbierta);
+        return;
+    }
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     ActualizarModo(CambioLista::DeClave(arr().codarr));
     MostrarArrendamiento();
@@ -679,6 +729,10 @@ void frmArrendamientos_347::cmdCancelar_Click()
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     // Nothing was stored: the list stays as it is.
     ActualizarModo(CambioLista::Nada());
+    if (arr().codarr != 0 && arr().BufferArrendamiento.isNull()) {
+        QuitarDesaparecido(arr().codarr);
+        return;
+    }
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
         lsvArrendamientos->setFocus();
@@ -704,7 +758,10 @@ void frmArrendamientos_347::CambiarPantalla(DestinoPantalla destino)
         Descargar();
         General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
     } else {
-        cListaDeclaraciones::instancia().NoArrendamientos = lsvArrendamientos->itemCount();
+        // The count as stored: another copy of the program may have added
+        // or deleted leases since the list was read.
+        cListaDeclaraciones::instancia().NoArrendamientos =
+            arr().ContarArrendamientos(cListaDeclaraciones::instancia().CodDecla);
         // Shown before this screen goes, so that a failure leaves it open.
         if (General::MostrarPantalla(NombrePantalla::frmDeclarados_347))
             Descargar();
