@@ -7,8 +7,11 @@
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cDeclarante.h"
+
+#include "platform/automation/AutomationError.h"
 
 
 #include <QLabel>
@@ -47,7 +50,21 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
             RecuperarFocoEnFalta(faltas, cmdAceptar);
             return;
         }
-        d.GuardarDeclarante();
+        try {
+            d.GuardarDeclarante();
+        } catch (const automation::Error& e) {
+            if (!General::EsRegistroInexistente(e))
+                throw;
+            // Another copy of the program deleted the declarant, and its
+            // declarations with it: nothing is stored, and nothing of it is
+            // left open.
+            General::AvisarDesaparecido(General::Desaparecido::Declarante);
+            d.Modo = 2;
+            d.InicializaDatos();
+            MenusPorEstado::HabilitarMenu();
+            declarantes::Descargar(this);
+            return;
+        }
         MenusPorEstado::HabilitarMenu();
         if (aDeclaraciones)
             General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);

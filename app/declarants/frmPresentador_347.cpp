@@ -6,8 +6,11 @@
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cPresentador.h"
+
+#include "platform/automation/AutomationError.h"
 
 
 #include <QLabel>
@@ -45,7 +48,16 @@ void frmPresentador_347::TerminarEdicion(int lngAccion)
         if (!p.Modificado) {
             CerrarPantalla();
         } else if (p.ValidarPresentador()) {
-            p.GuardarPresentador();
+            try {
+                p.GuardarPresentador();
+            } catch (const automation::Error& e) {
+                if (!General::EsRegistroInexistente(e))
+                    throw;
+                // Another copy of the program deleted the presenter: nothing
+                // is stored.
+                General::AvisarDesaparecido(General::Desaparecido::Presentador);
+                p.Modificado = false;
+            }
             CerrarPantalla();
         } else {
             RecuperarFocoEnFalta(p.ErroresPresentador(), cmdAceptar);
