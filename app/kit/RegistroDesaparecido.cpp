@@ -48,6 +48,9 @@ QString TextoDesaparecido(Desaparecido que)
     case Desaparecido::EjercicioCreado:
         texto = 791;
         break;
+    case Desaparecido::DeclaracionImportada:
+        texto = 792;
+        break;
     }
     return Idioma::Texto(texto);
 }

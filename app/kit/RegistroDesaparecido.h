@@ -21,6 +21,7 @@ enum class Desaparecido {
     Declarante,
     Presentador,
     EjercicioCreado,    // a declaration of the chosen year now exists
+    DeclaracionImportada, // the declaration an import run fills
 };
 
 // The library's answer when the record a request names is no longer stored.
