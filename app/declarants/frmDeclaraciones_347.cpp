@@ -12,6 +12,7 @@
 #include "kit/GeneralListas.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/cGeneral.h"
@@ -553,6 +554,10 @@ void frmDeclaraciones_347::Abrir()
     if (!fila)
         return;
     auto& l = cListaDeclaraciones::instancia();
+    if (!l.SigueGuardada(fila->text(0).toInt())) {
+        QuitarDesaparecida(General::Desaparecido::Declaracion);
+        return;
+    }
     // Key, year and currency all come from the selected row.
     l.Moneda = fila->text(5);
     l.CodDecla = fila->text(0).toInt();
@@ -624,7 +629,8 @@ void frmDeclaraciones_347::Crear()
         return;
     }
     l.Moneda = QStringLiteral("E");
-    l.GuardarDeclaracion();
+    if (!Almacenar([&l] { l.GuardarDeclaracion(); }))
+        return;
     l.Modo = 1;
     l.NoDeclarados = 0;
     l.NoArrendamientos = 0;
@@ -647,9 +653,44 @@ void frmDeclaraciones_347::Copiar()
     }
     l.Moneda = QStringLiteral("E");
     l.CodDecla = origen.clave;
-    l.DuplicarDeclaracion(origen.ejercicio);
+    if (!Almacenar([&l, &origen] { l.DuplicarDeclaracion(origen.ejercicio); }))
+        return;
     l.Modo = 1;
     IrADeclarados();
+}
+
+bool frmDeclaraciones_347::Almacenar(const std::function<void()>& guardar)
+{
+    try {
+        guardar();
+        return true;
+    } catch (const automation::Error& e) {
+        const bool repetida = General::EsDeclaracionRepetida(e);
+        if (!repetida && !General::EsRegistroInexistente(e))
+            throw;
+        // Nothing was stored: the declarant is gone, the declaration copied
+        // is gone, or the year now has a declaration.
+        if (!repetida && !cDeclarante::instancia().SigueGuardado()) {
+            General::AvisarDesaparecido(General::Desaparecido::Declarante);
+            Cerrar();
+            return false;
+        }
+        QuitarDesaparecida(repetida ? General::Desaparecido::EjercicioCreado : General::Desaparecido::Declaracion);
+        return false;
+    }
+}
+
+void frmDeclaraciones_347::QuitarDesaparecida(General::Desaparecido que)
+{
+    General::AvisarDesaparecido(que);
+    // The list as stored now, browsing.
+    auto& l = cListaDeclaraciones::instancia();
+    l.Modo = 1;
+    l.CodDecla = 0;
+    RellenarListaDeclaraciones();
+    HabilitarBotones();
+    window()->activateWindow();
+    lsvDeclaraciones->setFocus();
 }
 
 void frmDeclaraciones_347::BorrarDeclaracion()
@@ -665,6 +706,10 @@ void frmDeclaraciones_347::BorrarDeclaracion()
     if (!borrar)
         return;
     auto& l = cListaDeclaraciones::instancia();
+    if (!l.SigueGuardada(fila->text(0).toInt())) {
+        QuitarDesaparecida(General::Desaparecido::Declaracion);
+        return;
+    }
     l.CodDecla = fila->text(0).toInt();
     l.EliminarDeclaracion();
     RellenarListaDeclaraciones();

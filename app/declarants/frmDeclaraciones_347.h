@@ -1,8 +1,11 @@
 #pragma once
 
+#include "kit/RegistroDesaparecido.h"
+
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -92,6 +95,13 @@ private:
     void volverAlAno();
     void Crear();
     void Copiar();
+    // Runs a command that stores a declaration; false when another copy of
+    // the program deleted what it needs or created the year meanwhile: the
+    // user is told, and the screen shows what is stored.
+    bool Almacenar(const std::function<void()>& guardar);
+    // What a command met is told gone (or already there), and the list shows
+    // the declarations stored now.
+    void QuitarDesaparecida(General::Desaparecido que);
     void Abrir();
     void Cerrar();
     void EditarDeclarante();

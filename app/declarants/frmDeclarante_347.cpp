@@ -8,8 +8,11 @@
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/RegistroCambiado.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cDeclarante.h"
+
+#include "platform/automation/AutomationError.h"
 
 
 #include <QLabel>
@@ -48,7 +51,23 @@ void frmDeclarante_347::TerminarEdicion(int lngAccion)
             RecuperarFocoEnFalta(faltas, cmdAceptar);
             return;
         }
-        if (d.GuardarDeclarante() == 0) {
+        std::int32_t guardado = 0;
+        try {
+            guardado = d.GuardarDeclarante();
+        } catch (const automation::Error& e) {
+            if (!General::EsRegistroInexistente(e))
+                throw;
+            // Another copy of the program deleted the declarant, and its
+            // declarations with it: nothing is stored, and nothing of it is
+            // left open.
+            General::AvisarDesaparecido(General::Desaparecido::Declarante);
+            d.Modo = 2;
+            d.InicializaDatos();
+            MenusPorEstado::HabilitarMenu();
+            declarantes::Descargar(this);
+            return;
+        }
+        if (guardado == 0) {
             // Another copy changed the declarant: nothing was stored, and the
             // screen shows it as stored, to be saved over if wished.
             MostrarDatos();

@@ -8,6 +8,7 @@
 #include "kit/GeneralEstilo.h"
 #include "kit/GeneralListas.h"
 #include "kit/Idioma.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/frmMsgBox_347.h"
@@ -265,6 +266,10 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
     if (!fila)
         return;
     d.CODDEC = fila->text(0).toInt();
+    if (!d.SigueGuardado()) {
+        QuitarDesaparecido();
+        return;
+    }
     if (d.AbrirBorrar == 0) {
         d.Modo = 1;
         cListaDeclaraciones::instancia().Modo = 1;
@@ -281,7 +286,21 @@ void frmListaDeclarantes_347::TerminarSeleccion(int lngAccion)
     lsvDeclarantes->setFocus();
     if (!borrar)
         return;
+    if (!d.SigueGuardado()) {
+        QuitarDesaparecido();
+        return;
+    }
     d.EliminarDeclarante();
+    lsvDeclarantes->setFocus();
+    RellenarLista();
+    PresentaBotones();
+}
+
+void frmListaDeclarantes_347::QuitarDesaparecido()
+{
+    General::AvisarDesaparecido(General::Desaparecido::Declarante);
+    cDeclarante::instancia().CODDEC = 0;
+    window()->activateWindow();
     lsvDeclarantes->setFocus();
     RellenarLista();
     PresentaBotones();

@@ -34,6 +34,9 @@ public:
 
     // 0 accept (open or delete the selected declarant), 1 cancel.
     void TerminarSeleccion(int lngAccion);
+    // The declarant chosen is told gone (another copy of the program deleted
+    // it), and the list shows the declarants stored now.
+    void QuitarDesaparecido();
     void RellenarLista();
 
 protected:

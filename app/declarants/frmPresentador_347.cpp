@@ -7,8 +7,11 @@
 #include "kit/Idioma.h"
 #include "kit/Menus.h"
 #include "kit/RegistroCambiado.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/frmMsgBox_347.h"
 #include "state/cPresentador.h"
+
+#include "platform/automation/AutomationError.h"
 
 
 #include <QLabel>
@@ -46,7 +49,20 @@ void frmPresentador_347::TerminarEdicion(int lngAccion)
         if (!p.Modificado) {
             CerrarPantalla();
         } else if (p.ValidarPresentador()) {
-            if (p.GuardarPresentador() != 0) {
+            std::int32_t guardado = 0;
+            try {
+                guardado = p.GuardarPresentador();
+            } catch (const automation::Error& e) {
+                if (!General::EsRegistroInexistente(e))
+                    throw;
+                // Another copy of the program deleted the presenter: nothing
+                // is stored.
+                General::AvisarDesaparecido(General::Desaparecido::Presentador);
+                p.Modificado = false;
+                CerrarPantalla();
+                break;
+            }
+            if (guardado != 0) {
                 CerrarPantalla();
                 break;
             }

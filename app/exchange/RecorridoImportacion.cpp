@@ -3,9 +3,11 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/MotivoSistema.h"
+#include "kit/RegistroDesaparecido.h"
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/DaoError.h"
 #include "platform/text/BasicStrings.h"
 
 namespace ulmora {
@@ -139,7 +141,30 @@ bool RecorridoImportacion::Paso()
     if (m_tipo == TipoImportacion::OpeArr && imp.ImpAct == LineaDeclarante && imp.ResultImp != LineaImportada)
         m_dteConFallo = true;
     Contar(m_tipo, m_tipo == TipoImportacion::Declarantes ? LineaDeclarante : imp.ImpAct, imp.ResultImp, m_contadores);
+    if (m_tipo == TipoImportacion::OpeArr && imp.DeclaracionPerdida)
+        DetenerSinDeclaracion();
     return true;
+}
+
+void RecorridoImportacion::DetenerSinDeclaracion()
+{
+    // Another copy of the program deleted the declaration, and with it every
+    // line this run stored: none of them counts as imported, and no later
+    // line could be.
+    for (const FilaImportacion fila : {FilaOpe, FilaArr}) {
+        m_contadores.celdas[fila][ColImp] = 0;
+        m_contadores.celdas[fila][ColSus] = 0;
+    }
+    Fallo fallo;
+    fallo.texto = General::TextoDesaparecido(General::Desaparecido::DeclaracionImportada);
+    fallo.linea = m_linea;
+    m_fallo = fallo;
+    try {
+        m_errores.EscribirFallo(m_linea, QString(fallo.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    } catch (const automation::Error&) {
+        // The run's message still tells it.
+    }
+    throw automation::Error(dao::ErrorNumber::NoCurrentRecord, QStringLiteral("ulmora"), fallo.texto);
 }
 
 RecorridoImportacion::Fallo RecorridoImportacion::DescribirFallo(std::int32_t tipo, const automation::Error& e)

@@ -115,6 +115,8 @@ private:
     TipoImportacion m_tipo;
     std::int32_t m_arrOpe;
     std::int32_t m_declaracion;
+    // The declaration of an OpeArr run is gone: the run stops, telling it.
+    [[noreturn]] void DetenerSinDeclaracion();
     std::unique_ptr<LectorLineas> m_lector;
     FicheroErroresImportacion m_errores;
     automation::Object m_comprobador;

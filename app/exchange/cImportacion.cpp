@@ -8,6 +8,7 @@
 #include "kit/frmMsgBox_347.h"
 #include "state/DatosPersona.h"
 #include "state/cDeclarante.h"
+#include "state/cListaDeclaraciones.h"
 #include "state/cSelFichero.h"
 
 #include "platform/automation/Object.h"
@@ -135,6 +136,7 @@ void cImportacion::importSoporte(const QString& strLineaLectura, FicheroErroresI
 void cImportacion::importOpeArr(const QString& strLineaLectura, FicheroErroresImportacion& fichero,
                                 std::int32_t intLineaError, std::int32_t ArrOpe)
 {
+    const std::int32_t destino = CodDecla;
     automation::Object o = configurarImpExp(*this);
     Arguments args{Variant(strLineaLectura), Variant(), Variant(), Variant(Estatal),
                    Variant::fromByte(std::uint8_t(ArrOpe))};
@@ -143,7 +145,11 @@ void cImportacion::importOpeArr(const QString& strLineaLectura, FicheroErroresIm
     CodDecla = o.get(QStringLiteral("Declaracion")).toLong();
     Convertir = o.get(QStringLiteral("Convertir")).toBool();
     RecDeclaracion = o.get(QStringLiteral("RechazarDeclaracion")).toBool();
-    if (conFaltasEnFichero(ResultImp) && conFallos(args[2]))
+    // A line the library refused as of another year may have found no
+    // declaration at all: that is told as what it is, not as its year.
+    DeclaracionPerdida = ResultImp != LineaImportada && destino != 0
+                         && !cListaDeclaraciones::instancia().SigueGuardada(destino);
+    if (!DeclaracionPerdida && conFaltasEnFichero(ResultImp) && conFallos(args[2]))
         fichero.EscribirErroresImportacion(args[2], intLineaError, QString());
     const int sujeto = o.get(QStringLiteral("Sujeto")).toByte();
     if (tipoConocido(sujeto))

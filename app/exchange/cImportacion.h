@@ -38,6 +38,9 @@ public:
     static cImportacion& instancia();
 
     bool RecDeclaracion = false;  // the current declaration is rejected
+    // The last line of importOpeArr was refused because its declaration is
+    // no longer stored (another copy of the program deleted it).
+    bool DeclaracionPerdida = false;
     bool Convertir = false;       // amounts that follow are pesetas
     std::int32_t ImpAct = 0;      // kind of the last line (TipoLinea)
     std::int32_t ResultImp = 0;   // outcome of the last line (ResultadoLinea)

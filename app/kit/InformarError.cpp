@@ -4,6 +4,7 @@
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
 #include "kit/MotivoSistema.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/RegistroErrores.h"
 #include "kit/frmGestErrores_347.h"
 #include "kit/frmMsgBox_347.h"
@@ -69,6 +70,13 @@ bool Protegido(const QString& ventana, const QString& manejador, const std::func
         // technical side goes to the error log.
         if (const QString aviso = cambiosNoGuardados(e); !aviso.isEmpty()) {
             avisar(ventana, manejador, e, aviso, Idioma::Texto(521));
+            return false;
+        }
+        // A record another copy of the program deleted meanwhile, wherever a
+        // command meets it that does not tell it itself: said in the
+        // program's words, not as a fault of the program.
+        if (EsRegistroInexistente(e)) {
+            avisar(ventana, manejador, e, TextoDesaparecido(Desaparecido::Registro), QStringLiteral("ulmora"));
             return false;
         }
         // A damaged page of a file larger than the start reads whole.

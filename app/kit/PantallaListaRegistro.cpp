@@ -179,8 +179,13 @@ std::int32_t PantallaListaRegistro::ClaveSeleccionada(bool oActual) const
 
 std::int32_t PantallaListaRegistro::ClaveSiguiente() const
 {
+    return ClaveSiguiente(ClaveDe(m_partes.lista->selectedItem()));
+}
+
+std::int32_t PantallaListaRegistro::ClaveSiguiente(std::int32_t clave) const
+{
     ui::ListView* lista = m_partes.lista;
-    QTreeWidgetItem* elegido = lista->selectedItem();
+    QTreeWidgetItem* elegido = clave != 0 ? FilaDeClave(clave) : nullptr;
     if (!elegido)
         return 0;
     const int indice = lista->indexOfTopLevelItem(elegido);

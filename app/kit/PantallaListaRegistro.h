@@ -117,6 +117,8 @@ protected:
     // The key of the row below the selected one, 0 for none: where the list
     // stands after the selected record is deleted.
     std::int32_t ClaveSiguiente() const;
+    // The same below the row of `clave`.
+    std::int32_t ClaveSiguiente(std::int32_t clave) const;
     QTreeWidgetItem* FilaDeClave(std::int32_t clave) const;
     // The row of the record `clave`, which is no longer stored, leaves the
     // list; the other rows stay as they are, in their order.

@@ -15,6 +15,7 @@
 #include "kit/ImagenSelector.h"
 #include "kit/Pantallas.h"
 #include "kit/RegistroCambiado.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
@@ -493,8 +494,33 @@ void frmArrendamientos_347::FilaElegida(QTreeWidgetItem* actual)
     if (clave == 0)
         return;
     arr().codarr = clave;
-    arr().CargarArrendamiento();
+    const bool guardado = arr().CargarArrendamiento();
     MostrarArrendamiento();
+    if (guardado)
+        return;
+    // Its row goes once the list has ended moving to it.
+    QTimer::singleShot(0, this, [this, clave] {
+        General::Protegido(objectName(), QStringLiteral("lsvArrendamientos_ItemClick"), [this, clave] {
+            const std::int32_t modo = cDeclaracion::instancia().ModoDeclaracion;
+            if ((modo == ModoArrendamientosConsulta || modo == ModoArrendamientosBorrado) && FilaDeClave(clave))
+                QuitarDesaparecido(clave);
+        });
+    });
+}
+
+void frmArrendamientos_347::QuitarDesaparecido(std::int32_t clave)
+{
+    General::AvisarDesaparecido(General::Desaparecido::Arrendamiento);
+    auto& a = arr();
+    a.codarr = ClaveSiguiente(clave);
+    a.Modificado = false;
+    cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
+    ActualizarModo(CambioLista::DeClave(clave));
+    MostrarArrendamiento();
+    if (lsvArrendamientos->isEnabled())
+        lsvArrendamientos->setFocus();
+    else
+        cmdCrearArrendamiento->setFocus();
 }
 
 // --- Modes and looks --------------------------------------------------------------
@@ -579,6 +605,9 @@ void frmArrendamientos_347::PresentarLista(const CambioLista& cambio)
 void frmArrendamientos_347::PresentarEdicionLista()
 {
     PintarLista(false);
+    // A new lease is none of the rows listed.
+    if (cDeclaracion::instancia().ModoDeclaracion == ModoArrendamientosAlta)
+        lsvArrendamientos->clearSelection();
     HabilitarBotones();
 }
 
@@ -630,6 +659,12 @@ void frmArrendamientos_347::cmdEditar_Click()
 {
     if (!cmdEditar->isEnabled() || !cmdEditar->isVisible())
         return;
+    // The edit starts from the lease as stored now.
+    if (arr().codarr != 0 && !arr().CargarArrendamiento()) {
+        QuitarDesaparecido(arr().codarr);
+        return;
+    }
+    MostrarArrendamiento();
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosEdicion;
     ActualizarModo(CambioLista::Nada());
 }
@@ -640,7 +675,10 @@ void frmArrendamientos_347::cmdEliminar_Click()
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     const std::int32_t borrado = arr().codarr;
-    arr().EliminarArrendamiento();
+    if (!arr().EliminarArrendamiento()) {
+        QuitarDesaparecido(borrado);
+        return;
+    }
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosBorrado;
     if (siguiente != 0)
         arr().codarr = siguiente;
@@ -667,7 +705,20 @@ void frmArrendamientos_347::cmdGuardar_Click()
     }
     // 0: another copy changed the lease, nothing was stored and the lease is
     // loaded as stored; it is shown so, with its row, to be edited again.
-    const std::int32_t guardado = arr().GuardarArrendamiento();
+    std::int32_t guardado = 0;
+    try {
+        guardado = arr().GuardarArrendamiento();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroInexistente(e))
+            throw;
+        // Nothing was stored: either the lease edited is gone, or the
+        // declaration it belongs to.
+        if (arr().codarr != 0 && !arr().SigueGuardado(arr().codarr))
+            QuitarDesaparecido(arr().codarr);
+        else
+            General::AvisarDesaparecido(General::Desaparecido::DeclaracionAbierta);
+        return;
+    }
     if (guardado != 0)
         arr().codarr = guardado;
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
@@ -686,6 +737,10 @@ void frmArrendamientos_347::cmdCancelar_Click()
     cDeclaracion::instancia().ModoDeclaracion = ModoArrendamientosConsulta;
     // Nothing was stored: the list stays as it is.
     ActualizarModo(CambioLista::Nada());
+    if (arr().codarr != 0 && arr().BufferArrendamiento.isNull()) {
+        QuitarDesaparecido(arr().codarr);
+        return;
+    }
     MostrarArrendamiento();
     if (lsvArrendamientos->isEnabled())
         lsvArrendamientos->setFocus();
@@ -711,7 +766,10 @@ void frmArrendamientos_347::CambiarPantalla(DestinoPantalla destino)
         Descargar();
         General::MostrarPantalla(NombrePantalla::frmDeclaraciones_347);
     } else {
-        cListaDeclaraciones::instancia().NoArrendamientos = lsvArrendamientos->itemCount();
+        // The count as stored: another copy of the program may have added
+        // or deleted leases since the list was read.
+        cListaDeclaraciones::instancia().NoArrendamientos =
+            arr().ContarArrendamientos(cListaDeclaraciones::instancia().CodDecla);
         // Shown before this screen goes, so that a failure leaves it open.
         if (General::MostrarPantalla(NombrePantalla::frmDeclarados_347))
             Descargar();

@@ -174,6 +174,10 @@ private:
     void AplicarNoResidente();
     void CambiarPantalla(DestinoPantalla destino);
     void Descargar();
+    // The lease `clave`, met gone (another copy of the program deleted it),
+    // is told and leaves the list; the list goes on from the row below it,
+    // browsing.
+    void QuitarDesaparecido(std::int32_t clave);
 
     // Field handlers, run when their box loses the focus.
     void CopiarTexto(QLineEdit* caja, int campo);

@@ -17,6 +17,7 @@
 #include "kit/Menus.h"
 #include "kit/Pantallas.h"
 #include "kit/RegistroCambiado.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/SenalesFoco.h"
 #include "kit/TeclasPrograma.h"
 #include "kit/TiraCabecera.h"
@@ -49,6 +50,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -460,8 +462,33 @@ void frmDeclarados_347::FilaElegida(QTreeWidgetItem* actual)
     if (clave == 0 || clave == D().codope)
         return;
     D().codope = clave;
-    D().CargarDeclarado();
+    const bool guardado = D().CargarDeclarado();
     MostrarDeclarado();
+    if (guardado)
+        return;
+    // Its row goes once the list has ended moving to it.
+    QTimer::singleShot(0, this, [this, clave] {
+        General::Protegido(objectName(), QStringLiteral("lsvDeclarados_ItemClick"), [this, clave] {
+            if (!m_descargada && !EditaDeclarado(Modo()) && FilaDeClave(clave))
+                QuitarDesaparecido(clave);
+        });
+    });
+}
+
+void frmDeclarados_347::QuitarDesaparecido(std::int32_t clave)
+{
+    General::AvisarDesaparecido(General::Desaparecido::Declarado);
+    cDeclarado& d = D();
+    d.codope = ClaveSiguiente(clave);
+    d.Modificado = false;
+    FijarModo(ModoDeclaradosConsulta);
+    ActualizarModo(CambioLista::DeClave(clave));
+    d.CargarDeclarado();
+    MostrarDeclarado();
+    if (lsvDeclarados->isEnabled() && lsvDeclarados->itemCount() > 0)
+        lsvDeclarados->setFocus();
+    else
+        cmdCrearDeclarado->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -623,6 +650,12 @@ void frmDeclarados_347::cmdEditar_Click()
         return;
     // Residence as stored: the edit starts from the party's own province.
     cDeclarado& d = D();
+    // The edit starts from the party as stored now.
+    if (d.codope != 0 && !d.CargarDeclarado()) {
+        QuitarDesaparecido(d.codope);
+        return;
+    }
+    MostrarDeclarado();
     d.NoRes = d.provo() == 99 || d.provo() < 1 ? QStringLiteral("X") : QString();
     FijarModo(ModoDeclaradosEdicion);
     ActualizarModo(CambioLista::Nada());
@@ -634,7 +667,10 @@ void frmDeclarados_347::cmdEliminar_Click()
         return;
     const std::int32_t siguiente = ClaveSiguiente();
     const std::int32_t borrado = D().codope;
-    D().EliminarDeclarado();
+    if (!D().EliminarDeclarado()) {
+        QuitarDesaparecido(borrado);
+        return;
+    }
     FijarModo(ModoDeclaradosBorrado);
     if (siguiente > 0)
         D().codope = siguiente;
@@ -661,7 +697,20 @@ void frmDeclarados_347::cmdGuardar_Click()
     }
     // 0: another copy changed the party, nothing was stored and the party is
     // loaded as stored; it is shown so, with its row, to be edited again.
-    const std::int32_t clave = D().GuardarDeclarado();
+    std::int32_t clave = 0;
+    try {
+        clave = D().GuardarDeclarado();
+    } catch (const automation::Error& e) {
+        if (!General::EsRegistroInexistente(e))
+            throw;
+        // Nothing was stored: either the party edited is gone, or the
+        // declaration it belongs to.
+        if (D().codope != 0 && !D().SigueGuardado(D().codope))
+            QuitarDesaparecido(D().codope);
+        else
+            General::AvisarDesaparecido(General::Desaparecido::DeclaracionAbierta);
+        return;
+    }
     if (clave != 0)
         D().codope = clave;
     FijarModo(ModoDeclaradosConsulta);
@@ -680,7 +729,10 @@ void frmDeclarados_347::cmdCancelar_Click()
     FijarModo(ModoDeclaradosConsulta);
     // Nothing was stored: the list stays as it is.
     ActualizarModo(CambioLista::Nada());
-    D().CargarDeclarado();
+    if (D().codope != 0 && !D().CargarDeclarado()) {
+        QuitarDesaparecido(D().codope);
+        return;
+    }
     MostrarDeclarado();
     // The box that had the keyboard is locked now: without a new place for
     // it, the screen's Alt letters would answer only after a click.
@@ -693,8 +745,10 @@ void frmDeclarados_347::cmdCancelar_Click()
 void frmDeclarados_347::CambiarPantalla(DestinoPantalla destino)
 {
     const ui::BusyCursor ocupado;
+    // The count as stored: another copy of the program may have added or
+    // deleted parties since the list was read.
     if (destino == DestinoPantalla::OtraLista)
-        cListaDeclaraciones::instancia().NoDeclarados = txtDeclarados->text().toInt();
+        cListaDeclaraciones::instancia().NoDeclarados = D().ContarDeclaradosOpe();
     else
         cGeneral::instancia().CerrarDeclaracion();
     Descargar();

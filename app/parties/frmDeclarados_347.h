@@ -172,6 +172,10 @@ private:
     void SumarTrimestres();
     void CambiarPantalla(DestinoPantalla destino);
     void Descargar();
+    // The party `clave`, met gone (another copy of the program deleted it),
+    // is told and leaves the list; the list goes on from the row below it,
+    // browsing.
+    void QuitarDesaparecido(std::int32_t clave);
 
     // `campo` is the box's field; the residence tick has none.
     void chk_Click(QCheckBox* casilla, cDeclarado::Texto campo);

@@ -178,7 +178,7 @@ void cArrendamiento::InicializarArrendamiento()
         limpiarCampos();
 }
 
-void cArrendamiento::CargarArrendamiento()
+bool cArrendamiento::CargarArrendamiento()
 {
     const std::int32_t clave = codarr;
     Variant fila;
@@ -198,7 +198,7 @@ void cArrendamiento::CargarArrendamiento()
         BufferArrendamiento = Variant::null();
         limpiarCampos();
         codarr = clave;
-        return;
+        return false;
     }
     const int base = fila.lbound();
     auto valor = [&](int i) -> const Variant& { return fila.at(base + i); };
@@ -212,6 +212,17 @@ void cArrendamiento::CargarArrendamiento()
         m_textos[t.campo] = texto(t.cargado);
     m_leido = fila;
     m_claveLeida = clave;
+    return true;
+}
+
+bool cArrendamiento::SigueGuardado(std::int32_t clave)
+{
+    try {
+        const Variant fila = fachada().call(QStringLiteral("CargarArrendamiento"), {Variant(clave)});
+        return fila.isArray() && fila.ubound() - fila.lbound() + 1 >= int(tesmarn::kCargaArrendamiento.size());
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cArrendamiento.SigueGuardado"));
+    }
 }
 
 void cArrendamiento::ObtenerArrendamientos(std::int32_t lngDeclaracion)
@@ -360,12 +371,17 @@ bool cArrendamiento::ValidarArrendamiento()
     return false;
 }
 
-void cArrendamiento::EliminarArrendamiento()
+bool cArrendamiento::EliminarArrendamiento()
 {
+    // The library deletes whatever the key matches, nothing included: a
+    // lease already gone is told, not deleted again in silence.
+    if (!SigueGuardado(codarr))
+        return false;
     fachada().call(QStringLiteral("EliminarArrendamiento"), {Variant(codarr)});
     // The deleted lease leaves nothing behind that a later save could store
     // again under a new key.
     limpiarCampos();
+    return true;
 }
 
 void cArrendamiento::AplicarResidencia(bool noResidente)

@@ -52,8 +52,12 @@ public:
     // In mode 5 (new lease), 7 (after a deletion) or 9 (screen closed) of
     // cDeclaracion.ModoDeclaracion clears every field but coddeclar.
     void InicializarArrendamiento();
-    // Loads the lease `codarr`.
-    void CargarArrendamiento();
+    // Loads the lease `codarr`; false, with every field empty under its key,
+    // when it is no longer stored (another copy of the program deleted it).
+    bool CargarArrendamiento();
+    // Whether the lease `clave` is still stored; the lease held is left as it
+    // is.
+    bool SigueGuardado(std::int32_t clave);
     void ObtenerArrendamientos(std::int32_t lngDeclaracion);
     // After a command saved or deleted the lease `clave` alone: its row of
     // BufferArrendamientos, the list of `lngDeclaracion`, as stored now, read
@@ -88,8 +92,9 @@ public:
     // True when the lease may be saved; otherwise shows its faults in the
     // error list window and answers false.
     bool ValidarArrendamiento();
-    // Deletes the lease `codarr` and clears the record.
-    void EliminarArrendamiento();
+    // Deletes the lease `codarr` and clears the record; false, with nothing
+    // deleted or cleared, when it was no longer stored.
+    bool EliminarArrendamiento();
 
     // The "No residente" tick: a non-resident lessee has no NIF and no
     // province; a resident one no country ("0").

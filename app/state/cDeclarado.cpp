@@ -423,12 +423,20 @@ std::int32_t cDeclarado::ContarDeclaradosOpe()
     }
 }
 
-void cDeclarado::CargarDeclarado()
+bool cDeclarado::CargarDeclarado()
 {
     try {
         BufferDeclarado = Biblioteca().call(QStringLiteral("CargarDeclarado"), {Variant(codope)});
-        if (!BufferDeclarado.isArray())
-            return;
+        if (!BufferDeclarado.isArray()) {
+            // Nothing of the party shown before may stay under this key.
+            BufferDeclarado = Variant::null();
+            m_provo = 0;
+            m_textos.fill(QString());
+            m_centesimas.fill(0);
+            NoRes.clear();
+            ejerimp = 0;
+            return false;
+        }
         const Variant& fila = BufferDeclarado;
         auto col = [&](int k) -> const Variant& { return fila.at(fila.lbound() + k); };
         // Converted whole before anything is copied: a row that does not read
@@ -451,15 +459,30 @@ void cDeclarado::CargarDeclarado()
         m_centesimas = importes;
         m_leido = BufferDeclarado;
         m_claveLeida = codope;
+        return true;
     } catch (const automation::Error& e) {
         General::Relanzar(e, QStringLiteral("cDeclarado.CargarDeclarado"));
     }
 }
 
-void cDeclarado::EliminarDeclarado()
+bool cDeclarado::SigueGuardado(std::int32_t clave)
 {
+    try {
+        return Biblioteca().call(QStringLiteral("CargarDeclarado"), {Variant(clave)}).isArray();
+    } catch (const automation::Error& e) {
+        General::Relanzar(e, QStringLiteral("cDeclarado.SigueGuardado"));
+    }
+}
+
+bool cDeclarado::EliminarDeclarado()
+{
+    // The library deletes whatever the key matches, nothing included: a
+    // party already gone is told, not deleted again in silence.
+    if (!SigueGuardado(codope))
+        return false;
     Biblioteca().call(QStringLiteral("EliminarDeclarado"), {Variant(codope)});
     codope = 0;
+    return true;
 }
 
 bool cDeclarado::SeImportanTodos(std::int32_t lngDeclaracion)

@@ -119,8 +119,16 @@ public:
     automation::Variant ObtenerDeclaradosOpeTramo(std::int32_t& desde, std::int32_t cuantos);
     // How many parties cListaDeclaraciones.CodDecla has.
     std::int32_t ContarDeclaradosOpe();
-    void CargarDeclarado();
-    void EliminarDeclarado();
+    // Loads the party codope. A party no longer stored (another copy of the
+    // program deleted it) leaves every field empty under its key, never the
+    // previous party's, and answers false.
+    bool CargarDeclarado();
+    // Whether the party `clave` is still stored; the party held is left as
+    // it is.
+    bool SigueGuardado(std::int32_t clave);
+    // Deletes the party codope; false, with nothing deleted, when it was no
+    // longer stored.
+    bool EliminarDeclarado();
     bool SeImportanTodos(std::int32_t lngDeclaracion);
 
     // The 28-value record the library saves.

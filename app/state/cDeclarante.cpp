@@ -4,6 +4,7 @@
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/RegistroCambiado.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/cGeneral.h"
 #include "state/DatosPersona.h"
 
@@ -139,6 +140,18 @@ void cDeclarante::ComprobarExiste()
 {
     automation::Arguments argumentos{Variant(CODDEC), Variant()};
     biblioteca().call(QStringLiteral("CargarDeclarante"), argumentos);
+}
+
+bool cDeclarante::SigueGuardado()
+{
+    try {
+        ComprobarExiste();
+        return true;
+    } catch (const automation::Error& e) {
+        if (General::EsRegistroInexistente(e))
+            return false;
+        throw;
+    }
 }
 
 void cDeclarante::EliminarDeclarante()

@@ -48,6 +48,8 @@ public:
     // Raises "no current record" when CODDEC is no longer stored (another
     // copy of the program deleted it).
     void ComprobarExiste();
+    // Whether CODDEC is still stored.
+    bool SigueGuardado();
     // Deletes CODDEC with all its declarations; CODDEC becomes 0.
     void EliminarDeclarante();
 

@@ -5,6 +5,7 @@
 #include "kit/GeneralConversion.h"
 #include "kit/GeneralEnlace.h"
 #include "kit/Idioma.h"
+#include "kit/RegistroDesaparecido.h"
 #include "kit/frmMsgBox_347.h"
 #include "kit/cGeneral.h"
 #include "state/DatosPersona.h"
@@ -83,6 +84,18 @@ void cListaDeclaraciones::EliminarDeclaracion()
         biblioteca().call(QStringLiteral("EliminarDeclaracion"), {Variant(CodDecla)});
         CodDecla = 0;
     });
+}
+
+bool cListaDeclaraciones::SigueGuardada(std::int32_t clave)
+{
+    try {
+        biblioteca().call(QStringLiteral("ObtenerMonedaDcion"), {Variant(clave)});
+        return true;
+    } catch (const automation::Error& e) {
+        if (General::EsRegistroInexistente(e))
+            return false;
+        General::Relanzar(e, QStringLiteral("cListaDeclaraciones.SigueGuardada"));
+    }
 }
 
 void cListaDeclaraciones::DuplicarDeclaracion(std::int32_t lngEjerDesde)

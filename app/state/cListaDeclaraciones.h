@@ -55,6 +55,9 @@ public:
     void GuardarDeclaracion();
     // Deletes CodDecla with its parties and leases; CodDecla becomes 0.
     void EliminarDeclaracion();
+    // Whether the declaration `clave` is still stored (another copy of the
+    // program may have deleted it).
+    bool SigueGuardada(std::int32_t clave);
     // Copies CodDecla (of year lngEjerDesde) to Ejercicio in Moneda;
     // CodDecla becomes the copy's key.
     void DuplicarDeclaracion(std::int32_t lngEjerDesde);

@@ -1089,3 +1089,204 @@ TEST_F(Pantallas, DeclarationColumnsFitTheirTitlesAndValues)
 }
 
 } // namespace
+
+namespace {
+
+// A declaration or declarant another copy of the program deleted, or a year
+// it declared, met by a command of the declarations screen (the change made
+// by a second connection just before the command): the user is told in the
+// program's words (never the error report), nothing is stored, no party
+// screen opens, and the screen shows what is stored.
+TEST_F(Pantallas, DeclarationsScreenTellsWhatAnotherCopyDeletedOrCreated)
+{
+    int abiertas = 0;
+    General::RegistrarPantalla(NombrePantalla::frmDeclarados_347, [&abiertas] { ++abiertas; });
+    frmDeclaraciones_347* s = nullptr;
+    auto fila = [&s](const char* ejercicio) {
+        for (int k = 0; k < s->lsvDeclaraciones->topLevelItemCount(); ++k) {
+            if (s->lsvDeclaraciones->topLevelItem(k)->text(2) == QLatin1String(ejercicio))
+                return s->lsvDeclaraciones->topLevelItem(k);
+        }
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    auto elegir = [&](const char* ejercicio) {
+        QTreeWidgetItem* f = fila(ejercicio);
+        ASSERT_NE(f, nullptr) << ejercicio;
+        QTest::mouseClick(s->lsvDeclaraciones->viewport(), Qt::LeftButton, {},
+                          s->lsvDeclaraciones->visualItemRect(f).center());
+    };
+    auto nuevoAno = [&](QPushButton* orden, const char* ejercicio) {
+        QTest::mouseClick(orden, Qt::LeftButton);
+        s->txtNueEje->selectAll();
+        QTest::keyClicks(s->txtNueEje, QLatin1String(ejercicio));
+    };
+    std::int32_t declarante = 0;
+    auto otraCopia = [&](const QString& sql) { layout->sql(sql.arg(declarante).toUtf8().constData()); };
+    const QString borrar2013 = QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecr = %1 AND ejercicio = 2013");
+    struct Caso
+    {
+        const char* name;
+        std::function<void()> orden;
+        int aviso;
+        const char* filas; // the years listed after; "-" the screen has closed
+        int declaraciones;  // stored after
+    };
+    const Caso casos[] = {
+        {"Abrir a declaration gone", [&] { elegir("2013"); otraCopia(borrar2013); QTest::mouseClick(s->cmdAbrirD, Qt::LeftButton); },
+         788, "2016", 1},
+        {"Eliminar a declaration gone",
+         [&] {
+             elegir("2013");
+             otraCopia(borrar2013);
+             modales->ResponderMensaje(true);
+             QTest::mouseClick(s->cmdBorrarD, Qt::LeftButton);
+         },
+         788, "2016", 1},
+        {"Copiar a declaration gone",
+         [&] {
+             elegir("2013");
+             nuevoAno(s->cmdCopiar, "2017");
+             otraCopia(borrar2013);
+             QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+         },
+         788, "2016", 1},
+        {"Copiar to a year just created",
+         [&] {
+             elegir("2013");
+             nuevoAno(s->cmdCopiar, "2017");
+             otraCopia(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (%1, 2017, 'E')"));
+             QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+         },
+         791, "2013,2016,2017", 3},
+        {"Crear of a year just created",
+         [&] {
+             nuevoAno(s->cmdCrear, "2017");
+             otraCopia(QStringLiteral("INSERT INTO TDeclaraciones (coddecr, ejercicio, moneda) VALUES (%1, 2017, 'E')"));
+             QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+         },
+         791, "2013,2016,2017", 3},
+        {"Crear for a declarant gone",
+         [&] {
+             nuevoAno(s->cmdCrear, "2017");
+             otraCopia(QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecr = %1; DELETE FROM TDeclarante WHERE coddec = %1"));
+             QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+         },
+         789, "-", 0},
+        {"Copiar for a declarant gone",
+         [&] {
+             elegir("2013");
+             nuevoAno(s->cmdCopiar, "2017");
+             otraCopia(QStringLiteral("DELETE FROM TDeclaraciones WHERE coddecr = %1; DELETE FROM TDeclarante WHERE coddec = %1"));
+             QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
+         },
+         789, "-", 0},
+    };
+    for (const int offset : {0, 10000}) {
+        OffsetIdioma = offset;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(offset));
+            layout->sql("DELETE FROM TDeclaraciones; DELETE FROM TDeclarante;");
+            auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+            declarante = d.CODDEC;
+            GuardarDeclaracion(declarante, 2013);
+            GuardarDeclaracion(declarante, 2016);
+            abiertas = 0;
+            s = abrir();
+            ASSERT_NE(s, nullptr);
+            modales->mensajes.clear();
+            modales->ventanas.clear();
+            c.orden();
+            ASSERT_FALSE(modales->mensajes.isEmpty()) << modales->ventanas.join(u' ').toStdString();
+            EXPECT_EQ(modales->mensajes.last(), TablaCadenas::instancia().texto(c.aviso + offset));
+            EXPECT_FALSE(modales->ventanas.contains(QStringLiteral("frmGestErrores_347")));
+            EXPECT_EQ(abiertas, 0) << "no party screen";
+            EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclaraciones"), std::to_string(c.declaraciones));
+            s = pantalla<frmDeclaraciones_347>();
+            if (std::string_view(c.filas) == "-") {
+                EXPECT_EQ(s, nullptr) << "the screen of a declarant gone closes";
+                continue;
+            }
+            ASSERT_NE(s, nullptr);
+            QStringList anos;
+            for (int k = 0; k < s->lsvDeclaraciones->topLevelItemCount(); ++k)
+                anos << s->lsvDeclaraciones->topLevelItem(k)->text(2);
+            EXPECT_EQ(anos.join(u','), QLatin1String(c.filas));
+            EXPECT_TRUE(s->fraLista->isVisible()) << "back on the list";
+            QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
+            ASSERT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+        }
+    }
+    OffsetIdioma = 0;
+}
+
+// A declarant another copy of the program deleted (a second connection,
+// while the list shows it) is told gone when the list opens or deletes it,
+// and leaves the list; nothing opens.
+TEST_F(Pantallas, TheDeclarantListDropsADeclarantAnotherCopyDeleted)
+{
+    for (const ComandoMenu orden : {ComandoMenu::mnuAbrDec, ComandoMenu::mnuEliDec}) {
+        SCOPED_TRACE(int(orden));
+        layout->sql("DELETE FROM TDeclarante;");
+        GuardarDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+        const qint32 zeta = GuardarDeclarante(QStringLiteral("00000000T"), QStringLiteral("ZETA SA"));
+        ventana->ejecutar(orden);
+        auto* lista = pantalla<frmListaDeclarantes_347>();
+        ASSERT_NE(lista, nullptr);
+        QTreeWidgetItem* fila = nullptr;
+        for (int k = 0; k < lista->lsvDeclarantes->topLevelItemCount(); ++k) {
+            if (lista->lsvDeclarantes->topLevelItem(k)->text(3) == QLatin1String("ZETA SA"))
+                fila = lista->lsvDeclarantes->topLevelItem(k);
+        }
+        ASSERT_NE(fila, nullptr);
+        lista->lsvDeclarantes->setCurrentItem(fila);
+        layout->sql(QStringLiteral("DELETE FROM TDeclarante WHERE coddec = %1").arg(zeta).toUtf8().constData());
+        modales->mensajes.clear();
+        modales->ventanas.clear();
+        if (orden == ComandoMenu::mnuEliDec)
+            modales->ResponderMensaje(true);
+        QTest::mouseClick(lista->cmdAceptar, Qt::LeftButton);
+        EXPECT_EQ(modales->mensajes.last(), Idioma::Texto(789));
+        EXPECT_FALSE(modales->ventanas.contains(QStringLiteral("frmGestErrores_347")));
+        ASSERT_EQ(pantalla<frmListaDeclarantes_347>(), lista) << "the list stays";
+        ASSERT_EQ(lista->lsvDeclarantes->topLevelItemCount(), 1);
+        EXPECT_EQ(lista->lsvDeclarantes->topLevelItem(0)->text(3), QStringLiteral("ACME SL"));
+        EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+        QTest::keyClick(lista->lsvDeclarantes, Qt::Key_Escape);
+        lista->close();
+        asentar();
+    }
+}
+
+// Aceptar on a declarant another copy of the program deleted (a second
+// connection, while it is being edited) is told in the program's words;
+// nothing is stored, and nothing of it stays open.
+TEST_F(Pantallas, AceptarOnADeclarantAnotherCopyDeletedTellsItGone)
+{
+    auto& declarante = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
+    const qint32 clave = declarante.CODDEC;
+    auto* s = abrir();
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s->cmdDeclarante, Qt::LeftButton);
+    auto* d = pantalla<frmDeclarante_347>();
+    ASSERT_NE(d, nullptr);
+    QTest::keyClicks(d->txtMunici, QStringLiteral("bilbao"));
+    d->txtSiglas->setFocus();
+    QTest::keyClicks(d->txtSiglas, QStringLiteral("cl"));
+    d->txtNombre->setFocus();
+    d->txtNombre->clear();
+    QTest::keyClicks(d->txtNombre, QStringLiteral("acme nueva sl"));
+    d->txtViaPub->setFocus();
+    layout->sql(QStringLiteral("DELETE FROM TDeclarante WHERE coddec = %1").arg(clave).toUtf8().constData());
+    modales->mensajes.clear();
+    modales->ventanas.clear();
+    QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+    EXPECT_TRUE(listas.empty());
+    EXPECT_EQ(modales->mensajes, QStringList(Idioma::Texto(789)));
+    EXPECT_FALSE(modales->ventanas.contains(QStringLiteral("frmGestErrores_347")));
+    EXPECT_EQ(layout->valor(RutaMdbMod, "SELECT count(*) FROM TDeclarante"), "0");
+    EXPECT_EQ(pantalla<frmDeclarante_347>(), nullptr);
+    EXPECT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
+    EXPECT_TRUE(ventana->elemento(QStringLiteral("mnuNueDec"))->isEnabled());
+}
+
+} // namespace

@@ -804,3 +804,46 @@ TEST_F(Importacion, ARunStoppedByAFullDiskCountsWhatItStoredAndTheLineThatFailed
 }
 
 } // namespace
+
+namespace {
+
+// An import into a declaration another copy of the program deleted midway
+// (a second connection, between two lines): the next line tells that the
+// declaration is gone, in the program's words, not as a line of another
+// year; the run stops there, and the lines it had stored, gone with the
+// declaration, no longer count as imported.
+TEST_F(Importacion, AnImportIntoADeclarationDeletedMidwayStopsAndSaysItIsGone)
+{
+    for (const int offset : {0, 10000}) {
+        SCOPED_TRACE(offset);
+        OffsetIdioma = offset;
+        layout.sql("DELETE FROM tOperadores; DELETE FROM TDeclaraciones; DELETE FROM TDeclarante;");
+        importar(TipoImportacion::Soporte, lineas::escribir(ruta("alta.txt"), {lineas::declarante()}));
+        const int declaracion = cuenta("SELECT MAX(coddecla) FROM TDeclaraciones");
+        ASSERT_GT(declaracion, 0);
+        const QString fichero = lineas::escribir(
+            ruta("partes.txt"),
+            {lineas::declarante(), lineas::declarado(1), lineas::declarado(2), lineas::declarado(3), lineas::declarado(4)});
+        cImportacion::instancia().IniciarEjecucion();
+        RecorridoImportacion r(TipoImportacion::OpeArr, fichero, 0, declaracion);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(r.Paso());
+        ASSERT_EQ(r.contadores().at(FilaOpe, ColImp), 2);
+        layout.sql(("DELETE FROM tOperadores WHERE coddeclar = " + std::to_string(declaracion)
+                    + "; DELETE FROM TDeclaraciones WHERE coddecla = " + std::to_string(declaracion))
+                       .c_str());
+        EXPECT_THROW(r.Paso(), automation::Error);
+        ASSERT_TRUE(r.fallo().has_value());
+        EXPECT_EQ(r.fallo()->texto, TablaCadenas::instancia().texto(792 + offset));
+        EXPECT_EQ(r.fallo()->linea, 4);
+        EXPECT_EQ(r.contadores().at(FilaOpe, ColImp), 0) << "the lines stored went with the declaration";
+        EXPECT_TRUE(r.hayErrores());
+        r.Terminar();
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM tOperadores"), 0);
+        const QString errores = ErroresImportacion();
+        EXPECT_TRUE(errores.contains(TablaCadenas::instancia().texto(792 + offset))) << errores.toStdString();
+        EXPECT_FALSE(errores.contains(TablaCadenas::instancia().texto(354 + offset))) << errores.toStdString();
+    }
+}
+
+} // namespace

@@ -1082,3 +1082,131 @@ TEST_F(PantallaArrendamientos, LeavingWhileStillTypingInABoxAsksFirst)
     EXPECT_TRUE(Esperar([this] { return m_pantalla.isNull(); })) << "the screen unloads";
     EXPECT_EQ(Filas("TArrendamientos"), 0);
 }
+
+// A lease another copy of the program deleted (a second connection, at the
+// moment each case gives) is met by a click, an arrow key or a command: the
+// user is told in the program's words (never the error report), the row
+// leaves the list and the count follows, the list goes on from the row below
+// with the frame showing that row's lease, and nothing is stored.
+TEST_F(PantallaArrendamientos, ALeaseAnotherCopyDeletedLeavesTheListWhenMet)
+{
+    frmArrendamientos_347* p = nullptr;
+    auto borrar = [this](qint32 clave) {
+        Base().execute(QStringLiteral("DELETE FROM TArrendamientos WHERE codarr = ?"), {clave});
+    };
+    auto renombrar = [&] {
+        Enfocar(p->txtNombre);
+        p->txtNombre->selectAll();
+        QTest::keyClicks(p->txtNombre, QStringLiteral("CHANGED"));
+        QTest::keyClick(p->txtNombre, Qt::Key_Tab);
+        EXPECT_TRUE(EsperarPendientes());
+    };
+    auto nombres = [&p] {
+        QStringList r;
+        for (int i = 1; i <= p->lsvArrendamientos->itemCount(); ++i)
+            r << p->lsvArrendamientos->item(i)->text(3);
+        return r.join(u',');
+    };
+    struct Caso
+    {
+        const char* name;
+        std::function<void(qint32 dos)> orden;
+    };
+    const Caso casos[] = {
+        {"a click",
+         [&](qint32 dos) {
+             borrar(dos);
+             ClicEnFila(p->lsvArrendamientos, QStringLiteral("TWO"));
+         }},
+        {"an arrow key",
+         [&](qint32 dos) {
+             ClicEnFila(p->lsvArrendamientos, QStringLiteral("ONE"));
+             borrar(dos);
+             p->lsvArrendamientos->setFocus();
+             QTest::keyClick(p->lsvArrendamientos, Qt::Key_Down);
+         }},
+        {"Editar",
+         [&](qint32 dos) {
+             ClicEnFila(p->lsvArrendamientos, QStringLiteral("TWO"));
+             borrar(dos);
+             QTest::mouseClick(p->cmdEditar, Qt::LeftButton);
+         }},
+        {"Guardar",
+         [&](qint32 dos) {
+             ClicEnFila(p->lsvArrendamientos, QStringLiteral("TWO"));
+             Pulsar(p->cmdEditar);
+             renombrar();
+             borrar(dos);
+             QTest::mouseClick(p->cmdGuardar, Qt::LeftButton);
+         }},
+        {"Eliminar",
+         [&](qint32 dos) {
+             ClicEnFila(p->lsvArrendamientos, QStringLiteral("TWO"));
+             borrar(dos);
+             m_modales->ResponderMensaje(true);
+             QTest::mouseClick(p->cmdEliminar, Qt::LeftButton);
+         }},
+        {"Cancelar",
+         [&](qint32 dos) {
+             ClicEnFila(p->lsvArrendamientos, QStringLiteral("TWO"));
+             Pulsar(p->cmdEditar);
+             renombrar();
+             borrar(dos);
+             QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+         }},
+    };
+    const QString aviso = TablaCadenas::instancia().texto(787);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        Base().execute(QStringLiteral("DELETE FROM TArrendamientos"));
+        Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+        const qint32 dos = Sembrar(QStringLiteral("22222222J"), QStringLiteral("TWO"), 2);
+        Sembrar(QStringLiteral("12345678Z"), QStringLiteral("THREE"), 3);
+        C::instancia().codarr = 0;
+        p = Abrir();
+        m_modales->mensajes.clear();
+        m_modales->ventanas.clear();
+        c.orden(dos);
+        ASSERT_TRUE(Esperar([&] { return m_modales->mensajes.contains(aviso); }))
+            << m_modales->ventanas.join(u' ').toStdString() << ": " << m_modales->mensajes.join(u'|').toStdString();
+        EXPECT_FALSE(m_modales->ventanas.contains(QStringLiteral("frmGestErrores_347")));
+        EXPECT_EQ(nombres(), QStringLiteral("ONE,THREE"));
+        EXPECT_EQ(p->txtArrendamientos->text(), QStringLiteral("2"));
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoArrendamientosConsulta);
+        EXPECT_EQ(FilaResaltada(p->lsvArrendamientos), "THREE");
+        EXPECT_EQ(p->txtNombre->text(), QStringLiteral("THREE"));
+        EXPECT_EQ(Filas("TArrendamientos"), 2);
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM TArrendamientos WHERE razon = 'CHANGED'")).toLong(), 0);
+        C::instancia().Modificado = false;
+        Cerrar(p);
+    }
+}
+
+// The party screen opened from here shows the leases stored, also when
+// another copy of the program (a second connection) deleted or added some
+// since this list was read.
+TEST_F(PantallaArrendamientos, ThePartyScreenGetsTheStoredCountOfLeases)
+{
+    Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    const qint32 dos = Sembrar(QStringLiteral("22222222J"), QStringLiteral("TWO"), 2);
+    auto* p = Abrir();
+    ASSERT_EQ(p->txtArrendamientos->text(), QStringLiteral("2"));
+    Base().execute(QStringLiteral("DELETE FROM TArrendamientos WHERE codarr = ?"), {dos});
+    Pulsar(p->cmdCrearDeclarado);
+    EXPECT_EQ(m_declarados, 1);
+    EXPECT_EQ(cListaDeclaraciones::instancia().NoArrendamientos, 1);
+}
+
+// Crear leaves no listed lease highlighted: the lease being made is none of
+// them.
+TEST_F(PantallaArrendamientos, CrearLeavesNoRowHighlighted)
+{
+    Sembrar(QStringLiteral("11111111H"), QStringLiteral("ONE"), 1);
+    Sembrar(QStringLiteral("22222222J"), QStringLiteral("TWO"), 2);
+    auto* p = Abrir();
+    ASSERT_EQ(FilaResaltada(p->lsvArrendamientos), "TWO");
+    Pulsar(p->cmdCrearArrendamiento);
+    EXPECT_TRUE(p->lsvArrendamientos->selectedItems().isEmpty());
+    Pulsar(p->cmdCancelar);
+    EXPECT_EQ(FilaResaltada(p->lsvArrendamientos), "TWO") << "Cancelar highlights the newest lease again";
+}

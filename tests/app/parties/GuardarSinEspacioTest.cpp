@@ -122,7 +122,7 @@ TEST_F(GuardarSinEspacio, TheReasonIsToldInTheProgramsLanguage)
         {"full disk", 3000, "cDeclarados.GuardarDeclarado\r\ndatabase or disk is full", 424},
         {"read-only file", 3260, "Cannot update; database is read-only: attempt to write a readonly database.", 426},
         {"failed write", 3000, "disk I/O error", 427},
-        {"no current record", 3021, "No current record.", 0},
+        {"a key stored twice", 3022, "The changes were not made: UNIQUE constraint failed.", 0},
         {"a full disk writing another file", 75, "No space left on device", 0},
     };
     for (const int offset : {0, 10000}) {

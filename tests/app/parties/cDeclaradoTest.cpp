@@ -1,9 +1,14 @@
 #include "DeclaradosFixture.h"
 #include "support/PlanTexto.h"
 
+#include "kit/RegistroDesaparecido.h"
+#include "kit/TablaCadenas.h"
+#include "platform/automation/AutomationError.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 using namespace ulmora;
@@ -91,10 +96,67 @@ TEST_F(Declarado, SavesLoadsListsAndDeletesThroughTheLibrary)
     EXPECT_EQ(D().codope, 0);
     D().ObtenerDeclarados(declaracion);
     EXPECT_TRUE(D().BufferDeclarados.isNull());
-    const QString antes = D().texto(T::razon);
     D().codope = clave;
-    D().CargarDeclarado();
-    EXPECT_EQ(D().texto(T::razon), antes) << "a deleted party loads nothing";
+    EXPECT_FALSE(D().CargarDeclarado());
+    EXPECT_EQ(D().texto(T::razon), QString()) << "a deleted party loads nothing, and keeps nothing of another";
+}
+
+// A party another copy of the program deleted (a second connection, between
+// the commands): loading it shows none of the party loaded before under its
+// key, deleting it again deletes nothing and says so, saving it stores
+// nothing and fails as the library's "no such record", which the program
+// tells in its own words.
+TEST_F(Declarado, APartyAnotherCopyDeletedShowsNothingAndIsToldGone)
+{
+    PartidaValida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+    const qint32 uno = Guardar();
+    PartidaValida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+    qint32 dos = Guardar();
+    struct Caso
+    {
+        const char* name;
+        std::function<void()> orden;
+    };
+    const Caso casos[] = {
+        {"loaded", [&] { EXPECT_FALSE(D().CargarDeclarado()); }},
+        {"deleted", [&] { EXPECT_FALSE(D().EliminarDeclarado()); EXPECT_EQ(D().codope, dos); }},
+        {"saved",
+         [&] {
+             try {
+                 D().setTexto(T::razon, QStringLiteral("CHANGED"));
+                 D().GuardarDeclarado();
+                 ADD_FAILURE() << "a save of a party that is gone must fail";
+             } catch (const automation::Error& e) {
+                 EXPECT_TRUE(General::EsRegistroInexistente(e)) << e.number();
+             }
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        D().codope = uno;
+        ASSERT_TRUE(D().CargarDeclarado());
+        Base().execute(QStringLiteral("DELETE FROM tOperadores WHERE codope = ?"), {dos});
+        D().codope = dos;
+        c.orden();
+        if (std::string_view(c.name) == "loaded") {
+            EXPECT_EQ(D().texto(T::nifo), QString()) << "none of ONE's fields under TWO's key";
+        }
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE razon = 'CHANGED'")).toLong(), 0);
+        EXPECT_FALSE(D().SigueGuardado(dos));
+        EXPECT_TRUE(D().SigueGuardado(uno));
+        // The party back for the next case.
+        PartidaValida(QStringLiteral("00000000T"), QStringLiteral("TWO"));
+        D().codope = 0;
+        D().coddeclar = declaracion;
+        dos = Guardar();
+    }
+    const TablaCadenas& t = TablaCadenas::instancia();
+    for (const int offset : {0, 10000}) {
+        OffsetIdioma = offset;
+        EXPECT_EQ(General::TextoDesaparecido(General::Desaparecido::Declarado), t.texto(786 + offset));
+        EXPECT_FALSE(t.texto(786 + offset).contains(QStringLiteral("3021")));
+    }
+    OffsetIdioma = 0;
 }
 
 // After each change to one party, its row alone read again leaves the list

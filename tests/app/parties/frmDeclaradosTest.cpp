@@ -1324,3 +1324,104 @@ TEST_F(PantallaDeclarados, GoingBackToTheDeclarationsClosesTheOpenDeclaration)
     EXPECT_EQ(cGeneral::instancia().MonedaDeclaracion(), QStringLiteral("E"));
     General::RegistrarPantalla(NombrePantalla::frmDeclaraciones_347, {});
 }
+
+// A party another copy of the program deleted (a second connection, at the
+// moment each case gives) is met by a click, an arrow key or a command: the
+// user is told in the program's words (never the error report), the row
+// leaves the list and the count follows, the list goes on from the row below
+// with the frame showing that row's party, and nothing is stored.
+TEST_F(PantallaDeclarados, APartyAnotherCopyDeletedLeavesTheListWhenMet)
+{
+    auto borrar = [this](qint32 clave) {
+        Base().execute(QStringLiteral("DELETE FROM tOperadores WHERE codope = ?"), {clave});
+    };
+    auto renombrar = [this](const QString& nombre) {
+        Enfocar("txtNombre");
+        C<QLineEdit>("txtNombre")->selectAll();
+        Teclear(nombre);
+        Pulsar(Qt::Key_Tab);
+    };
+    ui::ListView* lista = nullptr;
+    auto Nombres = [&lista] {
+        QStringList r;
+        for (int i = 1; i <= lista->itemCount(); ++i)
+            r << lista->item(i)->text(3);
+        return r;
+    };
+    struct Caso
+    {
+        const char* name;
+        std::function<void(qint32 dos)> orden;
+    };
+    const Caso casos[] = {
+        {"a click",
+         [&](qint32 dos) {
+             borrar(dos);
+             ClicEnFila(lista, QStringLiteral("TWO"));
+         }},
+        {"an arrow key",
+         [&](qint32 dos) {
+             ClicEnFila(lista, QStringLiteral("ONE"));
+             borrar(dos);
+             lista->setFocus();
+             QTest::keyClick(lista, Qt::Key_Down);
+         }},
+        {"Editar",
+         [&](qint32 dos) {
+             ClicEnFila(lista, QStringLiteral("TWO"));
+             borrar(dos);
+             QTest::mouseClick(C<QPushButton>("cmdEditar"), Qt::LeftButton);
+         }},
+        {"Guardar",
+         [&](qint32 dos) {
+             ClicEnFila(lista, QStringLiteral("TWO"));
+             QTest::mouseClick(C<QPushButton>("cmdEditar"), Qt::LeftButton);
+             renombrar(QStringLiteral("CHANGED"));
+             borrar(dos);
+             QTest::mouseClick(C<QPushButton>("cmdGuardar"), Qt::LeftButton);
+         }},
+        {"Eliminar",
+         [&](qint32 dos) {
+             ClicEnFila(lista, QStringLiteral("TWO"));
+             borrar(dos);
+             modales->ResponderMensaje(true);
+             QTest::mouseClick(C<QPushButton>("cmdEliminar"), Qt::LeftButton);
+         }},
+        {"Cancelar",
+         [&](qint32 dos) {
+             ClicEnFila(lista, QStringLiteral("TWO"));
+             QTest::mouseClick(C<QPushButton>("cmdEditar"), Qt::LeftButton);
+             renombrar(QStringLiteral("CHANGED"));
+             borrar(dos);
+             QTest::mouseClick(C<QPushButton>("cmdCancelar"), Qt::LeftButton);
+         }},
+    };
+    const QString aviso = TablaCadenas::instancia().texto(786);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        Base().execute(QStringLiteral("DELETE FROM tOperadores"));
+        Partida(QStringLiteral("11111111H"), QStringLiteral("ONE"));
+        const qint32 dos = Partida(QStringLiteral("22222222J"), QStringLiteral("TWO"));
+        Partida(QStringLiteral("12345678Z"), QStringLiteral("THREE"));
+        D().codope = 0;
+        Abrir();
+        lista = C<ui::ListView>("lsvDeclarados");
+        modales->mensajes.clear();
+        modales->ventanas.clear();
+        c.orden(dos);
+        ASSERT_TRUE(Esperar([&] { return modales->mensajes.contains(aviso); }))
+            << modales->ventanas.join(u' ').toStdString() << ": " << modales->mensajes.join(u'|').toStdString()
+            << (errores.empty() ? std::string() : ::testing::PrintToString(Faltas(errores.back())));
+        EXPECT_FALSE(modales->ventanas.contains(QStringLiteral("frmGestErrores_347")));
+        EXPECT_EQ(Nombres(), QStringList({QStringLiteral("ONE"), QStringLiteral("THREE")}));
+        EXPECT_EQ(C<QLineEdit>("txtDeclarados")->text(), QStringLiteral("2"));
+        EXPECT_EQ(cDeclaracion::instancia().ModoDeclaracion, ModoDeclaradosConsulta);
+        EXPECT_EQ(FilaResaltada(lista), "THREE");
+        EXPECT_EQ(C<QLineEdit>("txtNombre")->text(), QStringLiteral("THREE"));
+        EXPECT_EQ(Filas("tOperadores"), 2);
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE razon = 'CHANGED'")).toLong(), 0);
+        D().Modificado = false;
+        pantalla->close();
+        ASSERT_TRUE(Esperar([&] { return pantalla.isNull(); }));
+    }
+}
