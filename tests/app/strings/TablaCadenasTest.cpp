@@ -34,14 +34,16 @@ constexpr int desplazamientoEuskera = 10000;
 // of another declarant, the reasons of a file name too long, taken by a
 // folder or refused by the disk, and of a written file that does not read as
 // written, the file dialogs' own parts (tool buttons, side panel, file list,
-// headings, menus, the question before a deletion and its answers).
+// headings, menus, the question before a deletion and its answers), a
+// declarant or declaration deleted after it was chosen for a recording.
 constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 425,
                               426, 427, 428, 429, 430, 431, 432, 433, 435, 445, 446, 447, 448, 449,
                               465, 466, 467, 480, 510, 511, 520, 521, 522, 523, 524, 530, 531, 532, 533,
                               545, 546, 547, 560, 561, 562, 563, 564, 565, 566, 590, 591, 600, 601, 602,
                               620, 621, 640, 641, 642, 643, 644, 700,
                               710, 711, 712, 713, 714, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726,
-                              727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 738, 739, 740, 741, 742, 743};
+                              727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 738, 739, 740, 741, 742, 743,
+                              770};
 
 const TablaCadenas& tabla()
 {
