@@ -6,6 +6,7 @@
 #include "engine/RanurasCarga.h"
 #include "engine/cTImpExp.h"
 #include "platform/automation/ClassRegistry.h"
+#include "platform/dao/DaoError.h"
 
 #include <QFile>
 
@@ -257,8 +258,16 @@ QString cExportacion::ExportarReg1(const Variant& vBufferDeclarantes, qint32 int
         DatosExportacion datos(Conexion().BaseDatos());
         declarante = datos.CargarDeclarante(coddec);
         declaracion = datos.ObtenerDeclaracion(coddec, Ejercicio);
-        if (declaracion != 0)
-            totales = datos.Totales(declaracion);
+        // The declarants of a run are chosen by their declaration of the
+        // year: one without it was deleted since, and a line for it would
+        // declare nothing.
+        if (declaracion == 0) {
+            throw automation::Error(dao::ErrorNumber::NoCurrentRecord, QStringLiteral("Tesmarn"),
+                                    QStringLiteral("El declarante con la clave %1 no tiene ninguna declaración de %2.")
+                                        .arg(coddec)
+                                        .arg(Ejercicio));
+        }
+        totales = datos.Totales(declaracion);
     });
     QString linea;
     try {

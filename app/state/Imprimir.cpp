@@ -5,6 +5,7 @@
 #include "data/Importes.h"
 #include "kit/EstadoProgreso.h"
 #include "kit/GeneralFechas.h"
+#include "kit/MomentoDatos.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cDeclaracion.h"
 #include "state/cDeclarante.h"
@@ -442,6 +443,9 @@ void ImprimirEtiquetaSoporte()
 void ImprimirDeclaraciones()
 {
     auto& run = cImprGrabar::instancia();
+    // Every sheet is read from one moment of the data, so that the
+    // presenter's sheet counts what the declarants' sheets hold.
+    const MomentoDatos momento;
     TrabajoImpresion trabajo(nombrePdf("Impresion"));
     if (run.Impreso == 0) {
         ImprimirEtiquetaSoporte();

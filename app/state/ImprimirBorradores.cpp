@@ -5,6 +5,7 @@
 #include "data/ColumnasListaCompleta.h"
 #include "data/Importes.h"
 #include "kit/Globales.h"
+#include "kit/MomentoDatos.h"
 #include "state/ImprimirGeneral.h"
 #include "state/cArrendamiento.h"
 #include "state/cDeclarado.h"
@@ -421,6 +422,10 @@ void PorTramos(int r, const std::function<Variant()>& leer, const std::function<
 
 void ImprimirBorradorDeclarados()
 {
+    // The count and every part are read from one moment of the data: a
+    // record another copy of the program deletes or adds meanwhile changes
+    // neither the pages nor what they hold.
+    const MomentoDatos momento;
     auto& declarado = cDeclarado::instancia();
     const int n = declarado.ContarDeclaradosOpe();
     if (n == 0)
@@ -440,6 +445,7 @@ void ImprimirBorradorDeclarados()
 
 void ImprimirBorradorArrendamientos()
 {
+    const MomentoDatos momento;
     auto& arrendamiento = cArrendamiento::instancia();
     const std::int32_t declaracion = cListaDeclaraciones::instancia().CodDecla;
     const int n = arrendamiento.ContarArrendamientos(declaracion);

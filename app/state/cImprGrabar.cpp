@@ -6,6 +6,7 @@
 #include "kit/GeneralConversion.h"
 #include "kit/Globales.h"
 #include "kit/Idioma.h"
+#include "kit/MomentoDatos.h"
 #include "kit/MotivoSistema.h"
 #include "kit/TablaCadenas.h"
 #include "kit/frmBarraDeProgreso_347.h"
@@ -14,6 +15,7 @@
 #include "state/cSelFichero.h"
 
 #include "platform/automation/AutomationError.h"
+#include "platform/dao/DaoError.h"
 #include "platform/text/Windows1252.h"
 #include "platform/ui/MessagePump.h"
 
@@ -22,6 +24,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
 
 namespace ulmora {
 
@@ -181,6 +184,25 @@ void escribirDetalles(FicheroSoporte& fichero, automation::Object& exportacion, 
     }
 }
 
+// The declarant's line of the declarant at `indice`. A declarant, or its
+// declaration of the run's year, that is no longer stored (another copy of
+// the program deleted it after it was chosen) stops the run: a file that
+// counted it would declare it with nothing.
+QString declarante(automation::Object& exportacion, const Variant& declarantes, std::int32_t indice,
+                   std::int32_t ejercicio)
+{
+    try {
+        return exportacion.call(QStringLiteral("ExportarReg1"), {declarantes, Variant(indice)}).toString();
+    } catch (const automation::Error& e) {
+        if (e.number() != dao::ErrorNumber::NoCurrentRecord)
+            throw;
+        fallo(cSelFichero::instancia().RutaFichero,
+              texto(770)
+                  .replace(QStringLiteral("%1"), QString::number(declarantes.at(indice).toLong()))
+                  .replace(QStringLiteral("%2"), QString::number(ejercicio)));
+    }
+}
+
 void cerrarProgreso()
 {
     frmBarraDeProgreso_347::instancia()->close();
@@ -238,6 +260,11 @@ bool cImprGrabar::GrabarDeclaraciones()
     if (ultimo < 0)
         fallo(cSelFichero::instancia().RutaFichero, texto(564));
 
+    // The whole file is read from one moment of the data, so that its counts
+    // and totals are those of its lines whatever another copy of the program
+    // changes meanwhile. It is let go before the user is asked anything.
+    std::optional<MomentoDatos> momento(std::in_place);
+
     // A collective run without a presenter writes nothing at all.
     Variant presentador;
     if (IndCol == 1) {
@@ -245,6 +272,7 @@ bool cImprGrabar::GrabarDeclaraciones()
         pres.CargarPresentador();
         presentador = pres.CargarPresParaExport();
         if (!presentador.isArray() || presentador.at(tesmarn::kTablaTPresentador.Posicion("codpres")).toLong() <= 0) {
+            momento.reset();
             const QString mensaje = TablaCadenas::instancia().texto(318 + OffsetIdioma);
             const QString titulo = euskera() ? mensaje.section(QLatin1Char(','), 0, 0) : mensaje.left(20);
             General::MostrarMensaje(mensaje, titulo, false);
@@ -268,19 +296,21 @@ bool cImprGrabar::GrabarDeclaraciones()
                                      Variant(Ejercicio)})
                               .toString());
         }
-        fichero.Linea(exportacion.call(QStringLiteral("ExportarReg1"), {vBufferDeclarantes, Variant(i)}).toString());
+        fichero.Linea(declarante(exportacion, vBufferDeclarantes, i, Ejercicio));
         escribirDetalles(fichero, exportacion, QStringLiteral("ExportarReg2Tramo"), vBufferDeclarantes, i);
         escribirDetalles(fichero, exportacion, QStringLiteral("ExportarReg3Tramo"), vBufferDeclarantes, i);
         NoTotalDeclArren = exportacion.get(QStringLiteral("NoTotalDeclArren")).toLong();
 
         if (General::AvanzarProgreso(NoTotalDeclArren)) {
             fichero.Abandonar();
+            momento.reset();
             General::MostrarMensaje(texto(565) + QLatin1Char(' ') + sinFichero(), texto(190), true);
             return false;
         }
         ui::pumpMessages();
     }
     exportacion.release();
+    momento.reset();
     fichero.Terminar();
     return true;
 }

@@ -226,6 +226,15 @@ std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode)
     return connection;
 }
 
+std::shared_ptr<Connection> cachedConnection(const QString& path, OpenMode mode)
+{
+    if (path.isEmpty())
+        return nullptr;
+    Cache& cache = threadCache();
+    const auto found = cache.find({QFileInfo(path).absoluteFilePath(), mode});
+    return found == cache.end() ? nullptr : found->second;
+}
+
 void dropIfReplaced(const QString& path)
 {
     if (path.isEmpty())

@@ -53,6 +53,10 @@ public:
     const QString* remembered(const QString& key) const;
     void remember(const QString& key, const QString& answer);
 
+    // How many runs hold a read snapshot on this handle (see ReadSnapshot.h).
+    int snapshotDepth() const { return m_snapshotDepth; }
+    void setSnapshotDepth(int depth) { m_snapshotDepth = depth; }
+
     // A prepared statement for `sql`, reset and with its bindings cleared.
     // While it is lent, the same text gets a statement of its own, and a full
     // cache never drops it.
@@ -71,6 +75,7 @@ private:
     OpenMode m_mode;
     quint64 m_fileIdentity;
     int m_lockWaitMs;
+    int m_snapshotDepth = 0;
     std::unordered_map<QString, Cached> m_statements;
     QHash<QString, QString> m_remembered;
 };
@@ -78,6 +83,9 @@ private:
 // The calling thread's connection to `path`, opened when needed; a cached
 // handle is served without a look at the file.
 std::shared_ptr<Connection> connectionFor(const QString& path, OpenMode mode);
+// The calling thread's cached connection to `path`, or null when it has none
+// open; never opens one.
+std::shared_ptr<Connection> cachedConnection(const QString& path, OpenMode mode);
 
 // Forgets this thread's cached handles of `path` when the file there is no
 // longer the one they opened (replaced, or gone): for the callers that run

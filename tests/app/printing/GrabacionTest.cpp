@@ -93,6 +93,12 @@ protected:
     QString ruta;
 };
 
+// A signed amount field: "N" or a blank, then the hundredths.
+qint64 Importe(const QString& campo)
+{
+    return (campo.startsWith(QLatin1Char('N')) ? -1 : 1) * campo.mid(1).toLongLong();
+}
+
 TEST_F(Grabacion, CollectiveFileStartsWithThePresenterAndCountsEveryRecord)
 {
     Presentador();
@@ -232,6 +238,133 @@ TEST_F(Grabacion, AStoppedOrFailedRunLeavesTheEarlierFileAsItWas)
         EXPECT_EQ(QDir(m_bases.folder()).entryList({QStringLiteral("347_OP15*")}, QDir::Files),
                   QStringList{QStringLiteral("347_OP15.txt")});
     }
+}
+
+// Another copy of the program changes the parties while the file is being
+// written (at its first block, when the first part of the first declarant's
+// parties is read and the rest is not): the file is the data as they were
+// when the run began, its presenter's and declarants' counts and totals
+// those of its lines; the change is stored all the same.
+TEST_F(Grabacion, TheFileIsOneMomentOfTheDataWhileAnotherCopyChangesThem)
+{
+    struct Caso
+    {
+        const char* name;
+        const char* sql; // run by the other copy, with the first declaration's key
+        int copias;      // parties the other copy adds to each declaration
+        qint64 despues;  // parties stored after the run
+    };
+    const Caso casos[] = {
+        {"parties deleted", "DELETE FROM tOperadores WHERE codope IN (SELECT codope FROM tOperadores WHERE coddeclar = ? "
+                            "ORDER BY codope DESC LIMIT 300)", 0, 2500 + 3 - 300},
+        {"amounts changed", "UPDATE tOperadores SET importe = importe * 3 WHERE coddeclar = ?", 0, 2500 + 3},
+        {"parties added", nullptr, 300, 2500 + 3 + 2 * 300},
+    };
+    Presentador();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        Base().execute(QStringLiteral("DELETE FROM TDeclaraciones"));
+        Base().execute(QStringLiteral("DELETE FROM tOperadores"));
+        Base().execute(QStringLiteral("DELETE FROM TDeclarante"));
+        Declarantes({1, 3});
+        auto& run = cImprGrabar::instancia();
+        run.IndCol = 1;
+        const qint32 primera = Escalar(QStringLiteral("SELECT min(coddecla) FROM TDeclaraciones")).toLong();
+        Copias(Base(), QStringLiteral("tOperadores"),
+               Escalar(QStringLiteral("SELECT codope FROM tOperadores WHERE coddeclar = ?"), {primera}).toLong(), 2499,
+               {{QStringLiteral("importe"), QStringLiteral("importe + k")}});
+        bool cambiado = false;
+        run.escribirBytes = [&](QIODevice& d, const QByteArray& b) {
+            if (!cambiado) {
+                cambiado = true;
+                if (c.sql) {
+                    Base().execute(QString::fromLatin1(c.sql), {Variant(primera)});
+                } else {
+                    for (const Variant& dcion : {Variant(primera), Escalar(QStringLiteral("SELECT max(coddecla) FROM TDeclaraciones"))})
+                        Copias(Base(), QStringLiteral("tOperadores"),
+                               Escalar(QStringLiteral("SELECT min(codope) FROM tOperadores WHERE coddeclar = ?"), {dcion}).toLong(),
+                               c.copias, {{QStringLiteral("importe"), QStringLiteral("importe + k")}});
+                }
+            }
+            return d.write(b) == b.size();
+        };
+        EXPECT_TRUE(run.GrabarDeclaraciones());
+        ASSERT_TRUE(cambiado);
+        EXPECT_EQ(Filas("tOperadores"), c.despues);
+
+        const QStringList l = Lineas();
+        ASSERT_FALSE(l.isEmpty());
+        using namespace tesmarn::disenos;
+        EXPECT_EQ(layoutcheck::field(l[0], Presentador2011, "NumDeclarantes").toInt(), 2);
+        EXPECT_EQ(layoutcheck::field(l[0], Presentador2011, "NumRegistros").toInt(), l.size() - 3);
+        EXPECT_EQ(l.size(), 1 + 2 + 2500 + 3);
+        // Each declarant's count and amount of key A against its lines.
+        int declarantes = 0;
+        for (int i = 1; i < l.size();) {
+            ASSERT_EQ(l[i].at(0), QLatin1Char('1')) << i;
+            const QString cabecera = l[i++];
+            ++declarantes;
+            int lineas = 0;
+            qint64 suma = 0;
+            for (; i < l.size() && l[i].at(0) == QLatin1Char('2'); ++i) {
+                ++lineas;
+                suma += Importe(layoutcheck::field(l[i], Declarado2014, "ImpOpe"));
+            }
+            SCOPED_TRACE(declarantes);
+            EXPECT_EQ(layoutcheck::field(cabecera, Declarante2014, "NumA").toInt(), lineas);
+            EXPECT_EQ(Importe(layoutcheck::field(cabecera, Declarante2014, "ImporteA")), suma);
+        }
+        EXPECT_EQ(declarantes, 2);
+    }
+}
+
+// A declarant chosen for the run whose declaration of the run's year, or
+// the declarant itself, another copy of the program deleted after it was
+// chosen: the run stops, saying which and that no file was written, in the
+// program's language, and the earlier file stays as it was.
+TEST_F(Grabacion, ADeclarantOrDeclarationDeletedAfterItWasChosenStopsTheRun)
+{
+    struct Caso
+    {
+        const char* name;
+        int offset;
+        const char* sql; // run by the other copy with the second declarant's key
+    };
+    const Caso casos[] = {
+        {"declaration deleted", 0, "DELETE FROM TDeclaraciones WHERE coddecr = ?"},
+        {"declaration deleted, Basque", 10000, "DELETE FROM TDeclaraciones WHERE coddecr = ?"},
+        {"declarant deleted", 0, "DELETE FROM TDeclarante WHERE coddec = ?"},
+    };
+    Presentador();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        Base().execute(QStringLiteral("DELETE FROM TDeclaraciones"));
+        Base().execute(QStringLiteral("DELETE FROM tOperadores"));
+        Base().execute(QStringLiteral("DELETE FROM TDeclarante"));
+        Declarantes({2, 1, 3});
+        Anterior();
+        auto& run = cImprGrabar::instancia();
+        run.IndCol = 1;
+        const qint32 clave = run.vBufferDeclarantes.at(1).toLong();
+        Base().execute(QString::fromLatin1(c.sql), {Variant(clave)});
+        const QString causa = TablaCadenas::instancia()
+                                  .texto(770 + c.offset)
+                                  .replace(QStringLiteral("%1"), QString::number(clave))
+                                  .replace(QStringLiteral("%2"), QStringLiteral("2015"));
+        try {
+            run.GrabarDeclaraciones();
+            ADD_FAILURE() << "no error";
+        } catch (const automation::Error& e) {
+            EXPECT_EQ(e.description(), TablaCadenas::instancia().texto(428 + c.offset) + QLatin1Char('\n')
+                                           + QDir::toNativeSeparators(ruta) + QLatin1Char('\n') + causa + QLatin1Char('\n')
+                                           + TablaCadenas::instancia().texto(560 + c.offset));
+        }
+        EXPECT_EQ(Lineas(), QStringList{QStringLiteral("EARLIER FILE")});
+        EXPECT_EQ(QDir(m_bases.folder()).entryList({QStringLiteral("347_OP15*")}, QDir::Files),
+                  QStringList{QStringLiteral("347_OP15.txt")});
+    }
+    OffsetIdioma = 0;
 }
 
 // In each language, from the string table.

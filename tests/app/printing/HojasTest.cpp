@@ -427,6 +427,78 @@ TEST_F(Hojas, PartyDraftPrintsEveryProvinceAlike)
     });
 }
 
+// A recorder that lets a test act when the first sheet of a run is ended.
+class RecorderConPausa : public printer::RecorderBackend
+{
+public:
+    RecorderConPausa(std::shared_ptr<printer::Recording> recording, std::function<void()> trasPrimeraHoja)
+        : RecorderBackend(std::move(recording)), m_trasPrimeraHoja(std::move(trasPrimeraHoja))
+    {
+    }
+    void endDocument() override
+    {
+        RecorderBackend::endDocument();
+        if (m_trasPrimeraHoja)
+            std::exchange(m_trasPrimeraHoja, nullptr)();
+    }
+
+private:
+    std::function<void()> m_trasPrimeraHoja;
+};
+
+// Another copy of the program deletes the last records of the declaration
+// once the first page is printed (the draft reads its records in parts of
+// 600, and the second is not read yet): the draft is the data as they were
+// when it began, every record it counted printed in its numbered slot.
+TEST_F(Hojas, ADraftIsOneMomentOfTheDataWhileAnotherCopyDeletesRecords)
+{
+    const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));
+    const qint32 dcion = NuevaDeclaracion(dte, 2015);
+    constexpr int N = 606;
+    struct Caso
+    {
+        const char* name;
+        const char* tabla;
+        const char* nif;
+        std::function<qint32()> primero;
+        std::function<void()> imprimir;
+    };
+    const Caso casos[] = {
+        {"party draft", "tOperadores", "nifo",
+         [&] { return Declarado(dcion, QStringLiteral("00000000X"), QStringLiteral("A"), 100); },
+         [] { Imprimir::ImprimirBorradorDeclarados(); }},
+        {"lease draft", "TArrendamientos", "nifa",
+         [&] { return Arrendamiento(dcion, QStringLiteral("00000000X"), QStringLiteral("LOCAL"), 100); },
+         [] { Imprimir::ImprimirBorradorArrendamientos(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        const QString tabla = QString::fromLatin1(c.tabla);
+        Copias(Base(), tabla, c.primero(), N - 1,
+               {{QString::fromLatin1(c.nif), QStringLiteral("printf('%08dX', k)")}});
+        ImprimirGeneral::FijarFabricaSuperficie([&](const QString&) {
+            return std::make_unique<printer::Printer>(std::make_unique<RecorderConPausa>(grabacion, [&] {
+                Base().execute(QStringLiteral("DELETE FROM %1 WHERE coddeclar = ? AND %2 >= '00000600X'")
+                                   .arg(tabla, QString::fromLatin1(c.nif)),
+                               {Variant(dcion)});
+            }));
+        });
+        Vaciar();
+        PrepararBorrador(dte, dcion, 2015);
+        c.imprimir();
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)).toLong(), 600);
+        ASSERT_EQ(grabacion->sheetsEnded, 101);
+        EXPECT_NE(grabacion->find(QStringLiteral("101/101"), 100), nullptr);
+        const QStringList ultima = grabacion->texts(100);
+        for (int k = 600; k < N; ++k) {
+            const QString nif = QStringLiteral("%1X").arg(k, 8, 10, QLatin1Char('0'));
+            EXPECT_TRUE(ultima.contains(nif)) << nif.toStdString();
+            EXPECT_TRUE(ultima.contains(QString::number(k + 1))) << k + 1;
+        }
+        Base().execute(QStringLiteral("DELETE FROM %1").arg(tabla));
+    }
+}
+
 TEST_F(Hojas, DraftsOfAnEmptyDeclaration)
 {
     const qint32 dte = NuevoDeclarante(QStringLiteral("10000000Z"), QStringLiteral("EMPRESA"));

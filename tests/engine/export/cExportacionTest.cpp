@@ -135,22 +135,44 @@ TEST_F(ExportacionFacade, FullDeclarationRoundTripsThroughTheLayouts)
 TEST_F(ExportacionFacade, DeclarationWithoutPartiesOrLeasesGivesNothing)
 {
     const qint32 conDeclaracion = declarante(QStringLiteral("B11111111"), QStringLiteral("VACIA"));
-    declaracion(conDeclaracion, 2012);
+    const qint32 vacia = declaracion(conDeclaracion, 2012);
+    automation::Object e = exportacion(2012);
+    const Variant claves = lista({conDeclaracion});
+    e.put(QStringLiteral("NoTotalDeclArren"), Variant(7));
+    const QString r1 = e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)}).toString();
+    EXPECT_TRUE(layoutcheck::matchesLayout(r1, tesmarn::disenos::Declarante2011));
+    EXPECT_EQ(columnas(r1, 60, 184), (QString(9, '0') + QLatin1Char(' ') + QString(15, '0')).repeated(5));
+    EXPECT_TRUE(e.call(QStringLiteral("ExportarReg2"), {claves, Variant(0)}).isEmpty());
+    EXPECT_TRUE(e.call(QStringLiteral("ExportarReg3"), {claves, Variant(0)}).isEmpty());
+    EXPECT_EQ(e.get(QStringLiteral("NoTotalDeclArren")).toLong(), 7);
+    EXPECT_EQ(e.get(QStringLiteral("Declaracion")).toString(), QString::number(vacia));
+}
+
+// The declarants of a run are those with a declaration of its year: one
+// without it (deleted since it was chosen, or of another year) is refused as
+// a declarant that is gone is, never written as a declaration of nothing.
+TEST_F(ExportacionFacade, ADeclarantWithoutADeclarationOfTheYearIsRefused)
+{
+    const qint32 conDeclaracion = declarante(QStringLiteral("B11111111"), QStringLiteral("CON DECLARACION"));
+    declarado(declaracion(conDeclaracion, 2012), QStringLiteral("11111111A"), QStringLiteral("A"), Variant(5));
     const qint32 sinDeclaracion = declarante(QStringLiteral("B22222222"), QStringLiteral("SIN DECLARACION"));
     declaracion(sinDeclaracion, 2011);
     automation::Object e = exportacion(2012);
     const Variant claves = lista({conDeclaracion, sinDeclaracion});
-    for (int i : {0, 1}) {
-        SCOPED_TRACE(i);
-        e.put(QStringLiteral("NoTotalDeclArren"), Variant(7));
-        const QString r1 = e.call(QStringLiteral("ExportarReg1"), {claves, Variant(i)}).toString();
-        EXPECT_TRUE(layoutcheck::matchesLayout(r1, tesmarn::disenos::Declarante2011));
-        EXPECT_EQ(columnas(r1, 60, 184), (QString(9, '0') + QLatin1Char(' ') + QString(15, '0')).repeated(5));
-        EXPECT_TRUE(e.call(QStringLiteral("ExportarReg2"), {claves, Variant(i)}).isEmpty());
-        EXPECT_TRUE(e.call(QStringLiteral("ExportarReg3"), {claves, Variant(i)}).isEmpty());
-        EXPECT_EQ(e.get(QStringLiteral("NoTotalDeclArren")).toLong(), 7);
+    e.call(QStringLiteral("ExportarReg1"), {claves, Variant(0)});
+    e.put(QStringLiteral("NoTotalDeclArren"), Variant(7));
+    try {
+        e.call(QStringLiteral("ExportarReg1"), {claves, Variant(1)});
+        ADD_FAILURE() << "no error";
+    } catch (const automation::Error& error) {
+        EXPECT_EQ(error.number(), 3021);
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("El declarante con la clave %1 no tiene ninguna declaración de 2012.").arg(sinDeclaracion));
     }
+    // Nor are the lines of the declarant before it given again.
     EXPECT_EQ(e.get(QStringLiteral("Declaracion")).toString(), QStringLiteral("0"));
+    EXPECT_TRUE(e.call(QStringLiteral("ExportarReg2"), {claves, Variant(1)}).isEmpty());
+    EXPECT_EQ(e.get(QStringLiteral("NoTotalDeclArren")).toLong(), 7);
 }
 
 TEST_F(ExportacionFacade, TheRunsYearChoosesTheWriters)
