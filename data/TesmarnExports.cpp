@@ -3,6 +3,7 @@
 #include "data/EsquemaTrabajo.h"
 #include "data/Hooks.h"
 #include "data/cConexionDAO.h"
+#include "data/cTraspaso.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/automation/LibraryFactory.h"
 #include "platform/dao/Connection.h"
@@ -52,4 +53,11 @@ extern "C" __attribute__((visibility("default"))) void tesmarn_columnas_que_falt
                                                                                  QStringList& faltan)
 {
     faltan = tesmarn::ColumnasQueFaltan(tabla, columnas);
+}
+
+// The names (wildcards allowed) of the files the library keeps in the folder
+// of the working database, which a backup must never replace.
+extern "C" __attribute__((visibility("default"))) void tesmarn_archivos_propios(QStringList& nombres)
+{
+    nombres = tesmarn::cTraspaso::NombresPropios();
 }

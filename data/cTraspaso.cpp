@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -360,10 +361,69 @@ void cTraspaso::ReconstruirPaiso(const QString& tabla)
     m_db.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN temp TO paiso").arg(tabla));
 }
 
-bool cTraspaso::SirveLaCopia() const
+QString cTraspaso::MarcaDe(const QString& ruta)
 {
     // Read through a connection of its own that may write: one that may
-    // not leaves its log and shared memory beside the copy.
+    // not leaves its log and shared memory beside the file.
+    const dao::SqliteHandle db(ruta, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    if (!db.get())
+        return QString();
+    sqlite3_stmt* consulta = nullptr;
+    QString marca;
+    if (sqlite3_prepare_v2(db.get(), "SELECT marca FROM tMarcaCopiaSeguridad", -1, &consulta, nullptr) == SQLITE_OK
+        && sqlite3_step(consulta) == SQLITE_ROW)
+        marca = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(consulta, 0)));
+    sqlite3_finalize(consulta);
+    return marca;
+}
+
+void cTraspaso::Marcar()
+{
+    // A table of its own, which no other code reads or writes and files of
+    // every release take. The copy is the program's own file; the working
+    // file takes the same mark in one transaction.
+    const QString marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray utf8 = marca.toUtf8();
+    {
+        const dao::SqliteHandle copia(RutaCopia(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+        sqlite3_stmt* insertar = nullptr;
+        const bool hecho =
+            copia.get()
+            && sqlite3_exec(copia.get(),
+                            "BEGIN; CREATE TABLE IF NOT EXISTS tMarcaCopiaSeguridad (marca TEXT NOT NULL);"
+                            "DELETE FROM tMarcaCopiaSeguridad;",
+                            nullptr, nullptr, nullptr)
+                   == SQLITE_OK
+            && sqlite3_prepare_v2(copia.get(), "INSERT INTO tMarcaCopiaSeguridad (marca) VALUES (?)", -1, &insertar,
+                                  nullptr)
+                   == SQLITE_OK
+            && sqlite3_bind_text(insertar, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK
+            && sqlite3_step(insertar) == SQLITE_DONE;
+        sqlite3_finalize(insertar);
+        if (copia.get())
+            sqlite3_exec(copia.get(), hecho ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!hecho)
+            return;
+    }
+    try {
+        dao::Transaction transaccion(m_db);
+        m_db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS tMarcaCopiaSeguridad (marca TEXT NOT NULL)"));
+        m_db.execute(QStringLiteral("DELETE FROM tMarcaCopiaSeguridad"));
+        m_db.execute(QStringLiteral("INSERT INTO tMarcaCopiaSeguridad (marca) VALUES (?)"), {Variant(marca)});
+        transaccion.commit();
+    } catch (const automation::Error&) {
+        // Unmarked, the copy serves no later run: it is set aside then.
+    }
+}
+
+bool cTraspaso::SirveLaCopia() const
+{
+    // A copy of another file (put in place by hand or restored from another
+    // backup), or one made before copies were marked, is no copy of this
+    // one, whatever steps it lacks.
+    const QString marca = MarcaDe(mdbmod);
+    if (marca.isEmpty() || MarcaDe(RutaCopia()) != marca)
+        return false;
     const dao::SqliteHandle copia(RutaCopia(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     if (!copia.get())
         return false;
@@ -410,6 +470,9 @@ cTraspaso::Copia cTraspaso::CopiaSeguridad()
         showMessage(EnEuskera() ? kCopiaFallidaEu : kCopiaFallidaEs, kCriticoAceptar, QString());
         return Copia::Fallida;
     }
+    // The same mark in the copy and the file: a later run tells by it that
+    // the copy is of this very file.
+    Marcar();
     m_copiaHecha = true;
     return Copia::Hecha;
 }

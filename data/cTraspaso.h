@@ -28,6 +28,11 @@ public:
     bool Traspaso();
 
     static QString NombreCopia() { return QStringLiteral("CopSeg347Mod.mdb"); }
+    // The safety copy and the copies set aside beside it, as name patterns.
+    static QStringList NombresPropios()
+    {
+        return {NombreCopia(), QStringLiteral("CopSeg347Mod-*.mdb")};
+    }
 
 private:
     enum class Copia { Fallida, Hecha, YaExistia };
@@ -45,10 +50,15 @@ private:
     void CrearIndicesLectura();
     void ReconstruirPaiso(const QString& tabla);
 
-    // True when the safety copy left by an earlier run is this file before
-    // the steps still to be made, each of them missing from it too: what a
-    // run whose steps failed left, not a copy of another state.
+    // True when the safety copy left by an earlier run is of this very file
+    // (both carry the same mark, written at the first try) before the steps
+    // still to be made, each of them missing from it too: what a run whose
+    // steps failed left, not a copy of another file or another state.
     bool SirveLaCopia() const;
+    // Writes one new mark into the copy just made and the working file.
+    void Marcar();
+    // The mark of the file at `ruta`, or an empty text.
+    static QString MarcaDe(const QString& ruta);
     Copia CopiaSeguridad();
     void BorrarCopiaSeguridad();
     void Abrir();

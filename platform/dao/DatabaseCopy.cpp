@@ -54,6 +54,23 @@ bool backup(sqlite3* to, sqlite3* from, QString* problem)
     return true;
 }
 
+// Leaves the copy open on `db` in rollback-journal mode, its whole content
+// in the file: a copy in write-ahead mode could not be read where no shared
+// memory can be made beside it (a write-protected stick, a read-only share,
+// a CD). Whoever opens it for work puts it back in write-ahead mode.
+bool selfContained(sqlite3* db, QString* problem)
+{
+    sqlite3_stmt* statement = nullptr;
+    bool rollback = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=DELETE", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        rollback = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "delete";
+    sqlite3_finalize(statement);
+    if (!rollback)
+        return setProblem(problem, failure(db, QString::fromUtf8(sqlite3_errmsg(db))));
+    return true;
+}
+
 // Copies `source` into the empty database file `to` page by page, as every
 // connection sees it.
 bool copyThroughBackup(const QString& source, const QString& to, QString* problem)
@@ -66,9 +83,7 @@ bool copyThroughBackup(const QString& source, const QString& to, QString* proble
         return setProblem(problem, copy.error());
     if (!backup(copy.get(), from.get(), problem))
         return false;
-    // The copy leaves no log behind: its whole content is in the file.
-    sqlite3_exec(copy.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    return true;
+    return selfContained(copy.get(), problem);
 }
 
 // Appends the bytes of the file `from` to `to`.
@@ -114,12 +129,10 @@ bool copyFilesWithTheirLog(const QString& source, const QString& to, const QStri
     SqliteHandle copy(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     if (!copy.get())
         return setProblem(problem, copy.error());
-    // Reading plays the log; the checkpoint writes it into the file.
-    for (const char* sql : {"SELECT count(*) FROM sqlite_master", "PRAGMA wal_checkpoint(TRUNCATE)"}) {
-        if (sqlite3_exec(copy.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            return setProblem(problem, failure(copy.get(), QString::fromUtf8(sqlite3_errmsg(copy.get()))));
-    }
-    return true;
+    // Reading plays the log; leaving write-ahead mode writes it into the file.
+    if (sqlite3_exec(copy.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return setProblem(problem, failure(copy.get(), QString::fromUtf8(sqlite3_errmsg(copy.get()))));
+    return selfContained(copy.get(), problem);
 }
 
 // A file in write-ahead mode that SQLite cannot open read-only because its
@@ -334,6 +347,12 @@ bool readsAsWritten(const QString& target, const QString& source, QString* probl
     return setProblem(problem, copyNotAsWritten() + QStringLiteral(": ") + answer);
 }
 
+CopyWrittenHook& copyWrittenHook()
+{
+    static CopyWrittenHook hook;
+    return hook;
+}
+
 } // namespace
 
 bool nameTaken(const QString& path)
@@ -359,7 +378,27 @@ bool copyDatabase(const QString& source, const QString& target, QString* problem
     bool copied = copyThroughBackup(source, temporary.path(), problem);
     if (!copied && isUnopenableLog(source))
         copied = copyFilesWithTheirLog(source, temporary.path(), target, problem);
-    return copied && temporary.renameOver(target, problem) && readsAsWritten(target, source, problem);
+    if (!copied)
+        return false;
+    if (copyWrittenHook())
+        copyWrittenHook()(temporary.path());
+    // Read back before it takes the target's place, so that a copy the disk
+    // did not keep as given never replaces the earlier file; and again in
+    // place, where another program may keep the file or its journal.
+    return readsAsWritten(temporary.path(), source, problem) && temporary.renameOver(target, problem)
+           && readsAsWritten(target, source, problem);
+}
+
+CopyWrittenHook setCopyWrittenHook(CopyWrittenHook hook)
+{
+    CopyWrittenHook previous = std::move(copyWrittenHook());
+    copyWrittenHook() = std::move(hook);
+    return previous;
+}
+
+bool readableOnlyThroughACopy(const QString& path)
+{
+    return isUnopenableLog(path);
 }
 
 void removeUnfinishedCopies(const QString& folder)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace dao {
 
 // Copies of whole databases, made through SQLite's backup interface by
@@ -11,8 +13,10 @@ namespace dao {
 
 // Copies the database `source` (its committed content, write-ahead log
 // included, as every other connection sees it) to `target` through a
-// temporary file beside `target` that is renamed over it only when complete:
-// `target` is either the old file or the whole copy, never half of one. The
+// temporary file beside `target` that is renamed over it only when complete
+// and read back whole: `target` is either the old file or the whole copy,
+// never half of one. The copy is in rollback-journal mode, one file that
+// can be read also where nothing can be written beside it. The
 // journal, log and shared memory of a file `target` replaces go before the
 // copy takes its place, and the copy is then opened where it stands and
 // checked: it must read whole, or as damaged as `source` itself; otherwise
@@ -28,6 +32,17 @@ namespace dao {
 // for its journal's suffix is refused: SQLite could not use the copy. A
 // problem names `target`, never the temporary file.
 bool copyDatabase(const QString& source, const QString& target, QString* problem = nullptr);
+
+// Called with each copy once it is written and before it is read back:
+// tests install one that changes the copy, as a disk that does not keep
+// what it was given would. Answers the one installed before.
+using CopyWrittenHook = std::function<void(const QString& copy)>;
+CopyWrittenHook setCopyWrittenHook(CopyWrittenHook hook);
+
+// True when `path` is a database in write-ahead mode that SQLite cannot
+// open where it stands (its folder cannot be written, so no shared memory
+// can be made beside it): it is read through a copy made by copyDatabase.
+bool readableOnlyThroughACopy(const QString& path);
 
 // True when `path` names anything: a file, a folder, a link (also one to
 // nothing), so that a copy under that name would replace something.

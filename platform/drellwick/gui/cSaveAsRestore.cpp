@@ -1,6 +1,7 @@
 #include "platform/drellwick/gui/cSaveAsRestore.h"
 
 #include "platform/automation/ClassRegistry.h"
+#include "platform/automation/CreateObject.h"
 #include "platform/dao/DatabaseCopy.h"
 #include "platform/dao/UseMark.h"
 #include "platform/drellwick/gui/SafeDatabaseCopy.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cerrno>
@@ -61,6 +63,9 @@ enum Mensaje {
     MotivoCarpeta,
     MotivoNombreNoValido,
     MotivoNoSeLee,
+    ArchivoPropio,
+    CompaneroImpide,
+    AMedioEscribir,
     CantidadMensajes,
 };
 
@@ -119,6 +124,14 @@ const Texto kTextos[] = {
      "junto a él.",
      "Idatzitako fitxategia ez da idatzi bezala irakurtzen: beste programa batek irekita du, edo bere fitxategiak "
      "utzi ditu haren ondoan."},
+    {760, "El archivo elegido es uno de los archivos propios del programa. Elija otro nombre para la copia.",
+     "Aukeratutako fitxategia programaren fitxategietako bat da. Aukeratu beste izen bat kopiarentzat."},
+    {761, "Lo impide lo que hay junto a él con este nombre:\n%1", "Haren ondoan izen hau duenak eragozten du:\n%1"},
+    {762,
+     "Otro programa ha dejado a medio escribir el archivo elegido: no se puede restaurar desde él.\nNo se ha "
+     "modificado nada.",
+     "Beste programa batek erdi idatzita utzi du aukeratutako fitxategia: ezin da hartatik leheneratu.\nEz da ezer "
+     "aldatu."},
 };
 static_assert(std::size(kTextos) == CantidadMensajes);
 
@@ -196,6 +209,48 @@ bool mismoArchivo(const QString& a, const QString& b)
     struct stat sa {}, sb {};
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
            && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// What SQLite keeps beside a database, and what the program keeps beside its
+// working file: the upgrade's lock, the mark of the copies using it, and the
+// file a restore keeps aside until it is confirmed.
+const char* const kCompanerosBase[] = {"-journal", "-wal", "-shm"};
+const char* const kCompanerosTrabajo[] = {".lock", ".enuso", ".anterior"};
+
+// The names, wildcards allowed, of the files the data library keeps in the
+// folder of the working file (the upgrade's safety copies).
+QStringList nombresDeLaBiblioteca()
+{
+    using Ask = void (*)(QStringList&);
+    QStringList nombres;
+    if (auto ask = reinterpret_cast<Ask>(automation::tesmarnSymbol("tesmarn_archivos_propios")))
+        ask(nombres);
+    return nombres;
+}
+
+// `ruta` with each suffix SQLite gives the files beside it, itself first.
+QStringList conCompaneros(const QString& ruta)
+{
+    QStringList rutas{ruta};
+    for (const char* sufijo : kCompanerosBase)
+        rutas << ruta + QLatin1String(sufijo);
+    return rutas;
+}
+
+// True when `destino` is one of the files `propios` names: the same name in
+// the same folder (whether or not it exists yet), or the same file under
+// another name.
+bool entrePropios(const QString& destino, const QStringList& propios)
+{
+    const QFileInfo elegido(destino);
+    for (const QString& propio : propios) {
+        const QFileInfo info(propio);
+        if (mismoArchivo(destino, propio)
+            || (info.fileName().compare(elegido.fileName(), Qt::CaseInsensitive) == 0
+                && mismoArchivo(info.absolutePath(), elegido.absolutePath())))
+            return true;
+    }
+    return false;
 }
 
 bool renombrar(const QString& from, const QString& to)
@@ -330,17 +385,26 @@ bool cSaveAsRestore::CrearBackup()
         dialogos().aviso(ventana(), titulo, texto(OrigenFalta).arg(QDir::toNativeSeparators(origen)), true);
         return false;
     }
-    const QString carpeta = carpetaCopias(RutaDestino);
-    QString destino = dialogos().guardarComo(ventana(), titulo, carpeta,
-                                             nombreFechado(ArchivoDestino, QDateTime::currentDateTime()),
-                                             filtroQt(Filtro));
-    if (destino.isEmpty())
-        return false;
-    if (QFileInfo(destino).suffix().isEmpty())
-        destino += QStringLiteral(".mdb");
-    if (mismoArchivo(origen, destino)) {
-        dialogos().aviso(ventana(), titulo, texto(MismoArchivo), true);
-        return false;
+    QString carpeta = carpetaCopias(RutaDestino);
+    QString destino;
+    // The program's own files are never a backup's target: the user is told
+    // and chooses again.
+    for (;;) {
+        destino = dialogos().guardarComo(ventana(), titulo, carpeta,
+                                         nombreFechado(ArchivoDestino, QDateTime::currentDateTime()),
+                                         filtroQt(Filtro));
+        if (destino.isEmpty())
+            return false;
+        if (QFileInfo(destino).suffix().isEmpty())
+            destino += QStringLiteral(".mdb");
+        const int propio = mismoArchivo(origen, destino) ? MismoArchivo
+            : esArchivoPropio(destino)                    ? ArchivoPropio
+                                                          : -1;
+        if (propio < 0)
+            break;
+        dialogos().aviso(ventana(), titulo, texto(propio) + QStringLiteral("\n\n") + QDir::toNativeSeparators(destino),
+                         true);
+        carpeta = QFileInfo(destino).absolutePath();
     }
     // A name taken by a link, also one to nothing, is replaced as a file is.
     if (dao::nameTaken(destino)
@@ -355,9 +419,17 @@ bool cSaveAsRestore::CrearBackup()
     QString problema;
     if (!dao::copyDatabase(origen, destino, &problema)) {
         registrar(QStringLiteral("CrearBackup"), QDir::toNativeSeparators(destino) + QLatin1Char('\n') + problema);
+        // A journal or log of the name chosen that cannot go is named: the
+        // reason is about it, not about the file chosen.
+        QString junto;
+        for (const char* sufijo : kCompanerosBase) {
+            const QString companero = destino + QLatin1String(sufijo);
+            if (problema.startsWith(companero + QStringLiteral(": ")))
+                junto = texto(CompaneroImpide).arg(QDir::toNativeSeparators(companero)) + QLatin1Char('\n');
+        }
         dialogos().aviso(ventana(), texto(TituloCopiaFallida),
                          texto(CopiaFallida) + QStringLiteral("\n") + QDir::toNativeSeparators(destino)
-                             + QStringLiteral("\n\n") + motivo(problema),
+                             + QStringLiteral("\n\n") + junto + motivo(problema),
                          true);
         return false;
     }
@@ -383,9 +455,29 @@ bool cSaveAsRestore::CrearRestore()
         return false;
     }
     QString problema;
-    if (!isUsableDatabase(elegido, TablasExigidas, &problema)) {
+    // A backup in write-ahead mode (made by an earlier version) on a disk or
+    // in a folder that cannot be written is read through a private copy:
+    // SQLite cannot open it where it stands.
+    std::unique_ptr<QTemporaryDir> privada;
+    QString leida = elegido;
+    if (dao::readableOnlyThroughACopy(elegido)) {
+        privada = std::make_unique<QTemporaryDir>();
+        leida = privada->filePath(QStringLiteral("copia.mdb"));
+        if (!privada->isValid() || !dao::copyDatabase(elegido, leida, &problema)) {
+            registrar(QStringLiteral("CrearRestore"),
+                      QDir::toNativeSeparators(elegido) + QLatin1Char('\n') + problema);
+            dialogos().aviso(ventana(), titulo, texto(RestauracionFallida) + QStringLiteral("\n\n") + motivo(problema),
+                             true);
+            return false;
+        }
+    }
+    if (!isUsableDatabase(leida, TablasExigidas, &problema)) {
         registrar(QStringLiteral("CrearRestore"), QDir::toNativeSeparators(elegido) + QLatin1Char('\n') + problema);
-        dialogos().aviso(ventana(), titulo, texto(NoValido), true);
+        // A journal beside it that SQLite would play back: another program
+        // was writing the file and ended midway. It is not ours to finish.
+        const QFileInfo diario(elegido + QStringLiteral("-journal"));
+        const bool aMedias = diario.isFile() && diario.size() > 0;
+        dialogos().aviso(ventana(), titulo, texto(aMedias ? AMedioEscribir : NoValido), true);
         return false;
     }
     // Nothing is replaced before the user has seen what and agreed.
@@ -430,12 +522,12 @@ bool cSaveAsRestore::CrearRestore()
     // Written into the file in place through SQLite, so that every handle on
     // it sees the restored data; a file that cannot take it that way (of
     // another page size) is replaced whole, its handles closed first.
-    bool restaurado = !apartado && !anterior.isEmpty() && dao::copyInto(elegido, destino, &problema);
+    bool restaurado = !apartado && !anterior.isEmpty() && dao::copyInto(leida, destino, &problema);
     if (!restaurado) {
         // The old file's journal and log go with it, before the new one
         // takes its place.
         closeAllDatabaseHandles();
-        restaurado = dao::copyDatabase(elegido, destino, &problema);
+        restaurado = dao::copyDatabase(leida, destino, &problema);
     }
     if (!restaurado) {
         // A copy that took the file's place and then did not read as
@@ -453,6 +545,39 @@ bool cSaveAsRestore::CrearRestore()
     m_anterior = anterior;
     m_soloEste = std::move(soloEste);
     return true;
+}
+
+bool cSaveAsRestore::esArchivoPropio(const QString& destino) const
+{
+    const QString trabajo = QDir(RutaOrigen).filePath(ArchivoOrigen);
+    QStringList propios = conCompaneros(trabajo);
+    for (const char* sufijo : kCompanerosTrabajo)
+        propios << conCompaneros(trabajo + QLatin1String(sufijo));
+    if (!BDLectura.isEmpty()) {
+        propios << conCompaneros(BDLectura);
+        for (const char* sufijo : kCompanerosTrabajo)
+            propios << BDLectura + QLatin1String(sufijo);
+    }
+    if (entrePropios(destino, propios))
+        return true;
+    // The library's own names: patterns, matched by name in the working
+    // file's folder and by identity with each file there they name.
+    const QFileInfo elegido(destino);
+    const QDir carpeta = QFileInfo(trabajo).absoluteDir();
+    for (const QString& nombre : nombresDeLaBiblioteca()) {
+        for (const QString& patron : conCompaneros(nombre)) {
+            const QRegularExpression comodin(QRegularExpression::wildcardToRegularExpression(patron),
+                                             QRegularExpression::CaseInsensitiveOption);
+            if (comodin.match(elegido.fileName()).hasMatch()
+                && mismoArchivo(elegido.absolutePath(), carpeta.absolutePath()))
+                return true;
+            for (const QString& existente : carpeta.entryList({patron}, QDir::Files | QDir::Hidden | QDir::System)) {
+                if (mismoArchivo(destino, carpeta.filePath(existente)))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool cSaveAsRestore::soloEsteUso(const QString& archivo, const QString& titulo, const dao::ExclusiveUse& uso) const

@@ -100,6 +100,10 @@ private:
     // tells the user why not otherwise.
     bool soloEsteUso(const QString& archivo, const QString& titulo, const dao::ExclusiveUse& uso) const;
     void terminarRestore();
+    // True when `destino` is one of the files the program keeps beside its
+    // data (the working file's journal, log, locks and restore's set-aside
+    // file, the catalogue, the upgrade's safety copies), under any name.
+    bool esArchivoPropio(const QString& destino) const;
 
     QString m_restaurado; // the file a restore replaced
     QString m_anterior;   // where the replaced content is kept meanwhile

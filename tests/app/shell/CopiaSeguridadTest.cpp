@@ -1,11 +1,13 @@
 #include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
 #include "support/EscritorMatado.h"
+#include "support/OrdinaryUser.h"
 #include "support/OtroPrograma.h"
 #include "support/ShellmainLayout.h"
 #include "support/StoreFixture.h"
 
 #include "kit/Idioma.h"
+#include "kit/TablaCadenas.h"
 #include "kit/cGeneral.h"
 #include "shell/MDI347.h"
 
@@ -22,6 +24,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -46,6 +49,9 @@ public:
                                         const QString&) {
             carpetaOfrecida = carpeta;
             nombreOfrecido = nombre;
+            // Asked again: the next name planned, if any.
+            if (vecesGuardar++ > 0 && !luego.isEmpty())
+                return luego.takeFirst();
             return elegido;
         };
         d.abrir = [this, elegido](QWidget*, const QString&, const QString& carpeta, const QString&) {
@@ -66,6 +72,8 @@ public:
 
     QString carpetaOfrecida;
     QString nombreOfrecido;
+    int vecesGuardar = 0;
+    QStringList luego; // the names chosen when the save dialog opens again (empty: cancelled)
     QStringList avisos;
     QStringList preguntas;
     bool respuesta = true;
@@ -566,6 +574,228 @@ TEST_F(Copias, ABackupUnderALongNameIsMadeOrToldWhyNot)
         for (const QString& nombre : QDir(l.dir.path()).entryList(QDir::Files))
             EXPECT_FALSE(nombre.contains(QStringLiteral("ulmora-temporal"))) << nombre.toStdString();
     }
+}
+
+// The bytes of `ruta`, or "missing".
+QByteArray bytesDe(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+}
+
+// Every file the program keeps beside its data is refused as a backup's
+// target, whether it exists or not yet: said in the program's words, in its
+// language, nothing written, and the dialog asked again for another name.
+TEST_F(Copias, BackupRefusesEveryFileTheProgramKeepsBesideItsData)
+{
+    // The working file open, as in the program: its log is there.
+    dao::Database abierta = dao::Database::open(RutaMdbMod);
+    abierta.execute(QStringLiteral("UPDATE TDeclarante SET nombred = 'ORIGINAL'"));
+    ASSERT_TRUE(QFileInfo::exists(RutaMdbMod + QStringLiteral("-wal")));
+    ASSERT_EQ(dao::markInUse(RutaMdbMod), dao::UseState::Alone);
+    for (const char* copia : {"CopSeg347Mod.mdb", "CopSeg347Mod-20240101-101010.mdb"})
+        ASSERT_TRUE(dao::copyDatabase(RutaMdbMod, RutaTablas + QLatin1String(copia)));
+    struct Caso
+    {
+        const char* name;
+        QString archivo;
+        int offset;
+    };
+    const Caso casos[] = {
+        {"the catalogue", RutaMdbLec, 0},
+        {"the catalogue, in Basque", RutaMdbLec, 10000},
+        {"the catalogue's log", RutaMdbLec + QStringLiteral("-wal"), 0},
+        {"the working file's log", RutaMdbMod + QStringLiteral("-wal"), 0},
+        {"the working file's log, in Basque", RutaMdbMod + QStringLiteral("-wal"), 10000},
+        {"the working file's shared memory", RutaMdbMod + QStringLiteral("-shm"), 0},
+        {"the working file's journal", RutaMdbMod + QStringLiteral("-journal"), 0},
+        {"the in-use mark", RutaMdbMod + QStringLiteral(".enuso"), 0},
+        {"the upgrade's lock", RutaMdbMod + QStringLiteral(".lock"), 0},
+        {"the restore's set-aside file", RutaMdbMod + QStringLiteral(".anterior"), 0},
+        {"the upgrade's safety copy", RutaTablas + QStringLiteral("CopSeg347Mod.mdb"), 0},
+        {"a safety copy set aside", RutaTablas + QStringLiteral("CopSeg347Mod-20240101-101010.mdb"), 0},
+        {"a safety copy's log", RutaTablas + QStringLiteral("CopSeg347Mod.mdb-wal"), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.name);
+        OffsetIdioma = c.offset;
+        const QByteArray antes = bytesDe(c.archivo);
+        DialogosFalsos dialogos(c.archivo);
+        dialogos.luego = QStringList{QString()};
+        ventana->mnuBackup_Click();
+        EXPECT_EQ(dialogos.vecesGuardar, 2);
+        EXPECT_EQ(dialogos.carpetaOfrecida, QFileInfo(c.archivo).absolutePath());
+        EXPECT_EQ(dialogos.errores, 1);
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        EXPECT_TRUE(dialogos.avisos[0].startsWith(TablaCadenas::instancia().texto(760 + c.offset).trimmed()))
+            << dialogos.avisos[0].toStdString();
+        EXPECT_TRUE(dialogos.avisos[0].contains(QDir::toNativeSeparators(c.archivo))) << dialogos.avisos[0].toStdString();
+        EXPECT_TRUE(dialogos.preguntas.isEmpty());
+        EXPECT_EQ(bytesDe(c.archivo), antes);
+    }
+    OffsetIdioma = 0;
+    abierta.close();
+    dao::closeCachedHandles();
+    EXPECT_EQ(l.valor(RutaMdbLec, "PRAGMA quick_check"), "ok");
+    EXPECT_EQ(l.valor(RutaMdbLec, "SELECT count(*) FROM sqlite_master WHERE name = 'TDeclarante'"), "0");
+    EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+    dao::unmarkInUse(RutaMdbMod);
+}
+
+// A backup is one file, in rollback-journal mode: it restores from a folder
+// that cannot be written (a write-protected stick, a read-only share). So
+// does a backup in write-ahead mode made by an earlier version, its last
+// save still in its log. Held to as a user without privileges.
+TEST_F(Copias, ABackupRestoresFromAFolderThatCannotBeWritten)
+{
+    const QString memoria = l.dir.filePath(QStringLiteral("memoria"));
+    ASSERT_TRUE(QDir().mkpath(memoria));
+    const QString nueva = memoria + QStringLiteral("/copia.mdb");
+    {
+        DialogosFalsos dialogos(nueva);
+        ventana->mnuBackup_Click();
+        ASSERT_EQ(dialogos.errores, 0) << dialogos.avisos.join(u'|').toStdString();
+    }
+    QFile cabecera(nueva);
+    ASSERT_TRUE(cabecera.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cabecera.read(20).mid(18), QByteArray("\1\1", 2));
+    cabecera.close();
+
+    // An earlier version's backup: write-ahead mode, the last save in its log.
+    const QString vieja = memoria + QStringLiteral("/anterior.mdb");
+    ASSERT_TRUE(QFile::copy(nueva, vieja));
+    EjecutarEnBase(vieja, "PRAGMA journal_mode = WAL; UPDATE TDeclarante SET nombred = 'PRIMERO';");
+    EjecutarEnBase(vieja, "UPDATE TDeclarante SET nombred = 'EN SU LOG'", true);
+    QFile::remove(vieja + QStringLiteral("-shm"));
+
+    const auto abrir = [](const char* carpeta) {
+        QFile::setPermissions(QLatin1String(carpeta),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    };
+    abrir(QFile::encodeName(l.dir.path()).constData());
+    abrir(QFile::encodeName(l.programa).constData());
+    openToOrdinaryUser(QFile::encodeName(l.tablas).constData());
+    for (const QString& nombre : QDir(memoria).entryList(QDir::Files))
+        QFile::setPermissions(memoria + QLatin1Char('/') + nombre, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(memoria, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                       | QFile::ReadOther | QFile::ExeOther);
+    const QStringList enMemoria = QDir(memoria).entryList(QDir::Files);
+    // The user's own temporary folder.
+    const QString temporal = l.dir.filePath(QStringLiteral("temporal"));
+    ASSERT_TRUE(QDir().mkpath(temporal));
+    QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                        | QFile::WriteOther | QFile::ExeOther);
+    drellwick::closeAllDatabaseHandles();
+
+    struct Caso
+    {
+        const char* name;
+        QString copia;
+        std::string esperado;
+    };
+    for (const Caso& c : {Caso{"a backup of this version", nueva, "ORIGINAL"},
+                          Caso{"an earlier version's, in write-ahead mode", vieja, "EN SU LOG"}}) {
+        SCOPED_TRACE(c.name);
+        l.sql("UPDATE TDeclarante SET nombred = 'CAMBIADO'");
+        DialogosFalsos dialogos(c.copia);
+        const std::string esperado = c.esperado;
+        EXPECT_TRUE(asOrdinaryUser([&] {
+            const QByteArray temporalAntes = qgetenv("TMPDIR");
+            qputenv("TMPDIR", QFile::encodeName(temporal));
+            const auto devolver = qScopeGuard([&] { qputenv("TMPDIR", temporalAntes); });
+            cSaveAsRestore restaurar;
+            restaurar.ArchivoDestino = QStringLiteral("347Mod.mdb");
+            restaurar.RutaDestino = RutaTablas;
+            restaurar.TablasExigidas = QStringList{QStringLiteral("TDeclarante"), QStringLiteral("tGeneral")};
+            const bool hecho = restaurar.CrearRestore();
+            restaurar.ConfirmarRestore();
+            drellwick::closeAllDatabaseHandles();
+            const bool bien = hecho && l.valor(RutaMdbMod, "SELECT nombred FROM TDeclarante") == esperado;
+            if (!bien)
+                ADD_FAILURE() << dialogos.avisos.join(u'|').toStdString();
+            return bien;
+        }));
+        EXPECT_EQ(declarante(RutaMdbMod), c.esperado);
+        EXPECT_EQ(QDir(memoria).entryList(QDir::Files), enMemoria);
+        EXPECT_TRUE(QDir(temporal).isEmpty());
+    }
+    QFile::setPermissions(memoria, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A copy that does not read back as written is never told as made: the
+// backup it was to replace stays, and so do the working data a restore was
+// to replace.
+TEST_F(Copias, ACopyThatDoesNotReadAsWrittenIsNotToldAsMade)
+{
+    const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
+    ASSERT_TRUE(dao::copyDatabase(RutaMdbMod, destino));
+    // A restore of another page size replaces the working file whole.
+    EjecutarEnBase(destino, "PRAGMA page_size = 1024; VACUUM; UPDATE TDeclarante SET nombred = 'VIEJA';");
+    const QByteArray vieja = bytesDe(destino);
+    // Every copy loses its last pages between its write and its check.
+    const dao::CopyWrittenHook previo = dao::setCopyWrittenHook([](const QString& escrita) {
+        QFile f(escrita);
+        if (f.open(QIODevice::ReadWrite))
+            f.resize(f.size() / 2);
+    });
+    {
+        DialogosFalsos dialogos(destino);
+        ventana->mnuBackup_Click();
+        EXPECT_EQ(dialogos.errores, 1);
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        EXPECT_TRUE(dialogos.avisos[0].startsWith(Idioma::Texto(329).trimmed())) << dialogos.avisos[0].toStdString();
+        EXPECT_TRUE(dialogos.avisos[0].contains(Idioma::Texto(433).trimmed())) << dialogos.avisos[0].toStdString();
+        EXPECT_EQ(bytesDe(destino), vieja);
+    }
+    {
+        DialogosFalsos dialogos(destino);
+        ventana->mnuRestore_Click();
+        EXPECT_EQ(dialogos.errores, 1);
+        EXPECT_EQ(dialogos.avisos.join(u'|').count(QStringLiteral("se ha restaurado")), 0)
+            << dialogos.avisos.join(u'|').toStdString();
+        EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
+        EXPECT_EQ(l.valor(RutaMdbMod, "PRAGMA integrity_check"), "ok");
+        EXPECT_FALSE(QFileInfo::exists(RutaMdbMod + QStringLiteral(".anterior")));
+    }
+    dao::setCopyWrittenHook(previo);
+}
+
+// What stands beside the file chosen is named when it is what blocks: a
+// folder in place of an earlier backup's journal. A backup another program
+// left half written (its hot journal beside it) is told as such, and left
+// as it is.
+TEST_F(Copias, WhatBlocksABackupOrARestoreIsNamed)
+{
+    const QString destino = l.dir.filePath(QStringLiteral("copia.mdb"));
+    ASSERT_TRUE(dao::copyDatabase(RutaMdbMod, destino));
+    const QString diario = destino + QStringLiteral("-journal");
+    ASSERT_TRUE(QDir().mkpath(diario));
+    {
+        DialogosFalsos dialogos(destino);
+        ventana->mnuBackup_Click();
+        EXPECT_EQ(dialogos.errores, 1);
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        EXPECT_TRUE(dialogos.avisos[0].contains(Idioma::Texto(761).arg(QDir::toNativeSeparators(diario))))
+            << dialogos.avisos[0].toStdString();
+        EXPECT_TRUE(dialogos.avisos[0].contains(Idioma::Texto(431).trimmed())) << dialogos.avisos[0].toStdString();
+    }
+    ASSERT_TRUE(QDir(diario).removeRecursively());
+
+    drellwick::closeAllDatabaseHandles();
+    MatarEscritor(destino, RestoDelEscritor::Diario,
+                  "UPDATE TDeclarante SET nombred = 'AJENO';"
+                  "INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('11111111H', 'AJENO')");
+    const QByteArray copia = bytesDe(destino), suDiario = bytesDe(diario);
+    ASSERT_NE(suDiario, QByteArray("missing"));
+    DialogosFalsos dialogos(destino);
+    ventana->mnuRestore_Click();
+    EXPECT_EQ(dialogos.errores, 1);
+    EXPECT_EQ(dialogos.avisos, QStringList{Idioma::Texto(762).trimmed()});
+    EXPECT_TRUE(dialogos.preguntas.isEmpty());
+    EXPECT_EQ(bytesDe(destino), copia);
+    EXPECT_EQ(bytesDe(diario), suDiario);
+    EXPECT_EQ(declarante(RutaMdbMod), "ORIGINAL");
 }
 
 } // namespace

@@ -35,7 +35,9 @@ constexpr int desplazamientoEuskera = 10000;
 // folder or refused by the disk, and of a written file that does not read as
 // written, the file dialogs' own parts (tool buttons, side panel, file list,
 // headings, menus, the question before a deletion, its title and its
-// answers), a version file's address that is not https, a declarant or
+// answers), a backup refused as one of the program's own files, what
+// blocks a backup, a backup another program left half written, a version
+// file's address that is not https, a declarant or
 // declaration deleted after it was chosen for a recording, a save that stored
 // nothing because another copy of the program changed the record, and what
 // another copy of the program deleted or created meanwhile.
@@ -46,7 +48,7 @@ constexpr int idsSueltos[] = {411, 412, 413, 414, 415, 420, 421, 422, 423, 424, 
                               620, 621, 640, 641, 642, 643, 644, 700,
                               710, 711, 712, 713, 714, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726,
                               727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 738, 739, 740, 741, 742, 743,
-                              770, 775, 785, 786, 787, 788, 789, 790, 791, 792, 793, 800, 801};
+                              760, 761, 762, 770, 775, 785, 786, 787, 788, 789, 790, 791, 792, 793, 800, 801};
 
 const TablaCadenas& tabla()
 {

@@ -640,4 +640,71 @@ TEST_F(Traspaso, ACopySetAsideTakesItsJournalAndLogWithIt)
     }
 }
 
+// Two files of the same release with the same fault: X's first try leaves
+// its copy; Y put in its place (by hand, or restored from another backup)
+// is not X, so X's copy is set aside, never taken for Y's, and Y as it was
+// before its run is what the failure names. Once Y's steps are made, its
+// own copy goes and X's stays.
+TEST_F(Traspaso, AnotherFilesCopyIsNeverKeptAsThisOnes)
+{
+    const char* const falla = "ALTER TABLE tOperadores ADD COLUMN nifpaisintra TEXT;";
+    const QString copia = Carpeta() + QStringLiteral("CopSeg347Mod.mdb");
+    const auto razones = [](const QString& ruta) {
+        dao::Database db = dao::Database::open(ruta);
+        const std::string r =
+            db.scalar(QStringLiteral("SELECT group_concat(razon) FROM (SELECT razon FROM tOperadores ORDER BY codope)"))
+                .toString()
+                .toStdString();
+        db.close();
+        dao::closeCachedHandles();
+        return r;
+    };
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi, falla});
+    EXPECT_FALSE(Ejecutar());
+    dao::closeCachedHandles();
+    EXPECT_EQ(Copias().join(u' ').toStdString(), "CopSeg347Mod.mdb");
+    EXPECT_EQ(razones(copia), "UNO,DOS");
+
+    // Y: the same release and fault, other parties.
+    ASSERT_TRUE(QFile::remove(Ruta()));
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi, falla,
+           "UPDATE tOperadores SET razon = 'Y' || razon;"});
+    g_mensajes.clear();
+    EXPECT_FALSE(Ejecutar());
+    dao::closeCachedHandles();
+    ASSERT_EQ(g_mensajes.size(), 1);
+    EXPECT_TRUE(g_mensajes[0].contains(copia)) << g_mensajes[0].toStdString();
+    EXPECT_EQ(razones(copia), "YUNO,YDOS");
+    const QStringList apartadas = Copias().filter(QRegularExpression(QStringLiteral("^CopSeg347Mod-[^.]*\\.mdb$")));
+    ASSERT_EQ(apartadas.size(), 1) << Copias().join(u' ').toStdString();
+    EXPECT_EQ(razones(Carpeta() + apartadas[0]), "UNO,DOS");
+
+    // Y mended: its steps are made, its copy goes, X's stays aside.
+    Base().execute(QStringLiteral("ALTER TABLE tOperadores DROP COLUMN nifpaisintra"));
+    dao::closeCachedHandles();
+    g_mensajes.clear();
+    EXPECT_FALSE(Ejecutar());
+    dao::closeCachedHandles();
+    EXPECT_TRUE(g_mensajes.isEmpty()) << g_mensajes.join(u'\n').toStdString();
+    EXPECT_EQ(Copias(), apartadas);
+    EXPECT_EQ(razones(Carpeta() + apartadas[0]), "UNO,DOS");
+}
+
+// A copy left by an earlier version, which marked none, is not known to be
+// of this file: it is set aside, the file still upgrades, and nothing of
+// either is lost.
+TEST_F(Traspaso, AnUnmarkedCopyIsSetAsideAndTheFileStillUpgrades)
+{
+    Crear({kComunes, kOperadores2011, kArrendamientosSinProvi});
+    ASSERT_TRUE(QFile::copy(Ruta(), Carpeta() + QStringLiteral("CopSeg347Mod.mdb")));
+    EXPECT_FALSE(Ejecutar());
+    dao::closeCachedHandles();
+    EXPECT_TRUE(g_mensajes.isEmpty()) << g_mensajes.join(u'\n').toStdString();
+    EXPECT_TRUE(Columnas("tOperadores").contains(QStringLiteral("siglaspaisintra")));
+    EXPECT_TRUE(Columnas("TArrendamientos").contains(QStringLiteral("provi")));
+    const QStringList copias = Copias();
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(copias[0].startsWith(QStringLiteral("CopSeg347Mod-"))) << copias[0].toStdString();
+}
+
 } // namespace

@@ -458,3 +458,90 @@ TEST(CopyDatabase, ANameAsLongAsTheFolderTakesIsCopiedAndALongerOneIsNamedInItsF
 }
 
 } // namespace
+
+namespace {
+
+// Bytes 18 and 19 of a database file's header: 1 and 1 in rollback-journal
+// mode, 2 and 2 in write-ahead mode.
+QByteArray journalModeBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.read(20).mid(18);
+}
+
+} // namespace
+
+// A copy is one file that reads where nothing can be written beside it (a
+// write-protected stick, a read-only share): in rollback-journal mode, its
+// last save in the file, also when the source kept it in its log.
+TEST(CopyDatabase, TheCopyReadsFromAFolderNobodyMayWrite)
+{
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), kFolderOpen);
+    const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+    EjecutarEnBase(source, "PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    EjecutarEnBase(source, "INSERT INTO t VALUES (2)", true);
+    const QString stick = dir.filePath(QStringLiteral("memoria"));
+    ASSERT_TRUE(QDir().mkpath(stick));
+    const QString copy = stick + QStringLiteral("/copia.mdb");
+    QString problem;
+    ASSERT_TRUE(dao::copyDatabase(source, copy, &problem)) << problem.toStdString();
+    EXPECT_EQ(journalModeBytes(copy), QByteArray("\1\1", 2));
+    EXPECT_EQ(entries(stick).join(u' ').toStdString(), "copia.mdb");
+    EXPECT_FALSE(dao::readableOnlyThroughACopy(copy));
+
+    QFile::setPermissions(copy, kReadOnly);
+    QFile::setPermissions(stick, kFolderReadOnly);
+    EXPECT_TRUE(asOrdinaryUser([&] { return rows(copy) == 2 && dao::isWholeDatabase(copy); }));
+    QFile::setPermissions(stick, kFolderOpen);
+    EXPECT_EQ(entries(stick).join(u' ').toStdString(), "copia.mdb");
+}
+
+// A copy the disk does not keep as it was given (its last pages dropped, a
+// page changed between its write and its check) fails as not read as
+// written, and the earlier file of that name stays as it was.
+TEST(CopyDatabase, ACopyThatDoesNotReadAsWrittenLeavesTheEarlierFile)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QFile&)> damage;
+    };
+    const Case cases[] = {
+        {"its last pages dropped", [](QFile& f) { f.resize(f.size() / 2); }},
+        {"a page overwritten",
+         [](QFile& f) {
+             f.seek(2 * 4096);
+             f.write(QByteArray(4096, '\x5a'));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("origen.mdb"));
+        EjecutarEnBase(source, "PRAGMA page_size = 4096; CREATE TABLE t (x); CREATE INDEX t_x ON t (x);"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                               "INSERT INTO t SELECT printf('%0100d', i) FROM n");
+        const QString target = dir.filePath(QStringLiteral("copia.mdb"));
+        EjecutarEnBase(target, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+
+        int calls = 0;
+        const dao::CopyWrittenHook previous = dao::setCopyWrittenHook([&](const QString& written) {
+            ++calls;
+            QFile f(written);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            c.damage(f);
+        });
+        QString problem;
+        const bool copied = dao::copyDatabase(source, target, &problem);
+        dao::setCopyWrittenHook(previous);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(copied);
+        EXPECT_TRUE(problem.startsWith(dao::copyNotAsWritten())) << problem.toStdString();
+        EXPECT_FALSE(problem.contains(QStringLiteral("ulmora-temporal"))) << problem.toStdString();
+        EXPECT_EQ(rows(target), 1);
+        EXPECT_EQ(entries(dir.path()).join(u' ').toStdString(), "copia.mdb origen.mdb");
+    }
+}
