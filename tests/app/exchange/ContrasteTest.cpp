@@ -133,7 +133,7 @@ private:
 {
     pantalla.show();
     pantalla.activateWindow();
-    return QTest::qWaitForWindowActive(&pantalla);
+    return EsperarActiva(&pantalla);
 }
 
 class Contraste : public ::testing::Test
