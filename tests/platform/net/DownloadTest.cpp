@@ -29,7 +29,7 @@ TEST(Download, WritesTheWholeAnswerOrLeavesTheOldFile)
     server.serve("/version.ini", QByteArray("[informacion]\r\ncurrentversion=1.2.3\r\n"));
     server.serve("/big", QByteArray(70000, 'x'));
     FakeHttpServer::Response slow;
-    slow.delayMs = 3000;
+    slow.held = true; // never answered: the time-out ends the download
     server.serve("/slow", slow);
     QTemporaryDir dir;
 
