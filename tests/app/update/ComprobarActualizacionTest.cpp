@@ -130,6 +130,7 @@ TEST_F(ComprobarActualizacion, DownloadFailuresGiveTheNoConnectionNotice)
     slow.body = "[informacion]\r\ncurrentversion=2.32.0\r\n";
     slow.held = true; // never answered: the time-out ends the check
     server.serve("/slow.ini", slow);
+    General::Ajustes().tiempoMaximo = std::chrono::milliseconds(1500);
     server.serve("/final.ini", QByteArray("[informacion]\r\ncurrentversion=2.32.0\r\n"));
     server.redirect("/moved.ini", server.url("/final.ini"));
     FakeHttpServer down;
