@@ -60,9 +60,26 @@ if [[ -n "$written" ]]; then
     exit 1
 fi
 
-# One closing line: what ran and how long the whole command took.
+# One closing line: what ran, passed, was skipped (a test that found its
+# conditions missing) or is disabled (never run), in ctest and in the
+# shuffled runs, and how long the whole command took. ctest counts a skipped
+# test among those it ran and passed, and leaves a disabled one out; both are
+# named in its list of tests that did not run.
 entries="$(sed -n 's/.* tests failed out of \([0-9][0-9]*\)$/\1/p' ctest.log | tail -n 1)"
-shuffled="$(for program in "${programs[@]}"; do grep -E '^\[  PASSED  \] [0-9]+ test' "shuffled/$program.log"; done \
-    | awk '{n += $4} END {print n + 0}')"
+failed="$(sed -n 's/.*, \([0-9][0-9]*\) tests failed out of [0-9]*$/\1/p' ctest.log | tail -n 1)"
+skipped="$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' ctest.log || true)"
+disabled="$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Disabled\)$' ctest.log || true)"
+ran=$((${entries:-0} - skipped))
+passed=$((ran - ${failed:-0}))
+# Each program's own summary: the tests it ran (skipped ones included),
+# those that passed, those skipped, and those it has disabled.
+read -r s_ran s_passed s_skipped s_disabled < <(for program in "${programs[@]}"; do cat "shuffled/$program.log"; done | awk '
+    /^\[==========\] [0-9]+ tests? from .* ran\./ { ran += $2 }
+    /^\[  PASSED  \] [0-9]+ tests?\./ { passed += $4 }
+    /^\[  SKIPPED \] [0-9]+ tests?, listed below:/ { skipped += $4 }
+    /^  YOU HAVE [0-9]+ DISABLED TESTS?$/ { disabled += $3 }
+    END { print ran - skipped, passed + 0, skipped + 0, disabled + 0 }')
 took=$((SECONDS - start))
-echo "test.sh: passed: ${entries:-?} tests in ctest, ${#programs[@]} test programs whole and shuffled (${shuffled} tests, seed $TEST_SEED), in $((took / 60)) min $((took % 60)) s"
+echo "test.sh: passed: ctest: ${entries:+$ran ran, $passed passed, }$skipped skipped, $disabled disabled;" \
+    "${#programs[@]} test programs whole and shuffled (seed $TEST_SEED): $s_ran ran, $s_passed passed, $s_skipped skipped," \
+    "$s_disabled disabled; in $((took / 60)) min $((took % 60)) s"

@@ -1,6 +1,7 @@
 #include "support/FakeHttpServer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFile>
 #include <QPointer>
@@ -207,8 +208,16 @@ void FakeHttpServer::answer(QTcpSocket* socket, const Request& request)
             });
         }
     };
-    if (response.delayMs > 0)
+    if (response.held)
+        m_held.append(send);
+    else if (response.delayMs > 0)
         QTimer::singleShot(response.delayMs, socket, send);
     else
+        send();
+}
+
+void FakeHttpServer::release()
+{
+    for (const auto& send : std::exchange(m_held, {}))
         send();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 
 class QSslCertificate;
@@ -37,6 +38,9 @@ public:
         // only this many bytes of the body, then the connection is closed;
         // negative: the whole body.
         qsizetype cutAfter = -1;
+        // Answered only once the test calls release(): a request held for
+        // as long as the test needs, whatever the machine's pace.
+        bool held = false;
     };
 
     struct Request
@@ -76,6 +80,8 @@ public:
 
     // Stops listening: later connections are refused.
     void stop();
+    // Answers the requests held so far (see Response::held).
+    void release();
 
 private:
     void onConnection();
@@ -90,4 +96,5 @@ private:
     QHash<QByteArray, QList<Response>> m_queued;
     QHash<QTcpSocket*, QByteArray> m_pending;
     QList<Request> m_requests;
+    QList<std::function<void()>> m_held;
 };

@@ -4,6 +4,8 @@
 // own, and that thread still frees what the TLS library kept for it (random
 // generators, error queue) on its way out: a program that exited meanwhile
 // left that memory behind, and the leak check failed the run at random.
+#include "support/EsperaMaxima.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,11 +41,11 @@ public:
     {
         // A thread still there after a while belongs to a manager some test
         // never destroyed.
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto limite = LimiteEspera();
         int hilos = 0;
         while ((hilos = HilosDeRed()) > 0 && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_EQ(hilos, 0) << "network threads still running 10 s after the last test";
+        EXPECT_EQ(hilos, 0) << "network threads still running " << kEsperaMaxima / 1000 << " s after the last test";
     }
 };
 

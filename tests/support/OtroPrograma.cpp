@@ -1,5 +1,7 @@
 #include "support/OtroPrograma.h"
 
+#include "support/EsperaMaxima.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr int kEsperaMs = 30000;
+constexpr int kEsperaMs = kEsperaMaxima;
 
 void escribir(int fd, const char* palabra)
 {

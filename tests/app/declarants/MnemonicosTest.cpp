@@ -9,6 +9,7 @@
 #include "parties/frmDeclarados_347.h"
 #include "shell/MDI347.h"
 #include "shell/cActOnline.h"
+#include "support/Esperar.h"
 #include "support/TeclasDelPrograma.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ protected:
             teclas = std::make_unique<TeclasDelPrograma>();
         ventana = std::make_unique<MDI347>();
         ventana->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(EsperarActiva(ventana.get()));
     }
 
     void Preparar(const char* idi)
@@ -80,7 +81,7 @@ protected:
         if (!foco || letra.isNull())
             return false;
         QTest::keyClick(foco, Qt::Key(letra.toUpper().unicode()), Qt::AltModifier);
-        return QTest::qWaitFor([&] {
+        return Esperar([&] {
             asentar();
             return hecho();
         });

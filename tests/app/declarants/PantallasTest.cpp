@@ -18,6 +18,7 @@
 #include <QAction>
 
 #include "support/DiscoLleno.h"
+#include "support/Esperar.h"
 #include "support/MuestrasCursor.h"
 #include "support/OrdinaryUser.h"
 #include "support/PdfRechazado.h"
@@ -58,7 +59,7 @@ protected:
         ventana->show();
         // The main window's first activation (its own start-up work) is over
         // before any screen opens.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(EsperarActiva(ventana.get()));
         asentar();
         cPresentador::instancia().CODPRES = 0;
     }
@@ -320,7 +321,7 @@ TEST_F(Pantallas, ClosingTheProgramOverATypedPersonAsksAsItsCancelarDoes)
         SCOPED_TRACE(c.name);
         ventana = std::make_unique<MDI347>();
         ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(EsperarActiva(ventana.get()));
         asentar();
         ventana->ejecutar(c.menu);
         auto* p = pantalla<declarantes::FormularioPersona>();
@@ -556,7 +557,7 @@ TEST_F(Pantallas, TheCopyFaceKeepsItsYearAndItsSourceWhileTheDeclarantIsEdited)
     EXPECT_TRUE(s->frmNue->isVisible());
     EXPECT_FALSE(s->fraLista->isVisible());
     EXPECT_EQ(s->txtNueEje->text(), QStringLiteral("2015"));
-    EXPECT_TRUE(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->txtNueEje; }))
+    EXPECT_TRUE(Esperar([s] { return QApplication::focusWidget() == s->txtNueEje; }))
         << "the keyboard is back in the year";
 
     QTest::mouseClick(s->cmdAceptar, Qt::LeftButton);
@@ -605,7 +606,7 @@ TEST_F(Pantallas, DeclarationsScreenOpensWithTheKeyboardOnItsWork)
     auto& d = AbrirDeclarante(QStringLiteral("12345678Z"), QStringLiteral("ACME SL"));
     auto* s = abrir();
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(Esperar([] { return QApplication::focusWidget() != nullptr; }));
     EXPECT_EQ(QApplication::focusWidget(), s->cmdCrear) << QApplication::focusWidget()->objectName().toStdString();
     QTest::mouseClick(s->cmdCerrar, Qt::LeftButton);
     ASSERT_EQ(pantalla<frmDeclaraciones_347>(), nullptr);
@@ -664,11 +665,11 @@ TEST_F(Pantallas, ArrowKeysMoveTheHighlightTheCommandsActOn)
     QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Down);
     QTest::keyClick(s->lsvDeclaraciones, Qt::Key_Up);
     EXPECT_EQ(resaltado(*s), "2013");
-    ASSERT_TRUE(QTest::qWaitFor([s] { return s->cmdAbrirD->text().contains(u'&'); }));
+    ASSERT_TRUE(Esperar([s] { return s->cmdAbrirD->text().contains(u'&'); }));
     const QChar letra = s->cmdAbrirD->text().at(s->cmdAbrirD->text().indexOf(u'&') + 1).toUpper();
     QTest::keyClick(s->lsvDeclaraciones, Qt::Key(letra.unicode()), Qt::AltModifier);
     // A button's letter presses it a moment later, as shown pressed.
-    EXPECT_TRUE(QTest::qWaitFor([&abierto] { return abierto != 0; }));
+    EXPECT_TRUE(Esperar([&abierto] { return abierto != 0; }));
     EXPECT_EQ(abierto, 2013) << "Editar by its letter";
 
     // Eliminar names the year it deletes; declined, nothing goes.

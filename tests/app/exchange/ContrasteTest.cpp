@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QMessageBox>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -107,6 +109,32 @@ private:
     QTimer m_reloj;
 };
 
+// Whether an answer the program was waiting for has come whole since this
+// watch began: each of its requests gets its answer as events on the reply,
+// and is finished before the program hears of it.
+class RespuestaRecibida : public QObject
+{
+public:
+    RespuestaRecibida() { QCoreApplication::instance()->installEventFilter(this); }
+    bool llegada() const
+    {
+        return std::any_of(m_esperadas.begin(), m_esperadas.end(),
+                           [](const QPointer<QNetworkReply>& r) { return !r || r->isFinished(); });
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent*) override
+    {
+        auto* respuesta = qobject_cast<QNetworkReply*>(objeto);
+        if (respuesta && !respuesta->isFinished() && !m_esperadas.contains(respuesta))
+            m_esperadas << respuesta;
+        return false;
+    }
+
+private:
+    QList<QPointer<QNetworkReply>> m_esperadas;
+};
+
 // Runs `accion` once, the first time `control` is hidden.
 class AlOcultarse : public QObject
 {
@@ -134,7 +162,7 @@ private:
 {
     pantalla.show();
     pantalla.activateWindow();
-    return QTest::qWaitForWindowActive(&pantalla);
+    return EsperarActiva(&pantalla);
 }
 
 class Contraste : public ::testing::Test
@@ -924,7 +952,7 @@ TEST_F(Contraste, EnterWhileARequestRunsPressesNothing)
         paginas = 0;
         FakeHttpServer::Response contraste{200, "OK", {}, kCorrecta};
         FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
-        (c.retenida == Retenida::Contraste ? contraste : presentacion).delayMs = 700;
+        (c.retenida == Retenida::Contraste ? contraste : presentacion).held = true;
         servidor.serve(kServicio, presentacion);
         servidor.serveNext(kServicio, contraste);
         const qsizetype antes = servidor.requests().size();
@@ -933,10 +961,13 @@ TEST_F(Contraste, EnterWhileARequestRunsPressesNothing)
         frmImpContraste f;
         ASSERT_TRUE(Activar(f));
         // Once the request it meets is out, handed to the window as the
-        // window system hands a key.
+        // window system hands a key; the answer comes after it.
         const Vigia vigia(
             &f, [&] { return servidor.requests().size() - antes >= hasta; },
-            [&] { QTest::keyClick(f.windowHandle(), c.tecla, c.modificadores); });
+            [&] {
+                QTest::keyClick(f.windowHandle(), c.tecla, c.modificadores);
+                servidor.release();
+            });
         QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
         if (c.primera == Primera::IntroTrasTab) {
             QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
@@ -966,34 +997,41 @@ TEST_F(Contraste, ClosingDuringTheUploadAsksFirst)
     prepararRun();
     TeclasDelPrograma teclas;
     enum class Cierre { Esc, Cerrar };
+    // When the service answers the upload, held until then.
+    enum class Respuesta { TrasLaPregunta, Nunca, ConLaPreguntaArriba };
     struct Caso
     {
         const char* name;
         int offset;
         Cierre cierre;
-        int demora;     // of the submission's answer
-        int espera;     // with the question up
+        Respuesta respuesta;
         bool detener;   // the answer to the question
         bool aceptada;
     };
     const Caso casos[] = {
-        {"Esc, then keep waiting", 0, Cierre::Esc, 700, 0, false, true},
-        {"Cerrar, then stop, Basque", 10000, Cierre::Cerrar, 5000, 0, true, false},
-        {"Esc, then stop once the answer came", 0, Cierre::Esc, 200, 1500, true, true},
+        {"Esc, then keep waiting", 0, Cierre::Esc, Respuesta::TrasLaPregunta, false, true},
+        {"Cerrar, then stop, Basque", 10000, Cierre::Cerrar, Respuesta::Nunca, true, false},
+        {"Esc, then stop once the answer came", 0, Cierre::Esc, Respuesta::ConLaPreguntaArriba, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
         OffsetIdioma = c.offset;
         paginas = 0;
-        FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"}), c.demora};
+        FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
+        presentacion.held = true;
         servidor.serve(kServicio, presentacion);
         servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
         const qsizetype antes = servidor.requests().size();
         Modales modales;
-        modales.AlMostrarse<frmMsgBox_347>([&c](frmMsgBox_347& caja) {
-            if (c.espera > 0)
-                QTest::qWait(c.espera);
+        modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            if (c.respuesta == Respuesta::ConLaPreguntaArriba) {
+                const RespuestaRecibida recibida;
+                servidor.release();
+                EXPECT_TRUE(Esperar([&] { return recibida.llegada(); })) << "the answer never came";
+            }
             (c.detener ? caja.cmdAceptar : caja.cmdCancelar)->click();
+            if (c.respuesta == Respuesta::TrasLaPregunta)
+                servidor.release();
         });
         frmImpContraste f;
         ASSERT_TRUE(Activar(f));
@@ -1138,7 +1176,7 @@ TEST_F(Contraste, ASecondSpaceOrTypingWhileARequestRunsChangesNothing)
         paginas = 0;
         FakeHttpServer::Response contraste{200, "OK", {}, kCorrecta};
         FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
-        (c.retenida == Retenida::Contraste ? contraste : presentacion).delayMs = 700;
+        (c.retenida == Retenida::Contraste ? contraste : presentacion).held = true;
         servidor.serve(kServicio, presentacion);
         servidor.serveNext(kServicio, contraste);
         const qsizetype antes = servidor.requests().size();
@@ -1154,6 +1192,7 @@ TEST_F(Contraste, ASecondSpaceOrTypingWhileARequestRunsChangesNothing)
                 foco = QApplication::focusWidget();
                 soloLectura = f.cnuImporte->isReadOnly();
                 QTest::keyClick(f.windowHandle(), c.tecla);
+                servidor.release();
             });
         QTest::keyClicks(f.cnuImporte, QStringLiteral("7,50"));
         QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
@@ -1181,7 +1220,9 @@ TEST_F(Contraste, EntersAfterEnviarNeverStopTheUpload)
     prepararRun();
     cImprGrabar::instancia().UnDte = true;
     TeclasDelPrograma teclas;
-    servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-UNA"}), 700});
+    FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
+    presentacion.held = true;
+    servidor.serve(kServicio, presentacion);
     servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
     const qsizetype antes = servidor.requests().size();
     bool visible = false;
@@ -1192,6 +1233,7 @@ TEST_F(Contraste, EntersAfterEnviarNeverStopTheUpload)
         const Vigia vigia(&v, [&] { return subidas(antes) > 0; }, [&] {
             QTest::keyClick(v.windowHandle(), Qt::Key_Return);
             QTest::keyClick(v.windowHandle(), Qt::Key_Return);
+            servidor.release();
         });
         QTest::keyClick(v.windowHandle(), Qt::Key_Return);
         visible = v.isVisible();

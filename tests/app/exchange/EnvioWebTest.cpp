@@ -191,7 +191,7 @@ TEST_F(EnvioWeb, ABrowserThatCannotOpenThePageIsTold)
         ASSERT_TRUE(Esperar([&] { return lanzador.terminados() == 1; }));
         EXPECT_EQ(lanzador.abiertos(), QStringList{General::RutaPaginaWeb()});
         if (estado == 0) {
-            QTest::qWait(300);
+            ASSERT_TRUE(Esperar([&] { return lanzador.oido(); }));
             EXPECT_TRUE(modales.mensajes.isEmpty()) << modales.mensajes.join(u'|').toStdString();
         } else {
             ASSERT_TRUE(Esperar([&] { return !modales.mensajes.isEmpty(); }));

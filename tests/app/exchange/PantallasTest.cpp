@@ -77,7 +77,7 @@ TEST_F(Pantallas, SubmissionImportRunsByKeysAndStartsClean)
 
     auto f = std::make_unique<frmImpSoporte_347>();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(EsperarExpuesta(f.get()));
     EXPECT_EQ(f->ctrSelFichero->RutaFichero(), RutaTelematica + QStringLiteral("/347_Telematica.txt"));
     EXPECT_FALSE(f->cmdEditarErrores->isEnabled());
     f->cmdImportar->setFocus();
@@ -113,7 +113,7 @@ TEST_F(Pantallas, TheWaitCursorStaysForAWholeImport)
     MuestrasCursor muestras;
     auto f = std::make_unique<frmImpSoporte_347>();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(EsperarExpuesta(f.get()));
     f->cmdImportar->click();
     EXPECT_EQ(layout.valor(RutaMdbMod, "SELECT COUNT(*) FROM tOperadores"), "2");
     EXPECT_GT(muestras.esperas(), 10);
@@ -135,7 +135,7 @@ TEST_F(Pantallas, TheErrorFileButtonKeepsItsCaptionInItsFrameAfterARun)
     area.show();
     marco->show();
     marco->resize(marco->minimumSizeHint());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(EsperarExpuesta(&area));
     QTest::mouseClick(f->cmdImportar, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(f->cmdEditarErrores->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(Pantallas, TheErrorFileButtonShowsItsWholeCaptionInBothLanguages)
         QMdiSubWindow* marco = area.addSubWindow(f);
         area.show();
         marco->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        ASSERT_TRUE(EsperarExpuesta(&area));
         QPushButton* b = f->cmdEditarErrores;
         const auto entero = [b](const char* cuando) {
             SCOPED_TRACE(cuando);
@@ -200,7 +200,7 @@ TEST_F(Pantallas, CancelIsAnsweredInsideALongLine)
     }
     auto f = std::make_unique<frmImpSoporte_347>();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(EsperarExpuesta(f.get()));
     QTimer::singleShot(0, f.get(), [&] {
         QTest::mouseClick(f->cmdCerrar, Qt::LeftButton);
     });
@@ -544,7 +544,7 @@ TEST_F(Pantallas, ExportWritesTheChosenDeclarantsInTheirOrder)
     cImprGrabar::instancia().TipoEnvio = 1; // left by an earlier direct submission
     auto f = std::make_unique<frmExporDtes_347>();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(EsperarExpuesta(f.get()));
     ASSERT_EQ(f->lsvOrg->itemCount(), 9);
     EXPECT_FALSE(f->cmdAceptar->isEnabled());
     EXPECT_EQ(f->lsvOrg->selectedItem(), f->lsvOrg->item(9)); // the highest NIF
@@ -618,7 +618,7 @@ TEST_F(Pantallas, EnterMovesTheHighlightedDeclarantOnEveryChoiceList)
         std::unique_ptr<QWidget> f(c.crear());
         f->show();
         f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(EsperarActiva(f.get()));
         const auto [origen, elegidos] = c.listas(f.get());
         ASSERT_NE(origen, nullptr);
         ASSERT_EQ(origen->itemCount(), 2);
@@ -706,7 +706,7 @@ TEST_F(Pantallas, ExportArrowsAndTheFileButtonAnswerAnAltLetter)
         OffsetIdioma = idioma;
         auto f = std::make_unique<frmExporDtes_347>();
         f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(EsperarActiva(f.get()));
         QPushButton* const flechas[] = {f->cmdUD, f->cmdVD, f->cmdUI, f->cmdVI};
         ASSERT_TRUE(Esperar([&] { return !f->cmdUD->shortcut().isEmpty() && !f->cmdVD->shortcut().isEmpty(); }));
         // The moves back answer once they are enabled; letters stay put.
@@ -730,7 +730,7 @@ TEST_F(Pantallas, ExportArrowsAndTheFileButtonAnswerAnAltLetter)
 
         frmSelFichero_347 eleccion;
         eleccion.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&eleccion));
+        ASSERT_TRUE(EsperarExpuesta(&eleccion));
         QPushButton* explorar = eleccion.ctrSelFichero->cmdExplorar;
         ASSERT_TRUE(Esperar([&] { return !explorar->shortcut().isEmpty(); }));
         EXPECT_TRUE(explorar->toolTip().endsWith("(" + explorar->shortcut().toString(QKeySequence::NativeText) + ")"));
@@ -769,7 +769,7 @@ TEST_F(Pantallas, ExportListsWidenForTheirScrollBarAndShowEveryColumnWhole)
         OffsetIdioma = c.idioma;
         auto f = std::make_unique<frmExporDtes_347>();
         f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        ASSERT_TRUE(EsperarExpuesta(f.get()));
         ASSERT_EQ(f->lsvOrg->itemCount(), c.declarantes);
 
         // Which layout each list has, and that every value and caption shows whole in it.
@@ -874,7 +874,7 @@ TEST_F(Pantallas, AnErrorFileNoProgramOpensIsToldWithWhereItIs)
             ASSERT_TRUE(Esperar([&] { return lanzador->terminados() == 1; }));
             // What the launcher ended with is heard once it has ended.
             if (c.hayPrograma)
-                QTest::qWait(300);
+                ASSERT_TRUE(Esperar([&] { return lanzador->oido(); }));
             else
                 ASSERT_TRUE(Esperar([&] { return !modales.mensajes.isEmpty(); }));
             abiertos = lanzador->abiertos();
@@ -1056,7 +1056,7 @@ TEST_F(Pantallas, TheSaveDialogAsksBeforeAFileThatIsThereIsReplaced)
                 // The keys go where the user's would: the name box, which has
                 // the keyboard as the dialog comes up.
                 d.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+                ASSERT_TRUE(EsperarActiva(&d));
                 auto* nombreFichero = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(nombreFichero, nullptr);
                 ASSERT_TRUE(nombreFichero->hasFocus());

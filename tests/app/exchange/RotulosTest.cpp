@@ -1,3 +1,4 @@
+#include "support/Esperar.h"
 #include "support/LineasSoporte.h"
 #include "support/ShellmainLayout.h"
 #include "support/Modales.h"
@@ -33,17 +34,17 @@ TEST(Rotulos, TheCaptionLeftAfterAnImportHasItsLetterAndItsName)
                      {lineas::declarante(), lineas::declarado(1)});
     frmImpSoporte_347 f;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.cmdImportar->text().contains(u'&'); }));
+    ASSERT_TRUE(EsperarExpuesta(&f));
+    ASSERT_TRUE(Esperar([&] { return f.cmdImportar->text().contains(u'&'); }));
     f.cmdImportar->click();
     const QString cerrar = TablaCadenas::instancia().texto(112).toUpper();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return General::Mnemonico(f.cmdImportar->text()).isLetter(); }));
+    ASSERT_TRUE(Esperar([&] { return General::Mnemonico(f.cmdImportar->text()).isLetter(); }));
     EXPECT_EQ(QString(f.cmdImportar->text()).remove(u'&'), cerrar);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.cmdImportar)->text(QAccessible::Name), cerrar);
     Modales modales; // a second run would ask about the repeated declaration
     f.activateWindow();
     QTest::keyClick(&f, Qt::Key(General::Mnemonico(f.cmdImportar->text()).toUpper().unicode()), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); })) << "still open";
+    EXPECT_TRUE(Esperar([&] { return !f.isVisible(); })) << "still open";
     EXPECT_TRUE(modales.ventanas.isEmpty()) << modales.ventanas.join(u'|').toStdString();
     f.close();
 }

@@ -3,6 +3,7 @@
 #include "kit/SenalesFoco.h"
 #include "kit/TiraCabecera.h"
 #include "platform/ui/ListView.h"
+#include "support/Esperar.h"
 #include "support/ShellkitApp.h"
 
 #include <QFrame>
@@ -91,7 +92,7 @@ protected:
     {
         pantalla.resize(400, 500);
         pantalla.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+        ASSERT_TRUE(EsperarExpuesta(&pantalla));
     }
     void Pulsar(int fila)
     {
@@ -166,7 +167,7 @@ TEST(ListaRegistroDestruida, TheBoxWithTheFocusIsNotLeftThroughItsHandlerAsTheSc
     auto* pantalla = new PantallaConCaja(salidas);
     pantalla->resize(400, 500);
     pantalla->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla));
+    ASSERT_TRUE(EsperarActiva(pantalla));
     pantalla->caja->setFocus();
     ASSERT_TRUE(pantalla->caja->hasFocus());
     pantalla->botones[0]->setFocus();

@@ -83,7 +83,7 @@ protected:
         MostrarAviso = false;
         p.show();
         p.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        ASSERT_TRUE(EsperarActiva(&p));
     }
     void TearDown() override { OffsetIdioma = 0; }
 
@@ -212,7 +212,7 @@ TEST_F(TeclasProgramaTest, EscInADialogRunsItsCancelHandlerInsteadOfClosingIt)
     QObject::connect(cancelar, &QPushButton::clicked, [&] { ++pulsado; });
     d.show();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(EsperarActiva(&d));
     caja->setFocus();
     QTest::keyClick(caja, Qt::Key_Escape);
     EXPECT_EQ(pulsado, 1);
@@ -233,7 +233,7 @@ TEST_F(TeclasProgramaTest, MessageBoxOpensOnItsDefaultButtonAndAnswersEsc)
         QString nombre;
         modales.AlMostrarse([&](QDialog& caja) {
             caja.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&caja));
+            EXPECT_TRUE(EsperarActiva(&caja));
             QWidget* foco = caja.focusWidget();
             enfocado = foco ? foco->objectName() : QString();
             nombre = caja.accessibleName();

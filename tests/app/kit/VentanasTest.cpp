@@ -15,6 +15,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/MuestrasCursor.h"
 #include "support/ShellkitApp.h"
@@ -117,7 +118,7 @@ TEST_F(Ventanas, AConfirmationOpensOnCancelar)
         bool aceptarPredeterminado = true;
         modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
             caja.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+            ASSERT_TRUE(EsperarActiva(&caja));
             foco = caja.focusWidget() ? caja.focusWidget()->objectName() : QString();
             aceptarPredeterminado = caja.cmdAceptar->isDefault();
             if (c.tecla == Qt::Key_unknown)
@@ -222,7 +223,7 @@ TEST_F(Ventanas, EscOnTheProgressWindowAsksToCancel)
     TotalProgreso = 3;
     ventana->show();
     ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    ASSERT_TRUE(EsperarActiva(ventana));
     EXPECT_FALSE(General::AvanzarProgreso(1));
     QTest::keyClick(ventana, Qt::Key_Escape);
     EXPECT_TRUE(General::AvanzarProgreso(1));

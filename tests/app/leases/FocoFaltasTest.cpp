@@ -6,6 +6,7 @@
 #include "leases/frmArrendamientos_347.h"
 #include "state/cArrendamiento.h"
 
+#include "support/Esperar.h"
 #include "support/FocoTrasFaltas.h"
 #include "support/Modales.h"
 
@@ -67,7 +68,7 @@ TEST_F(FocoFaltasArrendamiento, TheFocusGoesToTheFirstBoxTheListNames)
         SCOPED_TRACE(c.nombre);
         pantalla = frmArrendamientos_347::Mostrar();
         pantalla->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla));
+        ASSERT_TRUE(EsperarActiva(pantalla));
         auto* crear = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCrearArrendamiento"));
         QTest::mouseClick(crear, Qt::LeftButton);
         QCoreApplication::processEvents();

@@ -90,7 +90,7 @@ protected:
     {
         m_pantalla = frmArrendamientos_347::Mostrar();
         m_pantalla->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
+        EXPECT_TRUE(EsperarActiva(m_pantalla));
         EXPECT_TRUE(EsperarPendientes());
         return m_pantalla;
     }
@@ -142,7 +142,7 @@ protected:
     {
         if (m_pantalla && !m_pantalla->isActiveWindow()) {
             m_pantalla->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_pantalla));
+            EXPECT_TRUE(EsperarActiva(m_pantalla));
             EXPECT_TRUE(EsperarPendientes());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "parties/frmDeclarados_347.h"
 
+#include "support/Esperar.h"
 #include "support/FocoTrasFaltas.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ TEST_F(FocoFaltasDeclarado, TheFocusGoesToTheFirstBoxTheListNames)
         pantalla = new frmDeclarados_347;
         pantalla->show();
         QApplication::setActiveWindow(pantalla);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla));
+        ASSERT_TRUE(EsperarActiva(pantalla));
         pantalla->cmdCrearDeclarado_Click();
         QCoreApplication::processEvents();
         c.escribir();

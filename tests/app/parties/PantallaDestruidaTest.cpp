@@ -1,6 +1,7 @@
 #include "DeclaradosFixture.h"
 
 #include "parties/frmDeclarados_347.h"
+#include "support/Esperar.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ TEST_F(PantallaDestruida, TheBoxBeingTypedInHandsNothingToTheParty)
         auto* pantalla = new frmDeclarados_347;
         pantalla->show();
         QApplication::setActiveWindow(pantalla);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla));
+        ASSERT_TRUE(EsperarActiva(pantalla));
         pantalla->cmdCrearDeclarado_Click();
         QCoreApplication::processEvents();
         auto* caja = pantalla->findChild<QLineEdit*>(QLatin1String(c.caja));

@@ -69,7 +69,7 @@ protected:
         pantalla = new frmDeclarados_347;
         pantalla->show();
         QApplication::setActiveWindow(pantalla);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(pantalla));
+        EXPECT_TRUE(EsperarActiva(pantalla));
         return pantalla;
     }
 

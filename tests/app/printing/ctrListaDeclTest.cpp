@@ -11,6 +11,7 @@
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tag.h"
+#include "support/Esperar.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -307,7 +308,7 @@ TEST_F(SeleccionDeclarantes, EachHostSetsItsOwnControls)
         cImprGrabar::instancia().TipoEnvio = 1;
         std::unique_ptr<QWidget> pantalla(k.abrir());
         pantalla->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(pantalla.get()));
+        ASSERT_TRUE(EsperarExpuesta(pantalla.get()));
         auto* c = pantalla->findChild<ctrListaDecl_347*>(QStringLiteral("ctrdatos"));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->chkEstatal->isVisible(), k.estatal);

@@ -1,3 +1,4 @@
+#include "support/Esperar.h"
 #include "support/Modales.h"
 #include "support/ShellmainLayout.h"
 
@@ -68,7 +69,7 @@ protected:
     {
         ventana->show();
         ventana->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(EsperarActiva(ventana.get()));
     }
 
     ShellmainLayout l;
@@ -202,7 +203,7 @@ TEST_F(Escritorio, DialogsOpenCentredOnTheMainWindowAndEscClosesThem)
     sys::HelpWindow* ayuda = sys::HelpWindow::current();
     ASSERT_NE(ayuda, nullptr);
     ayuda->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ayuda));
+    ASSERT_TRUE(EsperarActiva(ayuda));
     QTest::keyClick(ayuda, Qt::Key_Escape);
     EXPECT_FALSE(ayuda->isVisible());
 }
@@ -248,7 +249,7 @@ TEST_F(Escritorio, TheFileDialogsOwnPartsSpeakTheProgramsLanguage)
         d.setViewMode(QFileDialog::Detail);
         d.setDirectory(carpeta.path());
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(EsperarExpuesta(&d));
         QStringList visto;
         QStringList esperado;
         const struct
@@ -278,7 +279,7 @@ TEST_F(Escritorio, TheFileDialogsOwnPartsSpeakTheProgramsLanguage)
             esperado << cadena(735 + c);
         }
         // The folder in the list, once the list has read it.
-        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
+        ASSERT_TRUE(Esperar([lista] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
         visto << lista->model()->index(0, 2, lista->rootIndex()).data().toString();
         esperado << cadena(740);
         for (const auto& [accion, fila] : {std::pair{"qt_rename_action", 725}, std::pair{"qt_delete_action", 726},

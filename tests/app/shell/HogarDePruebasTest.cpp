@@ -1,6 +1,7 @@
 // What a test program writes in the home folder (the main window's stored
 // place, the data and settings folders) stays in the program's own temporary
 // folder, never in the home of the user who runs the tests.
+#include "support/Esperar.h"
 #include "support/ShellmainLayout.h"
 
 #include "kit/cGeneral.h"
@@ -29,7 +30,7 @@ TEST(HogarDePruebas, TheMainWindowKeepsItsPlaceInTheProgramsOwnFolder)
     cActOnline::instancia().ActOnline = 0; // not a first start: no language window
     auto ventana = std::make_unique<MDI347>();
     ventana->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    ASSERT_TRUE(EsperarExpuesta(ventana.get()));
     ventana->findChild<QAction*>(QStringLiteral("mnuSalir"))->trigger();
     ASSERT_FALSE(ventana->isVisible());
     ventana.reset();

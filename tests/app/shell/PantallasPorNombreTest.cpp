@@ -69,7 +69,7 @@ TEST(PantallasPorNombre, EveryScreenOpensWithTheKeyboardOnAControlInside)
     auto ventana = std::make_unique<MDI347>();
     ventana->show();
     ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    ASSERT_TRUE(EsperarActiva(ventana.get()));
     for (int i = 0; i < NumPantallas; ++i) {
         SCOPED_TRACE(i);
         // The open declaration, as the declarations screen leaves it.

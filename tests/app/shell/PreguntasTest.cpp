@@ -5,6 +5,7 @@
 // nothing.
 #include "app/declarants/VentanaPrincipalFixture.h"
 
+#include "support/Esperar.h"
 #include "support/FakeHttpServer.h"
 #include "support/LineasSoporte.h"
 
@@ -100,7 +101,7 @@ public:
         cGeneral::instancia().setIDI(espacio() ? QStringLiteral("E") : QStringLiteral("C"));
         ventana = std::make_unique<MDI347>();
         ventana->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(EsperarActiva(ventana.get()));
         asentar();
         cPresentador::instancia().CODPRES = 0;
         QDir().mkpath(RutaTelematica);
@@ -239,7 +240,7 @@ public:
         contraste = std::make_unique<frmImpContraste>();
         contraste->show();
         contraste->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(contraste.get()));
+        ASSERT_TRUE(EsperarActiva(contraste.get()));
     }
 
     // Uploads of the file the service received.
@@ -274,7 +275,7 @@ public:
     {
         vista.mostrada = true;
         caja.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&caja));
+        EXPECT_TRUE(EsperarActiva(&caja));
         // Where the window hands its keys.
         vista.focoEnQuedar = caja.focusWidget() == quedar;
         vista.predeterminadaQuedar = predeterminada == quedar;
@@ -386,7 +387,7 @@ const Pregunta kPreguntas[] = {
          // The save dialog, by keys: the name of the user's file, and Enter.
          t.modales->AlMostrarse<QFileDialog>([](QFileDialog& d) {
              d.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+             ASSERT_TRUE(EsperarActiva(&d));
              auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
              ASSERT_NE(nombre, nullptr);
              QTest::keyClick(nombre, Qt::Key_A, Qt::ControlModifier);

@@ -128,8 +128,9 @@ TEST_F(ComprobarActualizacion, DownloadFailuresGiveTheNoConnectionNotice)
 {
     FakeHttpServer::Response slow;
     slow.body = "[informacion]\r\ncurrentversion=2.32.0\r\n";
-    slow.delayMs = 4000;
+    slow.held = true; // never answered: the time-out ends the check
     server.serve("/slow.ini", slow);
+    General::Ajustes().tiempoMaximo = std::chrono::milliseconds(1500);
     FakeHttpServer plano;
     plano.serve("/final.ini", QByteArray("[informacion]\r\ncurrentversion=2.32.0\r\n"));
     server.redirect("/moved.ini", plano.url("/final.ini"));

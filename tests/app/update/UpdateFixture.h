@@ -12,6 +12,7 @@
 
 #include "platform/system/OpenWithProgram.h"
 
+#include "support/EsperaMaxima.h"
 #include "support/FakeHttpServer.h"
 #include "support/ShellmainLayout.h"
 
@@ -82,7 +83,9 @@ protected:
         QSslConfiguration::setDefaultConfiguration(confiando);
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
         General::Ajustes().esperaPrevia = std::chrono::milliseconds(0);
-        General::Ajustes().tiempoMaximo = std::chrono::milliseconds(1500);
+        // An answer of the local server comes within it however busy the
+        // machine; a test of the time-out sets its own.
+        General::Ajustes().tiempoMaximo = std::chrono::milliseconds(kEsperaMaxima);
         General::FijarPresentadorModal([this](QDialog& ventana) {
             ventana.show();
             vistas.push_back(fotografiar(ventana));

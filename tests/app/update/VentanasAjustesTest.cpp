@@ -13,6 +13,7 @@
 #include "platform/ui/LinkLabel.h"
 
 #include "platform/ui/Twips.h"
+#include "support/Esperar.h"
 
 #include <QDir>
 #include <QAction>
@@ -97,7 +98,7 @@ TEST_F(VentanasAjustes, PreferencesControlsAnswerTheMouseAndTheKeyboard)
     publicar("[informacion]\r\ncurrentversion=2.31.1\r\n");
     frmPreferencias_347 preferencias;
     preferencias.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferencias));
+    ASSERT_TRUE(EsperarExpuesta(&preferencias));
     const auto clic = [&](QWidget* control) {
         const QPoint centro = control->rect().center();
         // What the window finds under the pointer is the control itself.

@@ -3,6 +3,7 @@
 #include "support/ArchivosDelUsuario.h"
 #include "support/DiscoLleno.h"
 #include "support/EscritorMatado.h"
+#include "support/EsperaMaxima.h"
 #include "support/OtroPrograma.h"
 #include "support/OrdinaryUser.h"
 
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -90,11 +92,11 @@ QStringList entries(const QString& folder)
                                   QDir::Name);
 }
 
-// The first name in `folder` that begins with `prefix`, waited for up to
-// ten seconds; `minimumSize` bytes long at least.
+// The first name in `folder` that begins with `prefix`, waited for as long
+// as a busy machine may need; `minimumSize` bytes long at least.
 QString awaitFile(const QString& folder, const QString& prefix, qint64 minimumSize = 0)
 {
-    for (int i = 0; i < 100000; ++i) {
+    for (const auto limit = LimiteEspera(); std::chrono::steady_clock::now() < limit;) {
         for (const QString& name : entries(folder)) {
             if (name.startsWith(prefix) && QFileInfo(folder + QLatin1Char('/') + name).size() >= minimumSize)
                 return folder + QLatin1Char('/') + name;
@@ -168,10 +170,12 @@ TEST(CopyDatabase, TheTemporaryFileOfACopyAnotherProgramMakesStays)
     });
     const QString temporary = awaitFile(folder, QStringLiteral("suya.mdb."));
     ASSERT_FALSE(temporary.isEmpty());
-    // Given the time to hold it (its lock, one of an open file description,
-    // is listed without a process).
-    for (int i = 0; i < 200 && !TieneBloqueo(-1, temporary); ++i)
-        usleep(10000);
+    // Held by then (its lock, one of an open file description, is listed
+    // without a process): a copy before would find it free.
+    bool held = false;
+    for (const auto limit = LimiteEspera(); !held && std::chrono::steady_clock::now() < limit; usleep(10000))
+        held = TieneBloqueo(-1, temporary);
+    ASSERT_TRUE(held);
 
     EXPECT_TRUE(dao::copyDatabase(other, folder + QStringLiteral("/mia.mdb")));
     EXPECT_TRUE(QFileInfo::exists(temporary));

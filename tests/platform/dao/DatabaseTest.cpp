@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
+#include <future>
 #include <thread>
+#include <utility>
 
 using automation::Variant;
 
@@ -195,9 +196,13 @@ TEST(Database, AFullStatementCacheKeepsTheStatementBeingStepped)
 namespace {
 
 std::vector<bool> g_waits;
+// Kept by the test that releases a lock once a statement waits for it.
+std::promise<void>* g_waitBegan = nullptr;
 void recordWait(bool waiting)
 {
     g_waits.push_back(waiting);
+    if (waiting && g_waitBegan)
+        std::exchange(g_waitBegan, nullptr)->set_value();
 }
 
 // Another program's write transaction on `path`, held until release().
@@ -225,25 +230,34 @@ TEST(Database, AWriterWaitsForAnotherProgramsLockWithTheWaitCursor)
     const QString path = makeDatabase(dir);
     dao::Database::open(path).execute(QStringLiteral("PRAGMA journal_mode=WAL"));
     dao::closeCachedHandles(path);
-    dao::setLockWait(300);
     dao::setWaitHook(&recordWait);
-    dao::Database db = dao::Database::open(path);
-    dao::setLockWait(dao::kDefaultLockWaitMs);
 
     {
-        // Released while the statement waits: the write goes through.
+        // Released once the statement waits (the program's own limit, which
+        // no busy machine reaches): the write goes through.
+        dao::Database db = dao::Database::open(path);
         OtherWriter other(path);
-        std::thread releaser([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::promise<void> waitBegan;
+        g_waitBegan = &waitBegan;
+        std::thread releaser([&other, began = waitBegan.get_future()] {
+            began.wait();
             other.release();
         });
         g_waits.clear();
-        db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('MIO')"));
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('MIO')")); }), 0);
+        // A statement that never waited still lets the releaser end.
+        if (g_waitBegan)
+            std::exchange(g_waitBegan, nullptr)->set_value();
         releaser.join();
         EXPECT_EQ(g_waits, (std::vector<bool>{true, false}));
     }
+    dao::closeCachedHandles(path);
+    dao::setLockWait(300);
+    dao::Database db = dao::Database::open(path);
+    dao::setLockWait(dao::kDefaultLockWaitMs);
     {
-        // Never released: "locked", and nothing of ours is written.
+        // Never released: "locked" once the wait is over, and nothing of
+        // ours is written.
         OtherWriter other(path);
         g_waits.clear();
         EXPECT_EQ(errorOf([&] { dao::Transaction t(db); }), dao::ErrorNumber::TableLocked);

@@ -109,7 +109,7 @@ TEST_F(ClosedConnection, AnAnswerCutShortIsNotAFailedConnection)
 TEST_F(ClosedConnection, ACancelledUploadSaysItsBodyHadGone)
 {
     FakeHttpServer::Response held;
-    held.delayMs = 5000;
+    held.held = true; // never answered: the cancel ends it
     server.serve("/held", held);
     net::HttpRequest request;
     ASSERT_TRUE(request.open("POST", server.url("/held")));

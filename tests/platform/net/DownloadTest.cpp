@@ -1,6 +1,7 @@
 #include "platform/net/Download.h"
 
 #include "support/DiscoLleno.h"
+#include "support/EsperaMaxima.h"
 #include "support/FakeHttpServer.h"
 #include "support/ShellkitApp.h"
 
@@ -29,7 +30,7 @@ TEST(Download, WritesTheWholeAnswerOrLeavesTheOldFile)
     server.serve("/version.ini", QByteArray("[informacion]\r\ncurrentversion=1.2.3\r\n"));
     server.serve("/big", QByteArray(70000, 'x'));
     FakeHttpServer::Response slow;
-    slow.delayMs = 3000;
+    slow.held = true; // never answered: the time-out ends the download
     server.serve("/slow", slow);
     QTemporaryDir dir;
 
@@ -52,7 +53,9 @@ TEST(Download, WritesTheWholeAnswerOrLeavesTheOldFile)
         old.close();
 
         net::DownloadOptions options;
-        options.timeout = 300ms;
+        // Short only where the answer never comes: a busy machine may take
+        // longer over one that does.
+        options.timeout = c.failure == net::Failure::Timeout ? 300ms : std::chrono::milliseconds(kEsperaMaxima);
         options.maximumSize = 65536;
         const net::DownloadResult result = net::downloadToFile(c.url, path, options);
         EXPECT_EQ(net::failureName(result.failure), net::failureName(c.failure));

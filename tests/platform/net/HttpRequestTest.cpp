@@ -110,7 +110,7 @@ TEST_F(HttpRequestTest, FailuresEndTheExchange)
 {
     FakeHttpServer::Response slow;
     slow.body = "late";
-    slow.delayMs = 3000;
+    slow.held = true; // never answered: the time-out ends the exchange
     server.serve("/slow", slow);
     server.serve("/big", QByteArray(5000, 'x'));
 
@@ -146,7 +146,7 @@ TEST_F(HttpRequestTest, SilenceLimitEndsOnlyASilentExchange)
     server.serve("/flowing", flowing);
     FakeHttpServer::Response silent;
     silent.body = "late";
-    silent.delayMs = 3000;
+    silent.held = true; // never answered: the silence limit ends it
     server.serve("/silent", silent);
 
     struct Case { const char* name; QByteArray path; bool ok; QByteArray body; };
@@ -212,11 +212,15 @@ TEST_F(HttpRequestTest, AnAnswerThatCameWholeOutlastsAWindowLeftOpen)
 TEST_F(HttpRequestTest, CancelEndsARunningSend)
 {
     FakeHttpServer::Response slow;
-    slow.delayMs = 3000;
+    slow.held = true; // never answered: the cancel ends it
     server.serve("/slow", slow);
     net::HttpRequest request;
     ASSERT_TRUE(request.open("GET", server.url("/slow")));
-    QTimer::singleShot(50, [&] { request.cancel(); });
+    // Cancelled once the server has the request: the send runs by then.
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(Esperar([&] { return server.requests().size() == 1; }));
+        request.cancel();
+    });
     EXPECT_FALSE(request.send());
     EXPECT_EQ(request.failure(), net::Failure::Cancelled);
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -101,8 +102,9 @@ TEST_F(PaperBackendPdf, AWholeRunReplacesTheEarlierFile)
 // A run the system refuses fails with the file and the system's reason,
 // described by the back end's owner, and leaves the earlier whole file as it
 // was and nothing else: on a full disk (files of the process cannot grow past
-// a few kilobytes, the superuser held to it too), in a folder the user may
-// not write, and in a folder that is not there.
+// a few kilobytes, the superuser held to it too), on a disk that fills just
+// as the file's last bytes go out, in a folder the user may not write, and in
+// a folder that is not there.
 TEST_F(PaperBackendPdf, ARunTheSystemRefusesLeavesTheEarlierFileAndSaysWhy)
 {
     const QByteArray antes = Anterior();
@@ -125,8 +127,27 @@ TEST_F(PaperBackendPdf, ARunTheSystemRefusesLeavesTheEarlierFileAndSaysWhy)
         dibujar(b, 2);
         b.finish();
     };
+    // Room for all the run writes but its last byte: every write goes
+    // through until the last one, the flush of what the writer's end left
+    // in the file's buffer, which the system cuts short.
+    const auto llenoAlFinal = [this](printer::Backend& b) {
+        const QString medida = dir.filePath(QStringLiteral("medida.pdf"));
+        {
+            auto m = pdf(medida);
+            dibujar(*m, 2);
+            m->finish();
+        }
+        const qint64 tamano = QFileInfo(medida).size();
+        ASSERT_TRUE(QFile::remove(medida));
+        ASSERT_GT(tamano, 0);
+        dibujar(b, 2);
+        DiscoLleno lleno(rlim_t(tamano - 1));
+        ASSERT_TRUE(lleno.puesto());
+        b.finish();
+    };
     const Caso casos[] = {
         {"full disk", lleno, 0, nullptr},
+        {"full disk at the last write", llenoAlFinal, 0, nullptr},
         {"folder that is not there", completo, ENOENT, nullptr},
     };
     for (const Caso& c : casos) {

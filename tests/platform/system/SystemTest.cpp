@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
 
 #include <chrono>
@@ -57,37 +59,55 @@ TEST(OpenWithProgram, GoesThroughTheReplaceableHook)
 TEST(OpenWithProgram, TellsWhatTheLauncherEndedWith)
 {
     app();
+    // A watch no run reaches however slow the machine, or, for the launcher
+    // that outlasts it, a short one with the launcher held until it has told.
+    constexpr std::chrono::milliseconds nunca = std::chrono::hours(1);
     struct Caso
     {
         const char* name;
-        int estado;        // the launcher's exit status
-        double segundos;   // it runs this long
-        int vigilaMs;      // the watch
+        int estado;                       // the launcher's exit status
+        bool retenido;                    // held running until the test lets it go
+        std::chrono::milliseconds vigila; // the watch
         bool preguntonVivo;
         QList<bool> dichos;
     };
     const Caso casos[] = {
-        {"a program took the file", 0, 0, 10000, true, {true}},
-        {"no program for the file", 3, 0, 10000, true, {false}},
-        {"the action failed after a while", 4, 0.3, 10000, true, {false}},
-        {"still running after the watch", 3, 1, 200, true, {true}},
-        {"the asker is gone", 3, 0.3, 10000, false, {}},
+        {"a program took the file", 0, false, nunca, true, {true}},
+        {"no program for the file", 3, false, nunca, true, {false}},
+        {"the action failed after a while", 4, true, nunca, true, {false}},
+        {"still running after the watch", 3, true, std::chrono::milliseconds(200), true, {true}},
+        {"the asker is gone", 3, true, nunca, false, {}},
     };
     const QString ruta = QDir(QDir::tempPath()).filePath(QStringLiteral("errores de importación.txt"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
-        const LanzadorFalso lanzador(c.estado, c.segundos);
+        const LanzadorFalso lanzador(c.estado, 0, c.retenido);
         ASSERT_TRUE(lanzador.listo());
         QList<bool> dichos;
         auto pregunton = std::make_unique<QObject>();
         sys::openWithProgram(QUrl::fromLocalFile(ruta), pregunton.get(), [&dichos](bool abierto) { dichos << abierto; },
-                             std::chrono::milliseconds(c.vigilaMs));
+                             c.vigila);
+        // Held from here until its end is handled, also once the watch has
+        // let it run on its own.
+        const QList<QPointer<QProcess>> procesos = lanzador.enCurso();
+        ASSERT_EQ(procesos.size(), 1);
+        EXPECT_TRUE(dichos.isEmpty()) << "told before the launcher ran";
         if (!c.preguntonVivo)
             pregunton.reset();
-        EXPECT_TRUE(dichos.isEmpty()) << "told before the launcher ended";
-        ASSERT_TRUE(Esperar([&] { return lanzador.terminados() == 1; }, 10000));
-        // The launcher's end, and anything told after it, is handled.
-        QTest::qWait(300);
+        if (c.retenido) {
+            // Running, and held there: only the watch may tell.
+            ASSERT_TRUE(Esperar([&] { return lanzador.abiertos().size() == 1; }));
+            if (c.vigila != nunca) {
+                ASSERT_TRUE(Esperar([&] { return !dichos.isEmpty(); })) << "the watch told nothing";
+            }
+            ASSERT_TRUE(EsperarPendientes());
+            EXPECT_EQ(dichos, c.vigila != nunca ? c.dichos : QList<bool>{}) << "told before the launcher ended";
+            ASSERT_TRUE(lanzador.soltar());
+        }
+        ASSERT_TRUE(Esperar([&] { return lanzador.terminados() == 1; }));
+        // The launcher's end, and anything told after it, is handled: the
+        // process goes once it is.
+        ASSERT_TRUE(Esperar([&] { return procesos.front().isNull(); }));
         EXPECT_EQ(dichos, c.dichos);
         EXPECT_EQ(lanzador.abiertos(), QStringList{ruta});
     }
@@ -97,7 +117,7 @@ TEST(OpenWithProgram, TellsWhatTheLauncherEndedWith)
     QObject pregunton;
     sys::openWithProgram(QUrl(), &pregunton, [&dichos](bool abierto) { dichos << abierto; });
     EXPECT_EQ(dichos, QList<bool>{false});
-    QTest::qWait(100);
+    EXPECT_TRUE(lanzador.enCurso().isEmpty());
     EXPECT_TRUE(lanzador.abiertos().isEmpty());
 }
 

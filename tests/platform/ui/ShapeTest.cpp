@@ -1,5 +1,6 @@
 #include "platform/ui/Shape.h"
 
+#include "support/Esperar.h"
 #include "support/ShellkitApp.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ TEST(Shape, NeverTakesTheInputOfTheControlsAroundOrInsideIt)
         }
         caja->setGeometry(20, 20, 100, 24);
         ventana.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        ASSERT_TRUE(EsperarExpuesta(&ventana));
         const QPoint enVentana = caja->mapTo(&ventana, QPoint(8, 12));
         EXPECT_EQ(ventana.childAt(enVentana), caja);
         QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(8, 12));
