@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -93,6 +94,16 @@ protected:
     {
         std::map<QString, QChar> letras;
         QSet<QChar> usadas;
+        // A screen gets its letters just after it shows itself: wait for
+        // them (on a busy machine that can be later than one pass of the
+        // event loop); the checks below tell a button that never gets one.
+        static_cast<void>(Esperar([&] {
+            asentar();
+            const auto botones = p->findChildren<QPushButton*>();
+            return std::all_of(botones.begin(), botones.end(), [](const QPushButton* b) {
+                return b->text().isEmpty() || !b->isVisible() || !General::Mnemonico(b->text()).isNull();
+            });
+        }));
         for (QAction* a : ventana->menuBar()->actions())
             usadas.insert(General::Mnemonico(a->text()));
         for (QPushButton* b : p->findChildren<QPushButton*>()) {

@@ -1489,8 +1489,10 @@ TEST_F(Contraste, AnAcceptanceThatComesWhileTheStopQuestionIsUpIsKept)
         SCOPED_TRACE(c.name);
         OffsetIdioma = c.offset;
         paginas = 0;
-        // The answer comes a moment after the question is up.
-        servidor.serve(kServicio, {200, "OK", {}, aceptada({"R-UNA"}), 300});
+        // The answer comes once the question is up.
+        FakeHttpServer::Response presentacion{200, "OK", {}, aceptada({"R-UNA"})};
+        presentacion.held = true;
+        servidor.serve(kServicio, presentacion);
         servidor.serveNext(kServicio, {200, "OK", {}, kCorrecta});
         const qsizetype antes = servidor.requests().size();
         Modales modales;
@@ -1499,8 +1501,10 @@ TEST_F(Contraste, AnAcceptanceThatComesWhileTheStopQuestionIsUpIsKept)
         bool mostrada = false;
         bool sinAviso = false;
         modales.AlMostrarse<frmMsgBox_347>([&](frmMsgBox_347& caja) {
+            servidor.release();
             mostrada = Esperar([&] { return f.lblOk->isVisible(); });
             sinAviso = !f.lblAvi->isVisible();
+            // The question stays up past both limits of the request.
             QTest::qWait(int(2 * limite.count()));
             (c.detener ? caja.cmdAceptar : caja.cmdCancelar)->click();
         });
