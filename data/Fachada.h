@@ -33,6 +33,21 @@ std::vector<automation::Member<Self>> MiembrosConRutas(std::initializer_list<aut
     return members;
 }
 
+// A save member: argument 0 is the record to store; argument 1, where the
+// caller gives it, the record as the caller read it, which a save refuses
+// when another copy changed the row meanwhile, and which is written back as
+// now stored.
+template <class Self>
+automation::Variant GuardarConLeido(Self& s, automation::Arguments& a,
+                                    qint32 (Self::*guardar)(const automation::Variant&, automation::Variant*))
+{
+    automation::Variant leido = automation::argument(a, 1);
+    const qint32 clave = (s.*guardar)(automation::requiredArgument(a, 0), &leido);
+    if (a.size() > 1)
+        a[1] = leido;
+    return automation::Variant(clave);
+}
+
 // Runs `work` and hands any error on with `label` in front of its
 // description: the library's members name themselves this way.
 template <class Work>

@@ -19,13 +19,7 @@ const std::vector<automation::Member<cArrendamiento>>& cArrendamiento::members()
         {"GuardarArrendamiento_2007", CallKind::Method,
          [](Self& s, Arguments& a) { return Variant(s.GuardarArrendamiento_2007(requiredArgument(a, 0))); }},
         {"GuardarArrendamiento", CallKind::Method,
-         [](Self& s, Arguments& a) {
-             Variant leido = automation::argument(a, 1);
-             const qint32 clave = s.GuardarArrendamiento(requiredArgument(a, 0), &leido);
-             if (a.size() > 1)
-                 a[1] = leido;
-             return Variant(clave);
-         }},
+         [](Self& s, Arguments& a) { return GuardarConLeido(s, a, &Self::GuardarArrendamiento); }},
         {"ObtenerArrendamientos", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ObtenerArrendamientos(requiredArgument(a, 0).toLong()); }},
         {"ObtenerTodosLosArr", CallKind::Method,

@@ -24,13 +24,7 @@ const std::vector<automation::Member<cDeclarado>>& cDeclarado::members()
                                                      texto(8), texto(9), texto(10)));
          }},
         {"GuardarDeclarado", CallKind::Method,
-         [](Self& s, Arguments& a) {
-             Variant leido = automation::argument(a, 1);
-             const qint32 clave = s.GuardarDeclarado(requiredArgument(a, 0), &leido);
-             if (a.size() > 1)
-                 a[1] = leido;
-             return Variant(clave);
-         }},
+         [](Self& s, Arguments& a) { return GuardarConLeido(s, a, &Self::GuardarDeclarado); }},
         {"ObtenerDeclarados", CallKind::Method,
          [](Self& s, Arguments& a) { return s.ObtenerDeclarados(requiredArgument(a, 0).toLong()); }},
         {"ObtenerDeclaradosOpe", CallKind::Method,

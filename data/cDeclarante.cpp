@@ -25,13 +25,7 @@ const std::vector<automation::Member<cDeclarante>>& cDeclarante::members()
              return Variant();
          }},
         {"GuardarDeclarante", CallKind::Method,
-         [](Self& s, Arguments& a) {
-             Variant leido = automation::argument(a, 1);
-             const qint32 clave = s.GuardarDeclarante(requiredArgument(a, 0), &leido);
-             if (a.size() > 1)
-                 a[1] = leido;
-             return Variant(clave);
-         }},
+         [](Self& s, Arguments& a) { return GuardarConLeido(s, a, &Self::GuardarDeclarante); }},
         {"EliminarDeclarante", CallKind::Method,
          [](Self& s, Arguments& a) {
              const qint32 clave = requiredArgument(a, 0).toLong();

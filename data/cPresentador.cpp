@@ -23,13 +23,7 @@ const std::vector<automation::Member<cPresentador>>& cPresentador::members()
              return Variant();
          }},
         {"GuardarPresentador", CallKind::Method,
-         [](Self& s, Arguments& a) {
-             Variant leido = automation::argument(a, 1);
-             const qint32 clave = s.GuardarPresentador(requiredArgument(a, 0), &leido);
-             if (a.size() > 1)
-                 a[1] = leido;
-             return Variant(clave);
-         }},
+         [](Self& s, Arguments& a) { return GuardarConLeido(s, a, &Self::GuardarPresentador); }},
         {"EliminarPresentador", CallKind::Method,
          [](Self& s, Arguments& a) {
              s.EliminarPresentador(requiredArgument(a, 0).toLong());

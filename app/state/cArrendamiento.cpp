@@ -296,24 +296,20 @@ std::int32_t cArrendamiento::GuardarArrendamiento()
         registro.at(t.guardado) = Variant(m_textos[t.campo]);
     // What was read goes back only with the lease it was read for; a new
     // lease read nothing (Null).
-    const Variant leido = codarr == 0 ? Variant::null() : codarr == m_claveLeida ? m_leido : Variant();
-    automation::Arguments argumentos{registro, leido};
-    std::int32_t clave = 0;
-    try {
-        clave = fachada().call(QStringLiteral("GuardarArrendamiento"), argumentos).toLong();
-    } catch (const automation::Error& e) {
-        if (!General::EsRegistroCambiado(e))
-            throw;
+    Variant leido = codarr == 0 ? Variant::null() : codarr == m_claveLeida ? m_leido : Variant();
+    const bool conLeido = !leido.isEmpty();
+    const auto clave = General::GuardarSobreLeido(fachada(), QStringLiteral("GuardarArrendamiento"), registro, leido);
+    if (!clave) {
         CargarArrendamiento();
         Modificado = false;
         return 0;
     }
-    if (!leido.isEmpty()) {
-        m_leido = argumentos[1];
-        m_claveLeida = clave;
+    if (conLeido) {
+        m_leido = std::move(leido);
+        m_claveLeida = *clave;
     }
     Modificado = false;
-    return clave;
+    return *clave;
 }
 
 Variant cArrendamiento::ErroresValidacion() const

@@ -327,24 +327,20 @@ std::int32_t cDeclarado::GuardarDeclarado()
 {
     // What was read goes back only with the party it was read for; a new
     // party read nothing (Null).
-    const Variant leido = codope == 0 ? Variant::null() : codope == m_claveLeida ? m_leido : Variant();
-    automation::Arguments argumentos{RegistroGuardar(), leido};
-    std::int32_t clave = 0;
-    try {
-        clave = Biblioteca().call(QStringLiteral("GuardarDeclarado"), argumentos).toLong();
-    } catch (const automation::Error& e) {
-        if (!General::EsRegistroCambiado(e))
-            throw;
+    Variant leido = codope == 0 ? Variant::null() : codope == m_claveLeida ? m_leido : Variant();
+    const bool conLeido = !leido.isEmpty();
+    const auto clave = General::GuardarSobreLeido(Biblioteca(), QStringLiteral("GuardarDeclarado"), RegistroGuardar(), leido);
+    if (!clave) {
         CargarDeclarado();
         Modificado = false;
         return 0;
     }
-    if (!leido.isEmpty()) {
-        m_leido = argumentos[1];
-        m_claveLeida = clave;
+    if (conLeido) {
+        m_leido = std::move(leido);
+        m_claveLeida = *clave;
     }
     Modificado = false;
-    return clave;
+    return *clave;
 }
 
 bool cDeclarado::DeclaradosCoincidentes()

@@ -119,21 +119,17 @@ std::int32_t cDeclarante::GuardarDeclarante()
         r.at(ranura) = texto.trimmed();
     // What was read goes back only with the declarant it was read for.
     const bool leido = CODDEC != 0 && m_leido.isArray() && EnteroDe(m_leido.at(Ranura("coddec"))) == CODDEC;
-    automation::Arguments argumentos{r, leido ? m_leido : Variant()};
-    std::int32_t clave = 0;
-    try {
-        clave = biblioteca().call(QStringLiteral("GuardarDeclarante"), argumentos).toLong();
-    } catch (const automation::Error& e) {
-        if (!General::EsRegistroCambiado(e))
-            throw;
+    Variant comparado = leido ? m_leido : Variant();
+    const auto clave = General::GuardarSobreLeido(biblioteca(), QStringLiteral("GuardarDeclarante"), r, comparado);
+    if (!clave) {
         CargarDeclarante(CODDEC);
         Modificado = false;
         return 0;
     }
     if (leido)
-        m_leido = argumentos[1];
+        m_leido = std::move(comparado);
     Modificado = false;
-    return clave;
+    return *clave;
 }
 
 void cDeclarante::ComprobarExiste()

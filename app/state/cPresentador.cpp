@@ -124,20 +124,16 @@ bool cPresentador::ValidarPresentador()
 
 std::int32_t cPresentador::GuardarPresentador()
 {
-    automation::Arguments argumentos{Registro(), m_leido};
-    std::int32_t resultado = 0;
-    try {
-        resultado = biblioteca().call(QStringLiteral("GuardarPresentador"), argumentos).toLong();
-    } catch (const automation::Error& e) {
-        if (!General::EsRegistroCambiado(e))
-            throw;
+    Variant leido = m_leido;
+    const auto resultado = General::GuardarSobreLeido(biblioteca(), QStringLiteral("GuardarPresentador"), Registro(), leido);
+    if (!resultado) {
         CargarPresentador();
         Modificado = false;
         return 0;
     }
-    m_leido = argumentos[1];
+    m_leido = std::move(leido);
     Modificado = false;
-    return resultado;
+    return *resultado;
 }
 
 void cPresentador::EliminarPresentador()
