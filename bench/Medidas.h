@@ -2,6 +2,8 @@
 
 // What the benchmarks measure with: elapsed milliseconds, peak memory, and
 // the memory the process holds now.
+#include "tests/support/MemoriaResidente.h"
+
 #include <QElapsedTimer>
 
 #include <malloc.h>
@@ -22,19 +24,6 @@ inline long picoMemoriaKb()
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss;
-}
-
-// This process's resident memory now, in MiB.
-inline double residenteMb()
-{
-    long paginas = 0;
-    long residentes = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &paginas, &residentes) != 2)
-            residentes = 0;
-        std::fclose(statm);
-    }
-    return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // How much resident memory the allocator would hand back to the system if

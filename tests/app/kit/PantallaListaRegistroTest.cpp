@@ -4,6 +4,7 @@
 #include "kit/TiraCabecera.h"
 #include "platform/ui/ListView.h"
 #include "support/Esperar.h"
+#include "support/MemoriaResidente.h"
 #include "support/ShellkitApp.h"
 
 #include <QFrame>
@@ -15,11 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace ulmora;
 
@@ -183,18 +181,6 @@ TEST(ListaRegistroDestruida, TheBoxWithTheFocusIsNotLeftThroughItsHandlerAsTheSc
 // Under AddressSanitizer the allocator is the sanitizer's, which keeps
 // freed blocks in quarantine and answers no trim.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-// This process's resident memory, in MiB.
-double ResidenteMb()
-{
-    long paginas = 0, residentes = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &paginas, &residentes) != 2)
-            residentes = 0;
-        std::fclose(statm);
-    }
-    return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // A long list's rows are freed with its screen, and what they held goes
 // back to the system: without it the process keeps it resident. Something
 // allocated after the rows and kept (as the program goes on allocating)
@@ -204,7 +190,7 @@ double ResidenteMb()
 TEST(ListaRegistroDestruida, ALongListsMemoryGoesBackToTheSystemWithItsScreen)
 {
     shellkitApp();
-    const double antes = ResidenteMb();
+    const double antes = residenteMb();
     auto* pantalla = new PantallaPrueba;
     QList<QTreeWidgetItem*> filas;
     constexpr int kFilas = 100000;
@@ -217,11 +203,11 @@ TEST(ListaRegistroDestruida, ALongListsMemoryGoesBackToTheSystemWithItsScreen)
     pantalla->lista->addRows(filas);
     pantalla->lista->selectItem(pantalla->lista->item(kFilas / 2));
     const auto despues = std::make_unique<std::vector<char>>(64 * 1024, 'x');
-    const double abierta = ResidenteMb();
+    const double abierta = residenteMb();
     ASSERT_GT(abierta - antes, 20.0) << "the list holds memory of its own";
 
     delete pantalla;
-    const double cerrada = ResidenteMb();
+    const double cerrada = residenteMb();
     EXPECT_LT(cerrada - antes, (abierta - antes) / 2)
         << "resident before " << antes << " MB, with the list " << abierta << " MB, after " << cerrada << " MB";
 }
