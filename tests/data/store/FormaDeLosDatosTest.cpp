@@ -1,3 +1,4 @@
+#include "support/NumeroDeError.h"
 #include "support/StoreFixture.h"
 
 #include <limits>
@@ -9,16 +10,6 @@ namespace {
 class FormaDeLosDatos : public StoreFixture
 {
 };
-
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const automation::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -73,7 +64,7 @@ TEST_F(FormaDeLosDatos, SavesThatWouldBreakTheDataAreRefusedChangingNothing)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(numeroDe(c.guardar), c.numero);
+        EXPECT_EQ(numeroDeError(c.guardar), c.numero);
         EXPECT_EQ(Filas("TDeclaraciones"), 2);
         EXPECT_EQ(Filas("tOperadores"), 1);
         EXPECT_EQ(Filas("TArrendamientos"), 0);

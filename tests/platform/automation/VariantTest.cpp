@@ -1,4 +1,5 @@
 #include "platform/automation/Variant.h"
+#include "support/NumeroDeError.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@ using automation::Variant;
 namespace Err = automation::ErrorNumber;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const automation::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -48,7 +39,7 @@ TEST(Variant, ConversionsFollowTheOldRuntime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorOf(c.conversion), c.error);
+        EXPECT_EQ(numeroDeError(c.conversion), c.error);
     }
 }
 
@@ -154,7 +145,7 @@ TEST(Variant, TableRowsGoInAndOutWhole)
         SCOPED_TRACE(c.name);
         Variant t = tabla();
         const Variant antes = t;
-        EXPECT_EQ(errorOf([&] { c.change(t); }), c.error);
+        EXPECT_EQ(numeroDeError([&] { c.change(t); }), c.error);
         EXPECT_EQ(antes, tabla()) << "a copy taken before stays";
         if (!c.rows)
             continue;
@@ -210,6 +201,6 @@ TEST(Variant, BoundsNearTheLimitsOfIntCountAndIndexRight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorOf(c.use), c.error);
+        EXPECT_EQ(numeroDeError(c.use), c.error);
     }
 }

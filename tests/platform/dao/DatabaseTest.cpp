@@ -1,5 +1,6 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "support/NumeroDeError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,16 +29,6 @@ QString makeDatabase(const QTemporaryDir& dir, const char* name = "prueba.db")
     return path;
 }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const automation::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(Database, OpeningWhatIsNoDatabaseFailsAndLeavesTheFile)
@@ -63,7 +54,7 @@ TEST(Database, OpeningWhatIsNoDatabaseFailsAndLeavesTheFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorOf([&] { dao::Database::open(c.path); }), c.number);
+        EXPECT_EQ(numeroDeError([&] { dao::Database::open(c.path); }), c.number);
     }
     QFile after(text.fileName());
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -101,9 +92,9 @@ TEST(Database, RecordsetMovesAndReportsMissingRowsAndFields)
     rs.moveNext();
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
-    EXPECT_EQ(errorOf([&] { (void)rs.field(0); }), dao::ErrorNumber::NoCurrentRecord);
-    EXPECT_EQ(errorOf([&] { rs.moveFirst(); (void)rs.field(QStringLiteral("nada")); }), dao::ErrorNumber::NoSuchField);
-    EXPECT_EQ(errorOf([&] { db.openRecordset(QStringLiteral("SELECT * FROM nada")); }), dao::ErrorNumber::NoSuchTable);
+    EXPECT_EQ(numeroDeError([&] { (void)rs.field(0); }), dao::ErrorNumber::NoCurrentRecord);
+    EXPECT_EQ(numeroDeError([&] { rs.moveFirst(); (void)rs.field(QStringLiteral("nada")); }), dao::ErrorNumber::NoSuchField);
+    EXPECT_EQ(numeroDeError([&] { db.openRecordset(QStringLiteral("SELECT * FROM nada")); }), dao::ErrorNumber::NoSuchTable);
 }
 
 TEST(Database, TransactionRollsBackUnlessCommitted)
@@ -150,14 +141,14 @@ TEST(Database, AReplacedFileIsOpenedAfresh)
     // A file that is gone is reported as missing once the check forgets it.
     ASSERT_TRUE(QFile::remove(path));
     dao::dropIfReplaced(path);
-    EXPECT_EQ(errorOf([&] { dao::Database::open(path); }), dao::ErrorNumber::FileNotFound);
+    EXPECT_EQ(numeroDeError([&] { dao::Database::open(path); }), dao::ErrorNumber::FileNotFound);
 }
 
 TEST(Database, ReadOnlyOpeningRefusesWrites)
 {
     QTemporaryDir dir;
     dao::Database db = dao::Database::open(makeDatabase(dir), dao::OpenMode::ReadOnly);
-    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM t")); }), dao::ErrorNumber::CouldNotUpdate);
+    EXPECT_EQ(numeroDeError([&] { db.execute(QStringLiteral("DELETE FROM t")); }), dao::ErrorNumber::CouldNotUpdate);
 }
 
 TEST(Database, TheSameQueryRunsInsideItsOwnRowLoop)
@@ -244,7 +235,7 @@ TEST(Database, AWriterWaitsForAnotherProgramsLockWithTheWaitCursor)
             other.release();
         });
         g_waits.clear();
-        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('MIO')")); }), 0);
+        EXPECT_EQ(numeroDeError([&] { db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('MIO')")); }), 0);
         // A statement that never waited still lets the releaser end.
         if (g_waitBegan)
             std::exchange(g_waitBegan, nullptr)->set_value();
@@ -260,7 +251,7 @@ TEST(Database, AWriterWaitsForAnotherProgramsLockWithTheWaitCursor)
         // ours is written.
         OtherWriter other(path);
         g_waits.clear();
-        EXPECT_EQ(errorOf([&] { dao::Transaction t(db); }), dao::ErrorNumber::TableLocked);
+        EXPECT_EQ(numeroDeError([&] { dao::Transaction t(db); }), dao::ErrorNumber::TableLocked);
         EXPECT_EQ(g_waits, (std::vector<bool>{true, false}));
     }
     dao::setWaitHook(nullptr);

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ReadSnapshot.h"
+#include "support/NumeroDeError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,16 +63,6 @@ std::pair<qint64, qint64> leer(const QString& path)
             qint64(db.scalar(QStringLiteral("SELECT COALESCE(SUM(importe), 0) FROM t")).toDouble())};
 }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const automation::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(ReadSnapshot, RequestsReadTheMomentItBeganWhileAnotherConnectionWrites)
@@ -115,8 +106,8 @@ TEST(ReadSnapshot, RefusesEveryWriteUntilItEnds)
     const QString path = makeDatabase(dir);
     dao::beginReadSnapshot(path);
     dao::Database db = dao::Database::open(path);
-    EXPECT_NE(errorOf([&] { db.execute(QStringLiteral("DELETE FROM t")); }), 0);
-    EXPECT_NE(errorOf([&] {
+    EXPECT_NE(numeroDeError([&] { db.execute(QStringLiteral("DELETE FROM t")); }), 0);
+    EXPECT_NE(numeroDeError([&] {
                   dao::Transaction t(db);
                   db.execute(QStringLiteral("INSERT INTO t (nombre) VALUES ('TRES')"));
                   t.commit();
@@ -179,7 +170,7 @@ TEST(ReadSnapshot, CannotBeginInsideAWrite)
     {
         dao::Transaction t(db);
         db.execute(QStringLiteral("DELETE FROM t WHERE k = 1"));
-        EXPECT_EQ(errorOf([&] { dao::beginReadSnapshot(path); }), dao::ErrorNumber::EngineError);
+        EXPECT_EQ(numeroDeError([&] { dao::beginReadSnapshot(path); }), dao::ErrorNumber::EngineError);
         EXPECT_FALSE(dao::inReadSnapshot(path));
         t.commit();
     }
