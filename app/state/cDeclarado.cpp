@@ -329,7 +329,8 @@ std::int32_t cDeclarado::GuardarDeclarado()
     // party read nothing (Null).
     Variant leido = codope == 0 ? Variant::null() : codope == m_claveLeida ? m_leido : Variant();
     const bool conLeido = !leido.isEmpty();
-    const auto clave = General::GuardarSobreLeido(Biblioteca(), QStringLiteral("GuardarDeclarado"), RegistroGuardar(), leido);
+    const auto clave =
+        General::GuardarSobreLeido(Biblioteca(), QStringLiteral("GuardarDeclarado"), RegistroGuardar(), leido);
     if (!clave) {
         CargarDeclarado();
         Modificado = false;

@@ -125,7 +125,8 @@ bool cPresentador::ValidarPresentador()
 std::int32_t cPresentador::GuardarPresentador()
 {
     Variant leido = m_leido;
-    const auto resultado = General::GuardarSobreLeido(biblioteca(), QStringLiteral("GuardarPresentador"), Registro(), leido);
+    const auto resultado =
+        General::GuardarSobreLeido(biblioteca(), QStringLiteral("GuardarPresentador"), Registro(), leido);
     if (!resultado) {
         CargarPresentador();
         Modificado = false;
