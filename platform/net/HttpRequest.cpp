@@ -78,7 +78,6 @@ struct HttpRequest::Private
     // body sent once); the whole request went out.
     bool bodyBegun = false;
     bool requestOut = false;
-    QEventLoop* loop = nullptr;
 
     // The outcome.
     Failure failure = Failure::None;
@@ -289,7 +288,6 @@ bool HttpRequest::send(const QByteArray& body)
     d->reply = reply;
 
     QEventLoop loop;
-    d->loop = &loop;
     // The outcome is settled the moment the reply ends, not when the wait
     // returns: a window opened meanwhile (a question to the user) keeps the
     // wait open after that, and neither limit may end an answer that came.
@@ -360,7 +358,6 @@ bool HttpRequest::send(const QByteArray& body)
     if (!reply->isFinished())
         loop.exec(d->allowUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     conclude();
-    d->loop = nullptr;
 
     reply->deleteLater();
     d->reply = nullptr;
